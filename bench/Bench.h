@@ -1,0 +1,36 @@
+// What a benchmark is made of. Each file registers one:
+//     const Benchmark registered("templates", [](Report& report) { report.atMost("…", big / small, 2); });
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace lurova::bench {
+
+// Prints each figure beside its target, one to a line.
+class Report {
+public:
+    void atMost(const QString& what, double figure, double target);
+    void atLeast(const QString& what, double figure, double target);
+    bool allMet() const { return m_allMet; }
+
+private:
+    void print(const QString& what, double figure, const char* relation, double target, bool met);
+
+    bool m_allMet = true;
+};
+
+struct Benchmark {
+    Benchmark(const char* name, void (*run)(Report&));
+    static std::vector<const Benchmark*>& all();
+
+    const char* name;
+    void (*run)(Report&);
+};
+
+// The seconds that the fastest of several runs took: the one least disturbed by the machine.
+double fastestSeconds(int runs, const std::function<void()>& work);
+
+} // namespace lurova::bench

@@ -1,0 +1,11 @@
+#include "app/HomeWiring.h"
+
+#include "platform/Platform.h"
+
+namespace lurova {
+
+HomeWiring::HomeWiring(const Platform&, StateWiring&, ServiceWiring&, ChatWiring&, PresentationWiring&,
+                       InboxWiring&)
+{}
+
+} // namespace lurova

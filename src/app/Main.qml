@@ -1,0 +1,40 @@
+// The window: a phone-shaped canvas, scaled to fit, under the night sky.
+import QtQuick
+import QtQuick.Window
+import Lurova.Kit
+
+Window {
+    id: root
+
+    width: Math.round(height * Theme.canvasWidth / Theme.canvasHeight)
+    height: Math.min(Theme.canvasHeight, Screen.desktopAvailableHeight - 80)
+    minimumWidth: 250
+    minimumHeight: 400
+    color: Theme.abyss
+    title: "Lurova"
+
+    Item {
+        id: canvas
+
+        objectName: "canvas"
+        anchors.centerIn: parent
+        width: Theme.canvasWidth
+        height: Theme.canvasHeight
+        scale: Math.min(root.width / width, root.height / height)
+        clip: true
+
+        NightSky { anchors.fill: parent }
+    }
+
+    Binding {
+        target: Theme
+        property: "pixelScale"
+        // In steps, so that dragging the window's edge does not redraw the art at every pixel.
+        value: Math.ceil(canvas.scale * root.Screen.devicePixelRatio * 4) / 4
+    }
+
+    Shortcut {
+        sequences: ["Escape", "Back"]
+        onActivated: BackStack.goBack()
+    }
+}

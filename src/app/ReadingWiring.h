@@ -1,0 +1,26 @@
+// The readings: photos, tarot, scratch cards, bars and the calendar.
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace lurova {
+
+struct Platform;
+class ChatWiring;
+class InboxWiring;
+class PresentationWiring;
+class ServiceWiring;
+class StateWiring;
+
+class ReadingWiring : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+
+public:
+    ReadingWiring(const Platform& platform, StateWiring& state, ServiceWiring& services, ChatWiring& chat,
+                  PresentationWiring& presentation, InboxWiring& inbox);
+};
+
+} // namespace lurova

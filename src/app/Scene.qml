@@ -1,0 +1,43 @@
+// Everything on the canvas, from the back to the front.
+import QtQuick
+import Lurova.App
+import Lurova.Kit
+
+Item {
+    id: root
+
+    required property StateWiring player
+    required property ServiceWiring services
+    required property ChatWiring chat
+    required property PresentationWiring presentation
+    required property InboxWiring inbox
+    required property ReadingWiring readings
+    required property PanelWiring panels
+    required property GameWiring games
+    required property HomeWiring home
+    required property StartupWiring startup
+
+    anchors.fill: parent
+
+    // Backgrounds
+
+    // The chat
+
+    // Readings under and over the chat
+
+    // Activity panels
+
+    // Games
+
+    // The home screens and the interview
+
+    // The top bar
+
+    // The focus and video panels
+
+    // The inbox's pop-ups, reviews and administration
+
+    // Accounts, the store and start-up
+
+    // Adverts, banners and toasts
+}

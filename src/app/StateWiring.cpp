@@ -1,0 +1,9 @@
+#include "app/StateWiring.h"
+
+#include "platform/Platform.h"
+
+namespace lurova {
+
+StateWiring::StateWiring(const Platform&) {}
+
+} // namespace lurova

@@ -1,0 +1,37 @@
+// An input of several lines that scrolls as it fills.
+import QtQuick
+import QtQuick.Templates as T
+
+InputFrame {
+    id: root
+
+    property alias text: area.text
+    property alias editor: area
+    property string placeholderText
+
+    implicitWidth: 300
+    implicitHeight: 180
+    active: area.activeFocus
+    hint: area.length === 0 ? placeholderText : ""
+
+    Flickable {
+        anchors.fill: parent
+        boundsBehavior: Flickable.StopAtBounds
+
+        T.TextArea.flickable: T.TextArea {
+            id: area
+
+            padding: Theme.margin
+            topPadding: 17
+            textFormat: TextEdit.PlainText
+            wrapMode: TextEdit.Wrap
+            color: Theme.text
+            selectionColor: Theme.amethyst
+            selectedTextColor: Theme.night
+            selectByMouse: true
+            font.family: Theme.textFont
+            font.pixelSize: Theme.textSize
+            Accessible.name: root.placeholderText
+        }
+    }
+}

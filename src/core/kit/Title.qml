@@ -1,0 +1,7 @@
+// A heading.
+import QtQuick
+
+Body {
+    font.family: Theme.titleFont
+    font.pixelSize: Theme.titleSize
+}

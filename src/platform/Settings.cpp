@@ -1,0 +1,109 @@
+#include "platform/Settings.h"
+
+#include "platform/Files.h"
+
+#include <QDebug>
+#include <QFile>
+
+#include <algorithm>
+
+namespace lurova {
+namespace {
+
+struct Option {
+    const char* name;
+    const char* meaning;
+};
+
+constexpr Option kOptions[] = {
+    {"server.address", "A shared lurova-server, as https://host. Empty: the app runs its own."},
+
+    {"ai.address", "A chat-completions service, without the /v1/... path. Read by the app's own server."},
+    {"ai.key", "Its key."},
+
+    {"astrology.address", "An astrology service. Empty: lurova-server computes the charts."},
+    {"astrology.user", "Its user id."},
+    {"astrology.key", "Its key."},
+
+    {"weather.address", "A weather service. Empty: Lurova does not speak of the weather."},
+    {"weather.key", "Its application id."},
+
+    {"geocoding.address", "A reverse-geocoding service. Empty: the nearest listed city."},
+    {"geocoding.key", "Its key."},
+
+    {"classification.address", "An image-classification service. Empty: lurova-server's stand-in."},
+    {"classification.client", "Its client id."},
+    {"classification.secret", "Its client secret."},
+
+    {"position", "Latitude and longitude, as 41.01,28.98, for a device with no position source."},
+
+    {"links.store", "The page that rating, sharing and updating lead to."},
+    {"links.instagram", "The app's page on Instagram."},
+    {"links.twitter", "The app's page on Twitter."},
+    {"links.facebook", "The app's page on Facebook."},
+    {"links.tiktok", "The app's page on TikTok."},
+
+    {"developer.code", "The code that opens the developer info. Empty turns it off."},
+};
+
+bool isKnown(const QString& name)
+{
+    return std::ranges::any_of(kOptions, [&](const Option& option) { return name == option.name; });
+}
+
+QString variableOf(const Option& option)
+{
+    return "LUROVA_" + QString(option.name).toUpper().replace(u'.', u'_');
+}
+
+void writeCommentedFile(const QString& path)
+{
+    QString text = "# Lurova's settings. Each can also be given by the environment variable in brackets.\n";
+    for (const Option& option : kOptions)
+        text += QString("\n# %1 [%2]\n%3 =\n").arg(option.meaning, variableOf(option), option.name);
+    if (writeAtomically(path, text.toUtf8()))
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    else
+        qWarning().noquote() << "Cannot write" << path;
+}
+
+} // namespace
+
+Settings Settings::load(const QString& path, const QProcessEnvironment& environment)
+{
+    if (!QFile::exists(path))
+        writeCommentedFile(path);
+
+    Settings settings;
+    int lineNumber = 0;
+    for (const QString& line : QString::fromUtf8(readFile(path).value_or("")).split(u'\n')) {
+        ++lineNumber;
+        const QString name = line.section(u'=', 0, 0).trimmed();
+        if (isKnown(name))
+            settings.set(name, line.section(u'=', 1).trimmed());
+        else if (!name.isEmpty() && !name.startsWith(u'#')) // The line itself may be a key: it is not logged.
+            qWarning().noquote() << QString("%1:%2: not a known setting").arg(path).arg(lineNumber);
+    }
+    for (const Option& option : kOptions) {
+        if (environment.contains(variableOf(option)))
+            settings.set(option.name, environment.value(variableOf(option)));
+    }
+    return settings;
+}
+
+QString Settings::describe()
+{
+    QString text;
+    for (const Option& option : kOptions)
+        text += QString("  %1 [%2]\n      %3\n").arg(option.name, variableOf(option), option.meaning);
+    return text;
+}
+
+QString Settings::value(const QString& name) const
+{
+    if (!isKnown(name))
+        qCritical().noquote() << "No setting is named" << name;
+    return m_values.value(name);
+}
+
+} // namespace lurova
