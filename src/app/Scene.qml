@@ -1,6 +1,7 @@
 // Everything on the canvas, from the back to the front.
 import QtQuick
 import Lurova.App
+import Lurova.Core
 import Lurova.Kit
 
 Item {
@@ -32,12 +33,32 @@ Item {
     // The home screens and the interview
 
     // The top bar
+    Item {
+        objectName: "currencyBars"
+        x: Theme.margin
+        y: Theme.margin
+        width: parent.width - 2 * Theme.margin
+        height: 44
+
+        CurrencyBar {
+            objectName: "goldBar"
+            bar: root.services.goldBar
+        }
+        CurrencyBar {
+            objectName: "diamondBar"
+            anchors.right: parent.right
+            bar: root.services.diamondBar
+        }
+    }
 
     // The focus and video panels
 
     // The inbox's pop-ups, reviews and administration
 
     // Accounts, the store and start-up
+    LoadingOverlay { overlay: root.services.loading }
 
     // Adverts, banners and toasts
+    WatchAdPanelView { panel: root.services.adverts.watchAdPanel }
+    HouseAdvertView { adverts: root.services.houseAdverts }
 }
