@@ -4,6 +4,6 @@
 
 namespace lurova {
 
-StateWiring::StateWiring(const Platform&) {}
+StateWiring::StateWiring(const Platform& platform) : m_language(platform.desktop) {}
 
 } // namespace lurova
