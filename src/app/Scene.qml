@@ -47,5 +47,8 @@ Item {
 
     // Accounts, the store and start-up
 
+    // Menus
+    MenuLayer { manager: root.services.menus }
+
     // Adverts, banners and toasts
 }
