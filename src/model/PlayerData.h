@@ -1,6 +1,7 @@
 // The saved player record: balances, saved chat variables, daily counts, saved texts and flags.
 #pragma once
 
+#include "model/JsonKeys.h"
 #include "model/Record.h"
 #include "model/RenderedText.h"
 
@@ -125,6 +126,9 @@ struct PlayerData {
 LUROVA_RECORD(lurova::PlayerData::Date, "PlayerData+Date", day, month, year, hour, minute, second)
 LUROVA_RECORD(lurova::PlayerData::ChatDegiskeni, "PlayerData+ChatDegiskeni", degiskenAdi, degiskenDegeri)
 LUROVA_RECORD(lurova::PlayerData::BugunGelenMod, "PlayerData+BugunGelenMod", mod, count)
+template <>
+inline constexpr std::array lurova::jsonAliases<lurova::PlayerData::CounterModData>{
+    lurova::JsonAlias{"_value", "Value"}};
 LUROVA_RECORD(lurova::PlayerData::CounterModData, "PlayerData+CounterModData", mod, _value)
 LUROVA_RECORD(lurova::PlayerData::FalModlariIstatistik, "PlayerData+FalModlariIstatistik", mod, sohbetIDleri)
 LUROVA_RECORD(lurova::PlayerData::FortuneClenderSave, "PlayerData+FortuneClenderSave", transitData, ayData,
