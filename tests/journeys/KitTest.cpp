@@ -312,10 +312,14 @@ TEST(Kit, ButtonsTabsAndInputsAnswerTheMouseAndTheKeyboard)
     app.type("Ankara");
     screenshotBothLanguages(app, buttons, "kit-buttons");
 
-    // Tab moves a visible focus ring from control to control; Return presses.
-    app.key(Qt::Key_Tab);
-    app.key(Qt::Key_Return);
+    // Tab walks the controls with a visible ring, and Return presses the one that has it.
+    const QQuickItem* gold = app.find("gold");
+    for (int presses = 0; presses < 20 && !gold->hasActiveFocus(); ++presses)
+        app.key(Qt::Key_Tab);
+    ASSERT_TRUE(gold->hasActiveFocus());
     app.screenshot("kit-buttons-focus");
+    app.key(Qt::Key_Return);
+    EXPECT_EQ(buttons->property("taps"), 2);
 }
 
 TEST(Kit, RingSpinnerDockAndDoubleTapMove)
@@ -381,6 +385,7 @@ TEST(Kit, TheCanvasFitsAnyWindowAndStillTakesTaps)
     for (const QSize size : {QSize(1600, 900), QSize(260, 420), QSize(500, 1080)}) {
         app.window().resize(size);
         app.run(0.2);
+        EXPECT_EQ(app.window().size(), size);
         const QQuickItem* canvas = app.window().findChild<QQuickItem*>("canvas");
         const QRectF shown = canvas->mapRectToScene(canvas->boundingRect());
         EXPECT_LE(shown.width(), size.width() + 0.5);
