@@ -68,11 +68,16 @@ public:
     {
         return CreateMenu<T>(m_content, closeOthers);
     }
+    // When none opens, the container stays as it was: shown and empty, it would hold off every tap.
     template <class T>
     T* OpenSlideMenu(bool closeOthers)
     {
+        const bool wasShown = m_slideMenuContent.shown();
         m_slideMenuContent.setShown(true);
-        return CreateMenu<T>(m_slideMenuContent, closeOthers);
+        T* opened = CreateMenu<T>(m_slideMenuContent, closeOthers);
+        if (!opened)
+            m_slideMenuContent.setShown(wasShown);
+        return opened;
     }
     // None when the place already holds one, or no template makes one.
     template <class T>

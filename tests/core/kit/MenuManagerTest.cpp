@@ -90,6 +90,8 @@ TEST_F(MenuManagerTest, WhatCannotBeOpenedGivesNoneAndChangesNothing)
     menus.OpenMenu<ProfileMenu>();
     EXPECT_FALSE(menus.OpenMenu<HelpMenu>());
     EXPECT_EQ(content.menus().size(), 1);
+    EXPECT_FALSE(menus.OpenMenu<NoteSheet>());
+    EXPECT_FALSE(slides.shown());
     EXPECT_FALSE(log.contains("Unexpected class type"));
 
     EXPECT_FALSE(menus.OpenMenu<FullScreenContent>());

@@ -40,4 +40,12 @@ public:
     using SlideMenuContent::SlideMenuContent;
 };
 
+// No template makes one.
+class NoteSheet : public SlideMenuContent {
+    Q_OBJECT
+
+public:
+    using SlideMenuContent::SlideMenuContent;
+};
+
 } // namespace lurova::test
