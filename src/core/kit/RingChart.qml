@@ -12,7 +12,7 @@ Item {
 
     implicitWidth: 76
     implicitHeight: 76
-    onVisibleChanged: if (visible) graph.Initialaze(true)
+    onVisibleChanged: if (visible) graph.enable()
 
     Arc {
         anchors.fill: parent
