@@ -20,6 +20,13 @@ Item {
 
     anchors.fill: parent
 
+    // Interface texts follow the language that the player state applies.
+    Binding {
+        target: Tr
+        property: "turkish"
+        value: root.player.language.turkish
+    }
+
     // Backgrounds
 
     // The chat
@@ -57,6 +64,9 @@ Item {
 
     // Accounts, the store and start-up
     LoadingOverlay { overlay: root.services.loading }
+
+    // Menus
+    MenuLayer { manager: root.services.menus }
 
     // Adverts, banners and toasts
     WatchAdPanelView { panel: root.services.adverts.watchAdPanel }

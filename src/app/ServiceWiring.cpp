@@ -28,7 +28,9 @@ std::vector<SoundDatabase::SoundDataElement> shippedSounds()
 } // namespace
 
 ServiceWiring::ServiceWiring(const Platform& platform, StateWiring&)
-    : m_houseAdverts(platform.adverts), m_economy(std::make_unique<PlainEconomyState>()),
+    : m_menus(platform.loop,
+              {MenuTemplate::of<ConversationMenu>(QUrl("qrc:/qml/Lurova/Kit/ConfirmSheet.qml"))}),
+      m_houseAdverts(platform.adverts), m_economy(std::make_unique<PlainEconomyState>()),
       m_goldBar(std::make_unique<EnergyManager>(EnergyManager::BarType::energy, *m_economy, platform.loop)),
       m_diamondBar(
           std::make_unique<EnergyManager>(EnergyManager::BarType::konsantrasyon, *m_economy, platform.loop)),

@@ -3,6 +3,7 @@
 
 #include "core/adverts/AdManager.h"
 #include "core/economy/EnergyManager.h"
+#include "core/kit/MenuManager.h"
 #include "core/overlay/LoadingMenuManager.h"
 #include "core/scroller/ScrollRect.h"
 #include "core/sound/SoundManager.h"
@@ -24,6 +25,7 @@ class ServiceWiring : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
+    Q_PROPERTY(lurova::MenuManager* menus READ menus CONSTANT)
     Q_PROPERTY(lurova::EnergyManager* goldBar READ goldBar CONSTANT)
     Q_PROPERTY(lurova::EnergyManager* diamondBar READ diamondBar CONSTANT)
     Q_PROPERTY(lurova::AdManager* adverts READ adverts CONSTANT)
@@ -39,6 +41,7 @@ public:
     // Once the saved record is in: the diamonds of the days the app was closed, and the refill armed.
     void start();
 
+    MenuManager* menus() { return &m_menus; }
     EnergyManager* goldBar() const { return m_goldBar.get(); }
     EnergyManager* diamondBar() const { return m_diamondBar.get(); }
     AdManager* adverts() const { return m_adverts.get(); }
@@ -53,6 +56,7 @@ public:
     bool mainContentDownloaded = false;
 
 private:
+    MenuManager m_menus;
     HouseAdverts& m_houseAdverts;
     std::unique_ptr<PlainEconomyState> m_economy;
     std::unique_ptr<EnergyManager> m_goldBar;
