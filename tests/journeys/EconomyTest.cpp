@@ -1,5 +1,6 @@
 #include "app/ServiceWiring.h"
-#include "core/economy/PlainEconomyState.h"
+#include "app/StateWiring.h"
+#include "core/economy/PlayerEconomy.h"
 #include "support/WindowHarness.h"
 
 namespace lurova::test {
@@ -10,14 +11,15 @@ struct EconomyJourney : WindowHarness {
     {
         tree().start();
         ServiceWiring& services = *tree().services;
-        services.economy().gold = 18;
-        services.economy().diamonds = 4;
+        services.economy().setBalance(Currency::Gold, 18);
+        services.economy().setBalance(Currency::Diamonds, 4);
         services.goldBar()->UpdateBars();
         services.diamondBar()->UpdateBars();
         run(1.5);
     }
 
     ServiceWiring& services() { return *tree().services; }
+    float gold() { return services().economy().balance(Currency::Gold); }
 };
 
 TEST(Economy, TheBarsShowTheBalancesAndPopUpTheirChanges)
@@ -46,7 +48,7 @@ TEST(Economy, ARewardedAdvertPaysOnlyWhenWatchedToTheEnd)
     app.tap("advertClose");
     app.run(1);
     EXPECT_FALSE(app.find("houseAdvert"));
-    EXPECT_EQ(app.services().economy().gold, 18);
+    EXPECT_EQ(app.gold(), 18);
 
     app.run(2);
     app.services().adverts()->FreeEnergyButton();
@@ -55,7 +57,7 @@ TEST(Economy, ARewardedAdvertPaysOnlyWhenWatchedToTheEnd)
     EXPECT_FALSE(app.find("advertCountdown"));
     app.tap("advertClose");
     app.run(1);
-    EXPECT_EQ(app.services().economy().gold, 19);
+    EXPECT_EQ(app.gold(), 19);
     EXPECT_TRUE(app.findText("+1 ALTIN"));
 }
 
@@ -98,7 +100,7 @@ TEST(Economy, TheLoadingOverlayHoldsTheChatUntilTheContentIsIn)
     EXPECT_TRUE(app.services().loading()->holdBack("kahve fali", {"ana menu"}));
     app.waitFor("loadingOverlay");
     app.screenshot("economy-loading");
-    app.services().mainContentDownloaded = true;
+    app.tree().state->playerData()->isMainOnlineDataDownloaded = true;
     app.run(1);
     EXPECT_FALSE(app.find("loadingOverlay"));
 }

@@ -1,7 +1,7 @@
 #include "core/ChatLink.h"
 #include "core/adverts/AdManager.h"
 #include "core/economy/EnergyManager.h"
-#include "core/economy/PlainEconomyState.h"
+#include "support/FakeEconomyState.h"
 #include "support/FakePlatform.h"
 
 namespace lurova::test {
@@ -52,7 +52,7 @@ struct AdvertsTest : testing::Test, FakePlatform {
         run(0.1);
     }
 
-    PlainEconomyState state;
+    FakeEconomyState state;
     EnergyManager gold{EnergyManager::BarType::energy, state, loop};
     EnergyManager diamonds{EnergyManager::BarType::konsantrasyon, state, loop};
     CountingAdverts counting{adverts};
@@ -108,7 +108,7 @@ TEST_F(AdvertsTest, AWatchedChatAdvertPaysItsRewardAndHandsOverItsModeOnce)
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
-        state = PlainEconomyState();
+        state = FakeEconomyState();
         state.gold = 10;
         state.usesToday["kahve fali"] = 2;
         state.dailyModes = each.daily ? QSet<QString>{"kahve fali"} : QSet<QString>{};

@@ -1,6 +1,6 @@
 #include "core/economy/EarnEnergyButton.h"
 #include "core/economy/EnergyManager.h"
-#include "core/economy/PlainEconomyState.h"
+#include "support/FakeEconomyState.h"
 #include "core/economy/TimerItemManager.h"
 #include "support/FakePlatform.h"
 
@@ -10,7 +10,7 @@ namespace {
 constexpr double kDay = 24 * 60 * 60;
 
 struct EconomyTest : testing::Test, FakePlatform {
-    PlainEconomyState state;
+    FakeEconomyState state;
     EnergyManager gold{EnergyManager::BarType::energy, state, loop};
     EnergyManager diamonds{EnergyManager::BarType::konsantrasyon, state, loop};
     TimerItemManager refill{state, diamonds, loop, clock};
