@@ -8,6 +8,7 @@
 #include "core/overlay/LoadingMenuManager.h"
 #include "core/scroller/ScrollRect.h"
 #include "core/sound/SoundManager.h"
+#include "platform/Desktop.h"
 #include "platform/HouseAdverts.h"
 #include "platform/Platform.h"
 
@@ -18,6 +19,7 @@ namespace {
 const AdManager::Units kAdvertUnits{
     .interstitialId = {"lurova-interstitial", "lurova-interstitial", "lurova-interstitial-test"},
     .rewardedId = {"lurova-rewarded", "lurova-rewarded", "lurova-rewarded-test"},
+    .bannerId = {"lurova-banner", "lurova-banner", "lurova-banner-test"},
     .version = AdManager::Version::release,
 };
 
@@ -50,6 +52,11 @@ ServiceWiring::ServiceWiring(const Platform& platform, StateWiring& state)
     for (EnergyManager* bar : {m_goldBar.get(), m_diamondBar.get()})
         connect(state.language(), &LocalizationManagerLurova::languageChanged, bar,
                 &EnergyManager::UpdateBars);
+    // Back from the background, the days away are paid at once.
+    connect(&platform.desktop, &Desktop::focusChanged, this, [this](bool hasFocus) {
+        if (hasFocus)
+            start();
+    });
     connect(state.playerData(), &CurrentPlayerData::onUserDataReached, this, [this] {
         m_goldBar->UpdateBars();
         m_diamondBar->UpdateBars();

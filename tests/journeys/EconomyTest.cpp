@@ -105,6 +105,19 @@ TEST(Economy, TheLoadingOverlayHoldsTheChatUntilTheContentIsIn)
     EXPECT_FALSE(app.find("loadingOverlay"));
 }
 
+TEST(Economy, ABannerRunsAlongTheBottomUntilDestroyed)
+{
+    EconomyJourney app;
+    app.services().adverts()->RequestBanner();
+    app.run(1.5);
+    app.services().adverts()->ShowBanner();
+    app.waitFor("houseBanner");
+    app.screenshot("economy-banner");
+    app.services().adverts()->DestroyBanner();
+    app.run(0.5);
+    EXPECT_FALSE(app.find("houseBanner"));
+}
+
 const char* const kColumn = R"(
 import QtQuick
 import Lurova.Core

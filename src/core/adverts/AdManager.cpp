@@ -40,6 +40,8 @@ AdManager::~AdManager()
         m_rewardedAd->destroy();
     if (m_interstitial)
         m_interstitial->destroy();
+    if (m_bannerView)
+        m_bannerView->destroy();
 }
 
 // Adverts are asked for only when the start found the device online; a device that was offline then sees
@@ -245,6 +247,26 @@ void AdManager::ShowInterstitial()
     log("Geçiş reklamı gösteriliyor...");
     if (m_interstitial)
         m_interstitial->show();
+}
+
+void AdManager::RequestBanner()
+{
+    if (m_bannerView)
+        m_bannerView->destroy();
+    m_bannerView = m_adverts.banner(unitOf(m_units.bannerId));
+    m_bannerView->load();
+}
+
+void AdManager::ShowBanner()
+{
+    if (m_bannerView)
+        m_bannerView->show();
+}
+
+void AdManager::DestroyBanner()
+{
+    if (m_bannerView)
+        m_bannerView->destroy();
 }
 
 void AdManager::UserEarnedEnergyKons()

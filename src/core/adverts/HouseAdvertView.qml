@@ -1,4 +1,4 @@
-// Our own full-screen advert: a card for one of the readings, a countdown, and a close button.
+// Our own adverts: the full-screen card with its countdown, and the banner strip along the bottom.
 import QtQuick
 import Lurova.Core
 import Lurova.Kit
@@ -25,5 +25,12 @@ Item {
             if (active)
                 setSource("HouseAdvertCard.qml", { adverts: root.adverts })
         }
+    }
+
+    Loader {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 64
+        active: root.adverts.bannerShown
+        source: "HouseBanner.qml"
     }
 }

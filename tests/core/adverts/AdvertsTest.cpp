@@ -15,6 +15,7 @@ struct CountingAdverts : Adverts {
         loads << kind;
         inner.load(kind, unitId, owner, std::move(done));
     }
+    std::shared_ptr<Banner> banner(const QString& unitId) override { return inner.banner(unitId); }
     int count(AdvertKind kind) const { return static_cast<int>(loads.count(kind)); }
 
     Adverts& inner;
@@ -198,6 +199,19 @@ TEST_F(AdvertsTest, AnInterstitialStopsTheClockWhileItIsOpen)
     step();
     EXPECT_EQ(loop.timeScale(), 1);
     EXPECT_EQ(counting.count(AdvertKind::Interstitial), before + 1);
+}
+
+TEST_F(AdvertsTest, ABannerShowsOnceLoadedUntilDestroyed)
+{
+    const auto manager = start();
+    manager->RequestBanner();
+    manager->ShowBanner();
+    EXPECT_FALSE(adverts.bannerShown());
+    run(1.5);
+    manager->ShowBanner();
+    EXPECT_TRUE(adverts.bannerShown());
+    manager->DestroyBanner();
+    EXPECT_FALSE(adverts.bannerShown());
 }
 
 } // namespace
