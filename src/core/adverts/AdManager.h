@@ -91,8 +91,8 @@ public:
 private:
     Routine begin();
     void check(double deltaTime);
-    void rewardedLoaded(std::shared_ptr<Advert> advert, const QString& error);
-    void interstitialLoaded(std::shared_ptr<Advert> advert, const QString& error);
+    void rewardedLoaded(std::shared_ptr<Advert> advert);
+    void interstitialLoaded(std::shared_ptr<Advert> advert);
     void BaseEarnedEvent();
     void rewardedFailedToShow();
     QString unitOf(const AdId& id) const;
