@@ -49,6 +49,21 @@ TEST(HomeSettingsTest, TextsFollowTheInterfaceLanguageWithoutFallingBack)
     EXPECT_TRUE(explanation.Text(Language::Turkish).empty());
 }
 
+TEST(HomeSettingsTest, AQuickMenuTabIsFoundByItsKey)
+{
+    BilgiEkraniSettings::HizliFalOyun menu;
+    menu.motivasyonColor = QStringLiteral("#9B7BFF");
+    menu.motivasyon.resize(2);
+    menu.oyunlar.resize(1);
+
+    const auto motivation = menu.tab(u"motivasyon");
+    ASSERT_TRUE(motivation);
+    EXPECT_EQ(motivation->color, "#9B7BFF");
+    EXPECT_EQ(&motivation->elements, &menu.motivasyon);
+    EXPECT_EQ(menu.tab(u"oyunlar")->elements.size(), 1u);
+    EXPECT_FALSE(menu.tab(u"Fallar"));
+}
+
 TEST(HomeSettingsTest, AnEntryIsReadyWithinTheDelayRangeOrAtOnce)
 {
     const Moment now{QDateTime(QDate(2024, 2, 3), QTime(9, 0), Qt::UTC), Language::Turkish};
