@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -173,10 +174,11 @@ void read(const Json& json, T& value, const std::string& path, const JsonReading
         }
         value = json.get<bool>();
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (!json.is_number()) {
+        const double number = json.is_number() ? json.get<double>() : 0;
+        if (!json.is_number() || std::abs(number) > std::numeric_limits<T>::max()) {
             fail(path, "a number", json);
         }
-        value = json.get<T>();
+        value = static_cast<T>(number);
     } else if constexpr (std::is_integral_v<T>) {
         const auto number = wholeNumber(json);
         if (!number || *number < std::numeric_limits<T>::min() || *number > std::numeric_limits<T>::max()) {

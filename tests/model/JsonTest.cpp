@@ -150,6 +150,7 @@ TEST(JsonTest, AValueOfTheWrongKindIsAnErrorThatNamesTheField)
         "number 2");
     EXPECT_EQ(errorOf(R"({"chrashMods":"tarot"})"), "chrashMods: expected a list, found a text");
     EXPECT_EQ(errorOf(R"({"energy":"5"})"), "energy: expected a number, found a text");
+    EXPECT_EQ(errorOf(R"({"energy":1e300})"), "energy: expected a number, found the number 1e+300");
     EXPECT_EQ(errorOf(R"({"kullaniciEmail":7})"), "kullaniciEmail: expected a text, found the number 7");
     EXPECT_EQ(errorOf(R"([1,2])"), "expected an object, found a list");
     EXPECT_EQ(errorOf(R"({"energy":)"), "not JSON");
