@@ -130,9 +130,16 @@ TEST(JsonTest, NullReadsAsAbsentEmptyOrNew)
     // A moved inbox stays moved.
     EXPECT_TRUE(toJson(*device).at("renderedTexts").is_null());
 
-    const auto record = fromJsonText<PlayerData>(R"({"tanismaTarihi":null,"renderedTexts":[null]})");
+    const auto record = fromJsonText<PlayerData>(
+        R"({"tanismaTarihi":null,"renderedTexts":[null],"energy":null,"isAdmin":null})");
     ASSERT_TRUE(record);
     EXPECT_EQ(record->tanismaTarihi, PlayerData::Date());
+    EXPECT_EQ(record->energy, 0);
+    EXPECT_FALSE(record->isAdmin);
+
+    PlayerData broken;
+    broken.konsantrasyon = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(fromJson<PlayerData>(toJson(broken))->konsantrasyon, 0);
     ASSERT_EQ(record->renderedTexts.size(), 1u);
 }
 
