@@ -2,7 +2,9 @@
 // and writes by name. The current flow of the conversation is the chat variable "mod".
 #pragma once
 
-#include "core/PlayerRecords.h"
+#include "model/DefaultVariables.h"
+#include "model/LocalPlayerData.h"
+#include "model/PlayerData.h"
 #include "model/Record.h"
 
 #include <QDateTime>
@@ -13,6 +15,8 @@ namespace lurova {
 
 class Clock;
 class LocalizationManagerLurova;
+class SaveData;
+class SeasonNames;
 
 class CurrentPlayerData : public QObject {
     Q_OBJECT
@@ -33,7 +37,7 @@ public:
     // The seconds that set how soon after start a focus loss already uploads.
     static constexpr double focuSaveRate = 15;
 
-    CurrentPlayerData(LocalizationManagerLurova& language, const Clock& clock,
+    CurrentPlayerData(LocalizationManagerLurova& language, const Clock& clock, SaveData& saves,
                       DefaultVariables defaultVariables,
                       std::vector<TranslatedEditValue> translatedEditValues);
 
@@ -68,6 +72,16 @@ public:
     // A fresh saved record.
     void ResetVariables();
 
+    // The local half of start-up: the saves, the store versions and today's device-only variables.
+    void Initiliaze(const SeasonNames& seasons);
+    // Reads both files; a missing device file keeps the device record held in memory.
+    void LoadPlayerData();
+    // Writes both files, once the online record of this run is in place. False when the save file could not
+    // be written.
+    bool SavePlayerData();
+    // With `justOnline`, only the save file, whatever the state of the run.
+    bool SavePlayerData(bool justOnline);
+
     // The online record of this run is in place: saving and uploading are allowed from now on.
     bool isAbleToWriteDataOnline() const { return m_isAbleToWriteDataOnline; }
     void setAbleToWriteDataOnline() { m_isAbleToWriteDataOnline = true; }
@@ -95,9 +109,13 @@ private:
     QString lowered(const QString& value) const;
     // An English value typed on an English interface, as the Turkish one that is stored.
     QString toStoredValue(const QString& value) const;
+    bool writeSaveFile();
+    // An inbox kept on the device from older versions moves into the player record.
+    void CheckInboxDataType();
 
     LocalizationManagerLurova& m_language;
     const Clock& m_clock;
+    SaveData& m_saves;
     const DefaultVariables m_defaultVariables;
     const std::vector<TranslatedEditValue> m_translatedEditValues;
     PlayerData m_datas;

@@ -105,8 +105,9 @@ std::optional<QDateTime> parseExactly(QStringView text, QStringView format)
 
 DateTimeOperations::DateTimeOperations(const Clock& clock) : m_clock(clock), m_serverDate(clock.now()) {}
 
-QDateTime DateTimeOperations::ToDateTime(int year, int month, int day, int hour, int minute, int second) const
+QDateTime DateTimeOperations::ToDateTime(const PlayerData::Date& value) const
 {
+    const auto [day, month, year, hour, minute, second] = value;
     if (!validMoment(year, month, day, hour, minute, second)) {
         qWarning().noquote() << "Verilen değer 'PlayerData.Date' türünden 'System.DateTime' türüne "
                                 "çevrilemedi. Bu nedenle Datetime.Now değerine göre hesap yapılacak!";
