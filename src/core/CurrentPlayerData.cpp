@@ -127,8 +127,10 @@ void CurrentPlayerData::AddElementToChatVariableList(const QString& degiskenAdi,
         qInfo().noquote() << "mod:" << mapped;
     const QString value = lowered(mapped);
     assign(m_datas.chatDegiskenleri, degiskenAdi, value);
-    if (degiskenAdi == kMod)
+    if (degiskenAdi == kMod) {
         emit onModChange(value);
+        emit modChanged();
+    }
 }
 
 void CurrentPlayerData::AddElementToChatVariableList(const QString& degiskenAdi,
@@ -137,21 +139,33 @@ void CurrentPlayerData::AddElementToChatVariableList(const QString& degiskenAdi,
     const QString mapped = toStoredValue(degiskenDegeri);
     if (degiskenAdi == kMod)
         qInfo().noquote() << "mod:" << mapped;
-    if (save)
+    if (save) {
         AddElementToChatVariableList(degiskenAdi, mapped);
-    else
-        assign(m_localPlayerDatas.yerelChatDegiskenleri, degiskenAdi, lowered(mapped));
+        return;
+    }
+    assign(m_localPlayerDatas.yerelChatDegiskenleri, degiskenAdi, lowered(mapped));
+    // Never announced as a new mode, though it shows while no saved mode shadows it.
+    if (degiskenAdi == kMod)
+        emit modChanged();
 }
 
 void CurrentPlayerData::CreateDataOrSaveOnCurrentOne(const QString& degiskenAdi,
                                                      const QString& degiskenDegeri)
 {
     assign(m_datas.chatDegiskenleri, degiskenAdi, degiskenDegeri);
+    if (degiskenAdi == kMod)
+        emit modChanged();
+}
+
+void CurrentPlayerData::setDatas(PlayerData datas)
+{
+    m_datas = std::move(datas);
+    emit modChanged();
 }
 
 void CurrentPlayerData::ResetVariables()
 {
-    m_datas = PlayerData();
+    setDatas(PlayerData());
 }
 
 void CurrentPlayerData::Initiliaze(const SeasonNames& seasons)
@@ -172,7 +186,7 @@ void CurrentPlayerData::Initiliaze(const SeasonNames& seasons)
 
 void CurrentPlayerData::LoadPlayerData()
 {
-    m_datas = m_saves.LoadPlayerData();
+    setDatas(m_saves.LoadPlayerData());
     switch (m_saves.LoadLocalData(m_localPlayerDatas)) {
     case SaveData::LocalFile::missing:
         qInfo().noquote() << "<color=red><b>YEREL KAYIT BULUNAMADI:</b></color> Online olarak eşitlenmeye ve "

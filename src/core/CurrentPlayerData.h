@@ -22,7 +22,7 @@ class CurrentPlayerData : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(QString mod READ Mod NOTIFY onModChange)
+    Q_PROPERTY(QString mod READ Mod NOTIFY modChanged)
     Q_PROPERTY(bool isDatabaseLoaded READ isDatabaseLoaded NOTIFY contentStateChanged)
     Q_PROPERTY(
         bool onlineDatabaseYukleniyorPanel READ onlineDatabaseYukleniyorPanel NOTIFY contentStateChanged)
@@ -44,7 +44,7 @@ public:
     // The records. Each is replaced whole by a load; a reference taken before sees none of the later changes.
     PlayerData& datas() { return m_datas; }
     const PlayerData& datas() const { return m_datas; }
-    void setDatas(PlayerData datas) { m_datas = std::move(datas); }
+    void setDatas(PlayerData datas);
     LocalPlayerData& localPlayerDatas() { return m_localPlayerDatas; }
     const LocalPlayerData& localPlayerDatas() const { return m_localPlayerDatas; }
     const DefaultVariables& defaultVariables() const { return m_defaultVariables; }
@@ -99,6 +99,8 @@ public:
 signals:
     // After every saved write of "mod", with the new mode in lower case.
     void onModChange(const QString& mod);
+    // The mode may read differently: after a write of it, and whenever the saved record is replaced.
+    void modChanged();
     // The online user record of this run is in place.
     void onUserDataReached();
     // A content package has been loaded, or the small one could not be fetched.
