@@ -91,11 +91,10 @@ std::optional<QDateTime> parseExactly(QStringView text, QStringView format)
     }
     if (!text.isEmpty())
         return std::nullopt;
-    if (afternoon) {
-        if (hour > kNoon)
-            return std::nullopt;
-        hour = hour % kNoon + (*afternoon ? kNoon : 0);
-    }
+    // Every pattern reads the hour on the twelve-hour clock, before noon when no designator says otherwise.
+    if (hour > kNoon)
+        return std::nullopt;
+    hour = hour % kNoon + (afternoon.value_or(false) ? kNoon : 0);
     if (!validMoment(year, month, day, hour, minute, second))
         return std::nullopt;
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second));
