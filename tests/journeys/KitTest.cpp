@@ -361,9 +361,13 @@ TEST(Kit, AConfirmationSlidesUpAndAnswers)
     MenuManager& menus = *app.tree().services->menus();
     auto* question = menus.OpenMenu<ConversationMenu>();
     ASSERT_TRUE(question);
-    question->Init("Falı silmek istiyor musun?", "<b>Kahve Falı</b> gelen kutundan kalkacak.");
     QSignalSpy accepted(question, &ConversationMenu::OnAccepted);
-    screenshotBothLanguages(app, language, "kit-confirm");
+    question->Init("Falı silmek istiyor musun?", "<b>Kahve Falı</b> gelen kutundan kalkacak.");
+    app.screenshot("kit-confirm-tr");
+    language->setProperty("english", true);
+    question->Init("Delete this reading?", "<b>Coffee Reading</b> will leave your inbox.");
+    app.screenshot("kit-confirm-en");
+    EXPECT_THAT(unnamedControls(app), testing::IsEmpty());
 
     app.tap("confirmAccept");
     EXPECT_EQ(accepted.count(), 1);
