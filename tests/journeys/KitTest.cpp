@@ -100,6 +100,7 @@ Item {
                     model: ["coin", "diamond", "sparkle", "logo"]
                     Art { required property string modelData; name: modelData; width: 56; height: 56 }
                 }
+                LocalizationImage { objectName: "localized"; width: 56; height: 56; turkishImage: "coin"; englishImage: "diamond" }
             }
         }
     }
@@ -274,9 +275,14 @@ TEST(Kit, TakesInputSwitchesLanguageAndGivesEscapeToTheFront)
     app.type("Işıl");
     EXPECT_EQ(app.find("name")->property("text").toString(), "Işıl");
     EXPECT_TRUE(app.findText("SENİN İÇİN"));
-    app.screenshot("kit-controls");
+    app.screenshot("kit-controls-tr");
+    app.tap("ask");
+    app.screenshot("kit-notice-tr");
+    app.key(Qt::Key_Escape);
+    app.run(1);
 
     app.tap("english");
+    app.screenshot("kit-controls-en");
     EXPECT_TRUE(app.findText("Good evening"));
     EXPECT_TRUE(app.findText("FOR YOU"));
 
@@ -295,6 +301,8 @@ TEST(Kit, TextsShowOurTagsAndNothingElse)
     WindowHarness app;
     QQuickItem* texts = app.show(sampler(kTexts));
     screenshotBothLanguages(app, texts, "kit-texts");
+    // A localized picture is chosen when it appears and kept.
+    EXPECT_EQ(app.find("localized")->property("name"), "coin");
     // Plain text stays plain; tags that are not ours are shown as typed.
     EXPECT_TRUE(app.findText("<b>not bold</b>"));
     EXPECT_TRUE(app.find("rich")->property("text").toString().contains("&lt;tag&gt;"));
