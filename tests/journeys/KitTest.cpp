@@ -388,6 +388,16 @@ TEST(Kit, AConfirmationSlidesUpAndAnswers)
     app.run(1);
     app.key(Qt::Key_Escape);
     EXPECT_EQ(canceled.count(), 1);
+    app.run(1);
+    EXPECT_FALSE(app.find("slideMenus"));
+
+    // However the last one goes, no empty dim is left to swallow the taps.
+    menus.OpenMenu<ConversationMenu>();
+    app.run(1);
+    EXPECT_TRUE(app.find("slideMenus"));
+    menus.DestroyAllMenus(*menus.slideMenuContent());
+    app.run(1);
+    EXPECT_FALSE(app.find("slideMenus"));
 }
 
 TEST(Kit, TheCanvasFitsAnyWindowAndStillTakesTaps)
