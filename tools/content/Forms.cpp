@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <tuple>
+
 namespace lurova::content {
 
 void Forms::addMapForm(std::string className, MapForm form)
@@ -215,7 +217,7 @@ struct ChatShape {
 struct AnswerShape {
     const char* className;
     const char* texts;
-    const char* next; // nullptr when the next chat is not named by its id
+    const char* next;
 };
 
 Forms makeStandardForms()
@@ -251,7 +253,7 @@ Forms makeStandardForms()
     }
     for (const AnswerShape& answer :
          {AnswerShape{"OnlineCevapSohbetData", "cevapVaryasyonlari", "sonrakiSohbetID"},
-          AnswerShape{"CevapSohbet", "cevapVaryasyonlari", nullptr}}) {
+          AnswerShape{"CevapSohbet", "cevapVaryasyonlari", "sonrakiSohbetHavuzu"}}) {
         forms.addMapForm(answer.className, [answer](Node& map, Report& report) {
             answerTexts(map, answer.texts, report);
             renameTo(map, "say", answer.texts, report);
@@ -264,6 +266,32 @@ Forms makeStandardForms()
             price(map, report);
         });
     }
+    // An authored chat named where a chat is linked stands for the chat of that id.
+    forms.addTextForm("Sohbet", [](const Node& text, Report&) -> std::optional<Node> {
+        Node map = Node::map(text.where());
+        map.set("idIndex", text, text.where());
+        return map;
+    });
+    forms.addMapForm("Sohbet", [](Node& map, Report& report) {
+        for (const auto& [shortKey, record, field] :
+             {std::tuple{"image", "contentImage", "imageId"}, std::tuple{"sound", "soundData", "id"}}) {
+            const Node::Entry* entry = map.entry(shortKey);
+            if (!entry)
+                continue;
+            const Where where = entry->where;
+            Node value = map.take(shortKey);
+            Node* nested = map.find(record);
+            if (!nested) {
+                map.set(record, Node::map(where), where);
+                nested = map.find(record);
+            }
+            if (!nested->isMap() || nested->find(field)) {
+                report.error(where, QString("'%1' is written twice").arg(QString::fromLatin1(shortKey)));
+                continue;
+            }
+            nested->set(field, std::move(value), where);
+        }
+    });
     forms.addSpokenField("OnlineSohbetData", "aciklamalar");
     forms.addSpokenField("OnlineCevapSohbetData", "cevapVaryasyonlari");
     return forms;
