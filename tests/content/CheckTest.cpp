@@ -1,12 +1,6 @@
-#include "content/Content.h"
-#include "content/Rules.h"
+#include "ContentFolder.h"
 #include "support/Printers.h"
-#include "support/TestEnvironment.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QTemporaryDir>
 #include <gmock/gmock.h>
 
 namespace lurova::test {
@@ -14,40 +8,6 @@ namespace {
 
 using testing::ElementsAreArray;
 using testing::IsEmpty;
-
-// A copy of the small, clean content folder of the fixtures, with one more chat file when asked.
-class ContentFolder {
-public:
-    explicit ContentFolder(const QString& extraChats = {})
-    {
-        const QString base = fixturePath("content/fixtures/base");
-        for (QDirIterator files(base, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
-            const QString from = files.next();
-            const QString to = m_folder.filePath(QDir(base).relativeFilePath(from));
-            QDir().mkpath(QFileInfo(to).path());
-            QFile::copy(from, to);
-        }
-        if (!extraChats.isEmpty())
-            QFile::copy(fixturePath("content/fixtures/faults/" + extraChats),
-                        m_folder.filePath("chats/fault.yaml"));
-    }
-
-    QString root() const { return m_folder.path(); }
-
-    // The problems, with the folder left out of their paths.
-    QStringList problems() const
-    {
-        content::Content content(root());
-        content::checkContent(content);
-        QStringList lines = content.report().lines();
-        for (QString& line : lines)
-            line.remove(root() + u'/');
-        return lines;
-    }
-
-private:
-    QTemporaryDir m_folder;
-};
 
 TEST(CheckTest, TheFixtureContentIsClean)
 {
@@ -96,7 +56,7 @@ TEST(CheckTest, EachFaultIsToldAtItsLine)
         QStringList expected;
         for (const char* line : fault.lines)
             expected << QString::fromUtf8(line);
-        EXPECT_EQ(ContentFolder(fault.file).problems(), expected);
+        EXPECT_EQ(ContentFolder(QString("faults/") + fault.file).problems(), expected);
     }
 }
 

@@ -207,6 +207,28 @@ void price(Node& map, Report& report)
     }
 }
 
+// The same tree with the Turkish of each text written in both languages replaced by its English.
+Node inEnglishOnly(const Node& node)
+{
+    Node copy = node;
+    if (node.isMap()) {
+        // Keys named tr and en are always the two languages, also beside an answer's other keys.
+        const bool pair = node.find("tr") && node.find("en");
+        for (Node::Entry& entry : copy.entries())
+            entry.value = inEnglishOnly(entry.value);
+        if (pair) {
+            if (const Node* english = copy.find("en")) {
+                const Node replacement = *english;
+                copy.set("tr", replacement, replacement.where());
+            }
+        }
+    } else if (node.isSequence()) {
+        for (Node& item : copy.items())
+            item = inEnglishOnly(item);
+    }
+    return copy;
+}
+
 struct ChatShape {
     const char* className;
     const char* id;
@@ -291,6 +313,21 @@ Forms makeStandardForms()
             }
             nested->set(field, std::move(value), where);
         }
+    });
+    // The chat-not-found chat is written once; its English asset holds the English texts in the Turkish
+    // place, because the built-in conversion reads that place only.
+    forms.addMapForm("BuiltInChats", [](Node& map, Report& report) {
+        const Node::Entry* entry = map.entry("sohbetBulunamadi");
+        if (!entry)
+            return;
+        const Where where = entry->where;
+        Node chat = map.take("sohbetBulunamadi");
+        if (map.find("sohbetBulunamadiSohbeti") || map.find("sohbetBulunamadiSohbetiEng")) {
+            report.error(where, "the chat-not-found chat is written twice");
+            return;
+        }
+        map.set("sohbetBulunamadiSohbetiEng", inEnglishOnly(chat), where);
+        map.set("sohbetBulunamadiSohbeti", std::move(chat), where);
     });
     forms.addSpokenField("OnlineSohbetData", "aciklamalar");
     forms.addSpokenField("OnlineCevapSohbetData", "cevapVaryasyonlari");
