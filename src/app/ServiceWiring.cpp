@@ -4,6 +4,9 @@
 
 namespace lurova {
 
-ServiceWiring::ServiceWiring(const Platform&, StateWiring&) {}
+ServiceWiring::ServiceWiring(const Platform& platform, StateWiring&)
+    : m_menus(platform.loop,
+              {MenuTemplate::of<ConversationMenu>(QUrl("qrc:/qml/Lurova/Kit/ConfirmSheet.qml"))})
+{}
 
 } // namespace lurova

@@ -4,6 +4,8 @@
 
 namespace lurova {
 
-StateWiring::StateWiring(const Platform&) {}
+StateWiring::StateWiring(const Platform& platform)
+    : m_language(platform.desktop), m_dates(platform.clock), m_playerData(m_language, platform.clock, {}, {})
+{}
 
 } // namespace lurova

@@ -1,0 +1,41 @@
+// The conversions between the saved six-field dates, local date-times and Unix times, and the server's clock.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace lurova {
+
+class Clock;
+
+class DateTimeOperations {
+public:
+    explicit DateTimeOperations(const Clock& clock);
+
+    // A date of six fields (a saved date); the local now, with a warning, when they name no moment.
+    QDateTime ToDateTime(int year, int month, int day, int hour, int minute, int second) const;
+    template <class SixFields>
+    QDateTime ToDateTime(const SixFields& value) const
+    {
+        return ToDateTime(value.year, value.month, value.day, value.hour, value.minute, value.second);
+    }
+    // A month-first text such as "3/4/2024 1:05:09 PM" or "3.4.2024 13:05"; the local now when none fits.
+    QDateTime ToDateTime(const QString& value) const;
+
+    // Milliseconds since the epoch, in whole seconds, as local time.
+    static QDateTime UnixTimeStampToDateTime(qint64 miliseconds);
+    // Whole seconds since the epoch, rounded down. Seconds, not milliseconds.
+    static qint64 DateTimeToUnixTimeStamp(const QDateTime& date);
+
+    // The server's clock as last read; the local time of creation and 0 until then.
+    const QDateTime& serverDate() const { return m_serverDate; }
+    qint64 serverUnixTimeStamp() const { return m_serverUnixTimeStamp; }
+    void setServerTime(qint64 miliseconds);
+
+private:
+    const Clock& m_clock;
+    QDateTime m_serverDate;
+    qint64 m_serverUnixTimeStamp = 0;
+};
+
+} // namespace lurova
