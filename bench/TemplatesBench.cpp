@@ -1,8 +1,8 @@
 // Filling a message costs the same whether the store holds fifty chat variables or five thousand.
 #include "Bench.h"
 #include "support/FakeBasics.h"
-#include "support/FakeTemplateState.h"
 #include "templates/ChatVariables.h"
+#include "templates/PlayerTemplateState.h"
 
 namespace lurova::bench {
 namespace {
@@ -23,19 +23,18 @@ Filled fillWith(int stored)
 {
     test::FakeClock clock;
     test::FakeRandom random(7);
-    test::FakeTemplateState state;
+    test::FakeDesktop desktop;
+    LocalizationManagerLurova language(desktop);
+    CurrentPlayerData store(language, clock, {}, {});
+    store.AddElementToChatVariableList("isim", "ayşe");
+    store.AddElementToChatVariableList("dogum sehri", "bursa");
+    store.AddElementToChatVariableList("burc", "koç");
+    store.AddElementToChatVariableList("renk", "mor");
+    for (int i = 0; i < stored - 4; ++i)
+        store.AddElementToChatVariableList(QString("degisken %1").arg(i), i % 2 ? "cihazda" : "kayıtlı",
+                                           i % 2 == 0);
+    const PlayerTemplateState state(store, language);
     const TemplateDefaults defaults;
-    state.save("isim", "ayşe");
-    state.save("dogum sehri", "bursa");
-    state.save("burc", "koç");
-    state.save("renk", "mor");
-    for (int i = 0; i < stored - 4; ++i) {
-        const QString name = QString("degisken %1").arg(i);
-        if (i % 2 == 0)
-            state.save(name, "kayıtlı");
-        else
-            state.keepOnDevice(name, "cihazda");
-    }
     const ChatVariables engine(state, defaults, clock, random);
 
     constexpr int kRuns = 9;
