@@ -3,16 +3,14 @@
 #include "templates/TemplatePreview.h"
 
 #include <QRandomGenerator>
-#include <QTextStream>
 
 namespace lurova::content {
 namespace {
 
 constexpr int kUsage = 2;
 
-int usage(const QString& why)
+int usage(QTextStream& err, const QString& why)
 {
-    QTextStream err(stderr);
     err << why
         << "\nusage: lurova-content render --lang tr|en --now 2026-06-17T16:42:00 [--var NAME=VALUE]... "
            "TEXT\n";
@@ -21,7 +19,7 @@ int usage(const QString& why)
 
 } // namespace
 
-int runRender(const QStringList& arguments)
+int runRender(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     PreviewSettings settings;
     settings.seed = QRandomGenerator::global()->generate();
@@ -33,30 +31,28 @@ int runRender(const QStringList& arguments)
         if (argument == u"--lang" && hasValue) {
             const QString language = arguments[++at];
             if (language != u"tr" && language != u"en")
-                return usage("unknown language: " + language);
+                return usage(err, "unknown language: " + language);
             settings.language = language == u"tr" ? Language::Turkish : Language::English;
             languageGiven = true;
         } else if (argument == u"--now" && hasValue) {
             settings.now = QDateTime::fromString(arguments[++at], Qt::ISODate);
             if (!settings.now.isValid())
-                return usage("not a date and time: " + arguments[at]);
+                return usage(err, "not a date and time: " + arguments[at]);
         } else if (argument == u"--var" && hasValue) {
             const QString variable = arguments[++at];
             const qsizetype equals = variable.indexOf(u'=');
             if (equals <= 0)
-                return usage("a variable is written NAME=VALUE: " + variable);
+                return usage(err, "a variable is written NAME=VALUE: " + variable);
             settings.variables.emplace_back(variable.left(equals), variable.mid(equals + 1));
         } else if (argument.startsWith(u"--") || text) {
-            return usage("unexpected: " + argument);
+            return usage(err, "unexpected: " + argument);
         } else {
             text = argument;
         }
     }
     if (!languageGiven || !settings.now.isValid() || !text)
-        return usage("the language, the moment and the text are all needed");
+        return usage(err, "the language, the moment and the text are all needed");
 
-    QTextStream out(stdout);
-    out.setEncoding(QStringConverter::Utf8);
     out << previewTemplate(*text, settings) << '\n';
     return 0;
 }

@@ -2,10 +2,11 @@
 #pragma once
 
 #include <QStringList>
+#include <QTextStream>
 
 namespace lurova::content {
 
 // render --lang tr|en --now 2026-06-17T16:42:00 [--var NAME=VALUE]... TEXT
-int runRender(const QStringList& arguments);
+int runRender(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
 } // namespace lurova::content
