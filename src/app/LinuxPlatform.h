@@ -1,6 +1,7 @@
 // The real platform: this machine's clock, files, network, sound and desktop.
 #pragma once
 
+#include "app/OwnServer.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/FrameLoop.h"
@@ -33,6 +34,7 @@ private:
     QtHttp m_http;
     QtAudio m_audio{m_shipped};
     LinuxDesktop m_desktop;
+    OwnServer m_server{m_settings, m_dataFolder, m_shipped};
 
     Platform m_platform{
         .loop = m_loop,
@@ -45,6 +47,7 @@ private:
         .http = m_http,
         .audio = m_audio,
         .desktop = m_desktop,
+        .server = m_server.link(),
     };
 };
 

@@ -1,6 +1,12 @@
 // The services that every area uses: the online database, accounts, sync, economy, adverts, sound.
 #pragma once
 
+#include "core/online/AuthClient.h"
+#include "core/online/CloudStorage.h"
+#include "core/online/InternetConnectionChecker.h"
+#include "core/online/RealtimeDatabaseManager.h"
+#include "core/online/ServerSession.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -16,6 +22,12 @@ class ServiceWiring : public QObject {
 
 public:
     ServiceWiring(const Platform& platform, StateWiring& state);
+
+    ServerSession serverSession;
+    RealtimeDatabaseManager database{serverSession};
+    CloudStorage storage{serverSession};
+    AuthClient accounts{serverSession};
+    InternetConnectionChecker connectionChecker;
 };
 
 } // namespace lurova

@@ -11,6 +11,7 @@ class FrameLoop;
 class Http;
 class Random;
 class Settings;
+struct ServerLink;
 class ShippedFiles;
 class StoredSettings;
 
@@ -25,6 +26,7 @@ struct Platform {
     Http& http;
     Audio& audio;
     Desktop& desktop;
+    const ServerLink& server;
 };
 
 } // namespace lurova

@@ -3,6 +3,7 @@
 
 #include "platform/Files.h"
 #include "platform/Platform.h"
+#include "platform/ServerLink.h"
 #include "platform/Settings.h"
 #include "platform/ShippedFiles.h"
 #include "platform/StoredSettings.h"
@@ -43,6 +44,8 @@ public:
     FakeHttp http{loop};
     FakeAudio audio;
     FakeDesktop desktop;
+    // FakeHttp routes answer for it, unless a test starts a real server and points this at it.
+    ServerLink server{.address = QUrl("http://server.test")};
 
 private:
     static const ShippedFiles& shippedOnce();
