@@ -137,6 +137,12 @@ QSqlQuery Database::run(const QString& statement, const QVariantList& values)
 {
     QSqlQuery query(connection());
     query.setForwardOnly(true);
+    // PostgreSQL cannot prepare a statement that defines tables; one without values needs no preparing.
+    if (values.isEmpty()) {
+        if (!query.exec(statement))
+            throw StoreError("A statement failed: " + query.lastError().text().toStdString());
+        return query;
+    }
     if (!query.prepare(statement))
         throw StoreError("Cannot prepare a statement: " + query.lastError().text().toStdString());
     for (const QVariant& value : values)

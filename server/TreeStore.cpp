@@ -131,7 +131,7 @@ void TreeStore::removeFrom(const NodePath& path)
 
 void TreeStore::insertRows(const NodePath& path, const Json& value)
 {
-    if (value.is_null())
+    if (value.is_null() || (value.is_object() && value.empty()))
         return;
     if (value.is_object() && cutsBelow(path)) {
         for (const auto& [key, child] : value.items())
