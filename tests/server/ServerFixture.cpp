@@ -29,8 +29,8 @@ std::unique_ptr<server::Service> ServerFixture::anotherService()
     return other;
 }
 
-server::ApiResponse ServerFixture::call(const QByteArray& method, const QByteArray& target, const QByteArray& body,
-                                        const QString& token)
+server::ApiResponse ServerFixture::call(const QByteArray& method, const QByteArray& target,
+                                        const QByteArray& body, const QString& token)
 {
     server::ApiRequest request{.method = method, .target = target, .body = body};
     if (!token.isEmpty())
@@ -42,29 +42,32 @@ server::Json ServerFixture::expect(int status, const QByteArray& method, const Q
                                    const QByteArray& body, const QString& token)
 {
     const server::ApiResponse response = call(method, target, body, token);
-    EXPECT_EQ(response.status, status) << method.constData() << ' ' << target.constData() << " answered "
-                                       << response.body.constData();
+    EXPECT_EQ(response.status, status)
+        << method.constData() << ' ' << target.constData() << " answered " << response.body.constData();
     return server::Json::parse(response.body.begin(), response.body.end(), nullptr, false);
 }
 
 Session ServerFixture::signInAnonymously()
 {
     const server::Json answer = expect(200, "POST", "/auth/anonymous");
-    return {QString::fromStdString(answer.value("uid", "")), QString::fromStdString(answer.value("token", ""))};
+    return {QString::fromStdString(answer.value("uid", "")),
+            QString::fromStdString(answer.value("token", ""))};
 }
 
 Session ServerFixture::signUp(const QString& email, const QString& password)
 {
     const server::Json body = {{"email", email.toStdString()}, {"password", password.toStdString()}};
     const server::Json answer = expect(200, "POST", "/auth/signup", QByteArray::fromStdString(body.dump()));
-    return {QString::fromStdString(answer.value("uid", "")), QString::fromStdString(answer.value("token", ""))};
+    return {QString::fromStdString(answer.value("uid", "")),
+            QString::fromStdString(answer.value("token", ""))};
 }
 
 QString ServerFixture::lastMessage() const
 {
     QDir outbox(service->outboxFolder());
     const QStringList names = outbox.entryList(QDir::Files, QDir::Time);
-    return names.isEmpty() ? QString() : QString::fromUtf8(readFile(outbox.filePath(names.first())).value_or(""));
+    return names.isEmpty() ? QString()
+                           : QString::fromUtf8(readFile(outbox.filePath(names.first())).value_or(""));
 }
 
 QByteArray ServerFixture::lastLink() const

@@ -35,8 +35,8 @@ public:
     server::ApiResponse call(const QByteArray& method, const QByteArray& target, const QByteArray& body = {},
                              const QString& token = {});
     // The JSON of the answer; fails the test on a status other than `status`.
-    server::Json expect(int status, const QByteArray& method, const QByteArray& target, const QByteArray& body = {},
-                        const QString& token = {});
+    server::Json expect(int status, const QByteArray& method, const QByteArray& target,
+                        const QByteArray& body = {}, const QString& token = {});
     Session signInAnonymously();
     Session signUp(const QString& email, const QString& password = "gizli sifre");
     // The newest mail or text in the outbox.

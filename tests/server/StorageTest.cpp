@@ -18,7 +18,10 @@ struct StorageTest : testing::TestWithParam<Backend>, ServerFixture {
 
     server::TreeStore& tree() { return service->api().tree(); }
     Json read(const QString& path) { return tree().read(*server::parseDatabasePath(path).path); }
-    void write(const QString& path, const Json& value) { tree().write(*server::parseDatabasePath(path).path, value, 1000); }
+    void write(const QString& path, const Json& value)
+    {
+        tree().write(*server::parseDatabasePath(path).path, value, 1000);
+    }
 
     QStringList rowPaths()
     {
@@ -34,16 +37,19 @@ struct StorageTest : testing::TestWithParam<Backend>, ServerFixture {
 
 TEST_P(StorageTest, ReadsAndWritesAtAnyDepthWithChildrenInKeyOrder)
 {
-    write("Users/u1", Json::parse(R"({"b": 1, "a": {"10": "on", "9": "dokuz", "x y": "boşluk"}, "Şehir": "İzmir"})"));
+    write("Users/u1",
+          Json::parse(R"({"b": 1, "a": {"10": "on", "9": "dokuz", "x y": "boşluk"}, "Şehir": "İzmir"})"));
     write("Users/u1/a/yeni anahtar", "eklendi");
     write("Users/u2/c", 3);
 
-    EXPECT_EQ(read("Users/u1").dump(),
-              R"({"a":{"9":"dokuz","10":"on","x y":"boşluk","yeni anahtar":"eklendi"},"b":1,"Şehir":"İzmir"})");
+    EXPECT_EQ(
+        read("Users/u1").dump(),
+        R"({"a":{"9":"dokuz","10":"on","x y":"boşluk","yeni anahtar":"eklendi"},"b":1,"Şehir":"İzmir"})");
     EXPECT_EQ(read("Users/u1/Şehir"), "İzmir");
     EXPECT_EQ(read("Users/u1/a/x y"), "boşluk");
-    EXPECT_EQ(read("Users").dump(), R"({"u1":{"a":{"9":"dokuz","10":"on","x y":"boşluk","yeni anahtar":"eklendi"},)"
-                                    R"("b":1,"Şehir":"İzmir"},"u2":{"c":3}})");
+    EXPECT_EQ(read("Users").dump(),
+              R"({"u1":{"a":{"9":"dokuz","10":"on","x y":"boşluk","yeni anahtar":"eklendi"},)"
+              R"("b":1,"Şehir":"İzmir"},"u2":{"c":3}})");
     EXPECT_TRUE(read("Users/u3").is_null());
     EXPECT_TRUE(read("Users/u1/b/deeper").is_null());
 }
@@ -84,7 +90,8 @@ TEST_P(StorageTest, TheServerFillsInItsTimeAndAddsAtomically)
     for (int thread = 0; thread < kThreads; ++thread) {
         threads.emplace_back([this] {
             for (int add = 0; add < kAdds; ++add)
-                tree().write({{"ModUsage", "1-6-2026", "kahve falı"}}, Json::parse(R"({".sv": {"increment": 1}})"), 0);
+                tree().write({{"ModUsage", "1-6-2026", "kahve falı"}},
+                             Json::parse(R"({".sv": {"increment": 1}})"), 0);
             service->database().closeThreadConnection();
         });
     }
@@ -116,10 +123,12 @@ TEST_P(StorageTest, ASignInSurvivesARestartAndSeveralCopiesShareTheData)
     service.reset();
     service = anotherService();
     std::unique_ptr<server::Service> beside = anotherService();
-    EXPECT_EQ(expect(200, "GET", "/db/Users/" + session.uid.toUtf8(), {}, session.token).dump(), R"({"energy":3})");
+    EXPECT_EQ(expect(200, "GET", "/db/Users/" + session.uid.toUtf8(), {}, session.token).dump(),
+              R"({"energy":3})");
     std::swap(service, beside);
     EXPECT_EQ(expect(200, "GET", "/auth/user", {}, session.token).value("email", ""), "ayşe@example.com");
-    const Json signedIn = expect(200, "POST", "/auth/signin", R"({"email": "ayşe@example.com", "password": "gizli sifre"})");
+    const Json signedIn =
+        expect(200, "POST", "/auth/signin", R"({"email": "ayşe@example.com", "password": "gizli sifre"})");
     EXPECT_EQ(signedIn.value("uid", ""), session.uid.toStdString());
 }
 

@@ -49,10 +49,12 @@ QString ThrowawayPostgres::run(const QString& program, const QStringList& argume
     process.setProcessChannelMode(QProcess::MergedChannels);
     // PostgreSQL refuses to run as root; then it runs as its own user.
     if (isRoot())
-        process.start("runuser", QStringList{"-u", "postgres", "--", m_binaries + u'/' + program} + arguments);
+        process.start("runuser",
+                      QStringList{"-u", "postgres", "--", m_binaries + u'/' + program} + arguments);
     else
         process.start(m_binaries + u'/' + program, arguments);
-    *ok = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    *ok = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
+          process.exitCode() == 0;
     return QString::fromLocal8Bit(process.readAll());
 }
 
@@ -74,14 +76,17 @@ ThrowawayPostgres::ThrowawayPostgres()
     }
     bool ok = false;
     const QString data = m_folder + "/data";
-    const QString initLog = run("initdb", {"-D", data, "-A", "trust", "-U", "lurova", "-E", "UTF8", "--locale=C"}, &ok);
+    const QString initLog =
+        run("initdb", {"-D", data, "-A", "trust", "-U", "lurova", "-E", "UTF8", "--locale=C"}, &ok);
     if (!ok) {
         m_whyNot = "initdb failed: " + initLog;
         return;
     }
     m_port = freePort();
-    const QString options = QString("-p %1 -k %2 -c listen_addresses='' -c fsync=off").arg(m_port).arg(m_folder);
-    const QString startLog = run("pg_ctl", {"-D", data, "-o", options, "-l", m_folder + "/log", "-w", "start"}, &ok);
+    const QString options =
+        QString("-p %1 -k %2 -c listen_addresses='' -c fsync=off").arg(m_port).arg(m_folder);
+    const QString startLog =
+        run("pg_ctl", {"-D", data, "-o", options, "-l", m_folder + "/log", "-w", "start"}, &ok);
     if (!ok) {
         m_whyNot = "pg_ctl start failed: " + startLog;
         return;
