@@ -22,6 +22,7 @@ using tcp = asio::ip::tcp;
 
 constexpr auto kRequestTime = std::chrono::seconds(20);
 constexpr auto kIdleTime = std::chrono::seconds(60);
+constexpr auto kDrainTime = std::chrono::seconds(2);
 constexpr std::uint32_t kLargestHeader = 16 * 1024;
 
 // One connection: reads a request, answers it, and waits for the next, each within its time.
@@ -36,6 +37,8 @@ private:
     {
         m_parser.emplace();
         m_parser->header_limit(kLargestHeader);
+        // The largest of all; once the address is known, the body gets the limit of its kind.
+        m_parser->body_limit(static_cast<std::uint64_t>(kLargestFileBody));
         m_stream.expires_after(wait);
         http::async_read_header(
             m_stream, m_buffer, *m_parser,
@@ -46,11 +49,19 @@ private:
     {
         if (error == http::error::header_limit)
             return answerAndClose(431, "The request's header is too large");
+        if (error == http::error::body_limit)
+            return answerAndClose(413, "The body is too large");
+        if (error.category() == beast::error_code(http::error::end_of_stream).category() &&
+            error != http::error::end_of_stream && error != http::error::partial_message)
+            return answerAndClose(400, "The request is not valid HTTP");
         if (error)
             return close();
         const auto target = m_parser->get().target();
-        const bool isFile = target.starts_with("/files/");
-        m_parser->body_limit(static_cast<std::uint64_t>(isFile ? kLargestFileBody : kLargestJsonBody));
+        const std::uint64_t limit =
+            static_cast<std::uint64_t>(target.starts_with("/files/") ? kLargestFileBody : kLargestJsonBody);
+        if (m_parser->content_length().value_or(0) > limit)
+            return answerAndClose(413, "The body is too large");
+        m_parser->body_limit(limit);
         m_stream.expires_after(kRequestTime);
         http::async_read(
             m_stream, m_buffer, *m_parser,
@@ -112,6 +123,7 @@ private:
     beast::tcp_stream m_stream;
     beast::flat_buffer m_buffer;
     std::optional<http::request_parser<http::string_body>> m_parser;
+    std::vector<char> m_drain;
     Api& m_api;
 };
 
