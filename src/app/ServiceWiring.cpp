@@ -9,6 +9,7 @@
 #include "core/scroller/ScrollRect.h"
 #include "core/sound/SoundManager.h"
 #include "platform/Desktop.h"
+#include "platform/FrameLoop.h"
 #include "platform/HouseAdverts.h"
 #include "platform/Platform.h"
 
@@ -31,7 +32,9 @@ std::vector<SoundDatabase::SoundDataElement> shippedSounds()
 } // namespace
 
 ServiceWiring::ServiceWiring(const Platform& platform, StateWiring& state)
-    : m_menus(platform.loop,
+    : serverSession(platform.http, platform.server, platform.dataFolder),
+      connectionChecker(platform.loop, serverSession),
+      m_menus(platform.loop,
               {MenuTemplate::of<ConversationMenu>(QUrl("qrc:/qml/Lurova/Kit/ConfirmSheet.qml"))}),
       m_houseAdverts(platform.adverts),
       m_economy(std::make_unique<PlayerEconomy>(*state.playerData(), *state.language())),
@@ -41,8 +44,9 @@ ServiceWiring::ServiceWiring(const Platform& platform, StateWiring& state)
       m_refill(std::make_unique<TimerItemManager>(*m_economy, *m_diamondBar, platform.loop, platform.clock)),
       m_adverts(std::make_unique<AdManager>(
           platform.adverts, platform.loop, *m_economy, *m_goldBar, *m_diamondBar,
-          // The house adverts need no network; a probe of the start joins here when it is built.
-          AdManager::Probe{.finished = [] { return true; }, .online = [] { return true; }}, kAdvertUnits)),
+          AdManager::Probe{.finished = [this] { return connectionChecker.IsChecked(); },
+                           .online = [this] { return connectionChecker.IsConnected(); }},
+          kAdvertUnits)),
       m_loading(std::make_unique<LoadingMenuManager>(
           platform.loop, [player = state.playerData()] { return player->isMainOnlineDataDownloaded; })),
       m_sounds(

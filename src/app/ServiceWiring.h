@@ -4,6 +4,11 @@
 #include "core/adverts/AdManager.h"
 #include "core/economy/EnergyManager.h"
 #include "core/kit/MenuManager.h"
+#include "core/online/AuthClient.h"
+#include "core/online/CloudStorage.h"
+#include "core/online/InternetConnectionChecker.h"
+#include "core/online/RealtimeDatabaseManager.h"
+#include "core/online/ServerSession.h"
 #include "core/overlay/LoadingMenuManager.h"
 #include "core/scroller/ScrollRect.h"
 #include "core/sound/SoundManager.h"
@@ -51,6 +56,12 @@ public:
     ScrollRect* scroller() const { return m_scroller.get(); }
     TimerItemManager& refill() const { return *m_refill; }
     PlayerEconomy& economy() const { return *m_economy; }
+
+    ServerSession serverSession;
+    RealtimeDatabaseManager database{serverSession};
+    CloudStorage storage{serverSession};
+    AuthClient accounts{serverSession};
+    InternetConnectionChecker connectionChecker;
 
 private:
     MenuManager m_menus;

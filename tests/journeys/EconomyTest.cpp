@@ -9,6 +9,8 @@ namespace {
 struct EconomyJourney : WindowHarness {
     EconomyJourney()
     {
+        // Online at start, or no adverts are asked for.
+        http.route("/health", "ok");
         tree().start();
         ServiceWiring& services = *tree().services;
         services.economy().setBalance(Currency::Gold, 18);

@@ -1,4 +1,5 @@
 #include "app/ServiceWiring.h"
+#include "app/StateWiring.h"
 #include "core/economy/EarnEnergyButton.h"
 #include "core/economy/EnergyManager.h"
 #include "core/economy/PlayerEconomy.h"
@@ -209,6 +210,21 @@ TEST(EconomyInTheTree, TheRefillIsArmedAtStartAndPaysTheDaysAwayOnReturn)
     app.desktop.setFocus(true);
     EXPECT_EQ(services.economy().balance(Currency::Diamonds), 5);
     EXPECT_EQ(services.diamondBar()->label(), "ELMAS: 5");
+}
+
+TEST(EconomyInTheTree, AdvertsAreReadiedOnlyWhenTheStartFoundTheServer)
+{
+    for (const bool online : {false, true}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        AppHarness app;
+        if (online)
+            app.http.route("/health", "ok");
+        app.tree().start();
+        app.run(3);
+        const CurrentPlayerData& player = *app.tree().state->playerData();
+        EXPECT_EQ(player.GetChatVariableValue("odul reklami"), online ? "var" : "");
+        EXPECT_EQ(player.GetChatVariableValue("gecis reklami"), online ? "var" : "");
+    }
 }
 
 } // namespace
