@@ -37,7 +37,7 @@ ServiceWiring::ServiceWiring(const Platform& platform, StateWiring& state)
       m_menus(platform.loop,
               {MenuTemplate::of<ConversationMenu>(QUrl("qrc:/qml/Lurova/Kit/ConfirmSheet.qml"))}),
       m_houseAdverts(platform.adverts),
-      m_economy(std::make_unique<PlayerEconomy>(*state.playerData(), *state.language())),
+      m_economy(std::make_unique<PlayerEconomy>(*state.playerData(), state.dates(), *state.language())),
       m_goldBar(std::make_unique<EnergyManager>(EnergyManager::BarType::energy, *m_economy, platform.loop)),
       m_diamondBar(
           std::make_unique<EnergyManager>(EnergyManager::BarType::konsantrasyon, *m_economy, platform.loop)),
