@@ -43,7 +43,8 @@ public:
     ServiceWiring(const Platform& platform, StateWiring& state);
     ~ServiceWiring() override;
 
-    // The diamonds of the days the app was closed, and the refill armed; again whenever the record is replaced.
+    // The diamonds of the days the app was closed, and the refill armed; again whenever the record is
+    // replaced.
     void start();
 
     MenuManager* menus() { return &m_menus; }
