@@ -182,7 +182,9 @@ private:
 
     qint32 int32() { return raw<qint32>(); }
 
-    // A count of things that each take at least `bytesEach` bytes of what follows.
+    // A count of things that each take at least `bytesEach` bytes of what follows. Items of arrays of objects
+    // take none: a run of nulls stands for many, and a list keeps its spare capacity as such a run. The
+    // budget of values bounds those instead.
     qint32 count(qint64 bytesEach)
     {
         const qint32 value = int32();
@@ -302,7 +304,7 @@ private:
         case RecordKind::arraySingleObject:
         case RecordKind::arraySingleString: {
             const qint32 id = int32();
-            const qint32 length = count(1);
+            const qint32 length = count(0);
             return readRecordItems(id, length, depth);
         }
         case RecordKind::binaryArray:
@@ -429,7 +431,7 @@ private:
         const qint32 rank = int32();
         if (rank != 1)
             refuse(QStringLiteral("arrays of %1 dimensions are not supported").arg(rank), 4);
-        const qint32 length = count(1);
+        const qint32 length = count(0);
         if (shape >= std::uint8_t(ArrayShape::singleOffset))
             int32(); // the lower bound, which changes nothing about the items
         const MemberType items = memberTypeInfo(byte());
