@@ -196,6 +196,8 @@ template <class T>
 MemberType memberType()
 {
     if constexpr (Nullable<T>) {
+        static_assert(!PrimitiveField<HeldType<T>> && !NamedEnum<HeldType<T>>,
+                      "the stream writes numbers, flags and enumerations in place, where null cannot stand");
         return memberType<HeldType<T>>();
     } else if constexpr (PrimitiveField<T>) {
         return {BinaryType::primitive, primitiveOf<T>()};

@@ -205,6 +205,24 @@ TEST(NrbfRefusalTest, LoopsAndRunawaySharingAreRefused)
     EXPECT_THAT(jsonRefusalOf(doublingTrees(), nrbfClasses<Tree>()).toStdString(), HasSubstr("too often"));
 }
 
+TEST(NrbfRefusalTest, AnObjectOfAnotherClassIsRefused)
+{
+    // A tree whose list of children holds the list itself where a tree belongs.
+    const QByteArray bytes = stream(kFirstId, [](StreamWriter& out) {
+        out.beginObject(nrbf::detail::shapeOf<Tree>(), kFirstId);
+        out.nulls(1);
+        out.reference(kFirstId + 1);
+        out.beginObject(nrbf::detail::shapeOf<std::vector<Tree>>(), kFirstId + 1);
+        out.reference(kFirstId + 2);
+        out.primitive(qint32(1));
+        out.primitive(qint32(0));
+        out.objectArray(kFirstId + 2, nrbf::detail::memberType<Tree>(), 1);
+        out.reference(kFirstId + 1);
+    });
+    EXPECT_THAT(refusalOf<Tree>(bytes).toStdString(),
+                HasSubstr("a Tree holds a System.Collections.Generic.List`1"));
+}
+
 TEST(NrbfRefusalTest, ARootOfAnotherTypeIsRefused)
 {
     using Package = lurova::Array<std::shared_ptr<Sample>>;
