@@ -50,7 +50,8 @@ std::optional<std::vector<SavedText>> savedTextsOf(const auto& record, const QSt
                 continue;
             std::vector<SavedText> texts;
             for (const auto& entry : list.renderedTexts)
-                texts.push_back(SavedText{entry.text, entry.photoId});
+                if (entry)
+                    texts.push_back(SavedText{entry->text, entry->photoId});
             return texts;
         }
     }
