@@ -95,6 +95,12 @@ TEST_F(Saves, UnreadableFilesGiveFreshRecords)
     EXPECT_TRUE(player.localPlayerDatas().yerelChatDegiskenleri.empty());
     EXPECT_TRUE(platform.log.contains("Save file does not exist!"));
     EXPECT_TRUE(platform.log.contains("YEREL KAYIT UYGUN DEĞİL:"));
+
+    // A whole stream of another record is no player record either.
+    ASSERT_TRUE(saves.SaveObject(SaveData::kSaveFile, PlayerData::Date(2026, 1, 2, 3, 4, 5)));
+    const auto warnings = platform.log.lines().filter("Save file does not exist!").size();
+    EXPECT_TRUE(saves.LoadPlayerData().chatDegiskenleri.empty());
+    EXPECT_EQ(platform.log.lines().filter("Save file does not exist!").size(), warnings + 1);
 }
 
 TEST_F(Saves, ADeviceFileWithUnknownAndMissingKeysReads)
