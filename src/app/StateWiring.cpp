@@ -1,12 +1,16 @@
 #include "app/StateWiring.h"
 
+#include "core/SettingsAssets.h"
 #include "platform/Platform.h"
 
 namespace lurova {
 
 StateWiring::StateWiring(const Platform& platform)
     : m_language(platform.desktop), m_dates(platform.clock), m_saves(platform.dataFolder),
-      m_playerData(m_language, platform.clock, m_saves, {}, {})
+      m_playerData(m_language, platform.clock, m_saves,
+                   loadSettingsAsset<DefaultVariables>(platform.shipped, "DefaultVariables"),
+                   loadSettingsAsset<std::vector<CurrentPlayerData::TranslatedEditValue>>(
+                       platform.shipped, "TranslatedEditValues"))
 {}
 
 } // namespace lurova
