@@ -56,6 +56,10 @@ TEST_F(Saves, BothRecordsSurviveTheNextRun)
         player.localPlayerDatas().dahaOnceGelenSohbetler = {"s1", "s2"};
         ASSERT_TRUE(player.SavePlayerData());
         EXPECT_TRUE(platform.log.contains("YEREL KAYIT DOSYASI YAZILDI:"));
+        // One key per field, in declaration order; what is absent is null.
+        const QByteArray device = *readFile(file(SaveData::kLocalDataFile));
+        EXPECT_TRUE(device.startsWith(R"({"dahaOnceGelenSohbetler":["s1","s2"],"releaseVersions":[])"));
+        EXPECT_TRUE(device.contains(R"("closedMods":null)"));
     }
     LocalizationManagerLurova language(platform.desktop);
     CurrentPlayerData player(language, platform.clock, saves, {}, {});
