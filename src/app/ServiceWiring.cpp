@@ -7,6 +7,7 @@
 #include "core/overlay/LoadingMenuManager.h"
 #include "core/scroller/ScrollRect.h"
 #include "core/sound/SoundManager.h"
+#include "platform/FrameLoop.h"
 #include "platform/HouseAdverts.h"
 #include "platform/Platform.h"
 
@@ -28,7 +29,9 @@ std::vector<SoundDatabase::SoundDataElement> shippedSounds()
 } // namespace
 
 ServiceWiring::ServiceWiring(const Platform& platform, StateWiring&)
-    : m_menus(platform.loop,
+    : serverSession(platform.http, platform.server, platform.dataFolder),
+      connectionChecker(platform.loop, serverSession),
+      m_menus(platform.loop,
               {MenuTemplate::of<ConversationMenu>(QUrl("qrc:/qml/Lurova/Kit/ConfirmSheet.qml"))}),
       m_houseAdverts(platform.adverts), m_economy(std::make_unique<PlainEconomyState>()),
       m_goldBar(std::make_unique<EnergyManager>(EnergyManager::BarType::energy, *m_economy, platform.loop)),

@@ -4,6 +4,11 @@
 #include "core/adverts/AdManager.h"
 #include "core/economy/EnergyManager.h"
 #include "core/kit/MenuManager.h"
+#include "core/online/AuthClient.h"
+#include "core/online/CloudStorage.h"
+#include "core/online/InternetConnectionChecker.h"
+#include "core/online/RealtimeDatabaseManager.h"
+#include "core/online/ServerSession.h"
 #include "core/overlay/LoadingMenuManager.h"
 #include "core/scroller/ScrollRect.h"
 #include "core/sound/SoundManager.h"
@@ -54,6 +59,12 @@ public:
 
     // Set by the content download when the main package is in.
     bool mainContentDownloaded = false;
+
+    ServerSession serverSession;
+    RealtimeDatabaseManager database{serverSession};
+    CloudStorage storage{serverSession};
+    AuthClient accounts{serverSession};
+    InternetConnectionChecker connectionChecker;
 
 private:
     MenuManager m_menus;

@@ -10,7 +10,10 @@ StateWiring::StateWiring(const Platform& platform)
       m_playerData(m_language, platform.clock, m_saves,
                    loadSettingsAsset<DefaultVariables>(platform.shipped, "DefaultVariables"),
                    loadSettingsAsset<std::vector<CurrentPlayerData::TranslatedEditValue>>(
-                       platform.shipped, "TranslatedEditValues"))
+                       platform.shipped, "TranslatedEditValues")),
+      m_templateState(m_playerData, m_language),
+      m_templateDefaults(templateDefaultsOf(m_playerData.defaultVariables())),
+      m_chatVariables(m_templateState, m_templateDefaults, platform.clock, platform.random)
 {}
 
 } // namespace lurova
