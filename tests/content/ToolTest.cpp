@@ -1,5 +1,6 @@
 #include "ContentFolder.h"
 #include "content/Build.h"
+#include "model/Json.h"
 #include "model/PlayerData.h"
 #include "model/RecordNrbf.h"
 #include "platform/Files.h"
@@ -58,11 +59,19 @@ TEST(ToolTest, BuildWritesFourPackagesThatDumpInTheirLanguage)
     EXPECT_EQ(chats[2]["cevaplar"][0]["cevapVaryasyonlari"][0], "Coffee");
     EXPECT_EQ(chats[3]["imageID"], "fincan");
 
-    for (const char* file : {"online.lurova", "smallOnline.lurova", "smallOnlineEng.lurova"})
+    const auto turkish =
+        nrbf::readNrbf<Array<OnlineSohbetData>>(*readFile(out.filePath("packages/online.lurova")));
+    ASSERT_TRUE(turkish) << turkish.error().toString();
+    EXPECT_THAT(ids(*turkish), ElementsAre("ilk", "tekrar", "menu", "kahve"));
+    EXPECT_EQ(turkish->at(0).aciklamalar, std::vector<QString>{"Hoş geldin."});
+    for (const char* file : {"smallOnline.lurova", "smallOnlineEng.lurova"})
         EXPECT_TRUE(QFile::exists(out.filePath(QString("packages/") + file))) << file;
-    const auto preferences =
-        nlohmann::ordered_json::parse(readFile(out.filePath("settings/Preferences.json"))->toStdString());
-    EXPECT_EQ(preferences["smallPackageMods"], nlohmann::ordered_json::array({"ilk geliş"}));
+    // The app reads the settings assets back as the records they were bound to.
+    QString problem;
+    const auto preferences = fromJsonText<PreferencesObject>(
+        *readFile(out.filePath("settings/Preferences.json")), &problem, {.rejectUnknownKeys = true});
+    ASSERT_TRUE(preferences) << problem;
+    EXPECT_EQ(preferences->smallPackageMods, std::vector<QString>{"ilk geliş"});
 }
 
 TEST(ToolTest, TheSmallPackageHoldsItsModesAndWhatTheyLinkTo)
