@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/FrameLoop.h"
+#include "platform/HouseAdverts.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "platform/Settings.h"
@@ -33,6 +34,7 @@ private:
     QtHttp m_http;
     QtAudio m_audio{m_shipped};
     LinuxDesktop m_desktop;
+    HouseAdverts m_adverts{m_loop};
 
     Platform m_platform{
         .loop = m_loop,
@@ -45,6 +47,7 @@ private:
         .http = m_http,
         .audio = m_audio,
         .desktop = m_desktop,
+        .adverts = m_adverts,
     };
 };
 

@@ -5,7 +5,8 @@
 namespace lurova {
 
 StateWiring::StateWiring(const Platform& platform)
-    : m_language(platform.desktop), m_dates(platform.clock), m_playerData(m_language, platform.clock, {}, {})
+    : m_language(platform.desktop), m_dates(platform.clock), m_saves(platform.dataFolder),
+      m_playerData(m_language, platform.clock, m_saves, {}, {})
 {}
 
 } // namespace lurova

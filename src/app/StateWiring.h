@@ -4,6 +4,7 @@
 #include "core/CurrentPlayerData.h"
 #include "core/DateTimeOperations.h"
 #include "core/LocalizationManagerLurova.h"
+#include "core/SaveData.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -25,10 +26,12 @@ public:
     LocalizationManagerLurova* language() { return &m_language; }
     CurrentPlayerData* playerData() { return &m_playerData; }
     DateTimeOperations& dates() { return m_dates; }
+    SaveData& saves() { return m_saves; }
 
 private:
     LocalizationManagerLurova m_language;
     DateTimeOperations m_dates;
+    SaveData m_saves;
     CurrentPlayerData m_playerData;
 };
 

@@ -128,6 +128,15 @@ constexpr std::string_view systemName()
         return "System.Double";
 }
 
+// Joins pieces of a name. (GCC 12 warns falsely on chains of std::string additions.)
+inline std::string joined(std::initializer_list<std::string_view> pieces)
+{
+    std::string whole;
+    for (const std::string_view piece : pieces)
+        whole.append(piece);
+    return whole;
+}
+
 template <class T>
 std::string typeName();
 template <class T>
@@ -137,13 +146,13 @@ bool inSystemLibrary();
 template <class T>
 std::string qualifiedName()
 {
-    return typeName<T>() + ", " + std::string(inSystemLibrary<T>() ? kSystemLibrary : kRecordLibrary);
+    return joined({typeName<T>(), ", ", inSystemLibrary<T>() ? kSystemLibrary : kRecordLibrary});
 }
 
 template <class T>
 std::string listName()
 {
-    return std::string(kListClass) + "[[" + qualifiedName<T>() + "]]";
+    return joined({kListClass, "[[", qualifiedName<T>(), "]]"});
 }
 
 // The full name of a type, as a class record or an array's item type names it.
@@ -159,7 +168,7 @@ std::string typeName()
     else if constexpr (IsList<T>::value)
         return listName<typename T::value_type>();
     else if constexpr (IsArray<T>::value)
-        return typeName<typename T::value_type>() + "[]";
+        return joined({typeName<typename T::value_type>(), "[]"});
     else
         return std::string(systemName<T>());
 }
@@ -496,12 +505,15 @@ private:
     template <class T>
     bool enumeration(const Value& in, T& out)
     {
+        static constexpr std::array<std::string_view, 1> kMembers{kEnumValueMember};
         const Value* number = &in;
         if (const Object* boxed = m_document.objectOf(in)) {
-            if (boxed->kind != Object::Kind::record ||
-                m_document.layout(*boxed).plainName != EnumInfo<T>::className ||
-                !(number = m_document.member(*boxed, kEnumValueMember)))
+            const std::vector<int>* found = boxed->kind == Object::Kind::record
+                                                ? positions<T>(*boxed, EnumInfo<T>::className, kMembers)
+                                                : nullptr;
+            if (!found || found->at(0) < 0)
                 return fail(QStringLiteral("an enumeration holds something else"));
+            number = &m_document.values(*boxed)[found->at(0)];
         }
         qint32 raw = 0;
         if (!integer(*number, raw))
@@ -549,12 +561,15 @@ private:
         const Object* object = m_document.objectOf(in);
         if (!object || object->kind != Object::Kind::record)
             return fail(QStringLiteral("a %1 holds something else").arg(text(RecordInfo<T>::className)));
-        const std::vector<int>& members = membersOf<T>(*object);
-        if (members.empty() && fieldCount<T>() != 0)
+        const std::vector<int>* found = positions<T>(*object, RecordInfo<T>::className, fieldNames<T>());
+        if (!found)
             return fail(QStringLiteral("a %1 holds a %2")
                             .arg(text(RecordInfo<T>::className),
                                  QString::fromStdString(m_document.layout(*object).name)));
         const auto values = m_document.values(*object);
+        // The shared answer for a second target of the class may change while the fields are filled.
+        std::vector<int> copy;
+        const std::vector<int>& members = found == &m_scratch ? (copy = *found) : *found;
         bool ok = true;
         std::size_t field = 0;
         forEachField(out, [&](std::string_view name, auto& target) {
@@ -568,25 +583,40 @@ private:
         return ok;
     }
 
-    // The member that holds each field of T in this object's class, or -1. Empty when the class is not T's.
-    template <class T>
-    const std::vector<int>& membersOf(const Object& object)
+    // Where this object's class keeps the named members (-1 for one that it lacks), or nullptr when the class
+    // is not `className`. Worked out once per class of the stream and kind of target.
+    template <class Target, class Names>
+    const std::vector<int>* positions(const Object& object, std::string_view className, const Names& names)
     {
-        static const std::vector<int> none;
         static constexpr char kTag = 0;
-        auto& owner = m_layouts[object.detail];
+        LayoutOwner& owner = m_layouts[object.detail];
         if (owner.tag == &kTag)
-            return owner.members;
-        if (owner.tag != nullptr)
-            return none;
+            return &owner.members;
         const ClassLayout& layout = m_document.layout(object);
-        if (layout.plainName != RecordInfo<T>::className)
-            return none;
+        if (layout.plainName != className)
+            return nullptr;
+        if (owner.tag != nullptr) {
+            // Two targets of one class name: rare enough to work out each time.
+            m_scratch.clear();
+            for (const std::string_view name : names)
+                m_scratch.push_back(layout.memberIndex(name));
+            return &m_scratch;
+        }
         owner.tag = &kTag;
-        std::apply(
-            [&](const auto&... fields) { (owner.members.push_back(layout.memberIndex(fields.name)), ...); },
+        for (const std::string_view name : names)
+            owner.members.push_back(layout.memberIndex(name));
+        return &owner.members;
+    }
+
+    template <class T>
+    static const std::array<std::string_view, fieldCount<T>()>& fieldNames()
+    {
+        static const auto names = std::apply(
+            [](const auto&... fields) {
+                return std::array<std::string_view, fieldCount<T>()>{fields.name...};
+            },
             RecordInfo<T>::fields());
-        return owner.members;
+        return names;
     }
 
     template <class T>
@@ -596,12 +626,17 @@ private:
             out.clear();
             return true;
         }
-        const Object* object = m_document.objectOf(in);
         static const std::string kName = plainTypeName(listName<T>());
-        if (!object || object->kind != Object::Kind::record || m_document.layout(*object).plainName != kName)
+        static constexpr std::array<std::string_view, 2> kMembers{"_items", "_size"};
+        const Object* object = m_document.objectOf(in);
+        const std::vector<int>* found = object && object->kind == Object::Kind::record
+                                            ? positions<std::vector<T>>(*object, kName, kMembers)
+                                            : nullptr;
+        if (!found)
             return fail(QStringLiteral("a list holds something else"));
-        const Value* stored = m_document.member(*object, "_items");
-        const Value* size = m_document.member(*object, "_size");
+        const auto values = m_document.values(*object);
+        const Value* stored = found->at(0) < 0 ? nullptr : &values[found->at(0)];
+        const Value* size = found->at(1) < 0 ? nullptr : &values[found->at(1)];
         qint32 count = 0;
         if (!size || !integer(*size, count) || count < 0)
             return fail(QStringLiteral("a list has no size"));
@@ -648,6 +683,7 @@ private:
 
     const Document& m_document;
     std::vector<LayoutOwner> m_layouts;
+    std::vector<int> m_scratch;
     qint64 m_visits;
     qint64 m_memory;
     Error m_error;

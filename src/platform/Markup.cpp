@@ -155,6 +155,20 @@ private:
     QList<Open> m_open;
 };
 
+// Qt's markup would fold a run of spaces into one; plain text keeps them, and so does ours.
+QString keepingSpaces(const QString& text)
+{
+    static const QRegularExpression run("  +");
+    QString kept;
+    qsizetype position = 0;
+    for (const QRegularExpressionMatch& match : run.globalMatch(text)) {
+        kept += text.mid(position, match.capturedStart() - position);
+        kept += u' ' + QString("&nbsp;").repeated(match.capturedLength() - 1);
+        position = match.capturedEnd();
+    }
+    return kept + text.mid(position);
+}
+
 } // namespace
 
 QString toStyledText(const QString& tagged)
@@ -162,7 +176,8 @@ QString toStyledText(const QString& tagged)
     QString styled;
     Nesting nesting;
     scan(
-        tagged, [&](const QString& text) { styled += text.toHtmlEscaped().replace(u'\n', "<br>"); },
+        tagged,
+        [&](const QString& text) { styled += keepingSpaces(text.toHtmlEscaped()).replace(u'\n', "<br>"); },
         [&](const Tag& tag) { nesting.apply(tag, styled); });
     nesting.closeAll(styled);
     return styled;

@@ -4,6 +4,7 @@
 namespace lurova {
 
 class Audio;
+class HouseAdverts;
 class Clock;
 class DataFolder;
 class Desktop;
@@ -25,6 +26,7 @@ struct Platform {
     Http& http;
     Audio& audio;
     Desktop& desktop;
+    HouseAdverts& adverts;
 };
 
 } // namespace lurova

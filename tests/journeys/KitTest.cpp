@@ -100,6 +100,7 @@ Item {
                     model: ["coin", "diamond", "sparkle", "logo"]
                     Art { required property string modelData; name: modelData; width: 56; height: 56 }
                 }
+                LocalizationImage { objectName: "localized"; width: 56; height: 56; turkishImage: "coin"; englishImage: "diamond" }
             }
         }
     }
@@ -274,9 +275,14 @@ TEST(Kit, TakesInputSwitchesLanguageAndGivesEscapeToTheFront)
     app.type("Işıl");
     EXPECT_EQ(app.find("name")->property("text").toString(), "Işıl");
     EXPECT_TRUE(app.findText("SENİN İÇİN"));
-    app.screenshot("kit-controls");
+    app.screenshot("kit-controls-tr");
+    app.tap("ask");
+    app.screenshot("kit-notice-tr");
+    app.key(Qt::Key_Escape);
+    app.run(1);
 
     app.tap("english");
+    app.screenshot("kit-controls-en");
     EXPECT_TRUE(app.findText("Good evening"));
     EXPECT_TRUE(app.findText("FOR YOU"));
 
@@ -295,6 +301,8 @@ TEST(Kit, TextsShowOurTagsAndNothingElse)
     WindowHarness app;
     QQuickItem* texts = app.show(sampler(kTexts));
     screenshotBothLanguages(app, texts, "kit-texts");
+    // A localized picture is chosen when it appears and kept.
+    EXPECT_EQ(app.find("localized")->property("name"), "coin");
     // Plain text stays plain; tags that are not ours are shown as typed.
     EXPECT_TRUE(app.findText("<b>not bold</b>"));
     EXPECT_TRUE(app.find("rich")->property("text").toString().contains("&lt;tag&gt;"));
@@ -361,9 +369,13 @@ TEST(Kit, AConfirmationSlidesUpAndAnswers)
     MenuManager& menus = *app.tree().services->menus();
     auto* question = menus.OpenMenu<ConversationMenu>();
     ASSERT_TRUE(question);
-    question->Init("Falı silmek istiyor musun?", "<b>Kahve Falı</b> gelen kutundan kalkacak.");
     QSignalSpy accepted(question, &ConversationMenu::OnAccepted);
-    screenshotBothLanguages(app, language, "kit-confirm");
+    question->Init("Falı silmek istiyor musun?", "<b>Kahve Falı</b> gelen kutundan kalkacak.");
+    app.screenshot("kit-confirm-tr");
+    language->setProperty("english", true);
+    question->Init("Delete this reading?", "<b>Coffee Reading</b> will leave your inbox.");
+    app.screenshot("kit-confirm-en");
+    EXPECT_THAT(unnamedControls(app), testing::IsEmpty());
 
     app.tap("confirmAccept");
     EXPECT_EQ(accepted.count(), 1);
@@ -376,6 +388,16 @@ TEST(Kit, AConfirmationSlidesUpAndAnswers)
     app.run(1);
     app.key(Qt::Key_Escape);
     EXPECT_EQ(canceled.count(), 1);
+    app.run(1);
+    EXPECT_FALSE(app.find("slideMenus"));
+
+    // However the last one goes, no empty dim is left to swallow the taps.
+    menus.OpenMenu<ConversationMenu>();
+    app.run(1);
+    EXPECT_TRUE(app.find("slideMenus"));
+    menus.DestroyAllMenus(*menus.slideMenuContent());
+    app.run(1);
+    EXPECT_FALSE(app.find("slideMenus"));
 }
 
 TEST(Kit, TheCanvasFitsAnyWindowAndStillTakesTaps)

@@ -39,6 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         StyledCase{"SpriteFromTheSheet", "et! <sprite=7>", "et! 😉"},
         StyledCase{"SpeedUpSprite", R"(Kat Hızlı <sprite="101">)", "Kat Hızlı ⚡"},
         StyledCase{"UnknownSpriteSmiles", "<sprite=0><sprite=86></sprite>", "🙂🙂"},
+        StyledCase{"SpacesKept", "a  b   c d", "a &nbsp;b &nbsp;&nbsp;c d"},
         StyledCase{"LineBreaks", "a\nb<br>c<BR/>d<br />e", "a<br>b<br>c<br>d<br>e"},
         StyledCase{"StrayClosingTagDropped", "</b>x</color>", "x"},
         StyledCase{"OpenTagsCloseAtTheEnd", "<b><color=white>x",

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Files.h"
+#include "platform/HouseAdverts.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "platform/ShippedFiles.h"
@@ -43,6 +44,8 @@ public:
     FakeHttp http{loop};
     FakeAudio audio;
     FakeDesktop desktop;
+    // Our own adverts are already a stand-in; trials switch on their failures.
+    HouseAdverts adverts{loop};
 
 private:
     static const ShippedFiles& shippedOnce();

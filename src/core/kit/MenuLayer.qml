@@ -23,9 +23,11 @@ Item {
             Component.onCompleted: setSource(menu.view, { menu: menu })
         }
     }
+    // Without a menu the dim would only hold off every tap, whatever left the container shown.
     Item {
+        objectName: "slideMenus"
         anchors.fill: parent
-        visible: root.manager.slideMenuContent.shown
+        visible: root.manager.slideMenuContent.shown && slides.count > 0
 
         Rectangle {
             anchors.fill: parent
@@ -34,6 +36,8 @@ Item {
         }
         InputShield {}
         Repeater {
+            id: slides
+
             model: root.manager.slideMenuContent
 
             Loader {

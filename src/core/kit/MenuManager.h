@@ -18,6 +18,7 @@ namespace lurova {
 struct MenuTemplate {
     const QMetaObject* type;
     QUrl view;
+    // A new menu, which the place it opens in then owns.
     std::function<MenuContent*(FrameLoop&)> create;
 
     template <class T>

@@ -45,6 +45,47 @@ int primitiveSize(Primitive type)
     }
 }
 
+// Object ids as writers hand them out: mostly small positive numbers, counted up. Those are found in a table;
+// any others in a map.
+class IdTable {
+public:
+    explicit IdTable(qint64 denseLimit) : m_denseLimit(denseLimit) {}
+
+    // False when the id is taken already.
+    bool add(qint32 id, qint32 index)
+    {
+        qint32& slot = at(id);
+        if (slot >= 0)
+            return false;
+        slot = index;
+        return true;
+    }
+
+    void set(qint32 id, qint32 index) { at(id) = index; }
+
+    qint32 find(qint32 id) const
+    {
+        if (id > 0 && id < m_denseLimit)
+            return std::size_t(id) < m_dense.size() ? m_dense[id] : -1;
+        const auto found = m_sparse.find(id);
+        return found == m_sparse.end() ? -1 : found->second;
+    }
+
+private:
+    qint32& at(qint32 id)
+    {
+        if (id <= 0 || id >= m_denseLimit)
+            return m_sparse.try_emplace(id, -1).first->second;
+        if (std::size_t(id) >= m_dense.size())
+            m_dense.resize(std::max<std::size_t>(std::size_t(id) + 1, m_dense.size() * 2), -1);
+        return m_dense[id];
+    }
+
+    qint64 m_denseLimit;
+    std::vector<qint32> m_dense;
+    std::unordered_map<qint32, qint32> m_sparse;
+};
+
 // Objects and values beyond this share of the stream's size cannot come from a real writer: even a list keeps
 // at most as many empty slots as it has entries, and every entry costs bytes.
 constexpr qint64 kValuesPerByte = 2;
@@ -74,7 +115,8 @@ public:
     Parser(QByteArrayView bytes, const ClassSet& known, Document& document)
         : m_begin(reinterpret_cast<const std::uint8_t*>(bytes.data())), m_at(m_begin),
           m_end(m_begin + bytes.size()), m_known(known), m_document(document),
-          m_valueBudget(kValuesPerByte * bytes.size() + kSpareValues)
+          m_valueBudget(kValuesPerByte * bytes.size() + kSpareValues), m_indexById(bytes.size() + 1),
+          m_layoutById(bytes.size() + 1)
     {}
 
     void run()
@@ -93,10 +135,10 @@ public:
             readObject(kind, 0);
         }
         resolveReferences();
-        const auto root = m_indexById.find(rootId);
-        if (root == m_indexById.end())
+        const qint32 root = m_indexById.find(rootId);
+        if (root < 0)
             refuse(QStringLiteral("the root object %1 is missing").arg(rootId), 0);
-        m_document.m_root = root->second;
+        m_document.m_root = root;
     }
 
 private:
@@ -203,7 +245,7 @@ private:
         const auto index = qint32(m_document.m_objects.size());
         m_document.m_objects.push_back({kind, id, quint32(m_document.m_values.size()), quint32(count), -1});
         m_document.m_values.resize(m_document.m_values.size() + count);
-        if (id != 0 && !m_indexById.emplace(id, index).second)
+        if (id != 0 && !m_indexById.add(id, index))
             refuse(QStringLiteral("object %1 appears twice").arg(id), 0);
         return index;
     }
@@ -230,13 +272,13 @@ private:
         case RecordKind::classWithId: {
             const qint32 id = int32();
             const qint32 metadataId = int32();
-            const auto layout = m_layoutById.find(metadataId);
-            if (layout == m_layoutById.end())
+            const qint32 layout = m_layoutById.find(metadataId);
+            if (layout < 0)
                 refuse(QStringLiteral("object %1 borrows the class of unknown object %2")
                            .arg(id)
                            .arg(metadataId),
                        8);
-            return readMembers(id, layout->second, depth);
+            return readMembers(id, layout, depth);
         }
         case RecordKind::systemClassWithMembers:
         case RecordKind::classWithMembers:
@@ -343,7 +385,7 @@ private:
 
         const auto layoutIndex = qint32(m_document.m_layouts.size());
         m_document.m_layouts.push_back(std::move(layout));
-        m_layoutById[id] = layoutIndex;
+        m_layoutById.set(id, layoutIndex);
         return readMembers(id, layoutIndex, depth);
     }
 
@@ -537,10 +579,10 @@ private:
     {
         for (const qint64 slot : m_references) {
             Value& value = valueAt(slot);
-            const auto target = m_indexById.find(value.object);
-            if (target == m_indexById.end())
+            const qint32 target = m_indexById.find(value.object);
+            if (target < 0)
                 throw Refusal{QStringLiteral("a reference leads to missing object %1").arg(value.object), -1};
-            value.object = target->second;
+            value.object = target;
         }
     }
 
@@ -550,8 +592,8 @@ private:
     const ClassSet& m_known;
     Document& m_document;
     qint64 m_valueBudget;
-    std::unordered_map<qint32, qint32> m_indexById;
-    std::unordered_map<qint32, qint32> m_layoutById;
+    IdTable m_indexById;
+    IdTable m_layoutById;
     std::unordered_set<qint32> m_libraries;
     // The values that still hold an object id in place of an index.
     std::vector<qint64> m_references;

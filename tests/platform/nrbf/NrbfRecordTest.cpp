@@ -1,4 +1,6 @@
 #include "SampleRecord.h"
+#include "model/OnlineSohbetData.h"
+#include "model/PlayerData.h"
 #include "model/RecordNrbf.h"
 #include "platform/Files.h"
 #include "platform/nrbf/NrbfJson.h"
@@ -78,6 +80,34 @@ TEST(NrbfRecordTest, AnArrayRootHoldsNullEntries)
     EXPECT_EQ(describe(*back->at(0)), describe(sampleValue()));
     EXPECT_EQ(back->at(1), nullptr);
     EXPECT_EQ(describe(*back->at(2)), describe(Sample{}));
+}
+
+// The writer is deterministic, so a record that comes back writes the same bytes again.
+TEST(NrbfRecordTest, TheSaveRecordAndAPackageComeBackWhole)
+{
+    PlayerData player;
+    player.chatDegiskenleri = {{"isim", "İpek"}, {"burc", "yay"}};
+    player.tanismaTarihi = PlayerData::Date(2026, 12, 29, 3, 4, 5);
+    player.profilePhotoLink = "uid.jpg";
+    player.energy = 12.5f;
+    player.counterModDatas = {PlayerData::CounterModData("tarot", 3)};
+    player.clenderSave.emplace();
+    const QByteArray save = writeNrbf(player);
+    const auto playerBack = readNrbf<PlayerData>(save);
+    ASSERT_TRUE(playerBack.ok()) << playerBack.error().toString();
+    EXPECT_EQ(writeNrbf(*playerBack), save);
+
+    auto chat = std::make_shared<OnlineSohbetData>();
+    chat->ID = "ilk";
+    chat->aciklamalar = {"Merhaba {{isim}}"};
+    chat->cevaplar.emplace_back().cevapVaryasyonlari = {"Selam"};
+    chat->gerekliDegiskenler = {{"mod", "kahve"}};
+    const lurova::Array<SharedChat> package{chat, nullptr, chat};
+    const QByteArray bytes = writeNrbf(package);
+    const auto packageBack = readNrbf<lurova::Array<SharedChat>>(bytes);
+    ASSERT_TRUE(packageBack.ok()) << packageBack.error().toString();
+    EXPECT_EQ(writeNrbf(*packageBack), bytes);
+    EXPECT_EQ(packageBack->at(0), packageBack->at(2)) << "a chat in two places is one record";
 }
 
 TEST(NrbfRecordTest, TheJsonFormShowsFieldsListsAndNulls)
