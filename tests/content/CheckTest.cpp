@@ -34,6 +34,7 @@ TEST(CheckTest, EachFaultIsToldAtItsLine)
          {"chats/fault.yaml:4: missing language: en", "chats/fault.yaml:6: missing language: en",
           "chats/fault.yaml:9: missing language: 'aciklama' has no English 'aciklamaEng'; write it as tr: "
           "and en:"}},
+        {"silent-answer.yaml", {"chats/fault.yaml:6: an answer needs its text, in both languages"}},
         {"unserved-mode.yaml",
          {"chats/fault.yaml:5: the mode 'tarot' is reached here, but no chat of it always passes (one whose "
           "only "

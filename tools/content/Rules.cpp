@@ -136,6 +136,11 @@ void everyTextInBothLanguages(const Content& content, Report& report)
                                     .arg(idOf(chat), english ? "English" : "Turkish"));
         for (const CevapSohbet& answer : chat.cevaplar) {
             const Where answerWhere = content.where(answer, at.where);
+            if (!hasWords(answer.cevapVaryasyonlari) && !hasWords(answer.cevapVaryasyonlariEng)) {
+                // An empty button; and when it is the last answer the packages leave the whole chat out.
+                report.error(answerWhere, "an answer needs its text, in both languages");
+                continue;
+            }
             if (hasWords(answer.cevapVaryasyonlari) != hasWords(answer.cevapVaryasyonlariEng) &&
                 !report.hasProblemAt(answerWhere))
                 report.error(answerWhere, "missing language: an answer speaks only one");
