@@ -119,6 +119,18 @@ TEST(ToolTest, DumpShowsASaveFileAndRefusesWhatItCannotRead)
     EXPECT_EQ(json["chatDegiskenleri"][0]["degiskenDegeri"], "ipek");
     EXPECT_TRUE(json["profilePhotoLink"].is_null());
 
+    // A package may hold null entries; they stay null.
+    auto chat = std::make_shared<OnlineSohbetData>();
+    chat->ID = "tek";
+    const Array<std::shared_ptr<OnlineSohbetData>> package{chat, nullptr};
+    ASSERT_TRUE(writeAtomically(folder.filePath("online.lurova"), nrbf::writeNrbf(package)));
+    const ToolRun withNull = runTool({"dump", folder.filePath("online.lurova")});
+    ASSERT_EQ(withNull.exitCode, 0) << withNull.errors.join(u'\n');
+    const auto chats = nlohmann::ordered_json::parse(withNull.out.toStdString());
+    ASSERT_EQ(chats.size(), 2u);
+    EXPECT_EQ(chats[0]["ID"], "tek");
+    EXPECT_TRUE(chats[1].is_null());
+
     ASSERT_TRUE(writeAtomically(folder.filePath("bozuk.lurova"), "not a stream at all"));
     for (const QString& file : {folder.filePath("yok.lurova"), folder.filePath("bozuk.lurova")}) {
         const ToolRun run = runTool({"dump", file});
