@@ -5,6 +5,8 @@
 #include "core/DateTimeOperations.h"
 #include "core/LocalizationManagerLurova.h"
 #include "core/SaveData.h"
+#include "templates/ChatVariables.h"
+#include "templates/PlayerTemplateState.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -27,12 +29,16 @@ public:
     CurrentPlayerData* playerData() { return &m_playerData; }
     DateTimeOperations& dates() { return m_dates; }
     SaveData& saves() { return m_saves; }
+    const ChatVariables& chatVariables() const { return m_chatVariables; }
 
 private:
     LocalizationManagerLurova m_language;
     DateTimeOperations m_dates;
     SaveData m_saves;
     CurrentPlayerData m_playerData;
+    PlayerTemplateState m_templateState;
+    TemplateDefaults m_templateDefaults;
+    ChatVariables m_chatVariables;
 };
 
 } // namespace lurova

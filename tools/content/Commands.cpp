@@ -3,6 +3,7 @@
 #include "content/Build.h"
 #include "content/Content.h"
 #include "content/Dump.h"
+#include "content/Render.h"
 #include "content/Rules.h"
 #include "platform/Files.h"
 
@@ -81,6 +82,11 @@ int dump(const QString& file)
 
 int runCommand(const QStringList& arguments)
 {
+    if (arguments.value(1) == u"render") {
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return runRender(arguments.mid(2), out, err);
+    }
     QTextStream err(stderr);
     const Options options = parse(arguments);
     if (!options.valid) {
