@@ -1,9 +1,9 @@
 // The settings assets that the content folder may hold, one row each. A later area adds its asset here.
 #include "content/Content.h"
-#include "content/RecordJson.h"
 #include "model/BilgiEkraniSettings.h"
 #include "model/BuiltInChats.h"
 #include "model/DefaultVariables.h"
+#include "model/Json.h"
 #include "model/LevelData.h"
 #include "model/TerminalSohbet.h"
 #include "model/TranslatedEditValue.h"
@@ -15,7 +15,7 @@ template <class T>
 class AssetOf : public Asset {
 public:
     void bind(const Node& tree, Binder& binder) override { binder.read(tree, value); }
-    nlohmann::ordered_json json() const override { return recordJson(value); }
+    nlohmann::ordered_json json() const override { return toJson(value); }
     const void* record() const override { return &value; }
     std::vector<const Sohbet*> chats() const override
     {
