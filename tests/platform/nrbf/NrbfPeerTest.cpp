@@ -58,7 +58,8 @@ protected:
 
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable("mono").isEmpty())
+        if (QStandardPaths::findExecutable("mcs").isEmpty() ||
+            QStandardPaths::findExecutable("mono").isEmpty())
             GTEST_SKIP() << "mono is not installed";
         ASSERT_FALSE(s_peer.isEmpty()) << s_failure.toStdString();
         ASSERT_TRUE(m_folder.isValid());
