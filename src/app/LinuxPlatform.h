@@ -1,6 +1,7 @@
 // The real platform: this machine's clock, files, network, sound and desktop.
 #pragma once
 
+#include "app/OwnServer.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/FrameLoop.h"
@@ -35,6 +36,7 @@ private:
     QtAudio m_audio{m_shipped};
     LinuxDesktop m_desktop;
     HouseAdverts m_adverts{m_loop};
+    OwnServer m_server{m_settings, m_dataFolder, m_shipped};
 
     Platform m_platform{
         .loop = m_loop,
@@ -48,6 +50,7 @@ private:
         .audio = m_audio,
         .desktop = m_desktop,
         .adverts = m_adverts,
+        .server = m_server.link(),
     };
 };
 

@@ -1,12 +1,15 @@
 #include "app/ServiceWiring.h"
 
+#include "app/StateWiring.h"
 #include "core/adverts/AdManager.h"
 #include "core/economy/EnergyManager.h"
-#include "core/economy/PlainEconomyState.h"
+#include "core/economy/PlayerEconomy.h"
 #include "core/economy/TimerItemManager.h"
 #include "core/overlay/LoadingMenuManager.h"
 #include "core/scroller/ScrollRect.h"
 #include "core/sound/SoundManager.h"
+#include "platform/Desktop.h"
+#include "platform/FrameLoop.h"
 #include "platform/HouseAdverts.h"
 #include "platform/Platform.h"
 
@@ -17,6 +20,7 @@ namespace {
 const AdManager::Units kAdvertUnits{
     .interstitialId = {"lurova-interstitial", "lurova-interstitial", "lurova-interstitial-test"},
     .rewardedId = {"lurova-rewarded", "lurova-rewarded", "lurova-rewarded-test"},
+    .bannerId = {"lurova-banner", "lurova-banner", "lurova-banner-test"},
     .version = AdManager::Version::release,
 };
 
@@ -27,10 +31,13 @@ std::vector<SoundDatabase::SoundDataElement> shippedSounds()
 
 } // namespace
 
-ServiceWiring::ServiceWiring(const Platform& platform, StateWiring&)
-    : m_menus(platform.loop,
+ServiceWiring::ServiceWiring(const Platform& platform, StateWiring& state)
+    : serverSession(platform.http, platform.server, platform.dataFolder),
+      connectionChecker(platform.loop, serverSession),
+      m_menus(platform.loop,
               {MenuTemplate::of<ConversationMenu>(QUrl("qrc:/qml/Lurova/Kit/ConfirmSheet.qml"))}),
-      m_houseAdverts(platform.adverts), m_economy(std::make_unique<PlainEconomyState>()),
+      m_houseAdverts(platform.adverts),
+      m_economy(std::make_unique<PlayerEconomy>(*state.playerData(), *state.language())),
       m_goldBar(std::make_unique<EnergyManager>(EnergyManager::BarType::energy, *m_economy, platform.loop)),
       m_diamondBar(
           std::make_unique<EnergyManager>(EnergyManager::BarType::konsantrasyon, *m_economy, platform.loop)),
@@ -39,12 +46,26 @@ ServiceWiring::ServiceWiring(const Platform& platform, StateWiring&)
           platform.adverts, platform.loop, *m_economy, *m_goldBar, *m_diamondBar,
           // The house adverts need no network; a probe of the start joins here when it is built.
           AdManager::Probe{.finished = [] { return true; }, .online = [] { return true; }}, kAdvertUnits)),
-      m_loading(
-          std::make_unique<LoadingMenuManager>(platform.loop, [this] { return mainContentDownloaded; })),
+      m_loading(std::make_unique<LoadingMenuManager>(
+          platform.loop, [player = state.playerData()] { return player->isMainOnlineDataDownloaded; })),
       m_sounds(
           std::make_unique<SoundManager>(platform.loop, SoundDatabase(platform.shipped, shippedSounds()))),
       m_scroller(std::make_unique<ScrollRect>(platform.loop))
-{}
+{
+    for (EnergyManager* bar : {m_goldBar.get(), m_diamondBar.get()})
+        connect(state.language(), &LocalizationManagerLurova::languageChanged, bar,
+                &EnergyManager::UpdateBars);
+    // Back from the background, the days away are paid at once.
+    connect(&platform.desktop, &Desktop::focusChanged, this, [this](bool hasFocus) {
+        if (hasFocus)
+            start();
+    });
+    connect(state.playerData(), &CurrentPlayerData::onUserDataReached, this, [this] {
+        m_goldBar->UpdateBars();
+        m_diamondBar->UpdateBars();
+        start();
+    });
+}
 
 ServiceWiring::~ServiceWiring() = default;
 

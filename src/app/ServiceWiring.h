@@ -4,6 +4,11 @@
 #include "core/adverts/AdManager.h"
 #include "core/economy/EnergyManager.h"
 #include "core/kit/MenuManager.h"
+#include "core/online/AuthClient.h"
+#include "core/online/CloudStorage.h"
+#include "core/online/InternetConnectionChecker.h"
+#include "core/online/RealtimeDatabaseManager.h"
+#include "core/online/ServerSession.h"
 #include "core/overlay/LoadingMenuManager.h"
 #include "core/scroller/ScrollRect.h"
 #include "core/sound/SoundManager.h"
@@ -17,7 +22,7 @@
 namespace lurova {
 
 struct Platform;
-class PlainEconomyState;
+class PlayerEconomy;
 class StateWiring;
 class TimerItemManager;
 
@@ -38,7 +43,8 @@ public:
     ServiceWiring(const Platform& platform, StateWiring& state);
     ~ServiceWiring() override;
 
-    // Once the saved record is in: the diamonds of the days the app was closed, and the refill armed.
+    // The diamonds of the days the app was closed, and the refill armed; again whenever the record is
+    // replaced.
     void start();
 
     MenuManager* menus() { return &m_menus; }
@@ -50,15 +56,18 @@ public:
     SoundManager* sounds() const { return m_sounds.get(); }
     ScrollRect* scroller() const { return m_scroller.get(); }
     TimerItemManager& refill() const { return *m_refill; }
-    PlainEconomyState& economy() const { return *m_economy; }
+    PlayerEconomy& economy() const { return *m_economy; }
 
-    // Set by the content download when the main package is in.
-    bool mainContentDownloaded = false;
+    ServerSession serverSession;
+    RealtimeDatabaseManager database{serverSession};
+    CloudStorage storage{serverSession};
+    AuthClient accounts{serverSession};
+    InternetConnectionChecker connectionChecker;
 
 private:
     MenuManager m_menus;
     HouseAdverts& m_houseAdverts;
-    std::unique_ptr<PlainEconomyState> m_economy;
+    std::unique_ptr<PlayerEconomy> m_economy;
     std::unique_ptr<EnergyManager> m_goldBar;
     std::unique_ptr<EnergyManager> m_diamondBar;
     std::unique_ptr<TimerItemManager> m_refill;

@@ -12,6 +12,7 @@ class FrameLoop;
 class Http;
 class Random;
 class Settings;
+struct ServerLink;
 class ShippedFiles;
 class StoredSettings;
 
@@ -27,6 +28,7 @@ struct Platform {
     Audio& audio;
     Desktop& desktop;
     HouseAdverts& adverts;
+    const ServerLink& server;
 };
 
 } // namespace lurova

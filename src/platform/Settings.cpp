@@ -17,6 +17,14 @@ struct Option {
 
 constexpr Option kOptions[] = {
     {"server.address", "A shared lurova-server, as https://host. Empty: the app runs its own."},
+    {"server.listen", "Where lurova-server serve answers, as HOST:PORT. Empty: 127.0.0.1:8470."},
+    {"server.database",
+     "lurova-server's PostgreSQL, as postgresql://user:password@host:port/name. Empty: SQLite."},
+    {"server.public-address",
+     "Where the links in lurova-server's mails lead. Empty: the address it listens on."},
+    {"server.outbox-command",
+     "Sends lurova-server's mails and texts: run as COMMAND KIND TO, the text on input."},
+    {"server.threads", "How many threads of lurova-server answer requests. Empty: 4."},
 
     {"ai.address", "A chat-completions service, without the /v1/... path. Read by the app's own server."},
     {"ai.key", "Its key."},

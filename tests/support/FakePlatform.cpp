@@ -61,6 +61,7 @@ Platform FakePlatform::platform()
         .audio = audio,
         .desktop = desktop,
         .adverts = adverts,
+        .server = server,
     };
 }
 

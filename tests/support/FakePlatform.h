@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 #include "platform/HouseAdverts.h"
 #include "platform/Platform.h"
+#include "platform/ServerLink.h"
 #include "platform/Settings.h"
 #include "platform/ShippedFiles.h"
 #include "platform/StoredSettings.h"
@@ -46,6 +47,8 @@ public:
     FakeDesktop desktop;
     // Our own adverts are already a stand-in; trials switch on their failures.
     HouseAdverts adverts{loop};
+    // FakeHttp routes answer for it, unless a test starts a real server and points this at it.
+    ServerLink server{.address = QUrl("http://server.test")};
 
 private:
     static const ShippedFiles& shippedOnce();

@@ -1,7 +1,10 @@
+#include "app/ServiceWiring.h"
 #include "core/economy/EarnEnergyButton.h"
 #include "core/economy/EnergyManager.h"
-#include "core/economy/PlainEconomyState.h"
+#include "core/economy/PlayerEconomy.h"
 #include "core/economy/TimerItemManager.h"
+#include "support/AppHarness.h"
+#include "support/FakeEconomyState.h"
 #include "support/FakePlatform.h"
 
 namespace lurova::test {
@@ -10,7 +13,7 @@ namespace {
 constexpr double kDay = 24 * 60 * 60;
 
 struct EconomyTest : testing::Test, FakePlatform {
-    PlainEconomyState state;
+    FakeEconomyState state;
     EnergyManager gold{EnergyManager::BarType::energy, state, loop};
     EnergyManager diamonds{EnergyManager::BarType::konsantrasyon, state, loop};
     TimerItemManager refill{state, diamonds, loop, clock};
@@ -190,6 +193,22 @@ TEST_F(EconomyTest, AnEarnButtonIsSpentOnlyByItsGrant)
 
     EarnEnergyButton again("hosgeldin hediyesi", 5, 2, state, gold, diamonds);
     EXPECT_FALSE(again.enabled());
+}
+
+TEST(EconomyInTheTree, TheRefillIsArmedAtStartAndPaysTheDaysAwayOnReturn)
+{
+    AppHarness app;
+    app.tree().start();
+    ServiceWiring& services = *app.tree().services;
+    EXPECT_TRUE(services.refill().isActive());
+    EXPECT_NEAR(services.refill().konsantrasyonTimer(), kDay, 1);
+
+    services.economy().setBalance(Currency::Diamonds, 3);
+    app.desktop.setFocus(false);
+    app.clock.advance(2 * kDay + 60);
+    app.desktop.setFocus(true);
+    EXPECT_EQ(services.economy().balance(Currency::Diamonds), 5);
+    EXPECT_EQ(services.diamondBar()->label(), "ELMAS: 5");
 }
 
 } // namespace

@@ -1,0 +1,351 @@
+#include "server/Api.h"
+
+#include "server/AccessRules.h"
+#include "server/Accounts.h"
+#include "server/Database.h"
+#include "server/FileStore.h"
+#include "server/Outbox.h"
+#include "server/Secrets.h"
+#include "server/TreeStore.h"
+
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace lurova::server {
+namespace {
+
+ApiResponse json(int status, const Json& value)
+{
+    return {.status = status, .body = QByteArray::fromStdString(value.dump())};
+}
+
+ApiResponse failure(int status, const QString& message)
+{
+    return json(status, {{"error", message.toStdString()}});
+}
+
+ApiResponse refused(const Caller& caller)
+{
+    return caller.isUser() ? failure(403, "Permission denied") : failure(401, "Sign in first");
+}
+
+ApiResponse outcome(const Outcome& result, Json answer = Json::object())
+{
+    if (!result.ok())
+        return failure(result.status, result.error);
+    if (!result.uid.isEmpty())
+        answer["uid"] = result.uid.toStdString();
+    if (!result.token.isEmpty())
+        answer["token"] = result.token.toStdString();
+    return json(200, answer);
+}
+
+ApiResponse page(int status, const QString& title, const QString& content)
+{
+    const QString html =
+        QString("<!doctype html><html lang=\"tr\"><head><meta charset=\"utf-8\">"
+                "<meta name=\"viewport\" content=\"width=device-width\"><title>%1</title>"
+                "<style>body{background:#0E0A1F;color:#F4EFFF;font-family:Inter,sans-serif;"
+                "max-width:28em;margin:3em auto;padding:0 20px}h1{color:#E8C170;font-family:"
+                "'EB Garamond',serif;font-weight:normal}input,button{font:inherit;padding:.6em;"
+                "border-radius:12px;border:1px solid #9B7BFF;margin:.3em 0;width:100%%}"
+                "button{background:#E8C170;color:#0E0A1F}</style></head><body><h1>%1</h1>%2"
+                "</body></html>")
+            .arg(title.toHtmlEscaped(), content);
+    return {.status = status, .contentType = "text/html; charset=utf-8", .body = html.toUtf8()};
+}
+
+QByteArray beforeQuery(const QByteArray& target)
+{
+    const qsizetype at = target.indexOf('?');
+    return at < 0 ? target : target.left(at);
+}
+
+QByteArray afterQuery(const QByteArray& target)
+{
+    const qsizetype at = target.indexOf('?');
+    return at < 0 ? QByteArray() : target.mid(at + 1);
+}
+
+QString text(const Json& body, const char* name)
+{
+    return body.is_object() && body.contains(name) && body[name].is_string()
+               ? QString::fromStdString(body[name].get<std::string>())
+               : QString();
+}
+
+} // namespace
+
+Api::Api(Database& database, ServiceOptions options)
+    : m_options(std::move(options)),
+      m_outbox(std::make_unique<Outbox>(m_options.outboxFolder, m_options.outboxCommand)),
+      m_tree(std::make_unique<TreeStore>(database)), m_files(std::make_unique<FileStore>(database)),
+      m_accounts(std::make_unique<Accounts>(database, *m_outbox, m_options.publicAddress, m_options.localKey,
+                                            m_options.now))
+{}
+
+Api::~Api() = default;
+
+void Api::setPublicAddress(const QString& address)
+{
+    m_options.publicAddress = address;
+    m_accounts->setPublicAddress(address);
+}
+
+Caller Api::callerOf(const ApiRequest& request)
+{
+    const QByteArray authorization = request.headers.value("authorization");
+    if (!authorization.startsWith("Bearer "))
+        return {};
+    const std::optional<Account> account =
+        m_accounts->accountOfToken(QString::fromLatin1(authorization.mid(7)));
+    if (!account)
+        return {};
+    Caller caller{.uid = account->uid};
+    if (account->emailVerified && !account->email.isEmpty()) {
+        caller.verifiedEmail = account->email;
+        // The server alone decides who administers: the record under the key must name exactly this address.
+        const Json record = m_tree->read({{"Admins", administratorKey(account->email)}});
+        caller.isAdministrator =
+            record.is_object() && record.value("email", "") == account->email.toStdString();
+    }
+    return caller;
+}
+
+ApiResponse Api::handle(const ApiRequest& request)
+{
+    try {
+        const QUrl url(QString::fromUtf8("http://host" + request.target), QUrl::StrictMode);
+        const QByteArray rawPath = beforeQuery(request.target);
+        if (!url.isValid() || !rawPath.startsWith('/'))
+            return failure(400, "The address is not valid");
+        if (rawPath == "/health")
+            return json(200, {{"status", "ok"}, {"time", m_options.now()}});
+        if (rawPath.startsWith("/auth/action"))
+            return action(request);
+
+        const Caller caller = callerOf(request);
+        if (request.headers.contains("authorization") && !caller.isUser())
+            return failure(401, "The token is not valid or has expired");
+        if (rawPath.startsWith("/db/") || rawPath == "/db")
+            return database(request, QString::fromUtf8(rawPath.mid(4)), caller);
+        if (rawPath.startsWith("/files/"))
+            return files(request, QString::fromUtf8(rawPath.mid(7)), caller);
+        if (rawPath.startsWith("/auth/"))
+            return auth(request, QString::fromUtf8(rawPath.mid(6)), caller);
+        return failure(404, "There is nothing at this address");
+    } catch (const StoreError& error) {
+        qWarning().noquote() << "The database failed:" << error.what();
+        return failure(503, "The database is not available; nothing was changed");
+    }
+}
+
+ApiResponse Api::database(const ApiRequest& request, const QString& rawPath, const Caller& caller)
+{
+    const ParsedPath parsed = parseDatabasePath(rawPath);
+    if (!parsed.path)
+        return failure(400, parsed.error);
+    const NodePath& path = *parsed.path;
+
+    if (request.method == "GET") {
+        const Decision decision = decideDatabaseRead(caller, path);
+        if (decision.verdict == Verdict::Refuse)
+            return refused(caller);
+        if (decision.verdict == Verdict::ReadsNull)
+            return json(200, nullptr);
+        Json node = m_tree->read(path);
+        if (decision.verdict == Verdict::AllowIf && !decision.condition(node))
+            return refused(caller);
+        return json(200, decision.filter ? decision.filter(node) : node);
+    }
+
+    Json value;
+    if (request.method == "PUT") {
+        if (request.body.size() > kLargestJsonBody)
+            return failure(413, "The body is too large");
+        ParsedJson body = parseJson(request.body);
+        if (!body.value)
+            return failure(400, body.error);
+        value = std::move(*body.value);
+    } else if (request.method != "DELETE") {
+        return failure(405, "Use GET, PUT or DELETE");
+    }
+    if (path.isRoot())
+        return refused(caller);
+    const Decision decision = decideDatabaseWrite(caller, path, value);
+    if (decision.verdict != Verdict::Allow && decision.verdict != Verdict::AllowIf)
+        return refused(caller);
+    if (!m_tree->write(path, value, m_options.now(), decision.condition))
+        return refused(caller);
+    return json(200, nullptr);
+}
+
+ApiResponse Api::files(const ApiRequest& request, const QString& rawPath, const Caller& caller)
+{
+    const ParsedPath parsed = parseFilePath(rawPath);
+    if (!parsed.path)
+        return failure(400, parsed.error);
+    const NodePath& path = *parsed.path;
+    if (request.method == "GET") {
+        if (!mayReadFile(caller, path))
+            return refused(caller);
+        const std::optional<QByteArray> content = m_files->read(path);
+        if (!content)
+            return failure(404, "There is no such file");
+        return {.contentType = "application/octet-stream", .body = *content};
+    }
+    if (request.method != "PUT" && request.method != "DELETE")
+        return failure(405, "Use GET, PUT or DELETE");
+    if (!mayWriteFile(caller, path, request.body.size()))
+        return request.body.size() >= kLargestProfilePhoto && caller.isUser()
+                   ? failure(413, "The file is too large")
+                   : refused(caller);
+    if (request.method == "DELETE")
+        m_files->remove(path);
+    else
+        m_files->write(path, request.body, m_options.now());
+    return json(200, nullptr);
+}
+
+bool Api::checksAdministratorPassword(const Caller& caller, const QString& password)
+{
+    const Json record = m_tree->read({{"Admins", administratorKey(caller.verifiedEmail)}});
+    const std::string hash = record.is_object() ? record.value("passwordHash", "") : "";
+    return caller.isAdministrator && passwordMatches(password, QString::fromStdString(hash));
+}
+
+ApiResponse Api::auth(const ApiRequest& request, const QString& route, const Caller& caller)
+{
+    const QString query = QString::fromUtf8(afterQuery(request.target));
+    const QString routeOnly = route.section(u'?', 0, 0);
+    Json body = Json::object();
+    if (request.method == "POST" && !request.body.isEmpty()) {
+        if (request.body.size() > kLargestJsonBody)
+            return failure(413, "The body is too large");
+        ParsedJson parsed = parseJson(request.body);
+        if (!parsed.value || !parsed.value->is_object())
+            return failure(400, parsed.value ? "The body must be a JSON object" : parsed.error);
+        body = std::move(*parsed.value);
+    }
+    const auto is = [&](const char* method, const char* name) {
+        return request.method == method && routeOnly == name;
+    };
+
+    if (is("POST", "anonymous"))
+        return outcome(m_accounts->signInAnonymously());
+    if (is("POST", "signup"))
+        return outcome(m_accounts->signUp(text(body, "email"), text(body, "password")));
+    if (is("POST", "signin"))
+        return outcome(m_accounts->signIn(text(body, "email"), text(body, "password")));
+    if (is("POST", "reset"))
+        return outcome(m_accounts->sendPasswordReset(text(body, "email")));
+    if (is("POST", "phone")) {
+        const Outcome sent = m_accounts->sendPhoneCode(text(body, "phoneNumber"));
+        return outcome(sent, {{"verificationId", sent.detail.toStdString()}});
+    }
+    if (is("POST", "phone/signin"))
+        return outcome(m_accounts->signInWithPhone(text(body, "verificationId"), text(body, "code")));
+    if (is("POST", "local"))
+        return outcome(
+            m_accounts->signInLocal(text(body, "provider"), text(body, "email"), text(body, "proof")));
+
+    if (!caller.isUser())
+        return failure(401, "Sign in first");
+    if (is("GET", "user")) {
+        const std::optional<Account> account = m_accounts->account(caller.uid);
+        if (!account)
+            return failure(401, "The account is gone");
+        Json providers = Json::array();
+        for (const QString& provider : account->providers)
+            providers.push_back(provider.toStdString());
+        return json(200, {{"uid", account->uid.toStdString()},
+                          {"email", account->email.toStdString()},
+                          {"emailVerified", account->emailVerified},
+                          {"phoneNumber", account->phone.toStdString()},
+                          {"isAnonymous", account->isAnonymous()},
+                          {"isAdministrator", caller.isAdministrator},
+                          {"providers", providers}});
+    }
+    if (is("DELETE", "user"))
+        return outcome(m_accounts->deleteAccount(caller.uid));
+    if (is("POST", "signout")) {
+        m_accounts->signOut(QString::fromLatin1(request.headers.value("authorization").mid(7)));
+        return json(200, Json::object());
+    }
+    if (is("GET", "providers")) {
+        // Only the caller's own address is told, so that this cannot be asked of strangers.
+        const QString email = QUrlQuery(query).queryItemValue("email", QUrl::FullyDecoded);
+        const std::optional<Account> account = m_accounts->account(caller.uid);
+        Json providers = Json::array();
+        if (account && !email.isEmpty() && email.trimmed().toLower() == account->email) {
+            for (const QString& provider : m_accounts->providersOfEmail(email))
+                providers.push_back(provider.toStdString());
+        }
+        return json(200, {{"providers", providers}});
+    }
+    if (is("POST", "verify-email"))
+        return outcome(m_accounts->sendVerificationMail(caller.uid));
+    if (is("POST", "link")) {
+        const QString provider = text(body, "provider");
+        if (provider == "password")
+            return outcome(m_accounts->linkPassword(caller.uid, text(body, "email"), text(body, "password")));
+        if (provider == "phone")
+            return outcome(
+                m_accounts->linkPhone(caller.uid, text(body, "verificationId"), text(body, "code")));
+        return outcome(m_accounts->linkLocal(caller.uid, provider, text(body, "email"), text(body, "proof")));
+    }
+    if (is("POST", "unlink"))
+        return outcome(m_accounts->unlink(caller.uid, text(body, "provider")));
+    if (is("POST", "administrator")) {
+        const QString throttle = "panel " + caller.uid;
+        if (m_accounts->isThrottled(throttle))
+            return failure(429, "Too many attempts; try again later");
+        if (!checksAdministratorPassword(caller, text(body, "password"))) {
+            m_accounts->noteFailure(throttle);
+            return failure(403, "The password is wrong");
+        }
+        return json(200, Json::object());
+    }
+    return failure(404, "There is no such account operation");
+}
+
+ApiResponse Api::action(const ApiRequest& request)
+{
+    const QString query = request.method == "POST" ? QString::fromUtf8(request.body)
+                                                   : QString::fromUtf8(afterQuery(request.target));
+    QUrlQuery fields(QString(query).replace(u'+', u' '));
+    const QString mode = fields.queryItemValue("mode", QUrl::FullyDecoded);
+    const QString code = fields.queryItemValue("code", QUrl::FullyDecoded);
+
+    if (mode == "verifyEmail") {
+        const Outcome done = m_accounts->confirmEmail(code);
+        return done.ok()
+                   ? page(200, "E-posta adresin doğrulandı",
+                          "<p>Uygulamaya dönebilirsin.</p><p>Your e-mail is verified; you can go back to the "
+                          "app.</p>")
+                   : page(400, "Bağlantı geçersiz", "<p>" + done.error.toHtmlEscaped() + "</p>");
+    }
+    if (mode == "resetPassword") {
+        if (request.method == "POST") {
+            const Outcome done =
+                m_accounts->resetPassword(code, fields.queryItemValue("password", QUrl::FullyDecoded));
+            return done.ok()
+                       ? page(
+                             200, "Şifren değişti",
+                             "<p>Yeni şifrenle giriş yapabilirsin.</p><p>Sign in with your new password.</p>")
+                       : page(400, "Şifre değişmedi", "<p>" + done.error.toHtmlEscaped() + "</p>");
+        }
+        if (!m_accounts->isResetCode(code))
+            return page(400, "Bağlantı geçersiz", "<p>The link has expired or was used already.</p>");
+        return page(200, "Yeni şifre",
+                    QString("<form method=\"post\" action=\"/auth/action\">"
+                            "<input type=\"hidden\" name=\"mode\" value=\"resetPassword\">"
+                            "<input type=\"hidden\" name=\"code\" value=\"%1\">"
+                            "<label>Yeni şifre / new password<input type=\"password\" name=\"password\" "
+                            "minlength=\"6\" required></label><button>Kaydet</button></form>")
+                        .arg(code.toHtmlEscaped()));
+    }
+    return page(400, "Bağlantı geçersiz", "<p>This link does nothing.</p>");
+}
+
+} // namespace lurova::server

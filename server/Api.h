@@ -1,0 +1,78 @@
+// The server's requests and answers, apart from the sockets that carry them: the database, the files and
+// the accounts, behind the access rules.
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace lurova::server {
+
+class Accounts;
+class Database;
+class FileStore;
+class TreeStore;
+struct Caller;
+
+struct ApiRequest {
+    QByteArray method;
+    // The path with its query, as sent: "/db/Users/abc?x=1".
+    QByteArray target;
+    // Lower-case names.
+    QHash<QByteArray, QByteArray> headers;
+    QByteArray body;
+};
+
+struct ApiResponse {
+    int status = 200;
+    QByteArray contentType = "application/json";
+    QByteArray body;
+};
+
+struct ServiceOptions {
+    // Where mailed links lead, as http://host:port.
+    QString publicAddress;
+    // The folder of the mails and texts, or a command that sends them.
+    QString outboxFolder;
+    QString outboxCommand;
+    // Set only in the app's own server: the stand-in providers accept credentials made with it.
+    QByteArray localKey;
+    std::function<qint64()> now;
+};
+
+constexpr qint64 kLargestJsonBody = 4 << 20;
+constexpr qint64 kLargestFileBody = 32 << 20;
+
+class Api {
+public:
+    Api(Database& database, ServiceOptions options);
+    ~Api();
+
+    ApiResponse handle(const ApiRequest& request);
+    // Before it serves.
+    void setPublicAddress(const QString& address);
+
+    TreeStore& tree() { return *m_tree; }
+    FileStore& files() { return *m_files; }
+    Accounts& accounts() { return *m_accounts; }
+    const ServiceOptions& options() const { return m_options; }
+
+private:
+    Caller callerOf(const ApiRequest& request);
+    ApiResponse database(const ApiRequest& request, const QString& rawPath, const Caller& caller);
+    ApiResponse files(const ApiRequest& request, const QString& rawPath, const Caller& caller);
+    ApiResponse auth(const ApiRequest& request, const QString& route, const Caller& caller);
+    ApiResponse action(const ApiRequest& request);
+    bool checksAdministratorPassword(const Caller& caller, const QString& password);
+
+    ServiceOptions m_options;
+    std::unique_ptr<class Outbox> m_outbox;
+    std::unique_ptr<TreeStore> m_tree;
+    std::unique_ptr<FileStore> m_files;
+    std::unique_ptr<Accounts> m_accounts;
+};
+
+} // namespace lurova::server

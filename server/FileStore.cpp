@@ -1,0 +1,50 @@
+#include "server/FileStore.h"
+
+#include "server/Database.h"
+
+#include <QSqlQuery>
+
+namespace lurova::server {
+
+std::optional<QByteArray> FileStore::read(const NodePath& path)
+{
+    std::optional<QByteArray> content;
+    m_database.read([&] {
+        QSqlQuery query = m_database.run("SELECT content FROM files WHERE path = ?", {path.text()});
+        if (query.next())
+            content = query.value(0).toByteArray();
+    });
+    return content;
+}
+
+std::optional<qint64> FileStore::size(const NodePath& path)
+{
+    std::optional<qint64> bytes;
+    m_database.read([&] {
+        QSqlQuery query = m_database.run("SELECT length(content) FROM files WHERE path = ?", {path.text()});
+        if (query.next())
+            bytes = query.value(0).toLongLong();
+    });
+    return bytes;
+}
+
+void FileStore::write(const NodePath& path, const QByteArray& content, qint64 nowMilliseconds)
+{
+    m_database.write([&] {
+        m_database.run(
+            "INSERT INTO files (path, content, updated) VALUES (?, ?, ?) ON CONFLICT (path) DO UPDATE "
+            "SET content = excluded.content, updated = excluded.updated",
+            {path.text(), content, nowMilliseconds});
+    });
+}
+
+bool FileStore::remove(const NodePath& path)
+{
+    bool removed = false;
+    m_database.write([&] {
+        removed = m_database.run("DELETE FROM files WHERE path = ?", {path.text()}).numRowsAffected() > 0;
+    });
+    return removed;
+}
+
+} // namespace lurova::server

@@ -1,0 +1,50 @@
+// One running backend: the database, the requests on it and, once started, the sockets. The app's own
+// server and lurova-server are both this.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+namespace lurova::server {
+
+class Api;
+class Database;
+class HttpServer;
+
+struct ServiceConfig {
+    // Holds the SQLite file and the outbox.
+    QString dataFolder;
+    // A postgresql:// address; empty for SQLite in the data folder.
+    QString database;
+    // Where mailed links lead; empty: the address that it listens on.
+    QString publicAddress;
+    QString outboxCommand;
+    QByteArray localKey;
+    int threads = 4;
+};
+
+class Service {
+public:
+    // Opens the database, creating its tables. Throws StoreError.
+    explicit Service(ServiceConfig config);
+    ~Service();
+
+    // Gives the port, or 0 with the reason in `error`.
+    quint16 listen(const QString& host, quint16 port, QString* error);
+    void stop();
+
+    Api& api() { return *m_api; }
+    Database& database() { return *m_database; }
+    QString outboxFolder() const;
+    const ServiceConfig& config() const { return m_config; }
+
+private:
+    ServiceConfig m_config;
+    std::unique_ptr<Database> m_database;
+    std::unique_ptr<Api> m_api;
+    std::unique_ptr<HttpServer> m_http;
+};
+
+} // namespace lurova::server
