@@ -18,6 +18,21 @@ endfunction()
 add_custom_target(programs)
 add_custom_target(lint)
 
+# Ninja re-runs moc only for the files it already knows, so a header added after the first build would stay
+# without its meta-object code. When the list of sources changes, moc's stamp is dropped and it looks again.
+function(lurova_refresh_moc_on_new_files target sources)
+    string(REPLACE ";" "\n" listing "${sources}")
+    set(known "${CMAKE_CURRENT_BINARY_DIR}/${target}.sources")
+    set(before "")
+    if(EXISTS "${known}")
+        file(READ "${known}" before)
+    endif()
+    if(NOT before STREQUAL "${listing}")
+        file(WRITE "${known}" "${listing}")
+        file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
+    endif()
+endfunction()
+
 # lurova_library(<name> [FOLDER <dir>] [EXCEPT <regex>] [QML <uri>] [LINKS <target>...])
 # Makes lurova_<name> of everything in the folder (by default <name>/), and with QML also a QML module.
 function(lurova_library name)
@@ -38,6 +53,7 @@ function(lurova_library name)
     list(FILTER sources EXCLUDE REGEX "\\.qml$")
 
     add_library(${target} STATIC ${sources})
+    lurova_refresh_moc_on_new_files(${target} "${sources}")
     set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${target} PUBLIC ${arg_LINKS})

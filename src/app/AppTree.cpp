@@ -31,6 +31,7 @@ AppTree::~AppTree() = default;
 
 void AppTree::start()
 {
+    services->start();
     startup->start();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Desktop.h"
 #include "platform/ShippedFiles.h"
 
+#include <QFont>
 #include <QIcon>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -14,6 +15,13 @@
 
 namespace lurova {
 namespace {
+
+// Our text fonts have no emoji; without this, a plainer font's black-and-white faces would stand in.
+void preferColourEmoji()
+{
+    for (const char* family : {"Inter", "EB Garamond 12"})
+        QFont::insertSubstitution(family, "Noto Color Emoji");
+}
 
 QObject* create(QQmlEngine& engine, const QString& name, const QVariantMap& properties)
 {
@@ -28,6 +36,7 @@ QObject* create(QQmlEngine& engine, const QString& name, const QVariantMap& prop
 
 AppWindow::AppWindow(const ShippedFiles& files, Desktop& desktop) : m_desktop(desktop)
 {
+    preferColourEmoji();
     if (QQuickStyle::name() != "Basic")
         QQuickStyle::setStyle("Basic");
     m_engine.addImportPath("qrc:/qml");

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/FrameLoop.h"
+#include "platform/HouseAdverts.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "platform/Settings.h"
@@ -34,6 +35,7 @@ private:
     QtHttp m_http;
     QtAudio m_audio{m_shipped};
     LinuxDesktop m_desktop;
+    HouseAdverts m_adverts{m_loop};
     OwnServer m_server{m_settings, m_dataFolder, m_shipped};
 
     Platform m_platform{
@@ -47,6 +49,7 @@ private:
         .http = m_http,
         .audio = m_audio,
         .desktop = m_desktop,
+        .adverts = m_adverts,
         .server = m_server.link(),
     };
 };

@@ -6,12 +6,15 @@ import Lurova.Kit
 Window {
     id: root
 
-    width: Math.round(height * Theme.canvasWidth / Theme.canvasHeight)
-    height: Math.min(Theme.canvasHeight, Screen.desktopAvailableHeight - 80)
     minimumWidth: 250
     minimumHeight: 400
     color: Theme.abyss
     title: "Lurova"
+    // The first size is a phone's as tall as the screen allows; after that the window is the user's to shape.
+    Component.onCompleted: {
+        height = Math.min(Theme.canvasHeight, Screen.desktopAvailableHeight - 80)
+        width = Math.round(height * Theme.canvasWidth / Theme.canvasHeight)
+    }
 
     Item {
         id: canvas

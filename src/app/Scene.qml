@@ -1,6 +1,7 @@
 // Everything on the canvas, from the back to the front.
 import QtQuick
 import Lurova.App
+import Lurova.Core
 import Lurova.Kit
 
 Item {
@@ -18,6 +19,13 @@ Item {
     required property StartupWiring startup
 
     anchors.fill: parent
+
+    // Interface texts follow the language that the player state applies.
+    Binding {
+        target: Tr
+        property: "turkish"
+        value: root.player.language.turkish
+    }
 
     // Backgrounds
 
@@ -38,6 +46,9 @@ Item {
     // The inbox's pop-ups, reviews and administration
 
     // Accounts, the store and start-up
+
+    // Menus
+    MenuLayer { manager: root.services.menus }
 
     // Adverts, banners and toasts
 }

@@ -1,13 +1,60 @@
 #include "app/ServiceWiring.h"
 
+#include "core/adverts/AdManager.h"
+#include "core/economy/EnergyManager.h"
+#include "core/economy/PlainEconomyState.h"
+#include "core/economy/TimerItemManager.h"
+#include "core/overlay/LoadingMenuManager.h"
+#include "core/scroller/ScrollRect.h"
+#include "core/sound/SoundManager.h"
 #include "platform/FrameLoop.h"
+#include "platform/HouseAdverts.h"
 #include "platform/Platform.h"
 
 namespace lurova {
+namespace {
+
+// Our own adverts need no unit ids; a network's would come from the build.
+const AdManager::Units kAdvertUnits{
+    .interstitialId = {"lurova-interstitial", "lurova-interstitial", "lurova-interstitial-test"},
+    .rewardedId = {"lurova-rewarded", "lurova-rewarded", "lurova-rewarded-test"},
+    .version = AdManager::Version::release,
+};
+
+std::vector<SoundDatabase::SoundDataElement> shippedSounds()
+{
+    return {{"kristal", "crystal-chime"}, {"ruzgar", "night-wind"}, {"kalp", "heartbeat"}};
+}
+
+} // namespace
 
 ServiceWiring::ServiceWiring(const Platform& platform, StateWiring&)
     : serverSession(platform.http, platform.server, platform.dataFolder),
-      connectionChecker(platform.loop, serverSession)
+      connectionChecker(platform.loop, serverSession),
+      m_menus(platform.loop,
+              {MenuTemplate::of<ConversationMenu>(QUrl("qrc:/qml/Lurova/Kit/ConfirmSheet.qml"))}),
+      m_houseAdverts(platform.adverts), m_economy(std::make_unique<PlainEconomyState>()),
+      m_goldBar(std::make_unique<EnergyManager>(EnergyManager::BarType::energy, *m_economy, platform.loop)),
+      m_diamondBar(
+          std::make_unique<EnergyManager>(EnergyManager::BarType::konsantrasyon, *m_economy, platform.loop)),
+      m_refill(std::make_unique<TimerItemManager>(*m_economy, *m_diamondBar, platform.loop, platform.clock)),
+      m_adverts(std::make_unique<AdManager>(
+          platform.adverts, platform.loop, *m_economy, *m_goldBar, *m_diamondBar,
+          // The house adverts need no network; a probe of the start joins here when it is built.
+          AdManager::Probe{.finished = [] { return true; }, .online = [] { return true; }}, kAdvertUnits)),
+      m_loading(
+          std::make_unique<LoadingMenuManager>(platform.loop, [this] { return mainContentDownloaded; })),
+      m_sounds(
+          std::make_unique<SoundManager>(platform.loop, SoundDatabase(platform.shipped, shippedSounds()))),
+      m_scroller(std::make_unique<ScrollRect>(platform.loop))
 {}
+
+ServiceWiring::~ServiceWiring() = default;
+
+void ServiceWiring::start()
+{
+    m_refill->SetActive(true);
+    m_refill->CalculateEarneTimerItems();
+}
 
 } // namespace lurova

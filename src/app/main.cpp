@@ -21,8 +21,11 @@ QString dataFolderFromOptions(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QString("Lurova, a fortune-teller to chat with.\n\n"
-                "Settings, from %1 in the data folder (by default %2) or from the environment:\n%3")
-            .arg(Settings::kFileName, dataDir.defaultValues().first(), Settings::describe().chopped(1)));
+                "The data folder (--data-dir, by default %1) holds the saves, the app's own server and its\n"
+                "settings file %2, which is written with a comment on each setting when it is missing.\n"
+                "A setting is read from that file; the environment variable in brackets overrides it.\n\n"
+                "Settings:\n%3")
+            .arg(dataDir.defaultValues().first(), Settings::kFileName, Settings::describe().chopped(1)));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(dataDir);

@@ -4,6 +4,7 @@
 namespace lurova {
 
 class Audio;
+class HouseAdverts;
 class Clock;
 class DataFolder;
 class Desktop;
@@ -26,6 +27,7 @@ struct Platform {
     Http& http;
     Audio& audio;
     Desktop& desktop;
+    HouseAdverts& adverts;
     const ServerLink& server;
 };
 

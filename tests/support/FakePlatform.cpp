@@ -60,6 +60,7 @@ Platform FakePlatform::platform()
         .http = http,
         .audio = audio,
         .desktop = desktop,
+        .adverts = adverts,
         .server = server,
     };
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Files.h"
+#include "platform/HouseAdverts.h"
 #include "platform/Platform.h"
 #include "platform/ServerLink.h"
 #include "platform/Settings.h"
@@ -44,6 +45,8 @@ public:
     FakeHttp http{loop};
     FakeAudio audio;
     FakeDesktop desktop;
+    // Our own adverts are already a stand-in; trials switch on their failures.
+    HouseAdverts adverts{loop};
     // FakeHttp routes answer for it, unless a test starts a real server and points this at it.
     ServerLink server{.address = QUrl("http://server.test")};
 

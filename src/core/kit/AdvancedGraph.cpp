@@ -11,9 +11,25 @@ constexpr double kFullTurn = 360;
 
 } // namespace
 
-AdvancedGraph::AdvancedGraph(FrameLoop& loop)
+AdvancedGraph::AdvancedGraph(FrameLoop& loop, const QList<double>& values, bool initiliazeOnStart)
+    : initiliazeOnStart(initiliazeOnStart), m_loop(loop)
 {
+    setValues(values);
+    if (initiliazeOnStart) {
+        Initialaze(false);
+        isAnimationCompleted = true;
+    } else {
+        for (Element& element : elements)
+            element = {};
+    }
     connect(&loop, &FrameLoop::ticked, this, &AdvancedGraph::grow);
+    m_firstFrame.start(firstFrame());
+}
+
+Routine AdvancedGraph::firstFrame()
+{
+    co_await m_loop.frame();
+    isActive = true;
 }
 
 void AdvancedGraph::setValues(const QList<double>& values)
@@ -27,8 +43,15 @@ void AdvancedGraph::Initialaze(bool update)
 {
     for (Element& element : elements)
         element.fill = 0;
+    totalUsableAngle = kFullTurn - spaceBetweenEachElement * static_cast<double>(elements.size());
     isAnimationCompleted = !update;
     Draw();
+}
+
+void AdvancedGraph::enable()
+{
+    if (isActive)
+        Initialaze(true);
 }
 
 QList<double> AdvancedGraph::starts() const
@@ -46,7 +69,7 @@ QList<double> AdvancedGraph::sweeps() const
 {
     QList<double> angles;
     for (const Element& element : elements)
-        angles.append(kFullTurn * element.fill);
+        angles.append(kFullTurn * std::max(0.0, element.fill));
     return angles;
 }
 
@@ -54,10 +77,14 @@ void AdvancedGraph::grow(double deltaTime)
 {
     if (isAnimationCompleted)
         return;
-    const auto isFull = [this](const Element& element) { return element.fill >= targetOf(element); };
-    if (const auto growing = std::ranges::find_if_not(elements, isFull); growing != elements.end())
+    const auto full = [this](const Element& element) { return isFull(element); };
+    if (const auto growing = std::ranges::find_if_not(elements, full); growing != elements.end())
         growing->fill = std::min(targetOf(*growing), growing->fill + deltaTime / animationDuration);
-    isAnimationCompleted = std::ranges::all_of(elements, isFull);
+    if (std::ranges::all_of(elements, full)) {
+        for (Element& element : elements)
+            element.fill = std::max(0.0, targetOf(element));
+        isAnimationCompleted = true;
+    }
     Draw();
 }
 

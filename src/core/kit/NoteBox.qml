@@ -32,6 +32,9 @@ InputFrame {
             font.family: Theme.textFont
             font.pixelSize: Theme.textSize
             Accessible.name: root.placeholderText
+            // Tab leaves for the next control instead of typing a tab.
+            Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+            Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
         }
     }
 }

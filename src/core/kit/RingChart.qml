@@ -12,7 +12,7 @@ Item {
 
     implicitWidth: 76
     implicitHeight: 76
-    onVisibleChanged: if (visible) graph.Initialaze(true)
+    onVisibleChanged: if (visible && graph) graph.enable()
 
     Arc {
         anchors.fill: parent
@@ -20,14 +20,14 @@ Item {
         color: Theme.faded(Theme.raised, 0.6)
     }
     Repeater {
-        model: root.graph.starts.length
+        model: root.graph ? root.graph.starts.length : 0
 
         Arc {
             required property int index
 
             anchors.fill: parent
-            start: root.graph.starts[index] ?? 0
-            sweep: root.graph.sweeps[index] ?? 0
+            start: root.graph?.starts[index] ?? 0
+            sweep: root.graph?.sweeps[index] ?? 0
             thickness: root.thickness
             color: root.colors[index % root.colors.length]
             roundEnds: false

@@ -50,6 +50,8 @@ Rectangle {
                 height: tabs.height
                 radius: height / 2
                 text: root.titles[index] ?? ""
+                checked: index === root.currentIndex
+                Accessible.role: Accessible.PageTab
                 onClicked: root.chosen(index)
 
                 Caption {

@@ -1,0 +1,26 @@
+#include "core/LocalizationManagerLurova.h"
+
+#include "platform/Desktop.h"
+
+namespace lurova {
+
+LocalizationManagerLurova::LocalizationManagerLurova(const Desktop& desktop) : m_desktop(desktop) {}
+
+int LocalizationManagerLurova::GetCurrentLanguageData() const
+{
+    return m_selected == Language::English ? kEnglish : kTurkish;
+}
+
+void LocalizationManagerLurova::SetLanguage(int index)
+{
+    const bool english =
+        index == kEnglish || (index != kTurkish && m_desktop.systemLanguage() != Language::Turkish);
+    const Language chosen = english ? Language::English : Language::Turkish;
+    const bool wasTurkish = IsTurkish();
+    m_selected = chosen;
+    if (IsTurkish() != wasTurkish)
+        emit languageChanged();
+    emit languageApplied(QString::number(english ? kEnglish : kTurkish));
+}
+
+} // namespace lurova
