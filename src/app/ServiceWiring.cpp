@@ -1,5 +1,6 @@
 #include "app/ServiceWiring.h"
 
+#include "app/StateWiring.h"
 #include "core/adverts/AdManager.h"
 #include "core/economy/EnergyManager.h"
 #include "core/economy/PlainEconomyState.h"
@@ -28,7 +29,7 @@ std::vector<SoundDatabase::SoundDataElement> shippedSounds()
 
 } // namespace
 
-ServiceWiring::ServiceWiring(const Platform& platform, StateWiring&)
+ServiceWiring::ServiceWiring(const Platform& platform, StateWiring& state)
     : serverSession(platform.http, platform.server, platform.dataFolder),
       connectionChecker(platform.loop, serverSession),
       m_menus(platform.loop,
@@ -40,14 +41,17 @@ ServiceWiring::ServiceWiring(const Platform& platform, StateWiring&)
       m_refill(std::make_unique<TimerItemManager>(*m_economy, *m_diamondBar, platform.loop, platform.clock)),
       m_adverts(std::make_unique<AdManager>(
           platform.adverts, platform.loop, *m_economy, *m_goldBar, *m_diamondBar,
-          // The house adverts need no network; a probe of the start joins here when it is built.
-          AdManager::Probe{.finished = [] { return true; }, .online = [] { return true; }}, kAdvertUnits)),
+          AdManager::Probe{.finished = [this] { return connectionChecker.IsChecked(); },
+                           .online = [this] { return connectionChecker.IsConnected(); }},
+          kAdvertUnits)),
       m_loading(
           std::make_unique<LoadingMenuManager>(platform.loop, [this] { return mainContentDownloaded; })),
       m_sounds(
           std::make_unique<SoundManager>(platform.loop, SoundDatabase(platform.shipped, shippedSounds()))),
       m_scroller(std::make_unique<ScrollRect>(platform.loop))
-{}
+{
+    database.setServerTimeReceiver([&dates = state.dates()](qint64 milliseconds) { dates.setServerTime(milliseconds); });
+}
 
 ServiceWiring::~ServiceWiring() = default;
 
