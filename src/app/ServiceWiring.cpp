@@ -50,7 +50,8 @@ ServiceWiring::ServiceWiring(const Platform& platform, StateWiring& state)
           std::make_unique<SoundManager>(platform.loop, SoundDatabase(platform.shipped, shippedSounds()))),
       m_scroller(std::make_unique<ScrollRect>(platform.loop))
 {
-    database.setServerTimeReceiver([&dates = state.dates()](qint64 milliseconds) { dates.setServerTime(milliseconds); });
+    database.setServerTimeReceiver(
+        [&dates = state.dates()](qint64 milliseconds) { dates.setServerTime(milliseconds); });
 }
 
 ServiceWiring::~ServiceWiring() = default;

@@ -147,6 +147,8 @@ TEST_F(AccountsTest, DeletingAnAccountEndsItsSessionsAndKeepsItsRecord)
     expect(200, "PUT", "/db/Users/" + session.uid.toUtf8(), R"({"energy": 2})", session.token);
     expect(200, "DELETE", "/auth/user", {}, session.token);
     expect(401, "GET", "/auth/user", {}, session.token);
+    // The app still holds the old token when it signs in again.
+    expect(200, "POST", "/auth/anonymous", {}, session.token);
     EXPECT_EQ(service->api().tree().read({{"Users", session.uid}}).dump(), R"({"energy":2})");
 }
 
