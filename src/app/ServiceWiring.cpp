@@ -5,6 +5,7 @@
 #include "core/economy/EnergyManager.h"
 #include "core/economy/PlainEconomyState.h"
 #include "core/economy/TimerItemManager.h"
+#include "core/online/LocalProviderMenu.h"
 #include "core/overlay/LoadingMenuManager.h"
 #include "core/scroller/ScrollRect.h"
 #include "core/sound/SoundManager.h"
@@ -33,7 +34,8 @@ ServiceWiring::ServiceWiring(const Platform& platform, StateWiring& state)
     : serverSession(platform.http, platform.server, platform.dataFolder),
       connectionChecker(platform.loop, serverSession),
       m_menus(platform.loop,
-              {MenuTemplate::of<ConversationMenu>(QUrl("qrc:/qml/Lurova/Kit/ConfirmSheet.qml"))}),
+              {MenuTemplate::of<ConversationMenu>(QUrl("qrc:/qml/Lurova/Kit/ConfirmSheet.qml")),
+               MenuTemplate::of<LocalProviderMenu>(QUrl("qrc:/qml/Lurova/Core/LocalProviderSheet.qml"))}),
       m_houseAdverts(platform.adverts), m_economy(std::make_unique<PlainEconomyState>()),
       m_goldBar(std::make_unique<EnergyManager>(EnergyManager::BarType::energy, *m_economy, platform.loop)),
       m_diamondBar(
