@@ -59,8 +59,9 @@ std::optional<std::vector<SavedText>> PlayerTemplateState::savedTexts(const QStr
         if (list.name != listName)
             continue;
         std::vector<SavedText> texts;
-        for (const RenderedText::Text& entry : list.renderedTexts)
-            texts.push_back({entry.text, entry.photoId});
+        for (const auto& entry : list.renderedTexts)
+            if (entry)
+                texts.push_back({entry->text, entry->photoId});
         return texts;
     }
     return std::nullopt;

@@ -65,7 +65,8 @@ TEST_F(PlayerTemplateStateTest, ReadsBalancesReadingsAndTheShippedLists)
     store.datas().energy = 7;
     store.datas().konsantrasyon = 1.5F;
     RenderedText tarot("tarot");
-    tarot.renderedTexts.push_back(RenderedText::Text({}, "tarot", "kule çıktı", "kule", "1", {}));
+    tarot.renderedTexts.push_back(
+        std::make_shared<RenderedText::Text>(RenderedText::Text({}, "tarot", "kule çıktı", "kule", "1", {})));
     store.datas().renderedTexts.push_back(tarot);
     EXPECT_EQ(fill("{{enerji}} {{elmas}} {{hafiza, tarot=yeni}} {{hafiza, kahve=1}} {{renkler}}"),
               "7 1,5 kule çıktı bulunamadı lacivert");
