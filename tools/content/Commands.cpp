@@ -16,6 +16,7 @@ const char* const kUsage = R"(usage:
   lurova-content build [--content DIR] --out DIR   the packages and settings assets into DIR/packages, DIR/settings
   lurova-content check [--content DIR]             the checks alone; problems as file:line: message
   lurova-content dump FILE                         a package or save file as JSON
+  lurova-content render --lang tr|en --now TIME [--var NAME=VALUE]... TEXT   a text filled as the app fills it
 DIR of --content defaults to ./content.
 )";
 
