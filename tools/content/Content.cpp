@@ -24,19 +24,26 @@ QStringList yamlFiles(const QString& folder, QDirIterator::IteratorFlags flags)
     return files;
 }
 
-QSet<QString> baseNames(const QString& folder)
+// The base names of the files under a folder; with `fullNames` also their whole names, for the stored files
+// of the server's seed, which the app asks for by the name they were stored under.
+QSet<QString> fileNames(const QString& folder, bool fullNames = false)
 {
     QSet<QString> names;
-    for (QDirIterator entries(folder, QDir::Files, QDirIterator::Subdirectories); entries.hasNext();)
-        names.insert(entries.nextFileInfo().completeBaseName());
+    for (QDirIterator entries(folder, QDir::Files, QDirIterator::Subdirectories); entries.hasNext();) {
+        const QFileInfo file = entries.nextFileInfo();
+        names.insert(file.completeBaseName());
+        if (fullNames)
+            names.insert(file.fileName());
+    }
     return names;
 }
 
 } // namespace
 
 Content::Content(QString root)
-    : m_root(std::move(root)), m_binder(m_report, Language::Turkish), m_pictures(baseNames(m_root + "/art")),
-      m_sounds(baseNames(m_root + "/media"))
+    : m_root(std::move(root)), m_binder(m_report, Language::Turkish),
+      m_pictures(fileNames(m_root + "/art") + fileNames(m_root + "/online/files/Images", true)),
+      m_sounds(fileNames(m_root + "/media") + fileNames(m_root + "/online/files/Sounds"))
 {
     readChats();
     readSettings();

@@ -93,8 +93,9 @@ void picturesAndSoundsShip(const Content& content, Report& report)
     const QSet<QString> madeAtRunTime{preferences.wheelChartConentPhotoId, preferences.kullaniciPhotoId};
     const auto picture = [&](const QString& name, const Where& where) {
         if (!name.isEmpty() && !madeAtRunTime.contains(name) && !content.hasPicture(name))
-            report.error(where,
-                         QString("missing picture '%1': no file of that name is under art/").arg(name));
+            report.error(
+                where,
+                QString("missing picture '%1': no such file under art/ or online/files/Images/").arg(name));
     };
     const auto pictures = [&](const Sohbet::ContentImage& image, const Where& fallback) {
         const Where where = content.where(image, fallback);
@@ -114,8 +115,9 @@ void picturesAndSoundsShip(const Content& content, Report& report)
 
         const QString& sound = chat.soundData.id;
         if (!sound.isEmpty() && sound != kStopSound && !content.hasSound(sound))
-            report.error(content.where(sound, at.where),
-                         QString("missing sound '%1': no file of that name is under media/").arg(sound));
+            report.error(
+                content.where(sound, at.where),
+                QString("missing sound '%1': no such file under media/ or online/files/Sounds/").arg(sound));
     }
 }
 
