@@ -53,6 +53,12 @@ TEST(CheckTest, EachFaultIsToldAtItsLine)
           "chats/fault.yaml:6: the mode 'kosullu' is reached here, but no chat of it always passes (one "
           "whose only "
           "conditions are its modes and that may repeat)"}},
+        {"templates.yaml",
+         {"chats/fault.yaml:5: nothing fills {{foo}}",
+          "chats/fault.yaml:5: {{renk}} prints the chat variable \"renk\", which may be unset and has no "
+          "default",
+          "chats/fault.yaml:5: {{kelime, a | {{hafiza, kahve=yeni}}}} holds {{hafiza, kahve=yeni}}, which is "
+          "filled later: its braces end the block early"}},
         {"upper-case-mode.yaml",
          {"chats/fault.yaml:2: the mode 'Kahve' has upper case; modes are matched exactly and written in "
           "lower case",

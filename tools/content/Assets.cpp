@@ -6,6 +6,7 @@
 #include "model/Json.h"
 #include "model/LevelData.h"
 #include "model/TerminalSohbet.h"
+#include "model/TranslatedEditValue.h"
 
 namespace lurova::content {
 namespace {
@@ -49,6 +50,7 @@ const AssetKind kAssets[] = {
     {"BuiltInChats", make<BuiltInChats>},
     {"TerminalVeritabani", make<std::vector<TerminalSohbet>>},
     {"ModUsageStat", make<ModUsageStat>},
+    {"TranslatedEditValues", make<std::vector<TranslatedEditValue>>},
 };
 
 } // namespace

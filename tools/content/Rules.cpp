@@ -1,6 +1,7 @@
 #include "content/Rules.h"
 
 #include "content/Content.h"
+#include "content/TemplateRules.h"
 #include "model/BilgiEkraniSettings.h"
 
 #include <QHash>
@@ -311,6 +312,7 @@ const std::vector<Rule> kRules = {
     {"every text in both languages", everyTextInBothLanguages},
     {"reached modes have a chat that always passes", reachedModesHaveAChatThatAlwaysPasses},
     {"modes are lower case", modesAreLowerCase},
+    {"templates are filled", templatesAreFilled},
 };
 
 } // namespace
