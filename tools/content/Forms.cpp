@@ -329,6 +329,11 @@ Forms makeStandardForms()
         map.set("sohbetBulunamadiSohbetiEng", inEnglishOnly(chat), where);
         map.set("sohbetBulunamadiSohbeti", std::move(chat), where);
     });
+    // A value stored in Turkish and shown in English: {tr: koç, en: Aries}.
+    forms.addMapForm("CurrentPlayerData+TranslatedEditValue", [](Node& map, Report& report) {
+        renameTo(map, "tr", "trValue", report);
+        renameTo(map, "en", "enValue", report);
+    });
     forms.addSpokenField("OnlineSohbetData", "aciklamalar");
     forms.addSpokenField("OnlineCevapSohbetData", "cevapVaryasyonlari");
     return forms;
