@@ -26,6 +26,8 @@ ApiResponse failure(int status, const QString& message)
 
 ApiResponse refused(const Caller& caller)
 {
+    if (caller.presentedUnknownToken)
+        return failure(401, "The token is not valid or has expired");
     return caller.isUser() ? failure(403, "Permission denied") : failure(401, "Sign in first");
 }
 
@@ -96,11 +98,11 @@ Caller Api::callerOf(const ApiRequest& request)
 {
     const QByteArray authorization = request.headers.value("authorization");
     if (!authorization.startsWith("Bearer "))
-        return {};
+        return {.presentedUnknownToken = !authorization.isEmpty()};
     const std::optional<Account> account =
         m_accounts->accountOfToken(QString::fromLatin1(authorization.mid(7)));
     if (!account)
-        return {};
+        return {.presentedUnknownToken = true};
     Caller caller{.uid = account->uid};
     if (account->emailVerified && !account->email.isEmpty()) {
         caller.verifiedEmail = account->email;
@@ -124,9 +126,8 @@ ApiResponse Api::handle(const ApiRequest& request)
         if (rawPath.startsWith("/auth/action"))
             return action(request);
 
+        // A stale token does not stand in the way of signing in again.
         const Caller caller = callerOf(request);
-        if (request.headers.contains("authorization") && !caller.isUser())
-            return failure(401, "The token is not valid or has expired");
         if (rawPath.startsWith("/db/") || rawPath == "/db")
             return database(request, QString::fromUtf8(rawPath.mid(4)), caller);
         if (rawPath.startsWith("/files/"))
@@ -250,7 +251,7 @@ ApiResponse Api::auth(const ApiRequest& request, const QString& route, const Cal
             m_accounts->signInLocal(text(body, "provider"), text(body, "email"), text(body, "proof")));
 
     if (!caller.isUser())
-        return failure(401, "Sign in first");
+        return refused(caller);
     if (is("GET", "user")) {
         const std::optional<Account> account = m_accounts->account(caller.uid);
         if (!account)

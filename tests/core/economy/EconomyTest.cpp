@@ -228,8 +228,9 @@ TEST(EconomyInTheTree, AdvertsAreReadiedOnlyWhenTheStartFoundTheServer)
     for (const bool online : {false, true}) {
         SCOPED_TRACE(online ? "online" : "offline");
         AppHarness app;
-        if (online)
-            app.http.route("/health", "ok");
+        // The fake server answers its health check; offline, no answer comes in time.
+        if (!online)
+            app.http.latency = 10;
         app.tree().start();
         app.run(3);
         const CurrentPlayerData& player = *app.tree().state->playerData();
