@@ -141,7 +141,7 @@ TEST(ToolTest, DumpShowsASaveFileAndRefusesWhatItCannotRead)
     }
 }
 
-TEST(ToolTest, AWrongCommandLineShowsTheUsage)
+TEST(ToolTest, AWrongCommandLineOrFolderIsRefused)
 {
     const QTemporaryDir empty;
     const ToolRun nowhere = runTool({"check", "--content", empty.path()});
