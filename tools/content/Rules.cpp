@@ -3,6 +3,7 @@
 #include "content/Content.h"
 #include "content/TemplateRules.h"
 #include "model/BilgiEkraniSettings.h"
+#include "model/LevelData.h"
 
 #include <QHash>
 
@@ -221,6 +222,10 @@ std::vector<SettingsMode> modesOfSettings(const Content& content)
             for (const auto& step : counter.counters)
                 add(step.basariModu, asset->where, true);
         }
+    }
+    if (const Asset* asset = content.asset("ModUsageStat")) {
+        for (const auto& stat : static_cast<const ModUsageStat*>(asset->record())->mods)
+            add(stat.mod, asset->where, false);
     }
     if (const Asset* asset = content.asset("BilgiEkraniSettings")) {
         const auto& menus = static_cast<const BilgiEkraniSettings*>(asset->record())->hizliFalOyun;
