@@ -38,6 +38,7 @@ class ServiceWiring : public QObject {
     Q_PROPERTY(lurova::LoadingMenuManager* loading READ loading CONSTANT)
     Q_PROPERTY(lurova::SoundManager* sounds READ sounds CONSTANT)
     Q_PROPERTY(lurova::ScrollRect* scroller READ scroller CONSTANT)
+    Q_PROPERTY(lurova::AuthClient* auth READ auth CONSTANT)
 
 public:
     ServiceWiring(const Platform& platform, StateWiring& state);
@@ -54,6 +55,8 @@ public:
     LoadingMenuManager* loading() const { return m_loading.get(); }
     SoundManager* sounds() const { return m_sounds.get(); }
     ScrollRect* scroller() const { return m_scroller.get(); }
+    // For the account panels: whether the local stand-in providers are offered, and where mail goes.
+    AuthClient* auth() { return &accounts; }
     TimerItemManager& refill() const { return *m_refill; }
     PlainEconomyState& economy() const { return *m_economy; }
 
