@@ -40,15 +40,35 @@ Item {
     // The home screens and the interview
 
     // The top bar
+    Item {
+        objectName: "currencyBars"
+        x: Theme.margin
+        y: Theme.margin
+        width: parent.width - 2 * Theme.margin
+        height: 44
+
+        CurrencyBar {
+            objectName: "goldBar"
+            bar: root.services.goldBar
+        }
+        CurrencyBar {
+            objectName: "diamondBar"
+            anchors.right: parent.right
+            bar: root.services.diamondBar
+        }
+    }
 
     // The focus and video panels
 
     // The inbox's pop-ups, reviews and administration
 
     // Accounts, the store and start-up
+    LoadingOverlay { overlay: root.services.loading }
 
     // Menus
     MenuLayer { manager: root.services.menus }
 
     // Adverts, banners and toasts
+    WatchAdPanelView { panel: root.services.adverts.watchAdPanel }
+    HouseAdvertView { adverts: root.services.houseAdverts }
 }

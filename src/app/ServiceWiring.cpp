@@ -3,12 +3,13 @@
 #include "app/StateWiring.h"
 #include "core/adverts/AdManager.h"
 #include "core/economy/EnergyManager.h"
-#include "core/economy/PlainEconomyState.h"
+#include "core/economy/PlayerEconomy.h"
 #include "core/economy/TimerItemManager.h"
 #include "core/online/LocalProviderMenu.h"
 #include "core/overlay/LoadingMenuManager.h"
 #include "core/scroller/ScrollRect.h"
 #include "core/sound/SoundManager.h"
+#include "platform/Desktop.h"
 #include "platform/FrameLoop.h"
 #include "platform/HouseAdverts.h"
 #include "platform/Platform.h"
@@ -20,6 +21,7 @@ namespace {
 const AdManager::Units kAdvertUnits{
     .interstitialId = {"lurova-interstitial", "lurova-interstitial", "lurova-interstitial-test"},
     .rewardedId = {"lurova-rewarded", "lurova-rewarded", "lurova-rewarded-test"},
+    .bannerId = {"lurova-banner", "lurova-banner", "lurova-banner-test"},
     .version = AdManager::Version::release,
 };
 
@@ -36,7 +38,8 @@ ServiceWiring::ServiceWiring(const Platform& platform, StateWiring& state)
       m_menus(platform.loop,
               {MenuTemplate::of<ConversationMenu>(QUrl("qrc:/qml/Lurova/Kit/ConfirmSheet.qml")),
                MenuTemplate::of<LocalProviderMenu>(QUrl("qrc:/qml/Lurova/Core/LocalProviderSheet.qml"))}),
-      m_houseAdverts(platform.adverts), m_economy(std::make_unique<PlainEconomyState>()),
+      m_houseAdverts(platform.adverts),
+      m_economy(std::make_unique<PlayerEconomy>(*state.playerData(), state.dates(), *state.language())),
       m_goldBar(std::make_unique<EnergyManager>(EnergyManager::BarType::energy, *m_economy, platform.loop)),
       m_diamondBar(
           std::make_unique<EnergyManager>(EnergyManager::BarType::konsantrasyon, *m_economy, platform.loop)),
@@ -46,14 +49,27 @@ ServiceWiring::ServiceWiring(const Platform& platform, StateWiring& state)
           AdManager::Probe{.finished = [this] { return connectionChecker.IsChecked(); },
                            .online = [this] { return connectionChecker.IsConnected(); }},
           kAdvertUnits)),
-      m_loading(
-          std::make_unique<LoadingMenuManager>(platform.loop, [this] { return mainContentDownloaded; })),
+      m_loading(std::make_unique<LoadingMenuManager>(
+          platform.loop, [player = state.playerData()] { return player->isMainOnlineDataDownloaded; })),
       m_sounds(
           std::make_unique<SoundManager>(platform.loop, SoundDatabase(platform.shipped, shippedSounds()))),
       m_scroller(std::make_unique<ScrollRect>(platform.loop))
 {
     database.setServerTimeReceiver(
         [&dates = state.dates()](qint64 milliseconds) { dates.setServerTime(milliseconds); });
+    for (EnergyManager* bar : {m_goldBar.get(), m_diamondBar.get()})
+        connect(state.language(), &LocalizationManagerLurova::languageChanged, bar,
+                &EnergyManager::UpdateBars);
+    // Back from the background, the days away are paid at once.
+    connect(&platform.desktop, &Desktop::focusChanged, this, [this](bool hasFocus) {
+        if (hasFocus)
+            start();
+    });
+    connect(state.playerData(), &CurrentPlayerData::onUserDataReached, this, [this] {
+        m_goldBar->UpdateBars();
+        m_diamondBar->UpdateBars();
+        start();
+    });
 }
 
 ServiceWiring::~ServiceWiring() = default;

@@ -22,7 +22,7 @@
 namespace lurova {
 
 struct Platform;
-class PlainEconomyState;
+class PlayerEconomy;
 class StateWiring;
 class TimerItemManager;
 
@@ -44,7 +44,8 @@ public:
     ServiceWiring(const Platform& platform, StateWiring& state);
     ~ServiceWiring() override;
 
-    // Once the saved record is in: the diamonds of the days the app was closed, and the refill armed.
+    // The diamonds of the days the app was closed, and the refill armed; again whenever the record is
+    // replaced.
     void start();
 
     MenuManager* menus() { return &m_menus; }
@@ -58,10 +59,7 @@ public:
     // For the account panels: whether the local stand-in providers are offered, and where mail goes.
     AuthClient* auth() { return &accounts; }
     TimerItemManager& refill() const { return *m_refill; }
-    PlainEconomyState& economy() const { return *m_economy; }
-
-    // Set by the content download when the main package is in.
-    bool mainContentDownloaded = false;
+    PlayerEconomy& economy() const { return *m_economy; }
 
     ServerSession serverSession;
     RealtimeDatabaseManager database{serverSession};
@@ -72,7 +70,7 @@ public:
 private:
     MenuManager m_menus;
     HouseAdverts& m_houseAdverts;
-    std::unique_ptr<PlainEconomyState> m_economy;
+    std::unique_ptr<PlayerEconomy> m_economy;
     std::unique_ptr<EnergyManager> m_goldBar;
     std::unique_ptr<EnergyManager> m_diamondBar;
     std::unique_ptr<TimerItemManager> m_refill;

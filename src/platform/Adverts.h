@@ -30,6 +30,21 @@ public:
     std::function<void()> earned;
 };
 
+// A strip along the bottom of the screen.
+class Banner {
+public:
+    virtual ~Banner() = default;
+
+    virtual void load() = 0;
+    virtual void show() = 0;
+    virtual void destroy() = 0;
+
+    std::function<void()> loaded;
+    std::function<void()> failedToLoad;
+    std::function<void()> opened;
+    std::function<void()> closed;
+};
+
 class Adverts {
 public:
     // The advert, or null with the reason.
@@ -39,6 +54,8 @@ public:
 
     // `done` is dropped with `owner`.
     virtual void load(AdvertKind kind, const QString& unitId, QObject* owner, Loaded done) = 0;
+    // A banner of the standard size at the bottom of the screen, not yet loaded.
+    virtual std::shared_ptr<Banner> banner(const QString& unitId) = 0;
 };
 
 } // namespace lurova

@@ -61,7 +61,60 @@ private:
     }
 };
 
+class HouseAdverts::HouseBanner final : public Banner {
+public:
+    explicit HouseBanner(HouseAdverts& adverts) : m_adverts(adverts) {}
+    ~HouseBanner() override { destroy(); }
+
+    void load() override
+    {
+        const bool fails = m_adverts.failLoads;
+        m_adverts.m_events.start(
+            m_adverts.m_loop.after(kLoadSeconds, [this, fails, alive = std::weak_ptr(m_alive)] {
+                if (!alive.lock())
+                    return;
+                m_loaded = !fails;
+                if (const auto& event = fails ? failedToLoad : loaded)
+                    event();
+            }));
+    }
+
+    void show() override
+    {
+        if (m_loaded)
+            setShown(true);
+    }
+
+    void destroy() override
+    {
+        m_alive = std::make_shared<bool>(true);
+        m_loaded = false;
+        setShown(false);
+    }
+
+private:
+    void setShown(bool shown)
+    {
+        if (m_shown == shown)
+            return;
+        m_shown = shown;
+        m_adverts.m_bannerShown = shown;
+        emit m_adverts.changed();
+    }
+
+    HouseAdverts& m_adverts;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    bool m_loaded = false;
+    bool m_shown = false;
+};
+
 HouseAdverts::HouseAdverts(FrameLoop& loop) : m_loop(loop) {}
+
+std::shared_ptr<Banner> HouseAdverts::banner(const QString& unitId)
+{
+    Q_UNUSED(unitId)
+    return std::make_shared<HouseBanner>(*this);
+}
 
 HouseAdverts::~HouseAdverts()
 {

@@ -17,6 +17,7 @@ class HouseAdverts final : public QObject, public Adverts {
     Q_PROPERTY(bool rewarded READ rewarded NOTIFY changed)
     Q_PROPERTY(int secondsLeft READ secondsLeft NOTIFY changed)
     Q_PROPERTY(int topic READ topic NOTIFY changed)
+    Q_PROPERTY(bool bannerShown READ bannerShown NOTIFY changed)
 
 public:
     // How long each kind must be watched, and how long a loaded advert stays fresh.
@@ -29,12 +30,14 @@ public:
     ~HouseAdverts() override;
 
     void load(AdvertKind kind, const QString& unitId, QObject* owner, Loaded done) override;
+    std::shared_ptr<Banner> banner(const QString& unitId) override;
 
     bool showing() const { return m_shown != nullptr; }
     bool rewarded() const;
     int secondsLeft() const { return m_secondsLeft; }
     // Which of the readings the card speaks of, a new one for each advert.
     int topic() const { return m_topic; }
+    bool bannerShown() const { return m_bannerShown; }
 
     // The close button: after the countdown a rewarded advert has been earned; before it, it is abandoned.
     Q_INVOKABLE void close();
@@ -48,7 +51,9 @@ signals:
 
 private:
     class House;
+    class HouseBanner;
     friend class House;
+    friend class HouseBanner;
 
     void present(House* advert);
     void forget(House* advert);
@@ -59,6 +64,7 @@ private:
     int m_secondsLeft = 0;
     int m_topic = 0;
     int m_loaded = 0;
+    bool m_bannerShown = false;
     RoutineGroup m_events;
     RoutineSlot m_countdown;
 };

@@ -56,6 +56,10 @@ TEST_F(Saves, BothRecordsSurviveTheNextRun)
         player.localPlayerDatas().dahaOnceGelenSohbetler = {"s1", "s2"};
         ASSERT_TRUE(player.SavePlayerData());
         EXPECT_TRUE(platform.log.contains("YEREL KAYIT DOSYASI YAZILDI:"));
+        // One key per field, in declaration order; what is absent is null.
+        const QByteArray device = *readFile(file(SaveData::kLocalDataFile));
+        EXPECT_TRUE(device.startsWith(R"({"dahaOnceGelenSohbetler":["s1","s2"],"releaseVersions":[])"));
+        EXPECT_TRUE(device.contains(R"("closedMods":null)"));
     }
     LocalizationManagerLurova language(platform.desktop);
     CurrentPlayerData player(language, platform.clock, saves, {}, {});
@@ -95,6 +99,12 @@ TEST_F(Saves, UnreadableFilesGiveFreshRecords)
     EXPECT_TRUE(player.localPlayerDatas().yerelChatDegiskenleri.empty());
     EXPECT_TRUE(platform.log.contains("Save file does not exist!"));
     EXPECT_TRUE(platform.log.contains("YEREL KAYIT UYGUN DEĞİL:"));
+
+    // A whole stream of another record is no player record either.
+    ASSERT_TRUE(saves.SaveObject(SaveData::kSaveFile, PlayerData::Date(2026, 1, 2, 3, 4, 5)));
+    const auto warnings = platform.log.lines().filter("Save file does not exist!").size();
+    EXPECT_TRUE(saves.LoadPlayerData().chatDegiskenleri.empty());
+    EXPECT_EQ(platform.log.lines().filter("Save file does not exist!").size(), warnings + 1);
 }
 
 TEST_F(Saves, ADeviceFileWithUnknownAndMissingKeysReads)

@@ -4,6 +4,7 @@
 #include "support/WindowHarness.h"
 
 #include <QAccessible>
+#include <QDeadlineTimer>
 #include <QQuickWindow>
 #include <QSignalSpy>
 
@@ -402,13 +403,23 @@ TEST(Kit, AConfirmationSlidesUpAndAnswers)
 
 TEST(Kit, TheCanvasFitsAnyWindowAndStillTakesTaps)
 {
+    const auto fits = [](const QQuickItem* canvas, QSize size) {
+        const QRectF shown = canvas->mapRectToScene(canvas->boundingRect());
+        return shown.width() <= size.width() + 0.5 && shown.height() <= size.height() + 0.5 &&
+               (qAbs(shown.width() - size.width()) < 1 || qAbs(shown.height() - size.height()) < 1) &&
+               qAbs(shown.center().x() - size.width() / 2.0) <= 1;
+    };
     WindowHarness app;
     QQuickItem* buttons = app.show(sampler(kButtons));
     for (const QSize size : {QSize(1600, 900), QSize(260, 420), QSize(500, 1080)}) {
         app.window().resize(size);
-        app.run(0.2);
-        EXPECT_EQ(app.window().size(), size);
         const QQuickItem* canvas = app.window().findChild<QQuickItem*>("canvas");
+        // The display server answers a resize in its own time; the layout follows on the next polish.
+        QDeadlineTimer resized(5000);
+        do
+            app.run(0.1);
+        while (!resized.hasExpired() && (app.window().size() != size || !fits(canvas, size)));
+        EXPECT_EQ(app.window().size(), size);
         const QRectF shown = canvas->mapRectToScene(canvas->boundingRect());
         EXPECT_LE(shown.width(), size.width() + 0.5);
         EXPECT_LE(shown.height(), size.height() + 0.5);

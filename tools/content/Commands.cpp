@@ -16,6 +16,8 @@ const char* const kUsage = R"(usage:
   lurova-content build [--content DIR] --out DIR   the packages and settings assets into DIR/packages, DIR/settings
   lurova-content check [--content DIR]             the checks alone; problems as file:line: message
   lurova-content dump FILE                         a package or save file as JSON
+  lurova-content render --lang tr|en --now 2026-06-17T16:42:00 [--var NAME=VALUE]... TEXT
+                                                   a text filled with those saved variables alone
 DIR of --content defaults to ./content.
 )";
 

@@ -40,6 +40,8 @@ AdManager::~AdManager()
         m_rewardedAd->destroy();
     if (m_interstitial)
         m_interstitial->destroy();
+    if (m_bannerView)
+        m_bannerView->destroy();
 }
 
 // Adverts are asked for only when the start found the device online; a device that was offline then sees
@@ -118,9 +120,8 @@ void AdManager::RequestRewardedAd()
         m_state.setDeviceVariable(kRewardedVariable, kNone);
     }
     log("Ödül reklamı için istek oluşturuluyor...");
-    m_adverts.load(
-        AdvertKind::Rewarded, unitOf(m_units.rewardedId), this,
-        [this](std::shared_ptr<Advert> advert, QString error) { rewardedLoaded(std::move(advert), error); });
+    m_adverts.load(AdvertKind::Rewarded, unitOf(m_units.rewardedId), this,
+                   [this](std::shared_ptr<Advert> advert, QString) { rewardedLoaded(std::move(advert)); });
 }
 
 void AdManager::RequestInterstitial()
@@ -133,18 +134,17 @@ void AdManager::RequestInterstitial()
         m_state.setDeviceVariable(kInterstitialVariable, kNone);
     }
     log("Geçiş reklamı için istek oluşturuluyor...");
-    m_adverts.load(AdvertKind::Interstitial, unitOf(m_units.interstitialId), this,
-                   [this](std::shared_ptr<Advert> advert, QString error) {
-                       interstitialLoaded(std::move(advert), error);
-                   });
+    m_adverts.load(
+        AdvertKind::Interstitial, unitOf(m_units.interstitialId), this,
+        [this](std::shared_ptr<Advert> advert, QString) { interstitialLoaded(std::move(advert)); });
 }
 
-void AdManager::rewardedLoaded(std::shared_ptr<Advert> advert, const QString& error)
+void AdManager::rewardedLoaded(std::shared_ptr<Advert> advert)
 {
     if (!advert) {
         log("Ödül reklamı yüklenirken <color=red>hata</color> meydana geldi. Reklam siliniyor. Bir sonraki "
             "kontrolde tekrar denenecek. Sonraki kontrole: " +
-            QString::number(m_requestTimer) + " saniye var (" + error + ")");
+            QString::number(m_requestTimer) + " saniye var");
         if (m_rewardedAd)
             m_rewardedAd->destroy();
         m_rewardedAd.reset();
@@ -170,12 +170,12 @@ void AdManager::rewardedLoaded(std::shared_ptr<Advert> advert, const QString& er
     m_rewardedAd = std::move(advert);
 }
 
-void AdManager::interstitialLoaded(std::shared_ptr<Advert> advert, const QString& error)
+void AdManager::interstitialLoaded(std::shared_ptr<Advert> advert)
 {
     if (!advert) {
         log("Geçiş reklamı yüklenirken <color=red>hata</color> meydana geldi. Reklam siliniyor. Bir sonraki "
             "kontrolde tekrar denenecek. Sonraki kontrole: " +
-            QString::number(m_requestTimer) + " saniye var (" + error + ")");
+            QString::number(m_requestTimer) + " saniye var");
         if (m_interstitial)
             m_interstitial->destroy();
         m_interstitial.reset();
@@ -245,6 +245,26 @@ void AdManager::ShowInterstitial()
     log("Geçiş reklamı gösteriliyor...");
     if (m_interstitial)
         m_interstitial->show();
+}
+
+void AdManager::RequestBanner()
+{
+    if (m_bannerView)
+        m_bannerView->destroy();
+    m_bannerView = m_adverts.banner(unitOf(m_units.bannerId));
+    m_bannerView->load();
+}
+
+void AdManager::ShowBanner()
+{
+    if (m_bannerView)
+        m_bannerView->show();
+}
+
+void AdManager::DestroyBanner()
+{
+    if (m_bannerView)
+        m_bannerView->destroy();
 }
 
 void AdManager::UserEarnedEnergyKons()

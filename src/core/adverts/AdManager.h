@@ -46,6 +46,7 @@ public:
     struct Units {
         AdId interstitialId;
         AdId rewardedId;
+        AdId bannerId;
         Version version = Version::release;
     };
 
@@ -74,6 +75,12 @@ public:
     void DestroyRewarded();
     void DestroyInterstitial();
 
+    // A banner at the bottom of the screen; no screen shows one yet.
+    void RequestBanner();
+    void LoadBanner() { RequestBanner(); }
+    void ShowBanner();
+    void DestroyBanner();
+
     bool rewardedReady() const;
     bool interstitialReady() const;
     WatchAdPanel* watchAdPanel() const { return m_panel.get(); }
@@ -84,8 +91,8 @@ public:
 private:
     Routine begin();
     void check(double deltaTime);
-    void rewardedLoaded(std::shared_ptr<Advert> advert, const QString& error);
-    void interstitialLoaded(std::shared_ptr<Advert> advert, const QString& error);
+    void rewardedLoaded(std::shared_ptr<Advert> advert);
+    void interstitialLoaded(std::shared_ptr<Advert> advert);
     void BaseEarnedEvent();
     void rewardedFailedToShow();
     QString unitOf(const AdId& id) const;
@@ -100,6 +107,7 @@ private:
     Units m_units;
     std::shared_ptr<Advert> m_rewardedAd;
     std::shared_ptr<Advert> m_interstitial;
+    std::shared_ptr<Banner> m_bannerView;
     OnEarnedReward m_onEarnedReward;
     float m_requestTimer = 0;
     bool m_ableToCheck = false;

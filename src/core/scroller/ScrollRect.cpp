@@ -79,6 +79,12 @@ void ScrollRect::scrollToEnd()
     moveTo(-limit());
 }
 
+void ScrollRect::scrollBy(double units)
+{
+    if (m_enabled)
+        moveTo(m_offset + units * m_scale);
+}
+
 void ScrollRect::setEnabled(bool enabled)
 {
     if (enabled == m_enabled)

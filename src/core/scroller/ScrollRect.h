@@ -54,6 +54,8 @@ public:
     Q_INVOKABLE void endDrag(QPointF position);
     // Puts the newest end of the content in view.
     Q_INVOKABLE void scrollToEnd();
+    // The mouse wheel: canvas units, positive towards the older bubbles.
+    Q_INVOKABLE void scrollBy(double units);
 
     double speed() const { return m_speed; }
     void setSpeed(double speed);

@@ -24,7 +24,8 @@ SoundManager::SoundManager(FrameLoop& loop, SoundDatabase database)
 
 SoundManager::~SoundManager() = default;
 
-QPointer<SoundObject> SoundManager::PlaySound(SoundSettings soundData, std::unique_ptr<AudioPlayer> clip)
+QPointer<SoundObject> SoundManager::PlaySound(Sohbet::SohbetSoundData soundData,
+                                              std::unique_ptr<AudioPlayer> clip)
 {
     auto& sound = m_sounds.emplace_back(std::make_unique<SoundObject>(m_loop));
     SoundObject* object = sound.get();

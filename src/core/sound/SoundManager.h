@@ -45,7 +45,7 @@ public:
     ~SoundManager() override;
 
     // The object lives until its clip ends or it fades out; the pointer then turns null.
-    QPointer<SoundObject> PlaySound(SoundSettings soundData, std::unique_ptr<AudioPlayer> clip);
+    QPointer<SoundObject> PlaySound(Sohbet::SohbetSoundData soundData, std::unique_ptr<AudioPlayer> clip);
     Q_INVOKABLE void StopAllSound();
 
     const SoundDatabase& database() const { return m_database; }

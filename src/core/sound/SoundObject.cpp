@@ -13,7 +13,7 @@ SoundObject::SoundObject(FrameLoop& loop) : m_loop(loop) {}
 
 SoundObject::~SoundObject() = default;
 
-void SoundObject::Init(SoundSettings soundData, std::unique_ptr<AudioPlayer> clip)
+void SoundObject::Init(Sohbet::SohbetSoundData soundData, std::unique_ptr<AudioPlayer> clip)
 {
     m_soundData = std::move(soundData);
     m_clip = std::move(clip);

@@ -1,6 +1,7 @@
 // One chat sound while it plays: volume, pitch, looping, pause and continue, and a fade-out at the end.
 #pragma once
 
+#include "model/Sohbet.h"
 #include "platform/Audio.h"
 #include "platform/Routine.h"
 
@@ -10,15 +11,6 @@
 namespace lurova {
 
 class FrameLoop;
-
-// How a chat's sound is played.
-struct SoundSettings {
-    QString id;
-    float volume = 1;
-    float pitch = 1;
-    bool loop = false;
-    bool showPauseButton = false;
-};
 
 class SoundObject : public QObject {
     Q_OBJECT
@@ -32,7 +24,7 @@ public:
     ~SoundObject() override;
 
     // Takes the clip and starts playing it.
-    void Init(SoundSettings soundData, std::unique_ptr<AudioPlayer> clip);
+    void Init(Sohbet::SohbetSoundData soundData, std::unique_ptr<AudioPlayer> clip);
 
     bool IsPlaying() const { return m_playing.running(); }
     Q_INVOKABLE void PauseSound();
@@ -40,7 +32,7 @@ public:
     // Fades out over 1.5 s, then goes.
     Q_INVOKABLE void StopSound();
 
-    const SoundSettings& soundData() const { return m_soundData; }
+    const Sohbet::SohbetSoundData& soundData() const { return m_soundData; }
     bool showPauseButton() const { return m_soundData.showPauseButton; }
     bool removed() const { return m_removed; }
     double volume() const { return m_volume; }
@@ -58,7 +50,7 @@ private:
     void remove();
 
     FrameLoop& m_loop;
-    SoundSettings m_soundData;
+    Sohbet::SohbetSoundData m_soundData;
     std::unique_ptr<AudioPlayer> m_clip;
     double m_volume = 1;
     // Seconds of the clip already played, and when the current stretch of playing began.

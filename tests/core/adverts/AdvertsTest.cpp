@@ -1,7 +1,7 @@
 #include "core/ChatLink.h"
 #include "core/adverts/AdManager.h"
 #include "core/economy/EnergyManager.h"
-#include "core/economy/PlainEconomyState.h"
+#include "support/FakeEconomyState.h"
 #include "support/FakePlatform.h"
 
 namespace lurova::test {
@@ -15,6 +15,7 @@ struct CountingAdverts : Adverts {
         loads << kind;
         inner.load(kind, unitId, owner, std::move(done));
     }
+    std::shared_ptr<Banner> banner(const QString& unitId) override { return inner.banner(unitId); }
     int count(AdvertKind kind) const { return static_cast<int>(loads.count(kind)); }
 
     Adverts& inner;
@@ -52,7 +53,7 @@ struct AdvertsTest : testing::Test, FakePlatform {
         run(0.1);
     }
 
-    PlainEconomyState state;
+    FakeEconomyState state;
     EnergyManager gold{EnergyManager::BarType::energy, state, loop};
     EnergyManager diamonds{EnergyManager::BarType::konsantrasyon, state, loop};
     CountingAdverts counting{adverts};
@@ -108,7 +109,7 @@ TEST_F(AdvertsTest, AWatchedChatAdvertPaysItsRewardAndHandsOverItsModeOnce)
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
-        state = PlainEconomyState();
+        state = FakeEconomyState();
         state.gold = 10;
         state.usesToday["kahve fali"] = 2;
         state.dailyModes = each.daily ? QSet<QString>{"kahve fali"} : QSet<QString>{};
@@ -198,6 +199,19 @@ TEST_F(AdvertsTest, AnInterstitialStopsTheClockWhileItIsOpen)
     step();
     EXPECT_EQ(loop.timeScale(), 1);
     EXPECT_EQ(counting.count(AdvertKind::Interstitial), before + 1);
+}
+
+TEST_F(AdvertsTest, ABannerShowsOnceLoadedUntilDestroyed)
+{
+    const auto manager = start();
+    manager->RequestBanner();
+    manager->ShowBanner();
+    EXPECT_FALSE(adverts.bannerShown());
+    run(1.5);
+    manager->ShowBanner();
+    EXPECT_TRUE(adverts.bannerShown());
+    manager->DestroyBanner();
+    EXPECT_FALSE(adverts.bannerShown());
 }
 
 } // namespace

@@ -1,7 +1,11 @@
+#include "app/ServiceWiring.h"
+#include "app/StateWiring.h"
 #include "core/economy/EarnEnergyButton.h"
 #include "core/economy/EnergyManager.h"
-#include "core/economy/PlainEconomyState.h"
+#include "core/economy/PlayerEconomy.h"
 #include "core/economy/TimerItemManager.h"
+#include "support/AppHarness.h"
+#include "support/FakeEconomyState.h"
 #include "support/FakePlatform.h"
 
 namespace lurova::test {
@@ -10,7 +14,7 @@ namespace {
 constexpr double kDay = 24 * 60 * 60;
 
 struct EconomyTest : testing::Test, FakePlatform {
-    PlainEconomyState state;
+    FakeEconomyState state;
     EnergyManager gold{EnergyManager::BarType::energy, state, loop};
     EnergyManager diamonds{EnergyManager::BarType::konsantrasyon, state, loop};
     TimerItemManager refill{state, diamonds, loop, clock};
@@ -190,6 +194,48 @@ TEST_F(EconomyTest, AnEarnButtonIsSpentOnlyByItsGrant)
 
     EarnEnergyButton again("hosgeldin hediyesi", 5, 2, state, gold, diamonds);
     EXPECT_FALSE(again.enabled());
+}
+
+TEST(EconomyInTheTree, TheRefillIsArmedAtStartAndPaysTheDaysAwayOnReturn)
+{
+    AppHarness app;
+    app.tree().start();
+    ServiceWiring& services = *app.tree().services;
+    EXPECT_TRUE(services.refill().isActive());
+    EXPECT_NEAR(services.refill().konsantrasyonTimer(), kDay, 1);
+
+    // A record that arrives later is the one that counts: its own stamp, its own balance.
+    CurrentPlayerData& player = *app.tree().state->playerData();
+    PlayerData record;
+    record.konsantrasyon = 3;
+    record.lastFreekonsantrasyon = PlayerData::Date(app.clock.now().addSecs(qint64(-kDay - 60)));
+    player.setDatas(record);
+    app.desktop.setFocus(false);
+    app.clock.advance(kDay);
+    app.desktop.setFocus(true);
+    EXPECT_EQ(player.datas().konsantrasyon, 5);
+    EXPECT_EQ(player.datas().lastFreekonsantrasyon, PlayerData::Date(app.clock.now()));
+    EXPECT_EQ(services.diamondBar()->label(), "ELMAS: 5");
+
+    EarnEnergyButton gift("hosgeldin", 2, 0, services.economy(), *services.goldBar(), *services.diamondBar());
+    gift.OnClick();
+    EXPECT_EQ(player.datas().usedEarnEnergyButtons, std::vector<QString>{"hosgeldin"});
+    EXPECT_EQ(player.datas().energy, 2);
+}
+
+TEST(EconomyInTheTree, AdvertsAreReadiedOnlyWhenTheStartFoundTheServer)
+{
+    for (const bool online : {false, true}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        AppHarness app;
+        if (online)
+            app.http.route("/health", "ok");
+        app.tree().start();
+        app.run(3);
+        const CurrentPlayerData& player = *app.tree().state->playerData();
+        EXPECT_EQ(player.GetChatVariableValue("odul reklami"), online ? "var" : "");
+        EXPECT_EQ(player.GetChatVariableValue("gecis reklami"), online ? "var" : "");
+    }
 }
 
 } // namespace

@@ -5,7 +5,7 @@ namespace lurova::test {
 namespace {
 
 struct SoundTest : testing::Test, FakePlatform {
-    QPointer<SoundObject> play(SoundSettings settings)
+    QPointer<SoundObject> play(Sohbet::SohbetSoundData settings)
     {
         return sounds.PlaySound(std::move(settings), audio.open("kristal.mp3"));
     }

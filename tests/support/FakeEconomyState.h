@@ -1,4 +1,4 @@
-// The economy's state held in memory: for trials, and for a tree whose player record has not been joined.
+// The economy's state held in memory, for trials of the bars, the refill and the adverts.
 #pragma once
 
 #include "core/economy/EconomyState.h"
@@ -6,9 +6,9 @@
 #include <QHash>
 #include <QSet>
 
-namespace lurova {
+namespace lurova::test {
 
-class PlainEconomyState : public EconomyState {
+class FakeEconomyState : public EconomyState {
 public:
     float balance(Currency currency) const override { return currency == Currency::Gold ? gold : diamonds; }
     void setBalance(Currency currency, float value) override
@@ -38,4 +38,4 @@ public:
     Language interfaceLanguage = Language::Turkish;
 };
 
-} // namespace lurova
+} // namespace lurova::test
