@@ -8,6 +8,7 @@
 #include "core/online/CloudStorage.h"
 #include "core/online/InternetConnectionChecker.h"
 #include "core/online/RealtimeDatabaseManager.h"
+#include "core/online/ServerReachability.h"
 #include "core/online/ServerSession.h"
 #include "core/overlay/LoadingMenuManager.h"
 #include "core/scroller/ScrollRect.h"
@@ -66,6 +67,7 @@ public:
     CloudStorage storage{serverSession};
     AuthClient accounts{serverSession};
     InternetConnectionChecker connectionChecker;
+    ServerReachability reachability;
 
 private:
     MenuManager m_menus;
