@@ -5,6 +5,7 @@
 #include "core/economy/EnergyManager.h"
 #include "core/economy/PlayerEconomy.h"
 #include "core/economy/TimerItemManager.h"
+#include "core/online/LocalProviderMenu.h"
 #include "core/overlay/LoadingMenuManager.h"
 #include "core/scroller/ScrollRect.h"
 #include "core/sound/SoundManager.h"
@@ -33,9 +34,10 @@ std::vector<SoundDatabase::SoundDataElement> shippedSounds()
 
 ServiceWiring::ServiceWiring(const Platform& platform, StateWiring& state)
     : serverSession(platform.http, platform.server, platform.dataFolder),
-      connectionChecker(platform.loop, serverSession),
+      connectionChecker(platform.loop, serverSession), reachability(platform.loop, serverSession),
       m_menus(platform.loop,
-              {MenuTemplate::of<ConversationMenu>(QUrl("qrc:/qml/Lurova/Kit/ConfirmSheet.qml"))}),
+              {MenuTemplate::of<ConversationMenu>(QUrl("qrc:/qml/Lurova/Kit/ConfirmSheet.qml")),
+               MenuTemplate::of<LocalProviderMenu>(QUrl("qrc:/qml/Lurova/Core/LocalProviderSheet.qml"))}),
       m_houseAdverts(platform.adverts),
       m_economy(std::make_unique<PlayerEconomy>(*state.playerData(), state.dates(), *state.language())),
       m_goldBar(std::make_unique<EnergyManager>(EnergyManager::BarType::energy, *m_economy, platform.loop)),
@@ -66,6 +68,8 @@ ServiceWiring::ServiceWiring(const Platform& platform, StateWiring& state)
         m_diamondBar->UpdateBars();
         start();
     });
+    database.setServerTimeReceiver(
+        [&dates = state.dates()](qint64 milliseconds) { dates.setServerTime(milliseconds); });
 }
 
 ServiceWiring::~ServiceWiring() = default;
