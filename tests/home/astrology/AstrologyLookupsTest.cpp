@@ -3,8 +3,11 @@
 #include "core/CurrentPlayerData.h"
 #include "core/LocalizationManagerLurova.h"
 #include "core/SaveData.h"
+#include "home/astrology/NatalWheel.h"
 #include "support/FakePlatform.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -183,6 +186,42 @@ TEST_F(AstrologyLookupsTest, TheWheelIsAskedForTheBirthsOwnZoneAndOnlyAWebAddres
     EXPECT_EQ(body["lon"].toDouble(), 28.98);
     EXPECT_EQ(body["image_type"], "png");
     EXPECT_EQ(body["chart_size"].toInt(), 500);
+}
+
+TEST_F(AstrologyLookupsTest, TheWheelIsKeptFromTheBirthVariablesAndAFailedDownloadKeepsTheOldOne)
+{
+    for (const auto& [name, value] : {std::pair("dogum gunu", "5"),
+                                      {"dogum ayi", "3"},
+                                      {"dogum yili", "1990"},
+                                      {"dogum saati", "14"},
+                                      {"dogum dakikasi", "30"},
+                                      {"dogum sehri enlem", "-34.6037"},
+                                      {"dogum sehri boylam", "-58.3816"}})
+        player.AddElementToChatVariableList(name, value);
+    QImage drawn(40, 40, QImage::Format_ARGB32);
+    drawn.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    drawn.save(&buffer, "PNG");
+    http.route("/natal_wheel_chart", R"({"status":true,"chart_url":"https://stars.test/chart/1.png"})");
+    http.route("/chart/1.png", png);
+
+    NatalWheel wheel(lookups, http, player);
+    wheel.AstrologyWheelChart();
+    ASSERT_TRUE(runUntil([&] { return !wheel.wheelChartSprite().isNull(); }));
+    EXPECT_EQ(wheel.wheelChartSprite().size(), QSize(40, 40));
+    const QJsonObject body = bodyOf("/v1/natal_wheel_chart");
+    EXPECT_EQ(body["lat"].toDouble(), -34.6);
+    EXPECT_EQ(body["lon"].toDouble(), -58.38);
+    EXPECT_EQ(body["year"].toInt(), 1990);
+
+    http.route("/chart/1.png", "gone", 404);
+    const qsizetype before = http.requests.size();
+    wheel.AstrologyWheelChart();
+    ASSERT_TRUE(runUntil([&] { return http.requests.size() == before + 3; }));
+    run(0.1);
+    EXPECT_EQ(wheel.wheelChartSprite().size(), QSize(40, 40));
 }
 
 } // namespace
