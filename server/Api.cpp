@@ -112,7 +112,7 @@ Caller Api::callerOf(const ApiRequest& request)
         // The server alone decides who administers: the record under the key must name exactly this address.
         const Json record = m_tree->read({{"Admins", administratorKey(account->email)}});
         caller.isAdministrator =
-            record.is_object() && record.value("email", "") == account->email.toStdString();
+            record.is_object() && textAt(record, "email") == account->email.toStdString();
     }
     return caller;
 }
@@ -143,6 +143,10 @@ ApiResponse Api::handle(const ApiRequest& request)
     } catch (const StoreError& error) {
         qWarning().noquote() << "The database failed:" << error.what();
         return failure(503, "The database is not available; nothing was changed");
+    } catch (const std::exception& error) {
+        // A request must never take the server down; a transaction that was open has rolled back.
+        qWarning().noquote() << "A request failed:" << error.what();
+        return failure(500, "The server could not answer this request");
     }
 }
 
@@ -216,7 +220,7 @@ ApiResponse Api::files(const ApiRequest& request, const QString& rawPath, const 
 bool Api::checksAdministratorPassword(const Caller& caller, const QString& password)
 {
     const Json record = m_tree->read({{"Admins", administratorKey(caller.verifiedEmail)}});
-    const std::string hash = record.is_object() ? record.value("passwordHash", "") : "";
+    const std::string hash = record.is_object() ? textAt(record, "passwordHash") : "";
     return caller.isAdministrator && passwordMatches(password, QString::fromStdString(hash));
 }
 
