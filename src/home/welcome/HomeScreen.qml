@@ -148,20 +148,48 @@ Item {
         onChosen: index => root.welcome.page = index
     }
 
-    Reveal {
-        shown: root.welcome.noticeShown
+    // Built only while shown, and faded in and out.
+    Loader {
+        id: notice
+
+        readonly property bool shown: root.welcome.noticeShown
+
+        anchors.fill: parent
+        opacity: shown ? 1 : 0
+        visible: active
+        active: shown || opacity > 0
+
+        Behavior on opacity { Ease {} }
+
         sourceComponent: Notice {
+            id: card
+
             objectName: "homeNotice"
             art: "logo"
-            title: root.welcome.noticeTitle
-            message: root.welcome.noticeText
-            onDismissed: root.welcome.closeNotice()
 
             GoldButton {
                 width: parent.width
                 text: Tr.t("Tamam", "OK")
-                onClicked: root.welcome.closeNotice()
+                onClicked: card.dismissed()
             }
         }
+    }
+    Binding {
+        when: notice.item
+        target: notice.item
+        property: "title"
+        value: root.welcome.noticeTitle
+    }
+    Binding {
+        when: notice.item
+        target: notice.item
+        property: "message"
+        value: root.welcome.noticeText
+    }
+    Connections {
+        target: notice.item
+        ignoreUnknownSignals: true
+
+        function onDismissed() { root.welcome.closeNotice() }
     }
 }
