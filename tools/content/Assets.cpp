@@ -6,6 +6,7 @@
 #include "model/Json.h"
 #include "model/LevelData.h"
 #include "model/TerminalSohbet.h"
+#include "model/TopBarSlideData.h"
 #include "model/TranslatedEditValue.h"
 
 namespace lurova::content {
@@ -51,7 +52,7 @@ const AssetKind kAssets[] = {
     {"TerminalVeritabani", make<std::vector<TerminalSohbet>>},
     {"ModUsageStat", make<ModUsageStat>},
     {"TranslatedEditValues", make<std::vector<TranslatedEditValue>>},
-    {"TranslatedEditValues", make<std::vector<TranslatedEditValue>>},
+    {"TopBarSlideData", make<TopBarSlideData>},
 };
 
 } // namespace
