@@ -26,6 +26,8 @@ ApiResponse failure(int status, const QString& message)
 
 ApiResponse refused(const Caller& caller)
 {
+    if (caller.presentedUnknownToken)
+        return failure(401, "The token is not valid or has expired");
     return caller.isUser() ? failure(403, "Permission denied") : failure(401, "Sign in first");
 }
 
@@ -96,18 +98,18 @@ Caller Api::callerOf(const ApiRequest& request)
 {
     const QByteArray authorization = request.headers.value("authorization");
     if (!authorization.startsWith("Bearer "))
-        return {};
+        return {.presentedUnknownToken = !authorization.isEmpty()};
     const std::optional<Account> account =
         m_accounts->accountOfToken(QString::fromLatin1(authorization.mid(7)));
     if (!account)
-        return {};
+        return {.presentedUnknownToken = true};
     Caller caller{.uid = account->uid};
     if (account->emailVerified && !account->email.isEmpty()) {
         caller.verifiedEmail = account->email;
         // The server alone decides who administers: the record under the key must name exactly this address.
         const Json record = m_tree->read({{"Admins", administratorKey(account->email)}});
         caller.isAdministrator =
-            record.is_object() && record.value("email", "") == account->email.toStdString();
+            record.is_object() && textAt(record, "email") == account->email.toStdString();
     }
     return caller;
 }
@@ -124,9 +126,8 @@ ApiResponse Api::handle(const ApiRequest& request)
         if (rawPath.startsWith("/auth/action"))
             return action(request);
 
+        // A stale token does not stand in the way of signing in again.
         const Caller caller = callerOf(request);
-        if (request.headers.contains("authorization") && !caller.isUser())
-            return failure(401, "The token is not valid or has expired");
         if (rawPath.startsWith("/db/") || rawPath == "/db")
             return database(request, QString::fromUtf8(rawPath.mid(4)), caller);
         if (rawPath.startsWith("/files/"))
@@ -137,6 +138,10 @@ ApiResponse Api::handle(const ApiRequest& request)
     } catch (const StoreError& error) {
         qWarning().noquote() << "The database failed:" << error.what();
         return failure(503, "The database is not available; nothing was changed");
+    } catch (const std::exception& error) {
+        // A request must never take the server down; a transaction that was open has rolled back.
+        qWarning().noquote() << "A request failed:" << error.what();
+        return failure(500, "The server could not answer this request");
     }
 }
 
@@ -210,7 +215,7 @@ ApiResponse Api::files(const ApiRequest& request, const QString& rawPath, const 
 bool Api::checksAdministratorPassword(const Caller& caller, const QString& password)
 {
     const Json record = m_tree->read({{"Admins", administratorKey(caller.verifiedEmail)}});
-    const std::string hash = record.is_object() ? record.value("passwordHash", "") : "";
+    const std::string hash = record.is_object() ? textAt(record, "passwordHash") : "";
     return caller.isAdministrator && passwordMatches(password, QString::fromStdString(hash));
 }
 
@@ -250,7 +255,7 @@ ApiResponse Api::auth(const ApiRequest& request, const QString& route, const Cal
             m_accounts->signInLocal(text(body, "provider"), text(body, "email"), text(body, "proof")));
 
     if (!caller.isUser())
-        return failure(401, "Sign in first");
+        return refused(caller);
     if (is("GET", "user")) {
         const std::optional<Account> account = m_accounts->account(caller.uid);
         if (!account)

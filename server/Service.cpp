@@ -17,13 +17,15 @@ Service::Service(ServiceConfig config) : m_config(std::move(config))
     m_database = std::make_unique<Database>(
         DatabaseAddress::fromText(m_config.database, QDir(m_config.dataFolder).filePath("lurova.sqlite")));
     m_database->open();
-    m_api = std::make_unique<Api>(*m_database, ServiceOptions{
-                                                   .publicAddress = m_config.publicAddress,
-                                                   .outboxFolder = outboxFolder(),
-                                                   .outboxCommand = m_config.outboxCommand,
-                                                   .localKey = m_config.localKey,
-                                                   .now = [] { return QDateTime::currentMSecsSinceEpoch(); },
-                                               });
+    m_api = std::make_unique<Api>(
+        *m_database,
+        ServiceOptions{
+            .publicAddress = m_config.publicAddress,
+            .outboxFolder = outboxFolder(),
+            .outboxCommand = m_config.outboxCommand,
+            .localKey = m_config.localKey,
+            .now = m_config.now ? m_config.now : [] { return QDateTime::currentMSecsSinceEpoch(); },
+        });
 }
 
 Service::~Service()

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace lurova::server {
@@ -23,6 +24,8 @@ struct ServiceConfig {
     QString outboxCommand;
     QByteArray localKey;
     int threads = 4;
+    // Milliseconds since 1970; the system's clock when empty.
+    std::function<qint64()> now;
 };
 
 class Service {

@@ -5,6 +5,7 @@
 #include "core/economy/EnergyManager.h"
 #include "core/economy/PlayerEconomy.h"
 #include "core/economy/TimerItemManager.h"
+#include "core/online/LocalProviderMenu.h"
 #include "core/overlay/LoadingMenuManager.h"
 #include "core/scroller/ScrollRect.h"
 #include "core/sound/SoundManager.h"
@@ -33,19 +34,21 @@ std::vector<SoundDatabase::SoundDataElement> shippedSounds()
 
 ServiceWiring::ServiceWiring(const Platform& platform, StateWiring& state)
     : serverSession(platform.http, platform.server, platform.dataFolder),
-      connectionChecker(platform.loop, serverSession),
+      connectionChecker(platform.loop, serverSession), reachability(platform.loop, serverSession),
       m_menus(platform.loop,
-              {MenuTemplate::of<ConversationMenu>(QUrl("qrc:/qml/Lurova/Kit/ConfirmSheet.qml"))}),
+              {MenuTemplate::of<ConversationMenu>(QUrl("qrc:/qml/Lurova/Kit/ConfirmSheet.qml")),
+               MenuTemplate::of<LocalProviderMenu>(QUrl("qrc:/qml/Lurova/Core/LocalProviderSheet.qml"))}),
       m_houseAdverts(platform.adverts),
-      m_economy(std::make_unique<PlayerEconomy>(*state.playerData(), *state.language())),
+      m_economy(std::make_unique<PlayerEconomy>(*state.playerData(), state.dates(), *state.language())),
       m_goldBar(std::make_unique<EnergyManager>(EnergyManager::BarType::energy, *m_economy, platform.loop)),
       m_diamondBar(
           std::make_unique<EnergyManager>(EnergyManager::BarType::konsantrasyon, *m_economy, platform.loop)),
       m_refill(std::make_unique<TimerItemManager>(*m_economy, *m_diamondBar, platform.loop, platform.clock)),
       m_adverts(std::make_unique<AdManager>(
           platform.adverts, platform.loop, *m_economy, *m_goldBar, *m_diamondBar,
-          // The house adverts need no network; a probe of the start joins here when it is built.
-          AdManager::Probe{.finished = [] { return true; }, .online = [] { return true; }}, kAdvertUnits)),
+          AdManager::Probe{.finished = [this] { return connectionChecker.IsChecked(); },
+                           .online = [this] { return connectionChecker.IsConnected(); }},
+          kAdvertUnits)),
       m_loading(std::make_unique<LoadingMenuManager>(
           platform.loop, [player = state.playerData()] { return player->isMainOnlineDataDownloaded; })),
       m_sounds(
@@ -65,6 +68,8 @@ ServiceWiring::ServiceWiring(const Platform& platform, StateWiring& state)
         m_diamondBar->UpdateBars();
         start();
     });
+    database.setServerTimeReceiver(
+        [&dates = state.dates()](qint64 milliseconds) { dates.setServerTime(milliseconds); });
 }
 
 ServiceWiring::~ServiceWiring() = default;

@@ -1,12 +1,17 @@
 #include "app/StateWiring.h"
 
+#include "core/SettingsAssets.h"
 #include "platform/Platform.h"
 
 namespace lurova {
 
 StateWiring::StateWiring(const Platform& platform)
     : m_language(platform.desktop), m_dates(platform.clock), m_saves(platform.dataFolder),
-      m_playerData(m_language, platform.clock, m_saves, {}, {}), m_templateState(m_playerData, m_language),
+      m_playerData(m_language, platform.clock, m_saves,
+                   loadSettingsAsset<DefaultVariables>(platform.shipped, "DefaultVariables"),
+                   loadSettingsAsset<std::vector<CurrentPlayerData::TranslatedEditValue>>(
+                       platform.shipped, "TranslatedEditValues")),
+      m_templateState(m_playerData, m_language),
       m_templateDefaults(templateDefaultsOf(m_playerData.defaultVariables())),
       m_chatVariables(m_templateState, m_templateDefaults, platform.clock, platform.random)
 {}

@@ -5,6 +5,7 @@
 #include "core/DateTimeOperations.h"
 #include "core/LocalizationManagerLurova.h"
 #include "core/SaveData.h"
+#include "core/SeasonNames.h"
 #include "templates/ChatVariables.h"
 #include "templates/PlayerTemplateState.h"
 
@@ -30,8 +31,22 @@ public:
     DateTimeOperations& dates() { return m_dates; }
     SaveData& saves() { return m_saves; }
     const ChatVariables& chatVariables() const { return m_chatVariables; }
+    // Today's season for the local start-up step, named by the templates.
+    const SeasonNames& seasons() const { return m_seasons; }
 
 private:
+    class TemplateSeasons final : public SeasonNames {
+    public:
+        explicit TemplateSeasons(const ChatVariables& templates) : m_templates(templates) {}
+        QString AyiMevsimeCevir(const QString& ay, const QString& mod) const override
+        {
+            return m_templates.AyiMevsimeCevir(ay, mod);
+        }
+
+    private:
+        const ChatVariables& m_templates;
+    };
+
     LocalizationManagerLurova m_language;
     DateTimeOperations m_dates;
     SaveData m_saves;
@@ -39,6 +54,7 @@ private:
     PlayerTemplateState m_templateState;
     TemplateDefaults m_templateDefaults;
     ChatVariables m_chatVariables;
+    TemplateSeasons m_seasons{m_chatVariables};
 };
 
 } // namespace lurova

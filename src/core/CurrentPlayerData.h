@@ -5,7 +5,7 @@
 #include "model/DefaultVariables.h"
 #include "model/LocalPlayerData.h"
 #include "model/PlayerData.h"
-#include "model/Record.h"
+#include "model/TranslatedEditValue.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -28,11 +28,7 @@ class CurrentPlayerData : public QObject {
         bool onlineDatabaseYukleniyorPanel READ onlineDatabaseYukleniyorPanel NOTIFY contentStateChanged)
 
 public:
-    // A stored value in Turkish beside the English one that is shown and typed on an English interface.
-    struct TranslatedEditValue {
-        QString trValue;
-        QString enValue;
-    };
+    using TranslatedEditValue = lurova::TranslatedEditValue;
 
     // The seconds that set how soon after start a focus loss already uploads.
     static constexpr double focuSaveRate = 15;
@@ -128,6 +124,3 @@ private:
 };
 
 } // namespace lurova
-
-LUROVA_RECORD(lurova::CurrentPlayerData::TranslatedEditValue, "CurrentPlayerData+TranslatedEditValue",
-              trValue, enValue)

@@ -17,13 +17,13 @@ const RenderedText* findInbox(const PlayerData& record)
     return findInbox(const_cast<PlayerData&>(record));
 }
 
-RenderedText::Text& appendToInbox(PlayerData& record, RenderedText::Text entry)
+RenderedText::Entry appendToInbox(PlayerData& record, RenderedText::Text entry)
 {
     RenderedText* inbox = findInbox(record);
     if (!inbox) {
         inbox = &record.renderedTexts.emplace_back(inboxListName());
     }
-    return inbox->renderedTexts.emplace_back(std::move(entry));
+    return inbox->renderedTexts.emplace_back(std::make_shared<RenderedText::Text>(std::move(entry)));
 }
 
 InboxState inboxState(const RenderedText::Text& entry, qint64 nowSeconds)
@@ -54,15 +54,15 @@ qint64 readyTime(const BilgiEkraniSettings::Inbox::InboxElement& element, const 
     return now.unixSeconds() + static_cast<qint64>(minutes * kSecondsPerMinute);
 }
 
-RenderedText::Text& AddInboxData(RenderedText& list, const QString& mod, const QString& sohbetText,
+RenderedText::Entry AddInboxData(RenderedText& list, const QString& mod, const QString& sohbetText,
                                  const QString& imageID, qint64 /*showTime*/,
                                  RenderedText::Text::UIInformation inboxElement, const Moment& now)
 {
-    return list.renderedTexts.emplace_back(now, mod, sohbetText, imageID, QString(), true,
-                                           std::move(inboxElement));
+    return list.renderedTexts.emplace_back(std::make_shared<RenderedText::Text>(
+        now, mod, sohbetText, imageID, QString(), true, std::move(inboxElement)));
 }
 
-RenderedText::Text& AddRenderedText(PlayerData& record, const BilgiEkraniSettings::Inbox& settings,
+RenderedText::Entry AddRenderedText(PlayerData& record, const BilgiEkraniSettings::Inbox& settings,
                                     const QString& mod, const QString& text, const Moment& now,
                                     Random& random)
 {
@@ -70,20 +70,21 @@ RenderedText::Text& AddRenderedText(PlayerData& record, const BilgiEkraniSetting
     const auto& element = found ? *found : settings.defaultElement;
     auto information =
         RenderedText::Text::UIInformation::made(element.title, readyTime(element, now, random), now);
-    if (RenderedText* inbox = findInbox(record)) {
-        return AddInboxData(*inbox, mod, text, QString(), 0, std::move(information), now);
+    RenderedText* inbox = findInbox(record);
+    if (!inbox) {
+        inbox = &record.renderedTexts.emplace_back(inboxListName());
     }
-    auto& inbox = record.renderedTexts.emplace_back(inboxListName());
-    return AddInboxData(inbox, mod, text, QString(), 0, std::move(information), now);
+    return AddInboxData(*inbox, mod, text, QString(), 0, std::move(information), now);
 }
 
 QString GetRenderedText(const PlayerData& record, const QString& name)
 {
     const auto found = std::ranges::find(record.renderedTexts, name, &RenderedText::name);
-    if (found == record.renderedTexts.end() || found->renderedTexts.empty()) {
+    if (found == record.renderedTexts.end() || found->renderedTexts.empty() ||
+        !found->renderedTexts.front()) {
         return {};
     }
-    return found->renderedTexts.front().text;
+    return found->renderedTexts.front()->text;
 }
 
 void CheckInboxDataType(PlayerData& record, LocalPlayerData& device)

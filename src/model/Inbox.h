@@ -24,7 +24,7 @@ RenderedText* findInbox(PlayerData& record);
 const RenderedText* findInbox(const PlayerData& record);
 
 // Appends `entry` to the inbox, creating the list at the end of the record's lists when there is none.
-RenderedText::Text& appendToInbox(PlayerData& record, RenderedText::Text entry);
+RenderedText::Entry appendToInbox(PlayerData& record, RenderedText::Text entry);
 
 enum class InboxState {
     waiting,           // the ready time lies ahead
@@ -44,17 +44,17 @@ qint64 readyTime(const BilgiEkraniSettings::Inbox::InboxElement& element, const 
 
 // Appends an opened entry to `list` with the given presentation, which carries its ready time. `showTime` is
 // not read.
-RenderedText::Text& AddInboxData(RenderedText& list, const QString& mod, const QString& sohbetText,
+RenderedText::Entry AddInboxData(RenderedText& list, const QString& mod, const QString& sohbetText,
                                  const QString& imageID, qint64 showTime,
                                  RenderedText::Text::UIInformation inboxElement, const Moment& now);
 
 // Adds an entry for a mode with that mode's inbox settings (or the default element): its Turkish title, its
-// ready time, opened. The text may be filled in later; the reference holds until the inbox changes.
-RenderedText::Text& AddRenderedText(PlayerData& record, const BilgiEkraniSettings::Inbox& settings,
+// ready time, opened. The text may be filled in later.
+RenderedText::Entry AddRenderedText(PlayerData& record, const BilgiEkraniSettings::Inbox& settings,
                                     const QString& mod, const QString& text, const Moment& now,
                                     Random& random);
 
-// The text of the first entry of the first list of that name; "" when there is none.
+// The text of the first entry of the first list of that name; "" when there is none or it is null.
 QString GetRenderedText(const PlayerData& record, const QString& name);
 
 // When the user record arrives: a device that still keeps saved-text lists hands them to the record,

@@ -18,7 +18,32 @@ bool wantsTurkish(const QString& languageVariable, Language deviceLanguage)
     }
 }
 
+QUrl pictureOf(const QString& name, const PictureLookup* registry)
+{
+    return registry ? registry->GetSprite(name) : QUrl();
+}
+
 } // namespace
+
+QUrl GetImage(const OnlineSohbetData& chat, const PictureLookup* registry)
+{
+    return pictureOf(chat.imageID, registry);
+}
+
+QUrl GetBubblePhotoSprite(const OnlineSohbetData& chat, const PictureLookup* registry)
+{
+    return pictureOf(chat.bubblePhotoId, registry);
+}
+
+QUrl GetScratchImage(const OnlineSohbetData& chat, const PictureLookup* registry)
+{
+    return pictureOf(chat.kazima.imageId, registry);
+}
+
+QUrl GetImage(const OnlineCevapSohbetData& answer, const PictureLookup* registry)
+{
+    return pictureOf(answer.imageID, registry);
+}
 
 bool OnlineSohbetData::IsPhotographMode() const
 {

@@ -5,6 +5,7 @@
 #include "model/Sohbet.h"
 
 #include <QString>
+#include <QUrl>
 
 #include <memory>
 #include <optional>
@@ -112,6 +113,21 @@ struct OnlineSohbetData {
     // A gallery-photo chat: some answer picks a photo for a reading.
     bool IsFilePickerMode() const;
 };
+
+// The image registry, as the records ask it for the pictures they name.
+class PictureLookup {
+public:
+    virtual ~PictureLookup() = default;
+    // An address that an image can show; empty when the registry has no picture of that name.
+    virtual QUrl GetSprite(const QString& name) const = 0;
+};
+
+// The pictures named by a chat's `imageID`, `bubblePhotoId` and `kazima.imageId`, and by an answer's
+// `imageID`; empty when there is no registry or no such picture.
+QUrl GetImage(const OnlineSohbetData& chat, const PictureLookup* registry);
+QUrl GetBubblePhotoSprite(const OnlineSohbetData& chat, const PictureLookup* registry);
+QUrl GetScratchImage(const OnlineSohbetData& chat, const PictureLookup* registry);
+QUrl GetImage(const OnlineCevapSohbetData& answer, const PictureLookup* registry);
 
 // The chats of a loaded package. One record sits in the cache and in every mode list it belongs to.
 using SharedChat = std::shared_ptr<OnlineSohbetData>;

@@ -14,7 +14,6 @@
 #include "platform/nrbf/NrbfDocument.h"
 #include "platform/nrbf/NrbfWriter.h"
 
-#include <deque>
 #include <functional>
 #include <limits>
 #include <unordered_map>
@@ -197,6 +196,8 @@ template <class T>
 MemberType memberType()
 {
     if constexpr (Nullable<T>) {
+        static_assert(!PrimitiveField<HeldType<T>> && !NamedEnum<HeldType<T>>,
+                      "the stream writes numbers, flags and enumerations in place, where null cannot stand");
         return memberType<HeldType<T>>();
     } else if constexpr (PrimitiveField<T>) {
         return {BinaryType::primitive, primitiveOf<T>()};
@@ -271,8 +272,9 @@ void collectClasses(ClassSet& classes)
     }
 }
 
-// Lays a value out as a standard formatter does: the root first, then each object that it refers to in the
-// order that the references were written.
+// Lays a value out object by object: each object is followed by the objects that it refers to, in the order
+// of its references, each with its own. A reader that fills records in the same order then walks the stream
+// from front to back, which keeps a large package quick to read.
 class GraphWriter {
 public:
     template <class T>
@@ -280,12 +282,7 @@ public:
     {
         const qint32 id = m_out.newId();
         m_out.header(id);
-        object(id, root);
-        while (!m_pending.empty()) {
-            const auto next = std::move(m_pending.front());
-            m_pending.pop_front();
-            next();
-        }
+        withReferred([&] { object(id, root); });
         return m_out.finish();
     }
 
@@ -323,13 +320,27 @@ private:
         }
     }
 
-    // Gives `value` an id now and writes it once the objects before it are written.
+    // Gives `value` an id now and writes it after the object that refers to it.
     template <class T>
     qint32 later(const T& value)
     {
         const qint32 id = m_out.newId();
-        m_pending.push_back([this, id, &value] { object(id, value); });
+        m_pending.push_back([this, id, &value] { withReferred([&] { object(id, value); }); });
         return id;
+    }
+
+    // Writes one object, then the objects that its references gave ids to.
+    template <class Write>
+    void withReferred(const Write& write)
+    {
+        const std::size_t mark = m_pending.size();
+        write();
+        std::vector<std::function<void()>> referred(
+            std::make_move_iterator(m_pending.begin() + qsizetype(mark)),
+            std::make_move_iterator(m_pending.end()));
+        m_pending.resize(mark);
+        for (const auto& next : referred)
+            next();
     }
 
     template <class T>
@@ -344,7 +355,7 @@ private:
             m_out.reference(items);
             m_out.primitive(qint32(value.size()));
             m_out.primitive(qint32(0));
-            m_pending.push_back([this, items, &value] { array(items, value); });
+            m_pending.push_back([this, items, &value] { withReferred([&] { array(items, value); }); });
         } else {
             static_assert(IsArray<T>::value, "the stream holds records, lists and arrays as objects");
             array(id, value);
@@ -384,7 +395,7 @@ private:
     }
 
     StreamWriter m_out{kRecordLibrary};
-    std::deque<std::function<void()>> m_pending;
+    std::vector<std::function<void()>> m_pending;
     std::unordered_map<const void*, qint32> m_shared;
 };
 
@@ -456,7 +467,14 @@ private:
             const Object* string = m_document.objectOf(in);
             if (!string || string->kind != Object::Kind::string)
                 return fail(QStringLiteral("a text holds something else"));
-            out = m_document.text(*string);
+            if (!Document::isShared(*string)) {
+                out = m_document.text(*string);
+                return true;
+            }
+            const auto [known, added] = m_texts.try_emplace(in.object);
+            if (added)
+                known->second = m_document.text(*string);
+            out = known->second;
             return true;
         } else if constexpr (NamedEnum<T>) {
             return enumeration(in, out);
@@ -688,6 +706,7 @@ private:
     qint64 m_memory;
     Error m_error;
     std::unordered_map<qint32, SharedObject> m_shared;
+    std::unordered_map<qint32, QString> m_texts;
     std::unordered_set<qint32> m_filling;
 };
 
@@ -714,7 +733,7 @@ QByteArray writeNrbf(const T& root)
 
 // Reads a stream whose root is a T. Anything else, or anything broken, is an error and no value.
 template <class T>
-Result<T> readNrbf(QByteArrayView bytes)
+Result<T> readNrbf(const QByteArray& bytes)
 {
     auto document = Document::read(bytes, nrbfClasses<T>());
     if (!document)

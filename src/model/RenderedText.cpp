@@ -51,20 +51,21 @@ RenderedText::Text::Text(const Moment& now, QString mod, QString text, QString p
       ID(std::move(ID)), isOpened(isOpened), uIInformation(std::move(uIInformation))
 {}
 
-RenderedText::RenderedText(const Moment& now, QString name, QString mod, QString renderedText,
-                           QString photoId, QString ID, Text::UIInformation uIInformation)
-    : name(std::move(name))
+RenderedText::RenderedText(QString name, Text first) : name(std::move(name))
 {
-    renderedTexts.emplace_back(now, std::move(mod), std::move(renderedText), std::move(photoId),
-                               std::move(ID), std::move(uIInformation));
+    renderedTexts.push_back(std::make_shared<Text>(std::move(first)));
 }
 
 RenderedText::RenderedText(const Moment& now, QString name, QString mod, QString renderedText,
+                           QString photoId, QString ID, Text::UIInformation uIInformation)
+    : RenderedText(std::move(name), Text(now, std::move(mod), std::move(renderedText), std::move(photoId),
+                                         std::move(ID), std::move(uIInformation)))
+{}
+
+RenderedText::RenderedText(const Moment& now, QString name, QString mod, QString renderedText,
                            QString photoId, QString ID, bool isOpened, Text::UIInformation uIInformation)
-    : name(std::move(name))
-{
-    renderedTexts.emplace_back(now, std::move(mod), std::move(renderedText), std::move(photoId),
-                               std::move(ID), isOpened, std::move(uIInformation));
-}
+    : RenderedText(std::move(name), Text(now, std::move(mod), std::move(renderedText), std::move(photoId),
+                                         std::move(ID), isOpened, std::move(uIInformation)))
+{}
 
 } // namespace lurova

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace lurova {
@@ -62,15 +63,20 @@ struct RenderedText {
         UIInformation uIInformation;
     };
 
+    // An entry is shared: whoever fills it in later (an AI answer) holds it while the inbox changes.
+    using Entry = std::shared_ptr<Text>;
+
     RenderedText() = default;
     explicit RenderedText(QString name) : name(std::move(name)) {}
+    RenderedText(QString name, Text first);
     RenderedText(const Moment& now, QString name, QString mod, QString renderedText, QString photoId,
                  QString ID, Text::UIInformation uIInformation);
     RenderedText(const Moment& now, QString name, QString mod, QString renderedText, QString photoId,
                  QString ID, bool isOpened, Text::UIInformation uIInformation);
 
     QString name;
-    std::vector<Text> renderedTexts;
+    // Null only in a damaged record; every reader skips a null entry.
+    std::vector<Entry> renderedTexts;
 };
 
 // The creation time of an entry as the interface language writes a date and time: "29.12.2026 03:06:55".

@@ -9,9 +9,10 @@ std::optional<StoredVariable> find(const List& list, const QString& name, auto& 
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (positions.entries != list.data() || positions.size != list.size() || attempt > 0) {
             positions.first.clear();
-            for (size_t at = 0; at < list.size(); ++at)
+            for (size_t at = 0; at < list.size(); ++at) {
                 if (!positions.first.contains(list[at].degiskenAdi))
                     positions.first.insert(list[at].degiskenAdi, int(at));
+            }
             positions.entries = list.data();
             positions.size = list.size();
         }
@@ -23,54 +24,6 @@ std::optional<StoredVariable> find(const List& list, const QString& name, auto& 
             return StoredVariable{*found, list[size_t(*found)].degiskenDegeri};
     }
     return std::nullopt;
-}
-
-// The balances, readings and lists are read where the records carry them.
-float goldOf(const auto& record)
-{
-    if constexpr (requires { record.energy; })
-        return record.energy;
-    else
-        return 0;
-}
-
-float diamondsOf(const auto& record)
-{
-    if constexpr (requires { record.konsantrasyon; })
-        return record.konsantrasyon;
-    else
-        return 0;
-}
-
-std::optional<std::vector<SavedText>> savedTextsOf(const auto& record, const QString& listName)
-{
-    if constexpr (requires { record.renderedTexts; }) {
-        for (const auto& list : record.renderedTexts) {
-            if (list.name != listName)
-                continue;
-            std::vector<SavedText> texts;
-            for (const auto& entry : list.renderedTexts)
-                texts.push_back(SavedText{entry.text, entry.photoId});
-            return texts;
-        }
-    }
-    return std::nullopt;
-}
-
-TemplateDefaults defaultsOf(const auto& defaults)
-{
-    TemplateDefaults result;
-    for (const auto& variable : defaults.degiskenler)
-        result.variables.push_back({variable.degiskenAdi, variable.degiskenDegeri});
-    if constexpr (requires { defaults.randomButtonlar; }) {
-        for (const auto& list : defaults.randomButtonlar)
-            result.randomLists.push_back(
-                {list.butonAdi, QStringList(list.butonIcerigi.begin(), list.butonIcerigi.end())});
-        for (const auto& text : defaults.modaGoreHafizaMetniBulunamadiAciklama)
-            result.notFoundTexts.push_back({text.mod, text.standartAciklama});
-        result.notFoundText = defaults.defaultHafizaMetniBulunamadiAciklama;
-    }
-    return result;
 }
 
 } // namespace
@@ -92,22 +45,40 @@ std::optional<StoredVariable> PlayerTemplateState::deviceVariable(const QString&
 
 float PlayerTemplateState::gold() const
 {
-    return goldOf(m_player.datas());
+    return m_player.datas().energy;
 }
 
 float PlayerTemplateState::diamonds() const
 {
-    return diamondsOf(m_player.datas());
+    return m_player.datas().konsantrasyon;
 }
 
 std::optional<std::vector<SavedText>> PlayerTemplateState::savedTexts(const QString& listName) const
 {
-    return savedTextsOf(m_player.datas(), listName);
+    for (const RenderedText& list : m_player.datas().renderedTexts) {
+        if (list.name != listName)
+            continue;
+        std::vector<SavedText> texts;
+        for (const auto& entry : list.renderedTexts)
+            if (entry)
+                texts.push_back({entry->text, entry->photoId});
+        return texts;
+    }
+    return std::nullopt;
 }
 
 TemplateDefaults templateDefaultsOf(const DefaultVariables& defaults)
 {
-    return defaultsOf(defaults);
+    TemplateDefaults result;
+    for (const auto& variable : defaults.degiskenler)
+        result.variables.push_back({variable.degiskenAdi, variable.degiskenDegeri});
+    for (const auto& list : defaults.randomButtonlar)
+        result.randomLists.push_back(
+            {list.butonAdi, QStringList(list.butonIcerigi.begin(), list.butonIcerigi.end())});
+    for (const auto& text : defaults.modaGoreHafizaMetniBulunamadiAciklama)
+        result.notFoundTexts.push_back({text.mod, text.standartAciklama});
+    result.notFoundText = defaults.defaultHafizaMetniBulunamadiAciklama;
+    return result;
 }
 
 } // namespace lurova

@@ -17,6 +17,7 @@ TEST(CheckTest, TheFixtureContentIsClean)
 struct Fault {
     const char* file;
     std::vector<const char*> lines;
+    const char* destination = "chats/fault.yaml";
 };
 
 TEST(CheckTest, EachFaultIsToldAtItsLine)
@@ -28,12 +29,23 @@ TEST(CheckTest, EachFaultIsToldAtItsLine)
          {"chats/fault.yaml:4: broken link: the timer chat 'yok-boyle' is no chat's id",
           "chats/fault.yaml:8: broken link: the next chat 'hic-yok' is no chat's id"}},
         {"missing-files.yaml",
-         {"chats/fault.yaml:3: missing picture 'kayip-resim': no file of that name is under art/",
-          "chats/fault.yaml:4: missing sound 'kayip-ses': no file of that name is under media/"}},
+         {"chats/fault.yaml:3: missing picture 'kayip-resim': no such file under art/ or "
+          "online/files/Images/",
+          "chats/fault.yaml:4: missing sound 'kayip-ses': no such file under media/ or "
+          "online/files/Sounds/"}},
         {"missing-language.yaml",
          {"chats/fault.yaml:4: missing language: en", "chats/fault.yaml:6: missing language: en",
           "chats/fault.yaml:9: missing language: 'aciklama' has no English 'aciklamaEng'; write it as tr: "
           "and en:"}},
+        {"settings/Preferences.yaml",
+         {"settings/Preferences.yaml:5: the mode 'Kahve Ustasi' is reached here, but no chat of it always "
+          "passes "
+          "(one whose only conditions are its modes and that may repeat)",
+          "settings/Preferences.yaml:5: the mode 'Kahve Ustasi' has upper case; modes are matched exactly "
+          "and "
+          "written in lower case"},
+         "settings/Preferences.yaml"},
+        {"silent-answer.yaml", {"chats/fault.yaml:6: an answer needs its text, in both languages"}},
         {"unserved-mode.yaml",
          {"chats/fault.yaml:5: the mode 'tarot' is reached here, but no chat of it always passes (one whose "
           "only "
@@ -41,6 +53,12 @@ TEST(CheckTest, EachFaultIsToldAtItsLine)
           "chats/fault.yaml:6: the mode 'kosullu' is reached here, but no chat of it always passes (one "
           "whose only "
           "conditions are its modes and that may repeat)"}},
+        {"templates.yaml",
+         {"chats/fault.yaml:5: nothing fills {{foo}}",
+          "chats/fault.yaml:5: {{renk}} prints the chat variable \"renk\", which may be unset and has no "
+          "default",
+          "chats/fault.yaml:5: {{kelime, a | {{hafiza, kahve=yeni}}}} holds {{hafiza, kahve=yeni}}, which is "
+          "filled later: its braces end the block early"}},
         {"upper-case-mode.yaml",
          {"chats/fault.yaml:2: the mode 'Kahve' has upper case; modes are matched exactly and written in "
           "lower case",
@@ -56,7 +74,7 @@ TEST(CheckTest, EachFaultIsToldAtItsLine)
         QStringList expected;
         for (const char* line : fault.lines)
             expected << QString::fromUtf8(line);
-        EXPECT_EQ(ContentFolder(QString("faults/") + fault.file).problems(), expected);
+        EXPECT_EQ(ContentFolder(QString("faults/") + fault.file, fault.destination).problems(), expected);
     }
 }
 

@@ -12,11 +12,11 @@
 
 namespace lurova::test {
 
-// A copy of the small, clean content folder of the fixtures, with one more chat file from the fixtures
-// when asked.
+// A copy of the small, clean content folder of the fixtures, with one more file from the fixtures when asked
+// (a chat file by default).
 class ContentFolder {
 public:
-    explicit ContentFolder(const QString& extraChats = {})
+    explicit ContentFolder(const QString& extra = {}, const QString& destination = "chats/fault.yaml")
     {
         const QString base = fixturePath("content/fixtures/base");
         for (QDirIterator files(base, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
@@ -25,8 +25,10 @@ public:
             QDir().mkpath(QFileInfo(to).path());
             QFile::copy(from, to);
         }
-        if (!extraChats.isEmpty())
-            QFile::copy(fixturePath("content/fixtures/" + extraChats), m_folder.filePath("chats/fault.yaml"));
+        if (!extra.isEmpty()) {
+            QFile::remove(m_folder.filePath(destination));
+            QFile::copy(fixturePath("content/fixtures/" + extra), m_folder.filePath(destination));
+        }
     }
 
     QString root() const { return m_folder.path(); }

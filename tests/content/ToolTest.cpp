@@ -1,5 +1,6 @@
 #include "ContentFolder.h"
 #include "content/Build.h"
+#include "model/Json.h"
 #include "model/PlayerData.h"
 #include "model/RecordNrbf.h"
 #include "platform/Files.h"
@@ -58,11 +59,19 @@ TEST(ToolTest, BuildWritesFourPackagesThatDumpInTheirLanguage)
     EXPECT_EQ(chats[2]["cevaplar"][0]["cevapVaryasyonlari"][0], "Coffee");
     EXPECT_EQ(chats[3]["imageID"], "fincan");
 
-    for (const char* file : {"online.lurova", "smallOnline.lurova", "smallOnlineEng.lurova"})
+    const auto turkish =
+        nrbf::readNrbf<Array<OnlineSohbetData>>(*readFile(out.filePath("packages/online.lurova")));
+    ASSERT_TRUE(turkish) << turkish.error().toString();
+    EXPECT_THAT(ids(*turkish), ElementsAre("ilk", "tekrar", "menu", "kahve"));
+    EXPECT_EQ(turkish->at(0).aciklamalar, std::vector<QString>{"Hoş geldin."});
+    for (const char* file : {"smallOnline.lurova", "smallOnlineEng.lurova"})
         EXPECT_TRUE(QFile::exists(out.filePath(QString("packages/") + file))) << file;
-    const auto preferences =
-        nlohmann::ordered_json::parse(readFile(out.filePath("settings/Preferences.json"))->toStdString());
-    EXPECT_EQ(preferences["smallPackageMods"], nlohmann::ordered_json::array({"ilk geliş"}));
+    // The app reads the settings assets back as the records they were bound to.
+    QString problem;
+    const auto preferences = fromJsonText<PreferencesObject>(
+        *readFile(out.filePath("settings/Preferences.json")), &problem, {.rejectUnknownKeys = true});
+    ASSERT_TRUE(preferences) << problem;
+    EXPECT_EQ(preferences->smallPackageMods, std::vector<QString>{"ilk geliş"});
 }
 
 TEST(ToolTest, TheSmallPackageHoldsItsModesAndWhatTheyLinkTo)
@@ -110,6 +119,18 @@ TEST(ToolTest, DumpShowsASaveFileAndRefusesWhatItCannotRead)
     EXPECT_EQ(json["chatDegiskenleri"][0]["degiskenDegeri"], "ipek");
     EXPECT_TRUE(json["profilePhotoLink"].is_null());
 
+    // A package may hold null entries; they stay null.
+    auto chat = std::make_shared<OnlineSohbetData>();
+    chat->ID = "tek";
+    const Array<std::shared_ptr<OnlineSohbetData>> package{chat, nullptr};
+    ASSERT_TRUE(writeAtomically(folder.filePath("online.lurova"), nrbf::writeNrbf(package)));
+    const ToolRun withNull = runTool({"dump", folder.filePath("online.lurova")});
+    ASSERT_EQ(withNull.exitCode, 0) << withNull.errors.join(u'\n');
+    const auto chats = nlohmann::ordered_json::parse(withNull.out.toStdString());
+    ASSERT_EQ(chats.size(), 2u);
+    EXPECT_EQ(chats[0]["ID"], "tek");
+    EXPECT_TRUE(chats[1].is_null());
+
     ASSERT_TRUE(writeAtomically(folder.filePath("bozuk.lurova"), "not a stream at all"));
     for (const QString& file : {folder.filePath("yok.lurova"), folder.filePath("bozuk.lurova")}) {
         const ToolRun run = runTool({"dump", file});
@@ -120,8 +141,13 @@ TEST(ToolTest, DumpShowsASaveFileAndRefusesWhatItCannotRead)
     }
 }
 
-TEST(ToolTest, AWrongCommandLineShowsTheUsage)
+TEST(ToolTest, AWrongCommandLineOrFolderIsRefused)
 {
+    const QTemporaryDir empty;
+    const ToolRun nowhere = runTool({"check", "--content", empty.path()});
+    EXPECT_EQ(nowhere.exitCode, 1);
+    EXPECT_THAT(nowhere.errors, ElementsAre(empty.path() + ": no content folder (it holds chats/)"));
+
     const ToolRun run = runTool({"bake"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.errors.join(u'\n').contains("lurova-content build"));

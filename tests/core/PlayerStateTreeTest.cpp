@@ -18,15 +18,19 @@ TEST(PlayerStateTree, SavedVariablesOutliveTheTree)
     player->AddElementToChatVariableList("isim", "unutulan");
     app.dropTree();
 
-    player = app.tree().state->playerData();
+    StateWiring& state = *app.tree().state;
+    player = state.playerData();
     EXPECT_EQ(player->GetChatVariableValue("isim"), "");
     QSignalSpy modShown(player, &CurrentPlayerData::modChanged);
-    player->LoadPlayerData();
+    player->Initiliaze(state.seasons());
     EXPECT_EQ(player->property("mod").toString(), "tarot");
     EXPECT_EQ(modShown.count(), 1);
     EXPECT_EQ(player->GetChatVariableValue("isim"), "deniz");
     EXPECT_EQ(player->GetChatVariableValue("isim", true), "Deniz");
     EXPECT_EQ(player->GetChatVariableValue("arkaplan"), "gece");
+    // A Wednesday in June.
+    EXPECT_EQ(player->GetChatVariableValue("gun"), "3");
+    EXPECT_EQ(player->GetChatVariableValue("mevsim"), "yaz");
 }
 
 } // namespace

@@ -9,6 +9,8 @@ namespace {
 struct EconomyJourney : WindowHarness {
     EconomyJourney()
     {
+        // Online at start, or no adverts are asked for.
+        http.route("/health", "ok");
         tree().start();
         ServiceWiring& services = *tree().services;
         services.economy().setBalance(Currency::Gold, 18);
@@ -116,6 +118,27 @@ TEST(Economy, ABannerRunsAlongTheBottomUntilDestroyed)
     app.services().adverts()->DestroyBanner();
     app.run(0.5);
     EXPECT_FALSE(app.find("houseBanner"));
+}
+
+TEST(Economy, ASoundButtonPausesAndContinuesItsSound)
+{
+    EconomyJourney app;
+    const QPointer<SoundObject> sound =
+        app.services().sounds()->PlaySound({.id = "kristal", .loop = true}, app.audio.open("kristal.wav"));
+    app.show(R"(
+import QtQuick
+import Lurova.Core
+SoundButton { objectName: "soundButton"; x: 40; y: 200 }
+)",
+             {{"sound", QVariant::fromValue(sound.data())}});
+    app.tap("soundButton");
+    EXPECT_FALSE(sound->IsPlaying());
+    EXPECT_FALSE(app.audio.tracks.last()->playing);
+    app.tap("soundButton");
+    EXPECT_TRUE(sound->IsPlaying());
+    app.services().sounds()->StopAllSound();
+    app.run(2);
+    EXPECT_FALSE(app.find("soundButton"));
 }
 
 const char* const kColumn = R"(

@@ -171,6 +171,22 @@ TEST(ChatRecordTest, LookupsByIdTakeTheFirstMatchAndSkipNullEntries)
     EXPECT_EQ(GetYokSayilmaSohbet(shown, {}), nullptr);
 }
 
+TEST(ChatRecordTest, PicturesComeFromTheRegistryWhenThereIsOne)
+{
+    struct Registry final : PictureLookup {
+        QUrl GetSprite(const QString& name) const override
+        {
+            return name == u"fincan" ? QUrl("qrc:/art/fincan.svg") : QUrl();
+        }
+    } registry;
+    OnlineSohbetData record;
+    record.imageID = QStringLiteral("fincan");
+    record.kazima.imageId = QStringLiteral("kayip");
+    EXPECT_EQ(GetImage(record, &registry), QUrl("qrc:/art/fincan.svg"));
+    EXPECT_TRUE(GetScratchImage(record, &registry).isEmpty());
+    EXPECT_TRUE(GetImage(record, nullptr).isEmpty());
+}
+
 TEST(ChatRecordTest, ThePackageFileFollowsTheLanguageVariable)
 {
     const struct {

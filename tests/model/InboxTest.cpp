@@ -41,33 +41,43 @@ TEST_F(InboxTest, AnEntryForAModeTakesItsSettingsAndCreatesTheInboxWhenThereIsNo
     now.language = Language::English;
     random.script = {0.5};
 
-    auto& entry = AddRenderedText(record, settings, "online ruya gpt", "", now, random);
+    const auto entry = AddRenderedText(record, settings, "online ruya gpt", "", now, random);
 
     ASSERT_EQ(record.renderedTexts.size(), 2u);
     EXPECT_EQ(record.renderedTexts[1].name, "son5Metin");
     ASSERT_EQ(record.renderedTexts[1].renderedTexts.size(), 1u);
-    EXPECT_EQ(&entry, &record.renderedTexts[1].renderedTexts[0]);
-    EXPECT_EQ(entry.uIInformation.title, "Rüya Yorumu");
-    EXPECT_EQ(entry.uIInformation.firstTimeStamp, now.unixSeconds());
-    EXPECT_EQ(entry.uIInformation.showTimeStamp, now.unixSeconds() + qint64(7.5 * 60));
-    EXPECT_TRUE(entry.isOpened);
-    EXPECT_EQ(entry.ID, "");
-    EXPECT_EQ(entry.date, "2/3/2024 9:05:07 AM");
+    EXPECT_EQ(entry, record.renderedTexts[1].renderedTexts[0]);
+    EXPECT_EQ(entry->uIInformation.title, "Rüya Yorumu");
+    EXPECT_EQ(entry->uIInformation.firstTimeStamp, now.unixSeconds());
+    EXPECT_EQ(entry->uIInformation.showTimeStamp, now.unixSeconds() + qint64(7.5 * 60));
+    EXPECT_TRUE(entry->isOpened);
+    EXPECT_EQ(entry->ID, "");
+    EXPECT_EQ(entry->date, "2/3/2024 9:05:07 AM");
 }
 
 TEST_F(InboxTest, AModeWithoutSettingsUsesTheDefaultElementAndIsReadyAtOnce)
 {
-    auto& entry = AddRenderedText(record, settings, "adminCevap", "Cevap", now, random);
-    EXPECT_EQ(entry.uIInformation.title, "Mesaj");
-    EXPECT_EQ(entry.uIInformation.showTimeStamp, 0);
-    EXPECT_EQ(entry.date, "03.02.2024 09:05:07");
+    const auto entry = AddRenderedText(record, settings, "adminCevap", "Cevap", now, random);
+    EXPECT_EQ(entry->uIInformation.title, "Mesaj");
+    EXPECT_EQ(entry->uIInformation.showTimeStamp, 0);
+    EXPECT_EQ(entry->date, "03.02.2024 09:05:07");
     EXPECT_EQ(GetRenderedText(record, "son5Metin"), "Cevap");
+}
+
+TEST_F(InboxTest, AnAnswerArrivingLaterFillsTheEntryInTheInbox)
+{
+    const auto awaited = AddRenderedText(record, settings, "online ruya gpt", "", now, random);
+    for (int i = 0; i < 100; ++i) {
+        AddRenderedText(record, settings, "kahve", "later", now, random);
+    }
+    awaited->text = QStringLiteral("Rüyan bereket müjdeliyor.");
+    EXPECT_EQ(GetRenderedText(record, "son5Metin"), "Rüyan bereket müjdeliyor.");
 }
 
 TEST_F(InboxTest, OnlyTheFirstListOfTheNameIsTheInbox)
 {
     record.renderedTexts = {RenderedText("son5Metin"), RenderedText("son5Metin")};
-    record.renderedTexts[1].renderedTexts.emplace_back(now, "kahve", "second list");
+    record.renderedTexts[1] = RenderedText("son5Metin", RenderedText::Text(now, "kahve", "second list"));
     AddRenderedText(record, settings, "kahve", "first list", now, random);
 
     EXPECT_EQ(record.renderedTexts[0].renderedTexts.size(), 1u);
@@ -80,7 +90,7 @@ TEST_F(InboxTest, OnlyTheFirstListOfTheNameIsTheInbox)
 TEST_F(InboxTest, AWaitingEntryBecomesNewsWhenItsReadyTimeComes)
 {
     random.script = {0.0};
-    const auto entry = AddRenderedText(record, settings, "online ruya gpt", "", now, random);
+    const auto entry = *AddRenderedText(record, settings, "online ruya gpt", "", now, random);
     const qint64 created = now.unixSeconds();
 
     EXPECT_EQ(inboxState(entry, created), InboxState::waiting);
@@ -102,18 +112,17 @@ TEST_F(InboxTest, AddingToAListTakesTheReadyTimeOfThePresentationNotTheShowTime)
 {
     RenderedText list("son5Metin");
     const auto information = RenderedText::Text::UIInformation::made("Kahve", 5000, now);
-    const auto& entry =
+    const auto entry =
         AddInboxData(list, "kahve", "Fincanında bir kuş var.", "p1,p2", 1000, information, now);
-    EXPECT_EQ(entry.uIInformation.showTimeStamp, 5000);
-    EXPECT_EQ(entry.photoId, "p1,p2");
-    EXPECT_TRUE(entry.isOpened);
+    EXPECT_EQ(entry->uIInformation.showTimeStamp, 5000);
+    EXPECT_EQ(entry->photoId, "p1,p2");
+    EXPECT_TRUE(entry->isOpened);
 }
 
 TEST_F(InboxTest, AnOlderDeviceInboxReplacesTheRecordsListsOnce)
 {
     LocalPlayerData device;
-    record.renderedTexts = {RenderedText("son5Metin")};
-    record.renderedTexts[0].renderedTexts.emplace_back(now, "kahve", "record entry");
+    record.renderedTexts = {RenderedText("son5Metin", RenderedText::Text(now, "kahve", "record entry"))};
 
     CheckInboxDataType(record, device);
     EXPECT_EQ(GetRenderedText(record, "son5Metin"), "record entry");
@@ -123,7 +132,7 @@ TEST_F(InboxTest, AnOlderDeviceInboxReplacesTheRecordsListsOnce)
     CheckInboxDataType(record, device);
     ASSERT_EQ(record.renderedTexts.size(), 1u);
     EXPECT_EQ(GetRenderedText(record, "son5Metin"), "device entry");
-    EXPECT_FALSE(record.renderedTexts[0].renderedTexts[0].isOpened);
+    EXPECT_FALSE(record.renderedTexts[0].renderedTexts[0]->isOpened);
     EXPECT_FALSE(device.renderedTexts);
 }
 

@@ -31,7 +31,7 @@ PlayerData fullRecord()
     entry.uIInformation.showTimeStamp = 1'706'950'000;
     entry.uIInformation.firstTimeStamp = 1'706'940'000'123;
     record.renderedTexts = {RenderedText("son5Metin"), RenderedText("kahve")};
-    record.renderedTexts[0].renderedTexts = {entry};
+    record.renderedTexts[0].renderedTexts = {std::make_shared<RenderedText::Text>(entry)};
     return record;
 }
 
@@ -72,7 +72,7 @@ TEST(JsonTest, AFullRecordSurvivesTheRoundTripAndFloatsKeepTheirShortForm)
     ASSERT_TRUE(back) << error;
     EXPECT_EQ(toJson(*back), json);
     EXPECT_EQ(back->energy, 0.1f);
-    EXPECT_EQ(back->renderedTexts[0].renderedTexts[0].uIInformation.firstTimeStamp, 1'706'940'000'123);
+    EXPECT_EQ(back->renderedTexts[0].renderedTexts[0]->uIInformation.firstTimeStamp, 1'706'940'000'123);
 }
 
 TEST(JsonTest, ACounterCarriesItsLevelTwiceAndTheLaterKeyWins)

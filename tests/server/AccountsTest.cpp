@@ -123,12 +123,32 @@ TEST_F(AccountsTest, LocalProvidersAcceptOnlyCredentialsOfTheAppsOwnKey)
     expect(403, "POST", "/auth/local", localBody("google.com", "ece@gmail.com", "the app's key"));
 }
 
+TEST_F(AccountsTest, TokensAndCodesExpire)
+{
+    qint64 now = 1781000000000;
+    service.reset();
+    config.now = [&now] { return now; };
+    service = anotherService();
+    constexpr qint64 kMinute = 60 * 1000;
+
+    const Session session = signInAnonymously();
+    const QString id = verificationId("+905551112233");
+    const QString code = lastCode();
+    now += 11 * kMinute;
+    expect(400, "POST", "/auth/phone/signin", codeBody(id, code));
+    expect(200, "GET", "/auth/user", {}, session.token);
+    now += 61LL * 24 * 60 * kMinute;
+    expect(401, "GET", "/auth/user", {}, session.token);
+}
+
 TEST_F(AccountsTest, DeletingAnAccountEndsItsSessionsAndKeepsItsRecord)
 {
     const Session session = signInAnonymously();
     expect(200, "PUT", "/db/Users/" + session.uid.toUtf8(), R"({"energy": 2})", session.token);
     expect(200, "DELETE", "/auth/user", {}, session.token);
     expect(401, "GET", "/auth/user", {}, session.token);
+    // The app still holds the old token when it signs in again.
+    expect(200, "POST", "/auth/anonymous", {}, session.token);
     EXPECT_EQ(service->api().tree().read({{"Users", session.uid}}).dump(), R"({"energy":2})");
 }
 

@@ -10,6 +10,16 @@
 namespace lurova::test {
 namespace {
 
+DefaultVariables authoredDefaults()
+{
+    DefaultVariables defaults;
+    defaults.degiskenler = {{"selam", "Merhaba", {}}};
+    defaults.randomButtonlar = {{"renkler", {"lacivert"}}};
+    defaults.modaGoreHafizaMetniBulunamadiAciklama = {{"tarot", "henüz tarot falın yok"}};
+    defaults.defaultHafizaMetniBulunamadiAciklama = "bulunamadı";
+    return defaults;
+}
+
 struct PlayerTemplateStateTest : testing::Test {
     QString fill(const QString& text) { return engine.OrtakButonlar("- " + text).mid(2); }
 
@@ -21,7 +31,7 @@ struct PlayerTemplateStateTest : testing::Test {
     QTemporaryDir folder;
     DataFolder data{folder.path()};
     SaveData saves{data};
-    CurrentPlayerData store{language, clock, saves, DefaultVariables{{{"selam", "Merhaba", {}}}}, {}};
+    CurrentPlayerData store{language, clock, saves, authoredDefaults(), {}};
     PlayerTemplateState state{store, language};
     TemplateDefaults defaults = templateDefaultsOf(store.defaultVariables());
     ChatVariables engine{state, defaults, clock, random};
@@ -48,6 +58,21 @@ TEST_F(PlayerTemplateStateTest, AReplacedRecordIsReadAfresh)
     store.setDatas(other);
     EXPECT_EQ(fill("{{a}}{{b}}"), "43");
     EXPECT_EQ(state.savedVariable("a")->position, 1);
+}
+
+TEST_F(PlayerTemplateStateTest, ReadsBalancesReadingsAndTheShippedLists)
+{
+    store.datas().energy = 7;
+    store.datas().konsantrasyon = 1.5F;
+    RenderedText tarot("tarot");
+    tarot.renderedTexts.push_back(
+        std::make_shared<RenderedText::Text>(RenderedText::Text({}, "tarot", "kule çıktı", "kule", "1", {})));
+    store.datas().renderedTexts.push_back(tarot);
+    EXPECT_EQ(fill("{{enerji}} {{elmas}} {{hafiza, tarot=yeni}} {{hafiza, kahve=1}} {{renkler}}"),
+              "7 1,5 kule çıktı bulunamadı lacivert");
+    EXPECT_EQ(engine.GetRenderedTextSpriteId("{{hafiza, tarot=1}}"), "kule");
+    store.datas().renderedTexts.front().renderedTexts.clear();
+    EXPECT_EQ(fill("{{hafiza, tarot=eski}}"), "henüz tarot falın yok");
 }
 
 } // namespace

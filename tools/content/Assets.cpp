@@ -1,11 +1,12 @@
 // The settings assets that the content folder may hold, one row each. A later area adds its asset here.
 #include "content/Content.h"
-#include "content/RecordJson.h"
 #include "model/BilgiEkraniSettings.h"
 #include "model/BuiltInChats.h"
 #include "model/DefaultVariables.h"
+#include "model/Json.h"
 #include "model/LevelData.h"
 #include "model/TerminalSohbet.h"
+#include "model/TranslatedEditValue.h"
 
 namespace lurova::content {
 namespace {
@@ -14,7 +15,7 @@ template <class T>
 class AssetOf : public Asset {
 public:
     void bind(const Node& tree, Binder& binder) override { binder.read(tree, value); }
-    nlohmann::ordered_json json() const override { return recordJson(value); }
+    nlohmann::ordered_json json() const override { return toJson(value); }
     const void* record() const override { return &value; }
     std::vector<const Sohbet*> chats() const override
     {
@@ -49,6 +50,8 @@ const AssetKind kAssets[] = {
     {"BuiltInChats", make<BuiltInChats>},
     {"TerminalVeritabani", make<std::vector<TerminalSohbet>>},
     {"ModUsageStat", make<ModUsageStat>},
+    {"TranslatedEditValues", make<std::vector<TranslatedEditValue>>},
+    {"TranslatedEditValues", make<std::vector<TranslatedEditValue>>},
 };
 
 } // namespace

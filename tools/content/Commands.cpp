@@ -7,6 +7,7 @@
 #include "content/Rules.h"
 #include "platform/Files.h"
 
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace lurova::content {
@@ -16,6 +17,8 @@ const char* const kUsage = R"(usage:
   lurova-content build [--content DIR] --out DIR   the packages and settings assets into DIR/packages, DIR/settings
   lurova-content check [--content DIR]             the checks alone; problems as file:line: message
   lurova-content dump FILE                         a package or save file as JSON
+  lurova-content render --lang tr|en --now 2026-06-17T16:42:00 [--var NAME=VALUE]... TEXT
+                                                   a text filled with those saved variables alone
 DIR of --content defaults to ./content.
 )";
 
@@ -96,6 +99,10 @@ int runCommand(const QStringList& arguments)
     if (options.command == "dump")
         return dump(options.file);
 
+    if (!QFileInfo(options.content + "/chats").isDir()) {
+        err << options.content << ": no content folder (it holds chats/)\n";
+        return 1;
+    }
     Content content(options.content);
     if (const int problems = check(content, err))
         return problems;

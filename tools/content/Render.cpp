@@ -2,6 +2,7 @@
 
 #include "templates/TemplatePreview.h"
 
+#include <QLoggingCategory>
 #include <QRandomGenerator>
 
 namespace lurova::content {
@@ -53,6 +54,8 @@ int runRender(const QStringList& arguments, QTextStream& out, QTextStream& err)
     if (!languageGiven || !settings.now.isValid() || !text)
         return usage(err, "the language, the moment and the text are all needed");
 
+    // The engine's notes for developers would only crowd the author's terminal.
+    QLoggingCategory::setFilterRules(QStringLiteral("lurova.templates.debug=false"));
     out << previewTemplate(*text, settings) << '\n';
     return 0;
 }

@@ -1,6 +1,9 @@
 #include "content/Rules.h"
 
 #include "content/Content.h"
+#include "content/TemplateRules.h"
+#include "model/BilgiEkraniSettings.h"
+#include "model/LevelData.h"
 
 #include <QHash>
 
@@ -92,8 +95,9 @@ void picturesAndSoundsShip(const Content& content, Report& report)
     const QSet<QString> madeAtRunTime{preferences.wheelChartConentPhotoId, preferences.kullaniciPhotoId};
     const auto picture = [&](const QString& name, const Where& where) {
         if (!name.isEmpty() && !madeAtRunTime.contains(name) && !content.hasPicture(name))
-            report.error(where,
-                         QString("missing picture '%1': no file of that name is under art/").arg(name));
+            report.error(
+                where,
+                QString("missing picture '%1': no such file under art/ or online/files/Images/").arg(name));
     };
     const auto pictures = [&](const Sohbet::ContentImage& image, const Where& fallback) {
         const Where where = content.where(image, fallback);
@@ -113,8 +117,9 @@ void picturesAndSoundsShip(const Content& content, Report& report)
 
         const QString& sound = chat.soundData.id;
         if (!sound.isEmpty() && sound != kStopSound && !content.hasSound(sound))
-            report.error(content.where(sound, at.where),
-                         QString("missing sound '%1': no file of that name is under media/").arg(sound));
+            report.error(
+                content.where(sound, at.where),
+                QString("missing sound '%1': no such file under media/ or online/files/Sounds/").arg(sound));
     }
 }
 
@@ -136,6 +141,11 @@ void everyTextInBothLanguages(const Content& content, Report& report)
                                     .arg(idOf(chat), english ? "English" : "Turkish"));
         for (const CevapSohbet& answer : chat.cevaplar) {
             const Where answerWhere = content.where(answer, at.where);
+            if (!hasWords(answer.cevapVaryasyonlari) && !hasWords(answer.cevapVaryasyonlariEng)) {
+                // An empty button; and when it is the last answer the packages leave the whole chat out.
+                report.error(answerWhere, "an answer needs its text, in both languages");
+                continue;
+            }
             if (hasWords(answer.cevapVaryasyonlari) != hasWords(answer.cevapVaryasyonlariEng) &&
                 !report.hasProblemAt(answerWhere))
                 report.error(answerWhere, "missing language: an answer speaks only one");
@@ -178,6 +188,52 @@ std::vector<ModeAt> modesReachedBy(const Content& content, const ChatAt& at)
     }
     for (const QString& mode : chat.birlestirilecekModlar)
         add(mode);
+    return modes;
+}
+
+// The modes that the settings assets name. `reached` says whether the app hands over to them (a counter's
+// success mode, a quota's reading-rights mode, a quick-menu cell) or only compares them.
+struct SettingsMode {
+    ModeAt at;
+    bool reached;
+};
+
+std::vector<SettingsMode> modesOfSettings(const Content& content)
+{
+    std::vector<SettingsMode> modes;
+    const auto add = [&](const QString& mode, const Where& fallback, bool reached) {
+        if (!mode.isEmpty())
+            modes.push_back({{mode, content.where(mode, fallback)}, reached});
+    };
+    if (const Asset* asset = content.asset("Preferences")) {
+        const auto& preferences = *static_cast<const PreferencesObject*>(asset->record());
+        for (const QString& mode : preferences.smallPackageMods)
+            add(mode, asset->where, false);
+        for (const auto& quota : preferences.gunlukModlar) {
+            add(quota.mod, asset->where, false);
+            add(quota.falHaklariModu, asset->where, true);
+            for (const QString& mode : quota.exceptedMods)
+                add(mode, asset->where, false);
+        }
+        for (const auto& counter : preferences.counterMods) {
+            add(counter.mod, asset->where, false);
+            for (const QString& mode : counter.yanModlar)
+                add(mode, asset->where, false);
+            for (const auto& step : counter.counters)
+                add(step.basariModu, asset->where, true);
+        }
+    }
+    if (const Asset* asset = content.asset("ModUsageStat")) {
+        for (const auto& stat : static_cast<const ModUsageStat*>(asset->record())->mods)
+            add(stat.mod, asset->where, false);
+    }
+    if (const Asset* asset = content.asset("BilgiEkraniSettings")) {
+        const auto& menus = static_cast<const BilgiEkraniSettings*>(asset->record())->hizliFalOyun;
+        for (const auto* tab : {&menus.fallar, &menus.oyunlar, &menus.motivasyon, &menus.astroloji}) {
+            for (const auto& element : *tab)
+                add(element.mod, asset->where, true);
+        }
+    }
     return modes;
 }
 
@@ -227,6 +283,10 @@ void reachedModesHaveAChatThatAlwaysPasses(const Content& content, Report& repor
         for (const ModeAt& mode : modesReachedBy(content, at))
             expect(mode);
     }
+    for (const SettingsMode& mode : modesOfSettings(content)) {
+        if (mode.reached)
+            expect(mode.at);
+    }
 }
 
 void modesAreLowerCase(const Content& content, Report& report)
@@ -246,23 +306,8 @@ void modesAreLowerCase(const Content& content, Report& report)
         if (!at.chat->sohbetHakkiMod.isEmpty())
             expect({at.chat->sohbetHakkiMod, content.where(at.chat->sohbetHakkiMod, at.where)});
     }
-    const PreferencesObject& preferences = content.preferences();
-    const Where fallback = content.chatsFolder();
-    const auto all = [&](const std::vector<QString>& modes) {
-        for (const QString& mode : modes)
-            expect({mode, content.where(mode, fallback)});
-    };
-    all(preferences.smallPackageMods);
-    for (const auto& quota : preferences.gunlukModlar) {
-        expect({quota.mod, content.where(quota.mod, fallback)});
-        all(quota.exceptedMods);
-    }
-    for (const auto& counter : preferences.counterMods) {
-        expect({counter.mod, content.where(counter.mod, fallback)});
-        all(counter.yanModlar);
-        for (const auto& step : counter.counters)
-            expect({step.basariModu, content.where(step.basariModu, fallback)});
-    }
+    for (const SettingsMode& mode : modesOfSettings(content))
+        expect(mode.at);
 }
 
 const std::vector<Rule> kRules = {
@@ -272,6 +317,7 @@ const std::vector<Rule> kRules = {
     {"every text in both languages", everyTextInBothLanguages},
     {"reached modes have a chat that always passes", reachedModesHaveAChatThatAlwaysPasses},
     {"modes are lower case", modesAreLowerCase},
+    {"templates are filled", templatesAreFilled},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/economy/PlayerEconomy.h"
 
 #include "core/CurrentPlayerData.h"
+#include "core/DateTimeOperations.h"
 #include "core/LocalizationManagerLurova.h"
 #include "model/BilgiEkraniSettings.h"
 #include "model/PreferencesObject.h"
@@ -9,39 +10,47 @@
 
 namespace lurova {
 
-PlayerEconomy::PlayerEconomy(CurrentPlayerData& player, const LocalizationManagerLurova& language)
-    : m_player(player), m_language(language)
+PlayerEconomy::PlayerEconomy(CurrentPlayerData& player, const DateTimeOperations& dates,
+                             const LocalizationManagerLurova& language)
+    : m_player(player), m_dates(dates), m_language(language)
 {}
 
+// The records are replaced whole when a save or the online record is loaded, so each call looks them up anew.
 float PlayerEconomy::balance(Currency currency) const
 {
-    return currency == Currency::Gold ? m_energy : m_konsantrasyon;
+    const PlayerData& record = m_player.datas();
+    return currency == Currency::Gold ? record.energy : record.konsantrasyon;
 }
 
 void PlayerEconomy::setBalance(Currency currency, float value)
 {
-    (currency == Currency::Gold ? m_energy : m_konsantrasyon) = value;
+    PlayerData& record = m_player.datas();
+    (currency == Currency::Gold ? record.energy : record.konsantrasyon) = value;
 }
 
 std::optional<QDateTime> PlayerEconomy::refillStamp() const
 {
-    return m_refillStamp;
+    const PlayerData::Date& stamp = m_player.datas().lastFreekonsantrasyon;
+    if (stamp == PlayerData::Date())
+        return std::nullopt;
+    return m_dates.ToDateTime(stamp);
 }
 
 void PlayerEconomy::setRefillStamp(const QDateTime& time)
 {
-    m_refillStamp = time;
+    m_player.datas().lastFreekonsantrasyon = PlayerData::Date(time);
 }
 
 bool PlayerEconomy::earnButtonUsed(const QString& id) const
 {
-    return m_usedEarnEnergyButtons.contains(id);
+    const auto& used = m_player.datas().usedEarnEnergyButtons;
+    return std::ranges::find(used, id) != used.end();
 }
 
 void PlayerEconomy::markEarnButtonUsed(const QString& id)
 {
     if (!earnButtonUsed(id))
-        m_usedEarnEnergyButtons.append(id);
+        m_player.datas().usedEarnEnergyButtons.push_back(id);
 }
 
 QString PlayerEconomy::mode() const
@@ -67,7 +76,12 @@ bool PlayerEconomy::isDailyMode(const QString& mode) const
 
 void PlayerEconomy::countUseToday(const QString& mode)
 {
-    ++m_usesToday[mode];
+    auto& uses = m_player.datas().bugunGelenMods;
+    const auto found = std::ranges::find_if(uses, [&](const auto& use) { return use.mod == mode; });
+    if (found != uses.end())
+        ++found->count;
+    else
+        uses.emplace_back(mode, 1);
 }
 
 Language PlayerEconomy::language() const

@@ -1,24 +1,22 @@
-// The economy's view of the player state: the mode and the device-only variables of the store, the daily
-// quotas of the preferences and the inbox's coin modes. The balances and their fields are kept here until the
-// store's saved record carries them; then these members become its `energy`, `konsantrasyon`,
-// `lastFreekonsantrasyon`, `usedEarnEnergyButtons` and `bugunGelenMods`.
+// The economy's view of the player state: the balances, the refill stamp, the used reward buttons and today's
+// uses in the saved record, the mode and the device-only variables of the store, the daily quotas of the
+// preferences and the inbox's coin modes.
 #pragma once
 
 #include "core/economy/EconomyState.h"
 
-#include <QHash>
-#include <QStringList>
-
 namespace lurova {
 
 class CurrentPlayerData;
+class DateTimeOperations;
 class LocalizationManagerLurova;
 struct BilgiEkraniSettings;
 struct PreferencesObject;
 
 class PlayerEconomy final : public EconomyState {
 public:
-    PlayerEconomy(CurrentPlayerData& player, const LocalizationManagerLurova& language);
+    PlayerEconomy(CurrentPlayerData& player, const DateTimeOperations& dates,
+                  const LocalizationManagerLurova& language);
 
     // The settings assets, once they are loaded; without them no mode has a quota or a coin price.
     void setPreferences(const PreferencesObject* preferences) { m_preferences = preferences; }
@@ -39,11 +37,7 @@ public:
 
 private:
     CurrentPlayerData& m_player;
-    float m_energy = 0;
-    float m_konsantrasyon = 0;
-    std::optional<QDateTime> m_refillStamp;
-    QStringList m_usedEarnEnergyButtons;
-    QHash<QString, int> m_usesToday;
+    const DateTimeOperations& m_dates;
     const LocalizationManagerLurova& m_language;
     const PreferencesObject* m_preferences = nullptr;
     const BilgiEkraniSettings* m_homeSettings = nullptr;

@@ -33,6 +33,12 @@ public:
     // Replaces the node at `key` and everything below it with the JSON text.
     void SetData(const QString& key, const QString& rawJson, QObject* owner, OnSetDatasWithSuccess onSuccess,
                  OnSetDatasFailed onFailed);
+    // JSON text, not a text value.
+    void SetData(const QString& key, const char* rawJson, QObject* owner, OnSetDatasWithSuccess onSuccess,
+                 OnSetDatasFailed onFailed)
+    {
+        SetData(key, QString::fromUtf8(rawJson), owner, std::move(onSuccess), std::move(onFailed));
+    }
     // The same, its outcome ignored.
     void SetData(const QString& key, const QString& rawJson);
     // A value in place of JSON text: a number, text, truth value, map or GetCurrentTimeStampForServer().

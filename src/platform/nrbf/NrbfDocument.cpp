@@ -45,8 +45,8 @@ int primitiveSize(Primitive type)
     }
 }
 
-// Object ids as writers hand them out: mostly small positive numbers, counted up. Those are found in a table;
-// any others in a map.
+// Object ids as writers hand them out: small numbers counted up, negative for the value objects written in
+// place. Those are found in tables; any others in a map.
 class IdTable {
 public:
     explicit IdTable(qint64 denseLimit) : m_denseLimit(denseLimit) {}
@@ -65,8 +65,11 @@ public:
 
     qint32 find(qint32 id) const
     {
-        if (id > 0 && id < m_denseLimit)
-            return std::size_t(id) < m_dense.size() ? m_dense[id] : -1;
+        if (id != 0 && id > -m_denseLimit && id < m_denseLimit) {
+            const std::vector<qint32>& dense = id > 0 ? m_positive : m_negative;
+            const auto index = std::size_t(id > 0 ? id : -qint64(id));
+            return index < dense.size() ? dense[index] : -1;
+        }
         const auto found = m_sparse.find(id);
         return found == m_sparse.end() ? -1 : found->second;
     }
@@ -74,15 +77,18 @@ public:
 private:
     qint32& at(qint32 id)
     {
-        if (id <= 0 || id >= m_denseLimit)
+        if (id == 0 || id <= -m_denseLimit || id >= m_denseLimit)
             return m_sparse.try_emplace(id, -1).first->second;
-        if (std::size_t(id) >= m_dense.size())
-            m_dense.resize(std::max<std::size_t>(std::size_t(id) + 1, m_dense.size() * 2), -1);
-        return m_dense[id];
+        std::vector<qint32>& dense = id > 0 ? m_positive : m_negative;
+        const auto index = std::size_t(id > 0 ? id : -qint64(id));
+        if (index >= dense.size())
+            dense.resize(std::max(index + 1, dense.size() * 2), -1);
+        return dense[index];
     }
 
     qint64 m_denseLimit;
-    std::vector<qint32> m_dense;
+    std::vector<qint32> m_positive;
+    std::vector<qint32> m_negative;
     std::unordered_map<qint32, qint32> m_sparse;
 };
 
@@ -112,7 +118,7 @@ const Value* Document::member(const Object& record, std::string_view name) const
 
 class Parser {
 public:
-    Parser(QByteArrayView bytes, const ClassSet& known, Document& document)
+    Parser(const QByteArray& bytes, const ClassSet& known, Document& document)
         : m_begin(reinterpret_cast<const std::uint8_t*>(bytes.data())), m_at(m_begin),
           m_end(m_begin + bytes.size()), m_known(known), m_document(document),
           m_valueBudget(kValuesPerByte * bytes.size() + kSpareValues), m_indexById(bytes.size() + 1),
@@ -121,6 +127,9 @@ public:
 
     void run()
     {
+        // About what a package needs, so that the tables seldom grow.
+        m_document.m_values.reserve(std::size_t(remaining() / 8));
+        m_document.m_objects.reserve(std::size_t(remaining() / 24));
         const qint32 rootId = readHeader();
         for (;;) {
             const auto kind = RecordKind(byte());
@@ -173,7 +182,9 @@ private:
 
     qint32 int32() { return raw<qint32>(); }
 
-    // A count of things that each take at least `bytesEach` bytes of what follows.
+    // A count of things that each take at least `bytesEach` bytes of what follows. Items of arrays of objects
+    // take none: a run of nulls stands for many, and a list keeps its spare capacity as such a run. The
+    // budget of values bounds those instead.
     qint32 count(qint64 bytesEach)
     {
         const qint32 value = int32();
@@ -293,7 +304,7 @@ private:
         case RecordKind::arraySingleObject:
         case RecordKind::arraySingleString: {
             const qint32 id = int32();
-            const qint32 length = count(1);
+            const qint32 length = count(0);
             return readRecordItems(id, length, depth);
         }
         case RecordKind::binaryArray:
@@ -306,8 +317,10 @@ private:
     qint32 addString(qint32 id, std::string_view utf8)
     {
         const qint32 index = addObject(Object::Kind::string, id, 0);
-        objectAt(index).detail = qint32(m_document.m_texts.size());
-        m_document.m_texts.push_back(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+        Object& string = objectAt(index);
+        string.first = quint32(reinterpret_cast<const std::uint8_t*>(utf8.data()) - m_begin);
+        string.count = quint32(utf8.size());
+        string.detail = 0;
         return index;
     }
 
@@ -418,7 +431,7 @@ private:
         const qint32 rank = int32();
         if (rank != 1)
             refuse(QStringLiteral("arrays of %1 dimensions are not supported").arg(rank), 4);
-        const qint32 length = count(1);
+        const qint32 length = count(0);
         if (shape >= std::uint8_t(ArrayShape::singleOffset))
             int32(); // the lower bound, which changes nothing about the items
         const MemberType items = memberTypeInfo(byte());
@@ -471,10 +484,17 @@ private:
             }
             case RecordKind::memberReference: {
                 const qint32 id = int32();
+                const qint32 known = m_indexById.find(id);
                 Value& value = valueAt(slot);
                 value.kind = Value::Kind::object;
-                value.object = id;
-                m_references.push_back(slot);
+                if (known >= 0) {
+                    value.object = known;
+                    countReference(known);
+                } else {
+                    // An object further on: resolved once the whole stream is read.
+                    value.object = id;
+                    m_references.push_back(slot);
+                }
                 return 1;
             }
             case RecordKind::memberPrimitiveTyped:
@@ -583,7 +603,15 @@ private:
             if (target < 0)
                 throw Refusal{QStringLiteral("a reference leads to missing object %1").arg(value.object), -1};
             value.object = target;
+            countReference(target);
         }
+    }
+
+    void countReference(qint32 target)
+    {
+        Object& object = objectAt(target);
+        if (object.kind == Object::Kind::string)
+            ++object.detail;
     }
 
     const std::uint8_t* m_begin;
@@ -599,9 +627,10 @@ private:
     std::vector<qint64> m_references;
 };
 
-Result<Document> Document::read(QByteArrayView bytes, const ClassSet& known)
+Result<Document> Document::read(const QByteArray& bytes, const ClassSet& known)
 {
     Document document;
+    document.m_bytes = bytes;
     try {
         Parser(bytes, known, document).run();
     } catch (const Refusal& refusal) {

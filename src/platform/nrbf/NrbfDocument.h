@@ -7,7 +7,6 @@
 #include "platform/nrbf/NrbfFormat.h"
 
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QString>
 
 #include <span>
@@ -51,17 +50,20 @@ struct Object {
 
     Kind kind = Kind::string;
     qint32 id = 0;
-    // A record's members, in the order of its layout, or an array's items.
+    // A record's members, in the order of its layout, or an array's items. For a string: where its UTF-8
+    // bytes lie in the stream, and how many.
     quint32 first = 0;
     quint32 count = 0;
-    // A record's class, or a string's text: an index into the document's tables.
+    // A record's class, as an index into the document's layouts. For a string: how many references lead to
+    // it.
     qint32 detail = -1;
 };
 
 class Document {
 public:
     // Reads a whole stream. Any class outside `known` refuses it.
-    static Result<Document> read(QByteArrayView bytes, const ClassSet& known);
+    // The document keeps the bytes, which its strings are read from.
+    static Result<Document> read(const QByteArray& bytes, const ClassSet& known);
 
     const Object& root() const { return m_objects[m_root]; }
     qint32 rootIndex() const { return m_root; }
@@ -70,12 +72,18 @@ public:
     qsizetype valueCount() const { return qsizetype(m_values.size()); }
     qsizetype layoutCount() const { return qsizetype(m_layouts.size()); }
 
+    // A record's members or an array's items.
     std::span<const Value> values(const Object& object) const
     {
         return {m_values.data() + object.first, object.count};
     }
     const ClassLayout& layout(const Object& record) const { return m_layouts[record.detail]; }
-    const QString& text(const Object& string) const { return m_texts[string.detail]; }
+    QString text(const Object& string) const
+    {
+        return QString::fromUtf8(m_bytes.constData() + string.first, qsizetype(string.count));
+    }
+    // A string that several members share, which is worth decoding once.
+    static bool isShared(const Object& string) { return string.detail > 0; }
     // A record's member by name, or nullptr.
     const Value* member(const Object& record, std::string_view name) const;
     // The object that a value refers to, or nullptr when it is null or a primitive.
@@ -90,7 +98,7 @@ private:
     std::vector<Object> m_objects;
     std::vector<Value> m_values;
     std::vector<ClassLayout> m_layouts;
-    std::vector<QString> m_texts;
+    QByteArray m_bytes;
     qint32 m_root = -1;
 };
 

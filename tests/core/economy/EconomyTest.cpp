@@ -1,4 +1,5 @@
 #include "app/ServiceWiring.h"
+#include "app/StateWiring.h"
 #include "core/economy/EarnEnergyButton.h"
 #include "core/economy/EnergyManager.h"
 #include "core/economy/PlayerEconomy.h"
@@ -203,12 +204,39 @@ TEST(EconomyInTheTree, TheRefillIsArmedAtStartAndPaysTheDaysAwayOnReturn)
     EXPECT_TRUE(services.refill().isActive());
     EXPECT_NEAR(services.refill().konsantrasyonTimer(), kDay, 1);
 
-    services.economy().setBalance(Currency::Diamonds, 3);
+    // A record that arrives later is the one that counts: its own stamp, its own balance.
+    CurrentPlayerData& player = *app.tree().state->playerData();
+    PlayerData record;
+    record.konsantrasyon = 3;
+    record.lastFreekonsantrasyon = PlayerData::Date(app.clock.now().addSecs(qint64(-kDay - 60)));
+    player.setDatas(record);
     app.desktop.setFocus(false);
-    app.clock.advance(2 * kDay + 60);
+    app.clock.advance(kDay);
     app.desktop.setFocus(true);
-    EXPECT_EQ(services.economy().balance(Currency::Diamonds), 5);
+    EXPECT_EQ(player.datas().konsantrasyon, 5);
+    EXPECT_EQ(player.datas().lastFreekonsantrasyon, PlayerData::Date(app.clock.now()));
     EXPECT_EQ(services.diamondBar()->label(), "ELMAS: 5");
+
+    EarnEnergyButton gift("hosgeldin", 2, 0, services.economy(), *services.goldBar(), *services.diamondBar());
+    gift.OnClick();
+    EXPECT_EQ(player.datas().usedEarnEnergyButtons, std::vector<QString>{"hosgeldin"});
+    EXPECT_EQ(player.datas().energy, 2);
+}
+
+TEST(EconomyInTheTree, AdvertsAreReadiedOnlyWhenTheStartFoundTheServer)
+{
+    for (const bool online : {false, true}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        AppHarness app;
+        // The fake server answers its health check; offline, no answer comes in time.
+        if (!online)
+            app.http.latency = 10;
+        app.tree().start();
+        app.run(3);
+        const CurrentPlayerData& player = *app.tree().state->playerData();
+        EXPECT_EQ(player.GetChatVariableValue("odul reklami"), online ? "var" : "");
+        EXPECT_EQ(player.GetChatVariableValue("gecis reklami"), online ? "var" : "");
+    }
 }
 
 } // namespace

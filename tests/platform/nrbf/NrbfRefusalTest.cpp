@@ -163,6 +163,29 @@ TEST(NrbfRefusalTest, AListMayNotClaimMoreThanItHolds)
               "a list claims 5 entries but holds 2");
 }
 
+TEST(NrbfRefusalTest, SpareCapacityMayOutnumberTheBytesLeft)
+{
+    // A list that was filled and then cleared, last in its stream: a thousand empty slots in a few bytes.
+    const QByteArray bytes = stream(kFirstId, [](StreamWriter& out) {
+        out.beginObject(nrbf::detail::shapeOf<std::vector<QString>>(), kFirstId);
+        out.reference(kFirstId + 1);
+        out.primitive(qint32(0));
+        out.primitive(qint32(7));
+        out.stringArray(kFirstId + 1, 1024);
+        out.nulls(1024);
+    });
+    const auto read = readNrbf<std::vector<QString>>(bytes);
+    ASSERT_TRUE(read.ok()) << read.error().toString();
+    EXPECT_TRUE(read->empty());
+
+    const QByteArray endless = stream(kFirstId, [](StreamWriter& out) {
+        out.stringArray(kFirstId, 0x7fffffff);
+        out.nulls(0x7fffffff);
+    });
+    EXPECT_THAT(refusalOf<std::vector<QString>>(endless).toStdString(),
+                HasSubstr("more values than its size allows"));
+}
+
 TEST(NrbfRefusalTest, LoopsAndRunawaySharingAreRefused)
 {
     const QByteArray loop = stream(kFirstId, [](StreamWriter& out) {
@@ -180,6 +203,24 @@ TEST(NrbfRefusalTest, LoopsAndRunawaySharingAreRefused)
 
     EXPECT_THAT(refusalOf<Tree>(doublingTrees()).toStdString(), HasSubstr("refers to its objects too often"));
     EXPECT_THAT(jsonRefusalOf(doublingTrees(), nrbfClasses<Tree>()).toStdString(), HasSubstr("too often"));
+}
+
+TEST(NrbfRefusalTest, AnObjectOfAnotherClassIsRefused)
+{
+    // A tree whose list of children holds the list itself where a tree belongs.
+    const QByteArray bytes = stream(kFirstId, [](StreamWriter& out) {
+        out.beginObject(nrbf::detail::shapeOf<Tree>(), kFirstId);
+        out.nulls(1);
+        out.reference(kFirstId + 1);
+        out.beginObject(nrbf::detail::shapeOf<std::vector<Tree>>(), kFirstId + 1);
+        out.reference(kFirstId + 2);
+        out.primitive(qint32(1));
+        out.primitive(qint32(0));
+        out.objectArray(kFirstId + 2, nrbf::detail::memberType<Tree>(), 1);
+        out.reference(kFirstId + 1);
+    });
+    EXPECT_THAT(refusalOf<Tree>(bytes).toStdString(),
+                HasSubstr("a Tree holds a System.Collections.Generic.List`1"));
 }
 
 TEST(NrbfRefusalTest, ARootOfAnotherTypeIsRefused)
