@@ -181,11 +181,11 @@ void SpecialFunctions::SpeedUpSpesificFortune(const QString& functionName)
         return;
     auto& entries = inbox->renderedTexts;
     std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-        return a.uIInformation.firstTimeStamp < b.uIInformation.firstTimeStamp;
+        return a && b && a->uIInformation.firstTimeStamp < b->uIInformation.firstTimeStamp;
     });
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
-        if (entry->uIInformation.showTimeStamp != 0 && entry->mod == mode) {
-            ++entry->speedUpTimes;
+        if (*entry && (*entry)->uIInformation.showTimeStamp != 0 && (*entry)->mod == mode) {
+            ++(*entry)->speedUpTimes;
             return;
         }
 }
