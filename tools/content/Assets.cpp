@@ -3,6 +3,7 @@
 #include "model/BilgiEkraniSettings.h"
 #include "model/BuiltInChats.h"
 #include "model/DefaultVariables.h"
+#include "model/FocusPanelData.h"
 #include "model/Json.h"
 #include "model/LevelData.h"
 #include "model/TerminalSohbet.h"
@@ -51,6 +52,9 @@ const AssetKind kAssets[] = {
     {"TerminalVeritabani", make<std::vector<TerminalSohbet>>},
     {"ModUsageStat", make<ModUsageStat>},
     {"TranslatedEditValues", make<std::vector<TranslatedEditValue>>},
+    {"FocusPanelData", make<FocusPanelData>},
+    {"ZoomPanelData", make<ZoomPanelData>},
+    {"VideoPanelData", make<VideoPanelData>},
 };
 
 } // namespace
