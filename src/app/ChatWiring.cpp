@@ -65,42 +65,46 @@ ChatWiring::ChatWiring(const Platform& platform, StateWiring& state, ServiceWiri
         .konsantrasyonBarManager = *services.diamondBar(),
         .adverts = *services.adverts(),
         .loading = *services.loading(),
-        .sounds = {
-            .download =
-                [&storage](const QString& stored, const QString& local, QObject* owner,
-                           std::function<void(const QString&)> done) {
-                    storage.download(stored, local, owner, {}, std::move(done));
-                },
-            .localPath = [&data](const QString& name) { return data.path("/" + name); },
-            .open = [&audio](const QString& path) { return audio.open(path); },
-            .play =
-                [&sounds](Sohbet::SohbetSoundData sound, std::unique_ptr<AudioPlayer> clip) {
-                    sounds.PlaySound(sound, std::move(clip));
-                },
-        },
-        .specials = {
-            .openUrl = [&platform](const QString& url) { platform.desktop.openUrl(url); },
-            .quit = [] { QCoreApplication::quit(); },
-            .savePlayer = [&player] { player.SavePlayerData(); },
-        },
+        .sounds =
+            {
+                .download =
+                    [&storage](const QString& stored, const QString& local, QObject* owner,
+                               std::function<void(const QString&)> done) {
+                        storage.download(stored, local, owner, {}, std::move(done));
+                    },
+                .localPath = [&data](const QString& name) { return data.path("/" + name); },
+                .open = [&audio](const QString& path) { return audio.open(path); },
+                .play =
+                    [&sounds](Sohbet::SohbetSoundData sound, std::unique_ptr<AudioPlayer> clip) {
+                        sounds.PlaySound(sound, std::move(clip));
+                    },
+            },
+        .specials =
+            {
+                .openUrl = [&platform](const QString& url) { platform.desktop.openUrl(url); },
+                .quit = [] { QCoreApplication::quit(); },
+                .savePlayer = [&player] { player.SavePlayerData(); },
+            },
         // A downloaded package in the data folder wins; until there is one, those that ship with the app.
-        .packages = {
-            .path =
-                [&data, &shipped](const QString& name) {
-                    const QString downloaded = data.path("/" + name);
-                    return QFile::exists(downloaded) ? downloaded : shipped.path("packages/" + name);
-                },
-            .mainName =
-                [&player, &desktop] {
-                    return GetOnlineDataPackageNameByLanguage(player.GetChatVariableValue("language"),
-                                                              desktop.systemLanguage());
-                },
-            .smallName =
-                [&player, &desktop] {
-                    return GetOnlineSmallDataPackageNameByLanguage(player.GetChatVariableValue("language"),
-                                                                   desktop.systemLanguage());
-                },
-        },
+        .packages =
+            {
+                .path =
+                    [&data, &shipped](const QString& name) {
+                        const QString downloaded = data.path("/" + name);
+                        return QFile::exists(downloaded) ? downloaded : shipped.path("packages/" + name);
+                    },
+                .mainName =
+                    [&player, &desktop] {
+                        return GetOnlineDataPackageNameByLanguage(player.GetChatVariableValue("language"),
+                                                                  desktop.systemLanguage());
+                    },
+                .smallName =
+                    [&player, &desktop] {
+                        return GetOnlineSmallDataPackageNameByLanguage(
+                            player.GetChatVariableValue("language"), desktop.systemLanguage());
+                    },
+            },
+        .balance = [&services](Currency currency) { return services.economy().balance(currency); },
         .reachable =
             [&services] {
                 return !services.connectionChecker.IsChecked() || services.connectionChecker.IsConnected();

@@ -31,7 +31,8 @@ ChatManager::ChatManager(Services services)
     : m_services(std::move(services)), m_lists(m_services.playerData, m_flow, m_services.packages),
       m_picker(m_flow, m_services.playerData, m_services.templates, m_lists, m_services.preferences,
                m_services.usageStat, m_services.clock, m_services.random, [this] { return notFoundChat(); }),
-      m_answerVariables(m_flow, m_services.playerData, m_services.preferences, m_services.saves),
+      m_answerVariables(m_flow, m_services.playerData, m_services.preferences, m_services.saves,
+                        m_services.balance),
       m_column(m_flow), m_endOfChat(*this), m_answerRoutine(*this), m_bubbleRoutine(*this),
       m_specials(*this, m_services.specials), m_sounds(*this, m_services.sounds)
 {
@@ -369,7 +370,7 @@ void ChatManager::ClickAnswerBubble(SharedChat sonrakiSohbet, int type, int vari
 void ChatManager::tapAnswer(int answer)
 {
     const SharedChat chat = m_flow.sohbet;
-    if (!chat || m_flow.AiMessageDelay > 0)
+    if (!chat)
         return;
     const int count = static_cast<int>(chat->cevaplar.size());
     if (answer == count + 1) {

@@ -15,6 +15,7 @@
 #include "chat/ModSohbetManager.h"
 #include "chat/SpecialFunctions.h"
 #include "core/ChatLink.h"
+#include "core/economy/EconomyState.h"
 #include "model/BuiltInChats.h"
 #include "model/LevelData.h"
 #include "model/PreferencesObject.h"
@@ -72,6 +73,8 @@ public:
         ChatSounds::Services sounds;
         SpecialFunctions::Services specials;
         ModSohbetManager::Files packages;
+        // The balances that the bars keep.
+        std::function<float(Currency)> balance;
         // Whether the device reaches the network.
         std::function<bool()> reachable;
     };
