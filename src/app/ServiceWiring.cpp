@@ -55,8 +55,6 @@ ServiceWiring::ServiceWiring(const Platform& platform, StateWiring& state)
           std::make_unique<SoundManager>(platform.loop, SoundDatabase(platform.shipped, shippedSounds()))),
       m_scroller(std::make_unique<ScrollRect>(platform.loop))
 {
-    database.setServerTimeReceiver(
-        [&dates = state.dates()](qint64 milliseconds) { dates.setServerTime(milliseconds); });
     for (EnergyManager* bar : {m_goldBar.get(), m_diamondBar.get()})
         connect(state.language(), &LocalizationManagerLurova::languageChanged, bar,
                 &EnergyManager::UpdateBars);
@@ -70,6 +68,8 @@ ServiceWiring::ServiceWiring(const Platform& platform, StateWiring& state)
         m_diamondBar->UpdateBars();
         start();
     });
+    database.setServerTimeReceiver(
+        [&dates = state.dates()](qint64 milliseconds) { dates.setServerTime(milliseconds); });
 }
 
 ServiceWiring::~ServiceWiring() = default;

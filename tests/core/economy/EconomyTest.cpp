@@ -229,7 +229,7 @@ TEST(EconomyInTheTree, AdvertsAreReadiedOnlyWhenTheStartFoundTheServer)
         SCOPED_TRACE(online ? "online" : "offline");
         AppHarness app;
         if (online)
-            app.http.route("/health", "ok");
+            app.http.route("/health", R"({"status": "ok"})");
         app.tree().start();
         app.run(3);
         const CurrentPlayerData& player = *app.tree().state->playerData();
