@@ -101,10 +101,8 @@ ChatWiring::ChatWiring(const Platform& platform, StateWiring& state, ServiceWiri
                                                                    desktop.systemLanguage());
                 },
         },
-        .reachable =
-            [&services] {
-                return !services.connectionChecker.IsChecked() || services.connectionChecker.IsConnected();
-            },
+        // Whether our server answers now; the probe of the start decided only once.
+        .reachable = [&services] { return services.reachability.reachable(); },
     });
     services.loading()->setChat(m_manager.get());
     services.adverts()->setChat(m_manager.get());
