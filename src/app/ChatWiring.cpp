@@ -104,6 +104,7 @@ ChatWiring::ChatWiring(const Platform& platform, StateWiring& state, ServiceWiri
                             player.GetChatVariableValue("language"), desktop.systemLanguage());
                     },
             },
+        .hasPicture = [&shipped](const QString& name) { return !shipped.picture(name).isEmpty(); },
         .balance = [&services](Currency currency) { return services.economy().balance(currency); },
         .reachable =
             [&services] {

@@ -362,3 +362,29 @@ TEST_F(Conversation, ASmallPackageThatArrivesAfterTheMainOneIsDiscarded)
 
 } // namespace
 } // namespace lurova::test
+
+namespace lurova::test {
+namespace {
+
+TEST_F(Conversation, TheBackgroundFollowsTheChatsOwnSettings)
+{
+    const auto withBackground = [](QString id, QString mode, QString background, QString next) {
+        auto talk = withAnswers(chatOf(id, mode), {answerOf("İleri", {{"mod", next}})});
+        Sohbet::AyarlanacakDegisken setting;
+        setting.degiskenAdi = "background id";
+        setting.degiskenDegeri = background;
+        talk->ayarlananDegiskenler = {setting};
+        return talk;
+    };
+    open({withBackground("gece", "m", "night-sky", "b"), withBackground("yok", "b", "olmayan-resim", "m")},
+         "m");
+    ASSERT_TRUE(waitForAnswers());
+    EXPECT_EQ(chat().chatBackground(), "night-sky");
+    answer(1);
+    ASSERT_TRUE(waitForChat("yok"));
+    ASSERT_TRUE(waitForAnswers());
+    EXPECT_EQ(chat().chatBackground(), "");
+}
+
+} // namespace
+} // namespace lurova::test
