@@ -99,6 +99,8 @@ TEST(Economy, AnInterstitialHoldsTheClockUntilItIsClosed)
 TEST(Economy, TheLoadingOverlayHoldsTheChatUntilTheContentIsIn)
 {
     EconomyJourney app;
+    // The shipped packages are read at start; this run acts as if the main one were still on its way.
+    app.tree().state->playerData()->isMainOnlineDataDownloaded = false;
     EXPECT_TRUE(app.services().loading()->holdBack("kahve fali", {"ana menu"}));
     app.waitFor("loadingOverlay");
     app.screenshot("economy-loading");
