@@ -180,8 +180,9 @@ void SpecialFunctions::SpeedUpSpesificFortune(const QString& functionName)
     if (inbox == lists.end())
         return;
     auto& entries = inbox->renderedTexts;
+    // Entries may be empty in a stored record; they sort first and are never chosen.
     std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-        return a && b && a->uIInformation.firstTimeStamp < b->uIInformation.firstTimeStamp;
+        return (a ? a->uIInformation.firstTimeStamp : 0) < (b ? b->uIInformation.firstTimeStamp : 0);
     });
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
         if (*entry && (*entry)->uIInformation.showTimeStamp != 0 && (*entry)->mod == mode) {

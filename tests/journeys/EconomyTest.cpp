@@ -99,7 +99,7 @@ TEST(Economy, AnInterstitialHoldsTheClockUntilItIsClosed)
 TEST(Economy, TheLoadingOverlayHoldsTheChatUntilTheContentIsIn)
 {
     EconomyJourney app;
-    // The shipped packages are read at start; this run acts as if the main one were still on its way.
+    // The shipped packages may already be in; the overlay is for the time before the main one arrives.
     app.tree().state->playerData()->isMainOnlineDataDownloaded = false;
     EXPECT_TRUE(app.services().loading()->holdBack("kahve fali", {"ana menu"}));
     app.waitFor("loadingOverlay");
