@@ -104,11 +104,18 @@ ChatWiring::ChatWiring(const Platform& platform, StateWiring& state, ServiceWiri
                             player.GetChatVariableValue("language"), desktop.systemLanguage());
                     },
             },
+        .hasPicture = [&shipped](const QString& name) { return !shipped.picture(name).isEmpty(); },
         .balance = [&services](Currency currency) { return services.economy().balance(currency); },
         .reachable =
             [&services] {
                 return !services.connectionChecker.IsChecked() || services.connectionChecker.IsConnected();
             },
+    });
+    // Until the home screens are in place, the way back shows the chat again in the mode that the home
+    // screen would leave: none.
+    m_manager->specialFunctions().setShowPage([this](SpecialFunctions::Page) {
+        m_manager->SetActive();
+        m_manager->ClickVirtualButton("");
     });
     services.loading()->setChat(m_manager.get());
     services.adverts()->setChat(m_manager.get());
