@@ -22,7 +22,12 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
                     *services.diamondBar(), m_welcome, platform.clock, platform.random),
       m_fortuneRights(m_settings, m_preferences, *state.playerData(), *state.language(), *services.goldBar(),
                       *services.diamondBar(), m_welcome),
-      m_ticker(m_texts, state.chatVariables(), platform.loop, platform.random)
+      m_ticker(m_texts, state.chatVariables(), platform.loop, platform.random),
+      m_astrology(platform.http, platform.settings, platform.server, *state.playerData()),
+      m_position(platform.settings), m_birthCity(CountryCityDatabase::shared(), *state.playerData()),
+      m_weather(platform.http, platform.settings, platform.loop, platform.clock, *state.playerData(),
+                m_position, CountryCityDatabase::shared()),
+      m_natalWheel(m_astrology, platform.http, *state.playerData())
 {
     if (m_preferences.gunlukModlarNew.empty())
         m_preferences.gunlukModlarNew = m_preferences.gunlukModlar;

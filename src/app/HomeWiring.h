@@ -1,7 +1,12 @@
 // The interview and the home screens.
 #pragma once
 
+#include "home/astrology/AstrologyLookups.h"
+#include "home/astrology/NatalWheel.h"
+#include "home/cities/InputFieldSuggestion.h"
 #include "home/info/BilgiEkraniManager.h"
+#include "home/location/OpenWeatherApi.h"
+#include "home/location/PositionSource.h"
 #include "home/menus/FalHakkiManager.h"
 #include "home/menus/FalOyunOner.h"
 #include "home/texts/OnlineTextsManager.h"
@@ -32,6 +37,9 @@ class HomeWiring : public QObject {
     Q_PROPERTY(lurova::FalOyunOner* suggestions READ suggestions CONSTANT)
     Q_PROPERTY(lurova::FalHakkiManager* fortuneRights READ fortuneRights CONSTANT)
     Q_PROPERTY(lurova::TopBarSlideText* ticker READ ticker CONSTANT)
+    Q_PROPERTY(lurova::InputFieldSuggestion* birthCity READ birthCity CONSTANT)
+    Q_PROPERTY(lurova::OpenWeatherApi* weather READ weather CONSTANT)
+    Q_PROPERTY(lurova::NatalWheel* natalWheel READ natalWheel CONSTANT)
 
 public:
     HomeWiring(const Platform& platform, StateWiring& state, ServiceWiring& services, ChatWiring& chat,
@@ -49,6 +57,11 @@ public:
     const BilgiEkraniSettings& settings() const { return m_settings; }
     OnlineTextsManager& onlineTexts() { return m_texts; }
 
+    AstrologyLookups& astrology() { return m_astrology; }
+    InputFieldSuggestion* birthCity() { return &m_birthCity; }
+    OpenWeatherApi* weather() { return &m_weather; }
+    NatalWheel* natalWheel() { return &m_natalWheel; }
+
 private:
     const BilgiEkraniSettings m_settings;
     PreferencesObject m_preferences;
@@ -58,6 +71,11 @@ private:
     FalOyunOner m_suggestions;
     FalHakkiManager m_fortuneRights;
     TopBarSlideText m_ticker;
+    AstrologyLookups m_astrology;
+    DevicePosition m_position;
+    InputFieldSuggestion m_birthCity;
+    OpenWeatherApi m_weather;
+    NatalWheel m_natalWheel;
 };
 
 } // namespace lurova
