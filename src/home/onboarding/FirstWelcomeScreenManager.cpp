@@ -73,8 +73,23 @@ FirstWelcomeScreenManager::FirstWelcomeScreenManager(FrameLoop& loop, const Cloc
                                                      const LocalizationManagerLurova& language,
                                                      std::vector<TerminalSohbet> script)
     : m_loop(loop), m_clock(clock), m_random(random), m_player(player), m_chatVariables(chatVariables),
-      m_language(language), m_script(std::move(script))
+      m_language(language), m_script(std::move(script)),
+      m_datePicker(loop, language, kEarliestBirthYear, clock.today().year() + 1, kWheelItemHeight),
+      m_choicePicker(loop, kWheelItemHeight), m_timeSelecter(loop)
 {
+    connect(&m_datePicker, &WheelDatePicker::ValueChange, this, [this] {
+        if (m_inputShown && pageKind() == datePage)
+            dateChanged(m_datePicker.year.CurrentValue(), m_datePicker.month.CurrentValue(),
+                        m_datePicker.day.CurrentValue());
+    });
+    connect(&m_timeSelecter, &TimeSelecter::changed, this, [this] {
+        if (m_inputShown && pageKind() == timePage)
+            timeChanged(m_timeSelecter.hour(), m_timeSelecter.minute());
+    });
+    connect(&m_choicePicker, &WheelStringListPicker::ValueChange, this, [this] {
+        if (m_inputShown && pageKind() == choicePage)
+            ChoiceButton(m_choicePicker.wheel.CurrentValue());
+    });
     // One input page per label of an input entry, in the order of the script.
     QStringList inputLabels;
     for (const TerminalSohbet& entry : m_script)
@@ -137,6 +152,9 @@ void FirstWelcomeScreenManager::SohbetSonu(const QString& label)
         m_ekrandakiSohbetSayisi = 0;
         m_inputShown = true;
         m_buttonsShown = true;
+        if (entry->popUpIndex == choicePage)
+            m_choicePicker.setValues(choices());
+        m_pagePull.start(pullPageValues());
     } else {
         m_skipSohbetButtonActivate.start(showSkipButtonLater());
         double wait = 0;
@@ -298,6 +316,26 @@ Routine FirstWelcomeScreenManager::lookUpBirth()
     auto moonDone = std::make_shared<bool>(false);
     m_lookups->AstrologyApiRequestMoonSign(birth, this, [moonDone](bool) { *moonDone = true; });
     co_await m_loop.until([moonDone] { return *moonDone; }, kLookupLimit);
+}
+
+Routine FirstWelcomeScreenManager::pullPageValues()
+{
+    co_await m_loop.endOfFrame();
+    switch (pageKind()) {
+    case datePage:
+        m_datePicker.refreshLanguage();
+        dateChanged(m_datePicker.year.CurrentValue(), m_datePicker.month.CurrentValue(),
+                    m_datePicker.day.CurrentValue());
+        break;
+    case timePage:
+        timeChanged(m_timeSelecter.hour(), m_timeSelecter.minute());
+        break;
+    case choicePage:
+        ChoiceButton(m_choicePicker.wheel.CurrentValue());
+        break;
+    default:
+        break;
+    }
 }
 
 Routine FirstWelcomeScreenManager::StartLocalazation()

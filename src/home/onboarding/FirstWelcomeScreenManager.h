@@ -5,6 +5,8 @@
 
 #include "home/onboarding/BirthLookups.h"
 #include "home/onboarding/EntryPicker.h"
+#include "home/onboarding/TimeSelecter.h"
+#include "home/onboarding/WheelPickers.h"
 #include "platform/Routine.h"
 
 #include <QObject>
@@ -41,6 +43,9 @@ class FirstWelcomeScreenManager : public QObject {
     Q_PROPERTY(bool locked READ locked NOTIFY changed)
     Q_PROPERTY(QString answer READ answer NOTIFY changed)
     Q_PROPERTY(QStringList choices READ choices NOTIFY changed)
+    Q_PROPERTY(lurova::WheelDatePicker* datePicker READ datePicker CONSTANT)
+    Q_PROPERTY(lurova::WheelStringListPicker* choicePicker READ choicePicker CONSTANT)
+    Q_PROPERTY(lurova::TimeSelecter* timeSelecter READ timeSelecter CONSTANT)
 
 public:
     // Page kinds, the `popUpIndex` of an input entry.
@@ -64,6 +69,8 @@ public:
     static constexpr double kLocationLockSeconds = 3;
     // A look-up that has not answered by then is given up, and the interview goes on without its value.
     static constexpr double kLookupLimit = 12;
+    static constexpr int kEarliestBirthYear = 1920;
+    static constexpr double kWheelItemHeight = 56;
 
     FirstWelcomeScreenManager(FrameLoop& loop, const Clock& clock, Random& random, CurrentPlayerData& player,
                               const ChatVariables& chatVariables, const LocalizationManagerLurova& language,
@@ -88,6 +95,10 @@ public:
     Q_INVOKABLE void dateChanged(const QString& year, const QString& monthName, const QString& day);
     // The birth-time selector moved.
     Q_INVOKABLE void timeChanged(int hour, int minute);
+
+    WheelDatePicker* datePicker() { return &m_datePicker; }
+    WheelStringListPicker* choicePicker() { return &m_choicePicker; }
+    TimeSelecter* timeSelecter() { return &m_timeSelecter; }
 
     bool active() const { return m_active; }
     QString screenText() const { return m_screenText; }
@@ -125,6 +136,8 @@ private:
     Routine StartLocalazation();
     Routine growSetupBar(double from, double to);
     Routine lookUpBirth();
+    // A page that becomes active reads what its widgets show, before the user touches anything.
+    Routine pullPageValues();
     void setSlotValue(const QString& value);
     EntryPicker::Facts facts() const;
     void SoyisimKontrol();
@@ -170,6 +183,11 @@ private:
     QString m_kaydedilecekDegiskenDegeri;
     double m_changeButtonDeactivated = 0;
 
+    WheelDatePicker m_datePicker;
+    WheelStringListPicker m_choicePicker;
+    TimeSelecter m_timeSelecter;
+
+    RoutineSlot m_pagePull;
     RoutineSlot m_skipSohbet;
     RoutineSlot m_skipSohbetButtonActivate;
     RoutineSlot m_startLocalazation;
