@@ -90,12 +90,6 @@ ChatWiring::ChatWiring(const Platform& platform, StateWiring& state, ServiceWiri
                 return !services.connectionChecker.IsChecked() || services.connectionChecker.IsConnected();
             },
     });
-    // Until the home screens are in place, the way back shows the chat again in the mode that the home
-    // screen would leave: none.
-    m_manager->specialFunctions().setShowPage([this](SpecialFunctions::Page) {
-        m_manager->SetActive();
-        m_manager->ClickVirtualButton("");
-    });
     services.loading()->setChat(m_manager.get());
     services.adverts()->setChat(m_manager.get());
 }
@@ -104,17 +98,8 @@ ChatWiring::~ChatWiring() = default;
 
 void ChatWiring::start()
 {
-    ChatManager& chat = *m_manager;
-    connect(
-        &chat.modSohbetManager(), &ModSohbetManager::loaded, this,
-        [&chat] {
-            if (!chat.flow().chatIsActive) {
-                chat.StartChatManager(false);
-                chat.SetActive();
-            }
-        },
-        Qt::SingleShotConnection);
-    chat.modSohbetManager().OnlineFallariYukle(true, false, false);
+    // The home screen opens the chat once the small package is in.
+    m_manager->modSohbetManager().OnlineFallariYukle(true, false, false);
 }
 
 } // namespace lurova

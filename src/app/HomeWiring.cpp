@@ -1,14 +1,35 @@
 #include "app/HomeWiring.h"
 
+#include "app/ChatWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
 #include "core/SettingsAssets.h"
+#include "home/HomeChat.h"
 #include "platform/Platform.h"
 
 namespace lurova {
+namespace {
 
-HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiring& services, ChatWiring&,
-                       PresentationWiring&, InboxWiring&)
+// What the home screens ask of the chat engine.
+class EngineForHome final : public HomeChat {
+public:
+    explicit EngineForHome(ChatManager& chat) : m_chat(chat) {}
+
+    void StartChatManager(bool ozelGunVar) override { m_chat.StartChatManager(ozelGunVar); }
+    void StartChatManager(const QString& mod) override { m_chat.StartChatManager(mod); }
+    void showChatScreen() override { m_chat.SetActive(); }
+    void setReklamSonuModu(const QString& mod) override { m_chat.flow().reklamSonuModu = mod; }
+    // The natal wheel chart is drawn by a service the chat does not reach yet.
+    void AstrologyWheelChart(int, int, int, int, int, float, float, float) override {}
+
+private:
+    ChatManager& m_chat;
+};
+
+} // namespace
+
+HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiring& services,
+                       ChatWiring& chat, PresentationWiring&, InboxWiring&)
     : m_settings(loadSettingsAsset<BilgiEkraniSettings>(platform.shipped, "BilgiEkraniSettings")),
       m_preferences(loadSettingsAsset<PreferencesObject>(platform.shipped, "Preferences")),
       m_texts(services.database, *state.language(), m_settings,
@@ -31,7 +52,16 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
         m_info.KarsilamaMetniAyarla(false);
         m_welcome.refreshSummary();
     };
+    m_engine = std::make_unique<EngineForHome>(*chat.manager());
+    setChat(m_engine.get());
+    // Leaving the chat for a page of the home screen shows that page, which leaves no mode behind.
+    chat.manager()->specialFunctions().setShowPage([this](SpecialFunctions::Page page) {
+        m_welcome.setPage(static_cast<int>(page));
+        m_welcome.SetActive(true, false);
+    });
 }
+
+HomeWiring::~HomeWiring() = default;
 
 void HomeWiring::setChat(HomeChat* chat)
 {

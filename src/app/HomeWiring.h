@@ -13,6 +13,8 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 namespace lurova {
 
 struct Platform;
@@ -36,6 +38,7 @@ class HomeWiring : public QObject {
 public:
     HomeWiring(const Platform& platform, StateWiring& state, ServiceWiring& services, ChatWiring& chat,
                PresentationWiring& presentation, InboxWiring& inbox);
+    ~HomeWiring() override;
 
     // The chat engine, once it is built.
     void setChat(HomeChat* chat);
@@ -58,6 +61,8 @@ private:
     FalOyunOner m_suggestions;
     FalHakkiManager m_fortuneRights;
     TopBarSlideText m_ticker;
+    // The chat engine as the home screens see it.
+    std::unique_ptr<HomeChat> m_engine;
 };
 
 } // namespace lurova
