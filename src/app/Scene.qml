@@ -3,6 +3,7 @@ import QtQuick
 import Lurova.App
 import Lurova.Core
 import Lurova.Kit
+import Lurova.Presentation
 
 Item {
     id: root
