@@ -31,6 +31,7 @@ Item {
     // Backgrounds
 
     // The chat
+    ChatView { screen: root.presentation.screen }
 
     // Readings under and over the chat
 
@@ -60,6 +61,9 @@ Item {
     }
 
     // The focus and video panels
+    FocusPanelView { panel: root.presentation.screen.focus }
+    PhotoPagerView { panel: root.presentation.screen.pager }
+    VideoPanelView { panel: root.presentation.screen.video }
 
     // The inbox's pop-ups, reviews and administration
 

@@ -31,7 +31,7 @@ Item {
         anchors.top: parent.top
         anchors.topMargin: Theme.topBarHeight
         anchors.bottom: answerArea.top
-        anchors.bottomMargin: Theme.gap
+        anchors.bottomMargin: Theme.gap + (root.screen.typing ? 46 : 0)
         width: parent.width
         spacing: 4
         clip: true
@@ -76,37 +76,34 @@ Item {
             NumberAnimation { property: "slide"; from: 1; to: 0; duration: 350; easing.type: Easing.OutCubic }
             NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300 }
         }
+    }
 
-        footer: Item {
-            width: column.width
-            height: root.screen.typing ? 46 : 0
+    // The typing dots, under the last bubble.
+    Rectangle {
+        objectName: "typing"
+        visible: root.screen.typing
+        x: Theme.margin + 46
+        anchors.bottom: answerArea.top
+        anchors.bottomMargin: Theme.gap
+        width: 62
+        height: 34
+        radius: 17
+        color: Theme.faded(Theme.violet, 0.9)
 
-            Rectangle {
-                objectName: "typing"
-                visible: root.screen.typing
-                x: Theme.margin + 46
-                y: 6
-                width: 62
-                height: 34
-                radius: 17
-                color: Theme.faded(Theme.violet, 0.9)
+        Row {
+            anchors.centerIn: parent
+            spacing: 6
 
-                Row {
-                    anchors.centerIn: parent
-                    spacing: 6
+            Repeater {
+                model: 3
+                delegate: Rectangle {
+                    required property int index
 
-                    Repeater {
-                        model: 3
-                        delegate: Rectangle {
-                            required property int index
-
-                            width: 7
-                            height: 7
-                            radius: 3.5
-                            color: Theme.text
-                            opacity: 0.4 + 0.6 * ((index + 1) % 3) / 2
-                        }
-                    }
+                    width: 7
+                    height: 7
+                    radius: 3.5
+                    color: Theme.text
+                    opacity: 0.4 + 0.6 * ((index + 1) % 3) / 2
                 }
             }
         }

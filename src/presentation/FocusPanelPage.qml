@@ -23,7 +23,10 @@ Item {
             anchors.fill: parent
             color: Theme.scrim
 
-            TapHandler { onTapped: root.panel.ClosePanel() }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: root.panel.ClosePanel()
+            }
         }
 
         Card {
@@ -39,7 +42,8 @@ Item {
             raised: true
             clip: true
 
-            TapHandler {}
+            // Taps on the card stay on it.
+            MouseArea { anchors.fill: parent }
 
             Column {
                 id: photoArea

@@ -20,9 +20,7 @@ Item {
         opacity: shown ? 1 : 0
         visible: active
         active: shown || opacity > 0
-        sourceComponent: Component {
-            FocusPanelPage { panel: root.panel }
-        }
+        Component.onCompleted: setSource("FocusPanelPage.qml", { panel: root.panel })
 
         Behavior on opacity { Ease {} }
     }

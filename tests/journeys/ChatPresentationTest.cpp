@@ -64,6 +64,7 @@ struct ChatJourney : WindowHarness {
             tiles.push_back(tile);
         }
         cards->cevaplar = tiles;
+        cards->bottomButtonText = "Gelen Kutusu";
         cards->bottomButtonMod2 = "tarot";
         cards->bottomButtonText2 = "Yeni açılım";
         cards->bottomButtonMod3 = "ana menu";
@@ -71,7 +72,7 @@ struct ChatJourney : WindowHarness {
 
         cup = said("fincan", QString("Fincanının kenarında ince bir yol var; sabırla yürüdüğün, kimseye "
                                      "anlatmadığın bir yol. ")
-                                     .repeated(6) +
+                                     .repeated(10) +
                                  "|1|Dibinde ise kanatlarını yeni açan bir kuş görüyorum.");
         cup->imageID = "chat-cup";
         cup->fotografKonum = Sohbet::contentPhotoLocation::ayriBalondaBasta;
@@ -119,7 +120,6 @@ TEST(ChatPresentation, AConversationShowsItsBubblesAnswersTilesAndPanels)
     ChatJourney app;
     app.screen().setTyping(true);
     app.say(app.opening);
-    app.screenshot("chat-debug");
     {
         QQuickItem* list = app.find("chatColumn");
         std::cerr << "rows " << app.screen().column()->rowCount() << " list "
