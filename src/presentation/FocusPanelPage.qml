@@ -66,11 +66,26 @@ Item {
                         fillMode: Image.PreserveAspectFit
                         asynchronous: true
                     }
-                    Clip {
-                        objectName: "miniVideo"
+                    // The mode's mini video, a small window over the photo's corner.
+                    Rectangle {
                         visible: String(root.panel.miniVideo) !== ""
-                        anchors.fill: parent
-                        source: root.panel.miniVideo
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        anchors.margins: 8
+                        width: 96
+                        height: 96
+                        radius: 48
+                        color: Theme.night
+                        border.color: Theme.faded(Theme.gold, 0.7)
+                        border.width: 2
+                        clip: true
+
+                        Clip {
+                            objectName: "miniVideo"
+                            anchors.fill: parent
+                            anchors.margins: 3
+                            source: root.panel.miniVideo
+                        }
                     }
                     Body {
                         objectName: "focusCaption"
