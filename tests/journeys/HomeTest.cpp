@@ -80,6 +80,7 @@ TEST(Home, TheSummaryGreetsByNameAndShowsTheSignAndSuggestions)
     EXPECT_TRUE(app.findText("ALTIN: 18"));
     EXPECT_TRUE(app.find("suggestion5"));
     app.run(6);
+    EXPECT_TRUE(app.findText("Kahveni içtiysen fincanını kapat"));
     app.screenshot("home-summary-tr");
 }
 
