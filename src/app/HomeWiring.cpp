@@ -22,8 +22,11 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
                     *services.diamondBar(), m_welcome, platform.clock, platform.random),
       m_fortuneRights(m_settings, m_preferences, *state.playerData(), *state.language(), *services.goldBar(),
                       *services.diamondBar(), m_welcome),
-      m_ticker(m_texts, state.chatVariables(), platform.loop, platform.random)
+      m_ticker(m_texts, state.chatVariables(), platform.loop, platform.random),
+      m_explanations(m_settings, *state.playerData(), *state.language(), state.chatVariables(), state.saves(),
+                     platform.loop, platform.random)
 {
+    m_explanations.start();
     if (m_preferences.gunlukModlarNew.empty())
         m_preferences.gunlukModlarNew = m_preferences.gunlukModlar;
     // Once the online texts are in, the page messages are prepared and the profile shown again.

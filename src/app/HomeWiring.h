@@ -1,6 +1,7 @@
 // The interview and the home screens.
 #pragma once
 
+#include "home/info/BilgiEkraniAciklamaPopUp.h"
 #include "home/info/BilgiEkraniManager.h"
 #include "home/menus/FalHakkiManager.h"
 #include "home/menus/FalOyunOner.h"
@@ -32,6 +33,7 @@ class HomeWiring : public QObject {
     Q_PROPERTY(lurova::FalOyunOner* suggestions READ suggestions CONSTANT)
     Q_PROPERTY(lurova::FalHakkiManager* fortuneRights READ fortuneRights CONSTANT)
     Q_PROPERTY(lurova::TopBarSlideText* ticker READ ticker CONSTANT)
+    Q_PROPERTY(lurova::BilgiEkraniAciklamaPopUp* explanations READ explanations CONSTANT)
 
 public:
     HomeWiring(const Platform& platform, StateWiring& state, ServiceWiring& services, ChatWiring& chat,
@@ -45,6 +47,7 @@ public:
     FalOyunOner* suggestions() { return &m_suggestions; }
     FalHakkiManager* fortuneRights() { return &m_fortuneRights; }
     TopBarSlideText* ticker() { return &m_ticker; }
+    BilgiEkraniAciklamaPopUp* explanations() { return &m_explanations; }
     PreferencesObject& preferences() { return m_preferences; }
     const BilgiEkraniSettings& settings() const { return m_settings; }
     OnlineTextsManager& onlineTexts() { return m_texts; }
@@ -58,6 +61,7 @@ private:
     FalOyunOner m_suggestions;
     FalHakkiManager m_fortuneRights;
     TopBarSlideText m_ticker;
+    BilgiEkraniAciklamaPopUp m_explanations;
 };
 
 } // namespace lurova

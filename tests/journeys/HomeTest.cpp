@@ -119,6 +119,27 @@ TEST(Home, TheTabsOpenTheInboxAndTheFortuneRights)
     app.screenshot("home-rights-tr");
 }
 
+TEST(Home, TheProfileExplainsEachFieldOnATap)
+{
+    for (const bool english : {false, true}) {
+        HomeJourney app(true, english);
+        app.tap("openProfile");
+        ASSERT_TRUE(app.waitFor("profileSummary", 3));
+        EXPECT_TRUE(app.findText(english ? "Ipek Yıldız" : "İpek Yıldız"));
+        EXPECT_TRUE(app.findText("9.8.1994"));
+        EXPECT_TRUE(app.findText(english ? "Sun" : "Güneş"));
+        app.tap("profileField7");
+        app.run(0.5);
+        EXPECT_TRUE(app.findText(english ? "Leo loves the stage" : "Aslan burcu sahneyi sever"));
+        app.screenshot(english ? "home-profile-en" : "home-profile-tr");
+        app.run(6);
+        EXPECT_FALSE(app.tree().home->explanations()->isActive());
+        app.key(Qt::Key_Escape);
+        app.run(0.5);
+        EXPECT_FALSE(app.find("profileSummary"));
+    }
+}
+
 TEST(Home, AMissingProfileValueIsNamedInANotice)
 {
     HomeJourney app(false);

@@ -8,6 +8,7 @@
 #include "platform/Routine.h"
 
 #include <QObject>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace lurova {
@@ -35,6 +36,9 @@ class WelcomeScreen : public QObject {
     Q_PROPERTY(QString signName READ signName NOTIFY summaryChanged)
     Q_PROPERTY(QString signKey READ signKey NOTIFY summaryChanged)
     Q_PROPERTY(QString signLine READ signLine NOTIFY summaryChanged)
+    // The profile summary: for each field its explanation key, its label and its value.
+    Q_PROPERTY(QVariantList profileFields READ profileFields NOTIFY summaryChanged)
+    Q_PROPERTY(bool profileShown READ profileShown WRITE setProfileShown NOTIFY profileShownChanged)
     Q_PROPERTY(QString noticeTitle READ noticeTitle NOTIFY noticeChanged)
     Q_PROPERTY(QString noticeText READ noticeText NOTIFY noticeChanged)
     Q_PROPERTY(bool noticeShown READ noticeShown NOTIFY noticeChanged)
@@ -94,6 +98,9 @@ public:
     QString noticeText() const { return m_noticeText; }
     bool noticeShown() const { return m_noticeShown; }
     bool updatePromptShown() const { return m_updatePromptShown; }
+    QVariantList profileFields() const { return m_profileFields; }
+    bool profileShown() const { return m_profileShown; }
+    void setProfileShown(bool shown);
     int page() const { return m_page; }
     void setPage(int page);
 
@@ -104,6 +111,7 @@ signals:
     void noticeChanged();
     void promptChanged();
     void pageChanged();
+    void profileShownChanged();
     // The profile's edit view should open, or close.
     void editModeRequested(bool on);
 
@@ -138,6 +146,8 @@ private:
     QString m_signName;
     QString m_signKey;
     QString m_signLine;
+    QVariantList m_profileFields;
+    bool m_profileShown = false;
     QString m_noticeTitle;
     QString m_noticeText;
     bool m_noticeShown = false;
