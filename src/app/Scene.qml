@@ -1,6 +1,7 @@
 // Everything on the canvas, from the back to the front.
 import QtQuick
 import Lurova.App
+import Lurova.Chat
 import Lurova.Core
 import Lurova.Home
 import Lurova.Kit
@@ -31,6 +32,11 @@ Item {
     // Backgrounds
 
     // The chat
+    ChatView {
+        anchors.fill: parent
+        chat: root.chat.manager
+        scroller: root.services.scroller
+    }
 
     // Readings under and over the chat
 

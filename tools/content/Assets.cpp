@@ -3,6 +3,7 @@
 #include "model/BilgiEkraniSettings.h"
 #include "model/BuiltInChats.h"
 #include "model/DefaultVariables.h"
+#include "model/FocusPanelData.h"
 #include "model/Json.h"
 #include "model/LevelData.h"
 #include "model/TerminalSohbet.h"
@@ -53,6 +54,9 @@ const AssetKind kAssets[] = {
     {"ModUsageStat", make<ModUsageStat>},
     {"TranslatedEditValues", make<std::vector<TranslatedEditValue>>},
     {"TopBarSlideData", make<TopBarSlideData>},
+    {"FocusPanelData", make<FocusPanelData>},
+    {"ZoomPanelData", make<ZoomPanelData>},
+    {"VideoPanelData", make<VideoPanelData>},
 };
 
 } // namespace
