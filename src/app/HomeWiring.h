@@ -1,6 +1,8 @@
 // The interview and the home screens.
 #pragma once
 
+#include "home/HomeChat.h"
+#include "home/astrology/AstrologyLookups.h"
 #include "home/info/BilgiEkraniAciklamaPopUp.h"
 #include "home/info/BilgiEkraniManager.h"
 #include "home/menus/FalHakkiManager.h"
@@ -12,13 +14,14 @@
 #include "model/PreferencesObject.h"
 
 #include <QObject>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 namespace lurova {
 
 struct Platform;
+class ChatManager;
 class ChatWiring;
-class HomeChat;
 class InboxWiring;
 class PresentationWiring;
 class ServiceWiring;
@@ -34,12 +37,15 @@ class HomeWiring : public QObject {
     Q_PROPERTY(lurova::FalHakkiManager* fortuneRights READ fortuneRights CONSTANT)
     Q_PROPERTY(lurova::TopBarSlideText* ticker READ ticker CONSTANT)
     Q_PROPERTY(lurova::BilgiEkraniAciklamaPopUp* explanations READ explanations CONSTANT)
+    // The user's natal wheel, once the astrology service has drawn it.
+    Q_PROPERTY(QUrl wheelChart READ wheelChart NOTIFY wheelChartChanged)
 
 public:
     HomeWiring(const Platform& platform, StateWiring& state, ServiceWiring& services, ChatWiring& chat,
                PresentationWiring& presentation, InboxWiring& inbox);
+    ~HomeWiring() override;
 
-    // The chat engine, once it is built.
+    // Another chat in place of the engine, for the tests.
     void setChat(HomeChat* chat);
 
     WelcomeScreen* welcome() { return &m_welcome; }
@@ -51,10 +57,24 @@ public:
     PreferencesObject& preferences() { return m_preferences; }
     const BilgiEkraniSettings& settings() const { return m_settings; }
     OnlineTextsManager& onlineTexts() { return m_texts; }
+    AstrologyLookups& astrology() { return m_astrology; }
+    QUrl wheelChart() const { return m_wheelChart; }
+
+signals:
+    void wheelChartChanged();
 
 private:
+    class EngineChat;
+
+    // A chat's function left the chat for one of the home screen's pages.
+    void showPage(int page);
+    // Ascendant and moon sign, then the chart's shares, then the summary again.
+    void lookUpSigns(const BirthValues& birth);
+
+    CurrentPlayerData& m_player;
     const BilgiEkraniSettings m_settings;
-    PreferencesObject m_preferences;
+    PreferencesObject& m_preferences;
+    AstrologyLookups m_astrology;
     OnlineTextsManager m_texts;
     BilgiEkraniManager m_info;
     WelcomeScreen m_welcome;
@@ -62,6 +82,8 @@ private:
     FalHakkiManager m_fortuneRights;
     TopBarSlideText m_ticker;
     BilgiEkraniAciklamaPopUp m_explanations;
+    std::unique_ptr<EngineChat> m_engineChat;
+    QUrl m_wheelChart;
 };
 
 } // namespace lurova

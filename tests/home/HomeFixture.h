@@ -1,6 +1,7 @@
 // The home screens on the headless tree, with the chat engine replaced by a recorder.
 #pragma once
 
+#include "app/ChatWiring.h"
 #include "app/HomeWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"

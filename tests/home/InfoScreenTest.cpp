@@ -154,3 +154,33 @@ TEST_F(InfoScreenTest, TheTickerShowsEveryTextOnceAndScrollsWideOnesLonger)
 
 } // namespace
 } // namespace lurova::test
+
+namespace lurova::test {
+namespace {
+
+TEST_F(InfoScreenTest, TheChartsSharesAreShownAndKeptAsWholeNumbers)
+{
+    AstrologyLookups::AstrologyGraphs graphs;
+    graphs.positive = 60;
+    graphs.negative = 40;
+    graphs.modes[0] = 33.3;
+    graphs.modes[1] = 33.3;
+    graphs.modes[2] = 33.4;
+    graphs.elements[0] = 25.9;
+    graphs.elements[3] = 74.1;
+    home().info()->applyAstrologyGraphs(graphs);
+    const auto& polarity = home().info()->polarityGraph()->elements;
+    EXPECT_DOUBLE_EQ(polarity[0].value, 0.6);
+    EXPECT_DOUBLE_EQ(polarity[1].value, 0.4);
+    EXPECT_DOUBLE_EQ(home().info()->modalityGraph()->elements[2].value, 0.334);
+    const struct {
+        const char* name;
+        const char* value;
+    } stored[] = {{"polarite feminen", "60"}, {"polarite maskulen", "40"}, {"modalite kardinal", "33"},
+                  {"modalite sabit", "33"},   {"element ates", "25"},      {"element su", "74"}};
+    for (const auto& test : stored)
+        EXPECT_EQ(variable(test.name), test.value) << test.name;
+}
+
+} // namespace
+} // namespace lurova::test

@@ -61,3 +61,22 @@ TEST_F(NavigationTest, TheUpdatePromptShowsOnADrawAboveFiftyAndLeavesAfterSevenS
 
 } // namespace
 } // namespace lurova::test
+
+namespace lurova::test {
+namespace {
+
+TEST_F(NavigationTest, AChatFunctionLeavesForTheInboxPageWithItsMessage)
+{
+    home().onlineTexts().gelenKutusuTexts = {"Kutun dolu."};
+    home().onlineTexts().karsilamaTexts = {"Merhaba."};
+    home().onlineTexts().duzenlemeTexts = {"Düzenle."};
+    home().info()->KarsilamaMetniAyarla(false);
+    contentLoaded();
+    tree().chat->manager()->specialFunctions().leaveFor(SpecialFunctions::Page::inbox);
+    EXPECT_TRUE(welcome().shown());
+    EXPECT_EQ(welcome().page(), 1);
+    EXPECT_EQ(home().info()->karsilamaMetni(), "Kutun dolu.");
+}
+
+} // namespace
+} // namespace lurova::test

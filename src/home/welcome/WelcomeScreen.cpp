@@ -308,6 +308,16 @@ void WelcomeScreen::SetActive(bool value, bool IsStart)
         StartEvent(true);
 }
 
+void WelcomeScreen::showFromChat(int page)
+{
+    m_info.CheckInboxNotificationState();
+    if (!m_shown) {
+        m_shown = true;
+        emit shownChanged();
+    }
+    setPage(page);
+}
+
 bool WelcomeScreen::goesToChatLater(std::function<void()> again)
 {
     if (!activateBackground)

@@ -73,6 +73,9 @@ public:
     void writeNumerology();
 
     Q_INVOKABLE void SetActive(bool value, bool IsStart);
+    // Shown by a chat's function that leaves for one of the pages: the mode the chat wrote for its return
+    // stays.
+    void showFromChat(int page);
     Q_INVOKABLE void ButtonSohbeteGec(const QString& mod);
     Q_INVOKABLE void ButtonSohbeteGec();
     Q_INVOKABLE void closeNotice();
