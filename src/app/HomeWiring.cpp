@@ -8,6 +8,17 @@
 
 namespace lurova {
 
+namespace {
+
+// The world city list is shipped and never changes, so a restart of the tree keeps the one already read.
+std::shared_ptr<const CountryCityDatabase> cityDatabase()
+{
+    static const auto database = std::make_shared<const CountryCityDatabase>(CountryCityDatabase::load());
+    return database;
+}
+
+} // namespace
+
 // The chat engine as the home screens ask it.
 class HomeWiring::EngineChat final : public HomeChat {
 public:
@@ -63,6 +74,9 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
       m_ticker(m_texts, state.chatVariables(), platform.loop, platform.random),
       m_explanations(m_settings, *state.playerData(), *state.language(), state.chatVariables(), state.saves(),
                      platform.loop, platform.random),
+      m_citySuggestions(cityDatabase(), *state.playerData()),
+      m_profile(*state.playerData(), *state.language(), m_settings, m_preferences, m_welcome, m_info,
+                m_astrology, m_citySuggestions, platform.clock),
       m_engineChat(std::make_unique<EngineChat>(*chat.manager(), *this))
 {
     m_explanations.start();
@@ -73,8 +87,17 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
     // Once the online texts are in, the page messages are prepared and the profile shown again.
     m_texts.onTextsReady = [this] {
         m_info.KarsilamaMetniAyarla(false);
+        m_profile.SetTextsOfInputObjects();
         m_welcome.refreshSummary();
     };
+    connect(&m_welcome, &WelcomeScreen::editModeRequested, this, [this](bool on) {
+        if (on) {
+            m_profile.EditModeOn();
+        } else {
+            m_profile.SetTextsOfInputObjects();
+            m_profile.EditModeOff();
+        }
+    });
     m_welcome.onGraphsNeeded = [this](const BirthValues& birth) {
         m_info.AstrologyGraphsRequest(birth.day, birth.month, birth.year, birth.hour, birth.minute,
                                       static_cast<float>(birth.latitude),

@@ -3,10 +3,12 @@
 
 #include "home/HomeChat.h"
 #include "home/astrology/AstrologyLookups.h"
+#include "home/cities/InputFieldSuggestion.h"
 #include "home/info/BilgiEkraniAciklamaPopUp.h"
 #include "home/info/BilgiEkraniManager.h"
 #include "home/menus/FalHakkiManager.h"
 #include "home/menus/FalOyunOner.h"
+#include "home/profile/ProfileEditor.h"
 #include "home/texts/OnlineTextsManager.h"
 #include "home/texts/TopBarSlideText.h"
 #include "home/welcome/WelcomeScreen.h"
@@ -37,6 +39,8 @@ class HomeWiring : public QObject {
     Q_PROPERTY(lurova::FalHakkiManager* fortuneRights READ fortuneRights CONSTANT)
     Q_PROPERTY(lurova::TopBarSlideText* ticker READ ticker CONSTANT)
     Q_PROPERTY(lurova::BilgiEkraniAciklamaPopUp* explanations READ explanations CONSTANT)
+    Q_PROPERTY(lurova::ProfileEditor* profile READ profile CONSTANT)
+    Q_PROPERTY(lurova::InputFieldSuggestion* citySuggestions READ citySuggestions CONSTANT)
     // The user's natal wheel, once the astrology service has drawn it.
     Q_PROPERTY(QUrl wheelChart READ wheelChart NOTIFY wheelChartChanged)
 
@@ -54,6 +58,8 @@ public:
     FalHakkiManager* fortuneRights() { return &m_fortuneRights; }
     TopBarSlideText* ticker() { return &m_ticker; }
     BilgiEkraniAciklamaPopUp* explanations() { return &m_explanations; }
+    ProfileEditor* profile() { return &m_profile; }
+    InputFieldSuggestion* citySuggestions() { return &m_citySuggestions; }
     PreferencesObject& preferences() { return m_preferences; }
     const BilgiEkraniSettings& settings() const { return m_settings; }
     OnlineTextsManager& onlineTexts() { return m_texts; }
@@ -82,6 +88,8 @@ private:
     FalHakkiManager m_fortuneRights;
     TopBarSlideText m_ticker;
     BilgiEkraniAciklamaPopUp m_explanations;
+    InputFieldSuggestion m_citySuggestions;
+    ProfileEditor m_profile;
     std::unique_ptr<EngineChat> m_engineChat;
     QUrl m_wheelChart;
 };

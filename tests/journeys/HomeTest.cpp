@@ -1,6 +1,7 @@
 // The home screen as the user meets it after start-up: greeting, sign card, suggestions, the pages behind the
 // tabs, the ticker and the notice of a missing profile value; in both languages.
 #include "app/AppTree.h"
+#include "app/ChatWiring.h"
 #include "app/HomeWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
@@ -138,6 +139,16 @@ TEST(Home, TheProfileExplainsEachFieldOnATap)
         app.run(0.5);
         EXPECT_FALSE(app.find("profileSummary"));
     }
+}
+
+TEST(Home, TalkingToLurovaLeavesTheHomeScreenForTheChat)
+{
+    HomeJourney app;
+    ASSERT_TRUE(app.runUntil([&] { return app.tree().state->playerData()->isDatabaseLoaded(); }, 10));
+    app.tap("talkButton");
+    app.run(1);
+    EXPECT_FALSE(app.tree().home->welcome()->shown());
+    EXPECT_TRUE(app.tree().chat->manager()->isChatScreenActive());
 }
 
 TEST(Home, AMissingProfileValueIsNamedInANotice)

@@ -79,6 +79,8 @@ public:
     Q_INVOKABLE void ButtonSohbeteGec(const QString& mod);
     Q_INVOKABLE void ButtonSohbeteGec();
     Q_INVOKABLE void closeNotice();
+    // The missing-information notice with a title and a text of its own.
+    void showNotice(const QString& title, const QString& text);
     // The profile summary again from the chat variables.
     Q_INVOKABLE void refreshSummary();
 
@@ -119,7 +121,6 @@ signals:
     void editModeRequested(bool on);
 
 private:
-    void showNotice(const QString& title, const QString& text);
     void readDailyQuotas();
     void sendUserStats();
     void requestWheelChart();
