@@ -54,6 +54,7 @@ Item {
         suggestions: root.home.suggestions
         fortuneRights: root.home.fortuneRights
         ticker: root.home.ticker
+        explanations: root.home.explanations
     }
 
     // The top bar
