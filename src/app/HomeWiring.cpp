@@ -1,6 +1,7 @@
 #include "app/HomeWiring.h"
 
 #include "app/ChatWiring.h"
+#include "app/HomeChatLink.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
 #include "core/SettingsAssets.h"
@@ -8,25 +9,6 @@
 #include "platform/Platform.h"
 
 namespace lurova {
-namespace {
-
-// What the home screens ask of the chat engine.
-class EngineForHome final : public HomeChat {
-public:
-    explicit EngineForHome(ChatManager& chat) : m_chat(chat) {}
-
-    void StartChatManager(bool ozelGunVar) override { m_chat.StartChatManager(ozelGunVar); }
-    void StartChatManager(const QString& mod) override { m_chat.StartChatManager(mod); }
-    void showChatScreen() override { m_chat.SetActive(); }
-    void setReklamSonuModu(const QString& mod) override { m_chat.flow().reklamSonuModu = mod; }
-    // The natal wheel chart is drawn by a service the chat does not reach yet.
-    void AstrologyWheelChart(int, int, int, int, int, float, float, float) override {}
-
-private:
-    ChatManager& m_chat;
-};
-
-} // namespace
 
 HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiring& services,
                        ChatWiring& chat, PresentationWiring&, InboxWiring&)
@@ -43,7 +25,17 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
                     *services.diamondBar(), m_welcome, platform.clock, platform.random),
       m_fortuneRights(m_settings, m_preferences, *state.playerData(), *state.language(), *services.goldBar(),
                       *services.diamondBar(), m_welcome),
-      m_ticker(m_texts, state.chatVariables(), platform.loop, platform.random)
+      m_ticker(m_texts, state.chatVariables(), platform.loop, platform.random),
+      m_astrology(platform.http, platform.settings, platform.server, *state.playerData()),
+      m_position(platform.settings), m_birthCity(CountryCityDatabase::shared(), *state.playerData()),
+      m_weather(platform.http, platform.settings, platform.loop, platform.clock, *state.playerData(),
+                m_position, CountryCityDatabase::shared()),
+      m_natalWheel(m_astrology, platform.http, *state.playerData()),
+      m_interview(std::make_unique<FirstWelcomeScreenManager>(
+          platform.loop, platform.clock, platform.random, *state.playerData(), state.chatVariables(),
+          *state.language(),
+          loadSettingsAsset<std::vector<TerminalSohbet>>(platform.shipped,
+                                                         QStringLiteral("TerminalVeritabani"))))
 {
     if (m_preferences.gunlukModlarNew.empty())
         m_preferences.gunlukModlarNew = m_preferences.gunlukModlar;
@@ -52,8 +44,8 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
         m_info.KarsilamaMetniAyarla(false);
         m_welcome.refreshSummary();
     };
-    m_engine = std::make_unique<EngineForHome>(*chat.manager());
-    setChat(m_engine.get());
+    m_chatLink = std::make_unique<HomeChatLink>(*chat.manager(), m_natalWheel);
+    setChat(m_chatLink.get());
     // Leaving the chat for a page of the home screen shows that page, which leaves no mode behind.
     chat.manager()->specialFunctions().setShowPage([this](SpecialFunctions::Page page) {
         m_welcome.setPage(static_cast<int>(page));
