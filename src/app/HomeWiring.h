@@ -4,8 +4,16 @@
 #include "home/astrology/AstrologyLookups.h"
 #include "home/astrology/NatalWheel.h"
 #include "home/cities/InputFieldSuggestion.h"
+#include "home/info/BilgiEkraniManager.h"
 #include "home/location/OpenWeatherApi.h"
 #include "home/location/PositionSource.h"
+#include "home/menus/FalHakkiManager.h"
+#include "home/menus/FalOyunOner.h"
+#include "home/texts/OnlineTextsManager.h"
+#include "home/texts/TopBarSlideText.h"
+#include "home/welcome/WelcomeScreen.h"
+#include "model/BilgiEkraniSettings.h"
+#include "model/PreferencesObject.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -14,6 +22,7 @@ namespace lurova {
 
 struct Platform;
 class ChatWiring;
+class HomeChat;
 class InboxWiring;
 class PresentationWiring;
 class ServiceWiring;
@@ -23,6 +32,11 @@ class HomeWiring : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
+    Q_PROPERTY(lurova::WelcomeScreen* welcome READ welcome CONSTANT)
+    Q_PROPERTY(lurova::BilgiEkraniManager* info READ info CONSTANT)
+    Q_PROPERTY(lurova::FalOyunOner* suggestions READ suggestions CONSTANT)
+    Q_PROPERTY(lurova::FalHakkiManager* fortuneRights READ fortuneRights CONSTANT)
+    Q_PROPERTY(lurova::TopBarSlideText* ticker READ ticker CONSTANT)
     Q_PROPERTY(lurova::InputFieldSuggestion* birthCity READ birthCity CONSTANT)
     Q_PROPERTY(lurova::OpenWeatherApi* weather READ weather CONSTANT)
     Q_PROPERTY(lurova::NatalWheel* natalWheel READ natalWheel CONSTANT)
@@ -31,12 +45,32 @@ public:
     HomeWiring(const Platform& platform, StateWiring& state, ServiceWiring& services, ChatWiring& chat,
                PresentationWiring& presentation, InboxWiring& inbox);
 
+    // The chat engine, once it is built.
+    void setChat(HomeChat* chat);
+
+    WelcomeScreen* welcome() { return &m_welcome; }
+    BilgiEkraniManager* info() { return &m_info; }
+    FalOyunOner* suggestions() { return &m_suggestions; }
+    FalHakkiManager* fortuneRights() { return &m_fortuneRights; }
+    TopBarSlideText* ticker() { return &m_ticker; }
+    PreferencesObject& preferences() { return m_preferences; }
+    const BilgiEkraniSettings& settings() const { return m_settings; }
+    OnlineTextsManager& onlineTexts() { return m_texts; }
+
     AstrologyLookups& astrology() { return m_astrology; }
     InputFieldSuggestion* birthCity() { return &m_birthCity; }
     OpenWeatherApi* weather() { return &m_weather; }
     NatalWheel* natalWheel() { return &m_natalWheel; }
 
 private:
+    const BilgiEkraniSettings m_settings;
+    PreferencesObject m_preferences;
+    OnlineTextsManager m_texts;
+    BilgiEkraniManager m_info;
+    WelcomeScreen m_welcome;
+    FalOyunOner m_suggestions;
+    FalHakkiManager m_fortuneRights;
+    TopBarSlideText m_ticker;
     AstrologyLookups m_astrology;
     DevicePosition m_position;
     InputFieldSuggestion m_birthCity;

@@ -3,6 +3,7 @@ import QtQuick
 import Lurova.App
 import Lurova.Chat
 import Lurova.Core
+import Lurova.Home
 import Lurova.Kit
 
 Item {
@@ -44,6 +45,13 @@ Item {
     // Games
 
     // The home screens and the interview
+    HomeScreen {
+        welcome: root.home.welcome
+        info: root.home.info
+        suggestions: root.home.suggestions
+        fortuneRights: root.home.fortuneRights
+        ticker: root.home.ticker
+    }
 
     // The top bar
     Item {

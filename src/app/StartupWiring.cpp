@@ -1,13 +1,19 @@
 #include "app/StartupWiring.h"
 
+#include "app/HomeWiring.h"
+
 #include "platform/Platform.h"
 
 namespace lurova {
 
 StartupWiring::StartupWiring(const Platform&, StateWiring&, ServiceWiring&, ChatWiring&, PresentationWiring&,
-                             InboxWiring&, HomeWiring&)
+                             InboxWiring&, HomeWiring& home)
+    : m_home(home)
 {}
 
-void StartupWiring::start() {}
+void StartupWiring::start()
+{
+    m_home.welcome()->SetActive(true, true);
+}
 
 } // namespace lurova

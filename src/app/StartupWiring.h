@@ -24,6 +24,9 @@ public:
                   PresentationWiring& presentation, InboxWiring& inbox, HomeWiring& home);
 
     void start();
+
+private:
+    HomeWiring& m_home;
 };
 
 } // namespace lurova
