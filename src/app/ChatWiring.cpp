@@ -128,8 +128,9 @@ void ChatWiring::start()
     ChatManager& chat = *m_manager;
     connect(
         &chat.modSohbetManager(), &ModSohbetManager::loaded, this,
-        [&chat] {
-            if (!chat.flow().chatIsActive) {
+        [&chat, &player = chat.services().playerData] {
+            // A returning user opens the chat from the home screen.
+            if (!chat.flow().chatIsActive && !player.datas().introGosterildi) {
                 chat.StartChatManager(false);
                 chat.SetActive();
             }

@@ -1,5 +1,7 @@
 #include "app/HomeWiring.h"
 
+#include "app/ChatWiring.h"
+#include "app/HomeChatLink.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
 #include "core/SettingsAssets.h"
@@ -7,8 +9,8 @@
 
 namespace lurova {
 
-HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiring& services, ChatWiring&,
-                       PresentationWiring&, InboxWiring&)
+HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiring& services,
+                       ChatWiring& chat, PresentationWiring&, InboxWiring&)
     : m_settings(loadSettingsAsset<BilgiEkraniSettings>(platform.shipped, "BilgiEkraniSettings")),
       m_preferences(loadSettingsAsset<PreferencesObject>(platform.shipped, "Preferences")),
       m_texts(services.database, *state.language(), m_settings,
@@ -27,7 +29,12 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
       m_position(platform.settings), m_birthCity(CountryCityDatabase::shared(), *state.playerData()),
       m_weather(platform.http, platform.settings, platform.loop, platform.clock, *state.playerData(),
                 m_position, CountryCityDatabase::shared()),
-      m_natalWheel(m_astrology, platform.http, *state.playerData())
+      m_natalWheel(m_astrology, platform.http, *state.playerData()),
+      m_interview(std::make_unique<FirstWelcomeScreenManager>(
+          platform.loop, platform.clock, platform.random, *state.playerData(), state.chatVariables(),
+          *state.language(),
+          loadSettingsAsset<std::vector<TerminalSohbet>>(platform.shipped,
+                                                         QStringLiteral("TerminalVeritabani"))))
 {
     if (m_preferences.gunlukModlarNew.empty())
         m_preferences.gunlukModlarNew = m_preferences.gunlukModlar;
@@ -36,6 +43,8 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
         m_info.KarsilamaMetniAyarla(false);
         m_welcome.refreshSummary();
     };
+    m_chatLink = std::make_unique<HomeChatLink>(*chat.manager(), m_natalWheel);
+    setChat(m_chatLink.get());
 }
 
 void HomeWiring::setChat(HomeChat* chat)
@@ -43,5 +52,7 @@ void HomeWiring::setChat(HomeChat* chat)
     m_welcome.setChat(chat);
     m_suggestions.setChat(chat);
 }
+
+HomeWiring::~HomeWiring() = default;
 
 } // namespace lurova

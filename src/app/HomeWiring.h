@@ -9,6 +9,7 @@
 #include "home/location/PositionSource.h"
 #include "home/menus/FalHakkiManager.h"
 #include "home/menus/FalOyunOner.h"
+#include "home/onboarding/FirstWelcomeScreenManager.h"
 #include "home/texts/OnlineTextsManager.h"
 #include "home/texts/TopBarSlideText.h"
 #include "home/welcome/WelcomeScreen.h"
@@ -18,7 +19,11 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 namespace lurova {
+
+class HomeChatLink;
 
 struct Platform;
 class ChatWiring;
@@ -40,6 +45,7 @@ class HomeWiring : public QObject {
     Q_PROPERTY(lurova::InputFieldSuggestion* birthCity READ birthCity CONSTANT)
     Q_PROPERTY(lurova::OpenWeatherApi* weather READ weather CONSTANT)
     Q_PROPERTY(lurova::NatalWheel* natalWheel READ natalWheel CONSTANT)
+    Q_PROPERTY(lurova::FirstWelcomeScreenManager* interview READ interview CONSTANT)
 
 public:
     HomeWiring(const Platform& platform, StateWiring& state, ServiceWiring& services, ChatWiring& chat,
@@ -62,6 +68,11 @@ public:
     OpenWeatherApi* weather() { return &m_weather; }
     NatalWheel* natalWheel() { return &m_natalWheel; }
 
+    ~HomeWiring() override;
+
+    // Start-up opens it on a first run and waits for its `interviewEnded`.
+    FirstWelcomeScreenManager* interview() { return m_interview.get(); }
+
 private:
     const BilgiEkraniSettings m_settings;
     PreferencesObject m_preferences;
@@ -76,6 +87,8 @@ private:
     InputFieldSuggestion m_birthCity;
     OpenWeatherApi m_weather;
     NatalWheel m_natalWheel;
+    std::unique_ptr<FirstWelcomeScreenManager> m_interview;
+    std::unique_ptr<HomeChatLink> m_chatLink;
 };
 
 } // namespace lurova
