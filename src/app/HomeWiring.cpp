@@ -44,6 +44,12 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
         m_welcome.refreshSummary();
     };
     m_chatLink = std::make_unique<HomeChatLink>(*chat.manager(), m_natalWheel);
+    // The interview asks the astrology service and the position, and takes the chosen birth city as its
+    // answer.
+    m_interview->setLookups(&m_interviewLookups);
+    m_interview->setLocation(&m_weather);
+    connect(&m_birthCity, &InputFieldSuggestion::cityForInterview, m_interview.get(),
+            &FirstWelcomeScreenManager::setAnswer);
     setChat(m_chatLink.get());
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "home/astrology/AstrologyLookups.h"
+#include "home/astrology/InterviewLookups.h"
 #include "home/astrology/NatalWheel.h"
 #include "home/cities/InputFieldSuggestion.h"
 #include "home/info/BilgiEkraniManager.h"
@@ -87,6 +88,7 @@ private:
     InputFieldSuggestion m_birthCity;
     OpenWeatherApi m_weather;
     NatalWheel m_natalWheel;
+    InterviewLookups m_interviewLookups{m_astrology};
     std::unique_ptr<FirstWelcomeScreenManager> m_interview;
     std::unique_ptr<HomeChatLink> m_chatLink;
 };
