@@ -4,14 +4,19 @@
 #include "app/HomeChatLink.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
+#include "core/CurrentPlayerData.h"
 #include "core/SettingsAssets.h"
+#include "home/welcome/BirthValues.h"
+
 #include "platform/Platform.h"
+#include <cmath>
 
 namespace lurova {
 
 HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiring& services,
                        ChatWiring& chat, PresentationWiring&, InboxWiring&)
-    : m_settings(loadSettingsAsset<BilgiEkraniSettings>(platform.shipped, "BilgiEkraniSettings")),
+    : m_playerData(state.playerData()),
+      m_settings(loadSettingsAsset<BilgiEkraniSettings>(platform.shipped, "BilgiEkraniSettings")),
       m_preferences(loadSettingsAsset<PreferencesObject>(platform.shipped, "Preferences")),
       m_texts(services.database, *state.language(), m_settings,
               loadSettingsAsset<TopBarSlideData>(platform.shipped, "TopBarSlideData")),
@@ -47,6 +52,8 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
     // The interview asks the astrology service and the position, and takes the chosen birth city as its
     // answer.
     m_interview->setLookups(&m_interviewLookups);
+    m_welcome.onAstrologyLookupNeeded = [this](const BirthValues& birth) { askSigns(birth); };
+    m_welcome.onGraphsNeeded = [this](const BirthValues& birth) { askGraphs(birth); };
     m_interview->setLocation(&m_weather);
     connect(&m_birthCity, &InputFieldSuggestion::cityForInterview, m_interview.get(),
             &FirstWelcomeScreenManager::setAnswer);
@@ -57,6 +64,50 @@ void HomeWiring::setChat(HomeChat* chat)
 {
     m_welcome.setChat(chat);
     m_suggestions.setChat(chat);
+}
+
+void HomeWiring::askSigns(const BirthValues& birth)
+{
+    const auto latitude = static_cast<float>(birth.latitude);
+    const auto longitude = static_cast<float>(birth.longitude);
+    // One after the other, as the interview asks them.
+    m_astrology.AstrologyApiRequestAscendant(
+        birth.day, birth.month, birth.year, birth.hour, birth.minute, latitude, longitude, this,
+        [this, birth, latitude, longitude](const std::optional<QString>&) {
+            m_astrology.AstrologyApiRequestMoonSign(birth.day, birth.month, birth.year, birth.hour,
+                                                    birth.minute, latitude, longitude, this,
+                                                    [](const std::optional<QString>&) {});
+        });
+}
+
+void HomeWiring::askGraphs(const BirthValues& birth)
+{
+    m_astrology.RequestGraphs(
+        birth.day, birth.month, birth.year, birth.hour, birth.minute, static_cast<float>(birth.latitude),
+        static_cast<float>(birth.longitude), this,
+        [this](std::optional<AstrologyLookups::AstrologyGraphs> graphs) {
+            if (!graphs)
+                return;
+            CurrentPlayerData& player = *m_playerData;
+            const auto whole = [](double percent) { return QString::number(std::lround(percent)); };
+            player.AddElementToChatVariableList("polarite feminen", whole(graphs->positive));
+            player.AddElementToChatVariableList("polarite maskulen", whole(graphs->negative));
+            const char* const modes[] = {"modalite kardinal", "modalite degisken", "modalite sabit"};
+            for (int i = 0; i < 3; ++i)
+                player.AddElementToChatVariableList(modes[i], whole(graphs->modes[i]));
+            const char* const elements[] = {"element ates", "element toprak", "element hava", "element su"};
+            for (int i = 0; i < 4; ++i)
+                player.AddElementToChatVariableList(elements[i], whole(graphs->elements[i]));
+            // Polarity is shown as shares of its own total; a total of nothing shows two empty halves.
+            const double total = graphs->positive + graphs->negative;
+            const QList<double> polarity =
+                total > 0 ? QList<double>{graphs->positive / total, graphs->negative / total}
+                          : QList<double>{0, 0};
+            m_info.setGraphs(polarity,
+                             {graphs->modes[0] / 100, graphs->modes[1] / 100, graphs->modes[2] / 100},
+                             {graphs->elements[0] / 100, graphs->elements[1] / 100, graphs->elements[2] / 100,
+                              graphs->elements[3] / 100});
+        });
 }
 
 HomeWiring::~HomeWiring() = default;

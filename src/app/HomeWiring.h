@@ -25,6 +25,8 @@
 namespace lurova {
 
 class HomeChatLink;
+struct BirthValues;
+class CurrentPlayerData;
 
 struct Platform;
 class ChatWiring;
@@ -75,6 +77,12 @@ public:
     FirstWelcomeScreenManager* interview() { return m_interview.get(); }
 
 private:
+    // The start event's astrology look-ups: the two signs, and the chart's shares into the variables and
+    // charts.
+    void askSigns(const BirthValues& birth);
+    void askGraphs(const BirthValues& birth);
+
+    CurrentPlayerData* m_playerData;
     const BilgiEkraniSettings m_settings;
     PreferencesObject m_preferences;
     OnlineTextsManager m_texts;
