@@ -54,6 +54,7 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
     m_interview->setLookups(&m_interviewLookups);
     m_welcome.onAstrologyLookupNeeded = [this](const BirthValues& birth) { askSigns(birth); };
     m_welcome.onGraphsNeeded = [this](const BirthValues& birth) { askGraphs(birth); };
+    m_welcome.onLocationNeeded = [this] { m_weather.locate(false); };
     m_interview->setLocation(&m_weather);
     connect(&m_birthCity, &InputFieldSuggestion::cityForInterview, m_interview.get(),
             &FirstWelcomeScreenManager::setAnswer);
