@@ -81,6 +81,13 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
     if (m_preferences.gunlukModlarNew.empty())
         m_preferences.gunlukModlarNew = m_preferences.gunlukModlar;
     m_info.setAstrology(&m_astrology);
+    // The interview asks the astrology service and the position, and takes the chosen birth city as its
+    // answer.
+    m_interview->setLookups(&m_interviewLookups);
+    m_interview->setLocation(&m_weather);
+    m_welcome.onLocationNeeded = [this] { m_weather.locate(false); };
+    connect(&m_citySuggestions, &InputFieldSuggestion::cityForInterview, m_interview.get(),
+            &FirstWelcomeScreenManager::setAnswer);
     setChat(m_engineChat.get());
     // Once the online texts are in, the page messages are prepared and the profile shown again.
     m_texts.onTextsReady = [this] {

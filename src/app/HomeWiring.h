@@ -3,6 +3,7 @@
 
 #include "home/HomeChat.h"
 #include "home/astrology/AstrologyLookups.h"
+#include "home/astrology/InterviewLookups.h"
 #include "home/astrology/NatalWheel.h"
 #include "home/cities/InputFieldSuggestion.h"
 #include "home/info/BilgiEkraniAciklamaPopUp.h"
@@ -107,6 +108,7 @@ private:
     DevicePosition m_position;
     OpenWeatherApi m_weather;
     NatalWheel m_natalWheel;
+    InterviewLookups m_interviewLookups{m_astrology};
     std::unique_ptr<FirstWelcomeScreenManager> m_interview;
     std::unique_ptr<EngineChat> m_engineChat;
     QUrl m_wheelChart;
