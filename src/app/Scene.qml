@@ -5,6 +5,7 @@ import Lurova.Chat
 import Lurova.Core
 import Lurova.Home
 import Lurova.Kit
+import Lurova.Readings
 
 Item {
     id: root
@@ -39,6 +40,10 @@ Item {
     }
 
     // Readings under and over the chat
+    TarotPanel {
+        anchors.bottom: parent.bottom
+        picker: root.readings.tarot
+    }
 
     // Activity panels
 
