@@ -47,13 +47,14 @@ Item {
     }
 
     Repeater {
-        model: root.picker.slots
+        // By count, so that a change of a slot rebinds its item rather than building them all again.
+        model: root.picker.slots.length
 
         Item {
             id: slot
 
-            required property var modelData
             required property int index
+            readonly property var modelData: root.picker.slots[index] ?? {}
 
             objectName: "tarotSlot" + index
             x: modelData.x - width / 2
@@ -167,11 +168,11 @@ Item {
     }
 
     Repeater {
-        model: root.picker.cards
+        model: root.picker.cardCount
 
         TarotCardBack {
-            required property var modelData
             required property int index
+            readonly property var modelData: root.picker.cards[index]
 
             objectName: "tarotCard" + index
             x: modelData.x - width / 2

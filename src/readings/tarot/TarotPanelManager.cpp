@@ -21,7 +21,7 @@ const QString kReadOut = QStringLiteral("tarot oku");
 const QString kReaction = QStringLiteral(" tepki");
 
 // The fan hangs from a point below the panel; the card that stands upright has its centre here.
-constexpr double kUprightCardY = 490;
+constexpr double kUprightCardY = 440;
 constexpr double kFanRadius = 620;
 constexpr double kSlotY = 150;
 constexpr double kSlotSpacing = 135;
