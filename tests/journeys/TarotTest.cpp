@@ -5,7 +5,10 @@
 #include "app/ReadingWiring.h"
 #include "app/StateWiring.h"
 #include "core/CurrentPlayerData.h"
+#include "readings/tarot/TarotSettings.h"
+
 #include "support/WindowHarness.h"
+#include <QQuickItem>
 
 namespace lurova::test {
 namespace {
@@ -91,6 +94,40 @@ TEST(TarotJourney, ThreeCardsAreDraggedIntoTheirSlotsTurnOverAndAreRead)
     app.run(6);
     EXPECT_FALSE(app.picker().isOpen());
     app.screenshot("tarot-read-out");
+}
+
+TEST(TarotJourney, EveryMajorArcanumHasAFaceOfItsOwn)
+{
+    WindowHarness app;
+    app.tree();
+    QStringList names;
+    for (const TarotArcanum& card : TarotSettings::majorArcana())
+        names << "tarot-" + card.key;
+    QQuickItem* sheet = app.show(R"(
+import QtQuick
+import Lurova.Kit
+Rectangle {
+    required property var names
+    width: 500; height: 1080
+    color: Theme.night
+    Grid {
+        x: 10; y: 100
+        columns: 5; spacing: 8
+        Repeater {
+            model: names
+            Art { required property string modelData; objectName: "face"; name: modelData; width: 88; height: 137 }
+        }
+    }
+}
+)",
+                                 {{"names", names}});
+    ASSERT_TRUE(sheet);
+    app.run(0.5);
+    const QList<QQuickItem*> faces = app.findAll("face");
+    ASSERT_EQ(faces.size(), 22);
+    for (QQuickItem* face : faces)
+        EXPECT_EQ(face->property("status").toInt(), 1) << face->property("name").toString().toStdString();
+    app.screenshot("tarot-faces");
 }
 
 } // namespace
