@@ -1,14 +1,17 @@
 #include "app/HomeWiring.h"
 
+#include "app/ChatWiring.h"
+#include "app/HomeChatLink.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
 #include "core/SettingsAssets.h"
+#include "home/HomeChat.h"
 #include "platform/Platform.h"
 
 namespace lurova {
 
-HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiring& services, ChatWiring&,
-                       PresentationWiring&, InboxWiring&)
+HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiring& services,
+                       ChatWiring& chat, PresentationWiring&, InboxWiring&)
     : m_settings(loadSettingsAsset<BilgiEkraniSettings>(platform.shipped, "BilgiEkraniSettings")),
       m_preferences(loadSettingsAsset<PreferencesObject>(platform.shipped, "Preferences")),
       m_texts(services.database, *state.language(), m_settings,
@@ -22,7 +25,17 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
                     *services.diamondBar(), m_welcome, platform.clock, platform.random),
       m_fortuneRights(m_settings, m_preferences, *state.playerData(), *state.language(), *services.goldBar(),
                       *services.diamondBar(), m_welcome),
-      m_ticker(m_texts, state.chatVariables(), platform.loop, platform.random)
+      m_ticker(m_texts, state.chatVariables(), platform.loop, platform.random),
+      m_astrology(platform.http, platform.settings, platform.server, *state.playerData()),
+      m_position(platform.settings), m_birthCity(CountryCityDatabase::shared(), *state.playerData()),
+      m_weather(platform.http, platform.settings, platform.loop, platform.clock, *state.playerData(),
+                m_position, CountryCityDatabase::shared()),
+      m_natalWheel(m_astrology, platform.http, *state.playerData()),
+      m_interview(std::make_unique<FirstWelcomeScreenManager>(
+          platform.loop, platform.clock, platform.random, *state.playerData(), state.chatVariables(),
+          *state.language(),
+          loadSettingsAsset<std::vector<TerminalSohbet>>(platform.shipped,
+                                                         QStringLiteral("TerminalVeritabani"))))
 {
     if (m_preferences.gunlukModlarNew.empty())
         m_preferences.gunlukModlarNew = m_preferences.gunlukModlar;
@@ -31,7 +44,16 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
         m_info.KarsilamaMetniAyarla(false);
         m_welcome.refreshSummary();
     };
+    m_chatLink = std::make_unique<HomeChatLink>(*chat.manager(), m_natalWheel);
+    setChat(m_chatLink.get());
+    // Leaving the chat for a page of the home screen shows that page, which leaves no mode behind.
+    chat.manager()->specialFunctions().setShowPage([this](SpecialFunctions::Page page) {
+        m_welcome.setPage(static_cast<int>(page));
+        m_welcome.SetActive(true, false);
+    });
 }
+
+HomeWiring::~HomeWiring() = default;
 
 void HomeWiring::setChat(HomeChat* chat)
 {

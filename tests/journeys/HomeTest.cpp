@@ -59,6 +59,8 @@ struct HomeJourney : WindowHarness {
                 player.AddElementToChatVariableList(name, value);
         player.AddElementToChatVariableList("language", english ? "1" : "0");
         player.datas().energy = 8;
+        // The home screens are where a returning user lands.
+        player.datas().introGosterildi = true;
         tree().start();
         tree().services->economy().setBalance(Currency::Diamonds, 4);
         tree().services->diamondBar()->UpdateBars();
