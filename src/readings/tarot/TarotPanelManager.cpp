@@ -117,6 +117,7 @@ void TarotPanelManager::open(const OnlineSohbetData&)
     m_used.assign(kFanCards, false);
     m_dropOffsets.assign(kFanCards, 0);
     m_followingCard.reset();
+    m_placing.reset();
     m_settling = false;
     m_canDrag = false;
     m_isDestroyed = false;
@@ -318,11 +319,9 @@ void TarotPanelManager::dragEnded(double x, double y)
         double nearest = QLineF(m_followPosition, cardPosition(source)).length();
         int target = -1;
         for (size_t i = 0; i < m_areas.size(); ++i) {
-            if (m_areas[i].isUsed)
-                continue;
             const double distance = QLineF(m_followPosition, m_areas[i].position).length();
             qInfo().noquote() << "Tarot slot" << m_areas[i].text << distance;
-            if (distance < nearest) {
+            if (!m_areas[i].isUsed && distance < nearest) {
                 nearest = distance;
                 target = static_cast<int>(i);
             }
@@ -344,6 +343,27 @@ void TarotPanelManager::dragEnded(double x, double y)
         qInfo().noquote() << "Tarot fling" << kWidth << x;
     }
     m_pressedCard = -1;
+}
+
+void TarotPanelManager::SelectThisCard(int card)
+{
+    if (!m_open || m_areas.empty() || card < 0 || card >= kFanCards || m_used[card])
+        return;
+    m_used[card] = true;
+    emit fanChanged();
+    m_animations.start([](TarotPanelManager* self, int card) -> Routine {
+        const QPointF from = self->cardPosition(card);
+        const double fromAngle = self->cardTurn(card);
+        const QPointF to = self->m_areas[0].position;
+        co_await self->m_loop.over(kDropMove, [self, from, to, fromAngle](double t) {
+            self->m_placing = {from + (to - from) * t, lerp(fromAngle, 0, t)};
+            emit self->pullChanged();
+        });
+        self->m_placing.reset();
+        self->m_areas[0].holdsCard = true;
+        emit self->pullChanged();
+        emit self->slotsChanged();
+    }(this, card));
 }
 
 Routine TarotPanelManager::moveCopy(QPointF to, double angle)

@@ -89,6 +89,8 @@ public:
     Q_INVOKABLE void dragEnded(double x, double y);
     Q_INVOKABLE double cardAngle(int index) const;
 
+    // Lays a copy of a fan card into the first slot without a hand-back; the card counts as chosen.
+    void SelectThisCard(int card);
     void OnDragCard(int card);
     void OnDragMain();
 
@@ -97,9 +99,9 @@ public:
     int cardCount() const { return kFanCards; }
     double fanAngle() const { return m_fanAngle; }
     double fanEntry() const { return m_fanEntry; }
-    bool pulling() const { return m_followingCard.has_value(); }
-    QPointF pullPosition() const { return m_followPosition; }
-    double pullAngle() const { return m_followAngle; }
+    bool pulling() const { return m_followingCard.has_value() || m_placing.has_value(); }
+    QPointF pullPosition() const { return m_placing ? m_placing->first : m_followPosition; }
+    double pullAngle() const { return m_placing ? m_placing->second : m_followAngle; }
     QVariantList cardsForView() const;
     QVariantList slotsForView() const;
 
@@ -175,6 +177,8 @@ private:
     QPointF m_followPosition;
     double m_followAngle = 0;
     bool m_settling = false;
+    // A card on its way into the first slot by SelectThisCard.
+    std::optional<std::pair<QPointF, double>> m_placing;
 
     RoutineGroup m_animations;
     RoutineSlot m_copyMove;

@@ -175,6 +175,18 @@ TEST_F(TarotPanel, ACardDroppedNearItsOwnPlaceGoesBack)
     EXPECT_EQ(panel->selectingCount(), 3);
 }
 
+TEST_F(TarotPanel, AChosenCardLaidByCodeFillsTheFirstSlotWithoutAHandBack)
+{
+    openPanel();
+    panel->SelectThisCard(3);
+    EXPECT_TRUE(panel->isUsed(3));
+    run(0.6);
+    EXPECT_TRUE(panel->cardMoveAreas()[0].holdsCard);
+    EXPECT_FALSE(panel->pulling());
+    EXPECT_TRUE(clicks.isEmpty());
+    EXPECT_EQ(panel->selectingCount(), 3);
+}
+
 TEST_F(TarotPanel, InputWaitsForTheOpeningAndForADroppedCardToSettle)
 {
     openPanel();
