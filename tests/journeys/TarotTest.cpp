@@ -46,12 +46,14 @@ struct TarotJourney : WindowHarness {
     }
 };
 
-TEST(TarotJourney, ThreeCardsAreDraggedIntoTheirSlotsTurnOverAndAreRead)
+void readThreeCards(bool english)
 {
+    const QString suffix = english ? "-en" : "-tr";
     TarotJourney app;
     CurrentPlayerData& player = *app.tree().state->playerData();
     for (const auto& [name, value] : kProfile)
         player.AddElementToChatVariableList(name, value);
+    player.AddElementToChatVariableList("language", english ? "1" : "0");
     player.datas().energy = 8;
     app.tree().start();
     app.run(2);
@@ -62,25 +64,25 @@ TEST(TarotJourney, ThreeCardsAreDraggedIntoTheirSlotsTurnOverAndAreRead)
     app.run(4);
     app.tree().chat->manager()->ClickVirtualButton("tarot seçimi");
     app.run(4);
-    app.screenshot("tarot-choice");
+    app.screenshot("tarot-choice" + suffix);
     app.tap("answer1");
     app.run(4);
     ASSERT_TRUE(app.waitFor("tarotPanel", 60));
     EXPECT_EQ(app.tree().chat->manager()->specialFunctions().tarotSohbetleri.size(), 3u);
     app.run(2);
-    app.screenshot("tarot-fan");
+    app.screenshot("tarot-fan" + suffix);
 
     // A turn of the fan by a fling.
     app.drag({420, 1000}, {200, 1000}, 0.2);
     app.run(1.5);
-    app.screenshot("tarot-fan-turned");
+    app.screenshot("tarot-fan-turned" + suffix);
 
     app.pullInto(0);
     app.run(0.3);
-    app.screenshot("tarot-first-card-settling", 0);
+    app.screenshot("tarot-first-card-settling" + suffix, 0);
     app.run(3);
     EXPECT_TRUE(app.picker().cardMoveAreas()[0].isUsed);
-    app.screenshot("tarot-past-card");
+    app.screenshot("tarot-past-card" + suffix);
 
     app.pullInto(1);
     app.run(3);
@@ -88,12 +90,22 @@ TEST(TarotJourney, ThreeCardsAreDraggedIntoTheirSlotsTurnOverAndAreRead)
     app.run(1.2);
     for (const auto& area : app.picker().cardMoveAreas())
         EXPECT_TRUE(area.isUsed);
-    app.screenshot("tarot-three-cards", 0);
+    app.screenshot("tarot-three-cards" + suffix, 0);
     app.run(4);
-    app.screenshot("tarot-reading");
+    app.screenshot("tarot-reading" + suffix);
     app.run(6);
     EXPECT_FALSE(app.picker().isOpen());
-    app.screenshot("tarot-read-out");
+    app.screenshot("tarot-read-out" + suffix);
+}
+
+TEST(TarotJourney, ThreeCardsAreDraggedIntoTheirSlotsTurnOverAndAreRead)
+{
+    readThreeCards(false);
+}
+
+TEST(TarotJourney, TheEnglishReadingSpeaksEnglish)
+{
+    readThreeCards(true);
 }
 
 TEST(TarotJourney, EveryMajorArcanumHasAFaceOfItsOwn)
