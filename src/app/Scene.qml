@@ -3,6 +3,7 @@ import QtQuick
 import Lurova.App
 import Lurova.Chat
 import Lurova.Core
+import Lurova.Home
 import Lurova.Kit
 
 Item {
@@ -44,6 +45,7 @@ Item {
     // Games
 
     // The home screens and the interview
+    FirstWelcomeScreen { interview: root.home.interview }
 
     // The top bar
     Item {

@@ -50,12 +50,12 @@ class FirstWelcomeScreenManager : public QObject {
 public:
     // Page kinds, the `popUpIndex` of an input entry.
     enum PageKind {
-        textPage = 1,
-        datePage = 2,
-        timePage = 3,
-        cityPage = 4,
-        locationPage = 5,
-        choicePage = 6
+        TextPage = 1,
+        DatePage = 2,
+        TimePage = 3,
+        CityPage = 4,
+        LocationPage = 5,
+        ChoicePage = 6
     };
     Q_ENUM(PageKind)
 
