@@ -65,46 +65,57 @@ ChatWiring::ChatWiring(const Platform& platform, StateWiring& state, ServiceWiri
         .konsantrasyonBarManager = *services.diamondBar(),
         .adverts = *services.adverts(),
         .loading = *services.loading(),
-        .sounds = {
-            .download =
-                [&storage](const QString& stored, const QString& local, QObject* owner,
-                           std::function<void(const QString&)> done) {
-                    storage.download(stored, local, owner, {}, std::move(done));
-                },
-            .localPath = [&data](const QString& name) { return data.path("/" + name); },
-            .open = [&audio](const QString& path) { return audio.open(path); },
-            .play =
-                [&sounds](Sohbet::SohbetSoundData sound, std::unique_ptr<AudioPlayer> clip) {
-                    sounds.PlaySound(sound, std::move(clip));
-                },
-        },
-        .specials = {
-            .openUrl = [&platform](const QString& url) { platform.desktop.openUrl(url); },
-            .quit = [] { QCoreApplication::quit(); },
-            .savePlayer = [&player] { player.SavePlayerData(); },
-        },
+        .sounds =
+            {
+                .download =
+                    [&storage](const QString& stored, const QString& local, QObject* owner,
+                               std::function<void(const QString&)> done) {
+                        storage.download(stored, local, owner, {}, std::move(done));
+                    },
+                .localPath = [&data](const QString& name) { return data.path("/" + name); },
+                .open = [&audio](const QString& path) { return audio.open(path); },
+                .play =
+                    [&sounds](Sohbet::SohbetSoundData sound, std::unique_ptr<AudioPlayer> clip) {
+                        sounds.PlaySound(sound, std::move(clip));
+                    },
+            },
+        .specials =
+            {
+                .openUrl = [&platform](const QString& url) { platform.desktop.openUrl(url); },
+                .quit = [] { QCoreApplication::quit(); },
+                .savePlayer = [&player] { player.SavePlayerData(); },
+            },
         // A downloaded package in the data folder wins; until there is one, those that ship with the app.
-        .packages = {
-            .path =
-                [&data, &shipped](const QString& name) {
-                    const QString downloaded = data.path("/" + name);
-                    return QFile::exists(downloaded) ? downloaded : shipped.path("packages/" + name);
-                },
-            .mainName =
-                [&player, &desktop] {
-                    return GetOnlineDataPackageNameByLanguage(player.GetChatVariableValue("language"),
-                                                              desktop.systemLanguage());
-                },
-            .smallName =
-                [&player, &desktop] {
-                    return GetOnlineSmallDataPackageNameByLanguage(player.GetChatVariableValue("language"),
-                                                                   desktop.systemLanguage());
-                },
-        },
+        .packages =
+            {
+                .path =
+                    [&data, &shipped](const QString& name) {
+                        const QString downloaded = data.path("/" + name);
+                        return QFile::exists(downloaded) ? downloaded : shipped.path("packages/" + name);
+                    },
+                .mainName =
+                    [&player, &desktop] {
+                        return GetOnlineDataPackageNameByLanguage(player.GetChatVariableValue("language"),
+                                                                  desktop.systemLanguage());
+                    },
+                .smallName =
+                    [&player, &desktop] {
+                        return GetOnlineSmallDataPackageNameByLanguage(
+                            player.GetChatVariableValue("language"), desktop.systemLanguage());
+                    },
+            },
+        .hasPicture = [&shipped](const QString& name) { return !shipped.picture(name).isEmpty(); },
+        .balance = [&services](Currency currency) { return services.economy().balance(currency); },
         .reachable =
             [&services] {
                 return !services.connectionChecker.IsChecked() || services.connectionChecker.IsConnected();
             },
+    });
+    // Until the home screens are in place, the way back shows the chat again in the mode that the home
+    // screen would leave: none.
+    m_manager->specialFunctions().setShowPage([this](SpecialFunctions::Page) {
+        m_manager->SetActive();
+        m_manager->ClickVirtualButton("");
     });
     services.loading()->setChat(m_manager.get());
     services.adverts()->setChat(m_manager.get());
@@ -117,8 +128,9 @@ void ChatWiring::start()
     ChatManager& chat = *m_manager;
     connect(
         &chat.modSohbetManager(), &ModSohbetManager::loaded, this,
-        [&chat] {
-            if (!chat.flow().chatIsActive) {
+        [&chat, &player = chat.services().playerData] {
+            // A returning user opens the chat from the home screen.
+            if (!chat.flow().chatIsActive && !player.datas().introGosterildi) {
                 chat.StartChatManager(false);
                 chat.SetActive();
             }

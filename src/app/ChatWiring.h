@@ -31,7 +31,8 @@ public:
     void start();
 
     ChatManager* manager() const { return m_manager.get(); }
-    const PreferencesObject& preferences() const { return m_preferences; }
+    // The settings assets that the engine reads; the tests shape them.
+    PreferencesObject& preferences() { return m_preferences; }
 
 private:
     PreferencesObject m_preferences;

@@ -45,7 +45,17 @@ Item {
     // Games
 
     // The home screens and the interview
-    FirstWelcomeScreen { interview: root.home.interview }
+    HomeScreen {
+        welcome: root.home.welcome
+        info: root.home.info
+        suggestions: root.home.suggestions
+        fortuneRights: root.home.fortuneRights
+        ticker: root.home.ticker
+    }
+    FirstWelcomeScreen {
+        interview: root.home.interview
+        birthCity: root.home.birthCity
+    }
 
     // The top bar
     Item {

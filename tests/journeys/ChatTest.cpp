@@ -1,4 +1,6 @@
 #include "app/ChatWiring.h"
+#include "app/StateWiring.h"
+#include "core/LocalizationManagerLurova.h"
 #include "support/WindowHarness.h"
 
 namespace lurova::test {
@@ -9,12 +11,28 @@ TEST(ChatJourney, AFirstVisitTalksAndTakesAnAnswer)
     WindowHarness app;
     app.tree().start();
     ASSERT_TRUE(app.waitFor("answer1", 60));
-    app.run(1);
+    EXPECT_TRUE(app.findText("Ben Lurova."));
     app.screenshot("chat-first-visit");
     app.tap("answer1");
-    app.run(6);
+    ASSERT_TRUE(app.runUntil([&] { return app.findText("Çok kolay.") != nullptr; }));
+    ASSERT_TRUE(app.waitFor("answer1"));
+    EXPECT_TRUE(app.findText("Tanıştığımıza sevindim"));
     app.screenshot("chat-after-answer");
-    EXPECT_TRUE(app.find("answer1"));
+
+    // Back leaves for the home screen; until it is there, the chat comes back in no mode.
+    app.key(Qt::Key_Escape);
+    ASSERT_TRUE(app.runUntil([&] { return app.findText("Yeniden buradasın.") != nullptr; }));
+}
+
+TEST(ChatJourney, AnEnglishVisitReadsTheEnglishPackage)
+{
+    WindowHarness app;
+    app.tree().state->language()->SetLanguage(LocalizationManagerLurova::kEnglish);
+    app.tree().state->playerData()->AddElementToChatVariableList("language", "1");
+    app.tree().start();
+    ASSERT_TRUE(app.waitFor("answer1", 60));
+    EXPECT_TRUE(app.findText("I am Lurova."));
+    app.screenshot("chat-first-visit-english");
 }
 
 } // namespace

@@ -41,9 +41,12 @@ void walk(bool turkish)
     app.screenshot(prefix + "5-birth-time");
     app.tap("continueButton");
     ASSERT_TRUE(app.runUntil([&] { return interview.label() == "dogum-sehri-sor"; }, 30));
-    app.run(0.5);
-    app.type("İstanbul");
+    app.tap("birthCity");
+    app.type("sanliurfa");
+    ASSERT_TRUE(app.waitFor("suggestion0"));
     app.screenshot(prefix + "6-birth-city");
+    app.tap("suggestion0");
+    app.run(0.3);
     app.tap("continueButton");
     ASSERT_TRUE(app.waitFor("choiceWheel"));
     app.run(0.5);
@@ -72,7 +75,8 @@ void walk(bool turkish)
     EXPECT_EQ(store.GetChatVariableValue("dogum ayi"), QString::number(monthShown));
     EXPECT_EQ(store.GetChatVariableValue("dogum saati"), "9");
     EXPECT_EQ(store.GetChatVariableValue("dogum dakikasi"), "59");
-    EXPECT_EQ(store.GetChatVariableValue("dogum sehri"), "istanbul");
+    EXPECT_EQ(store.GetChatVariableValue("dogum sehri"), "şanlıurfa");
+    EXPECT_TRUE(store.GetChatVariableValue("dogum sehri enlem").startsWith("37."));
     EXPECT_EQ(store.GetChatVariableValue("cinsiyet"), "erkek");
     EXPECT_EQ(store.GetChatVariableValue("medeni durum"), "ilişkisi var");
     EXPECT_TRUE(store.datas().introGosterildi);

@@ -3,9 +3,11 @@
 #include "model/BilgiEkraniSettings.h"
 #include "model/BuiltInChats.h"
 #include "model/DefaultVariables.h"
+#include "model/FocusPanelData.h"
 #include "model/Json.h"
 #include "model/LevelData.h"
 #include "model/TerminalSohbet.h"
+#include "model/TopBarSlideData.h"
 #include "model/TranslatedEditValue.h"
 
 namespace lurova::content {
@@ -51,7 +53,10 @@ const AssetKind kAssets[] = {
     {"TerminalVeritabani", make<std::vector<TerminalSohbet>>},
     {"ModUsageStat", make<ModUsageStat>},
     {"TranslatedEditValues", make<std::vector<TranslatedEditValue>>},
-    {"TranslatedEditValues", make<std::vector<TranslatedEditValue>>},
+    {"TopBarSlideData", make<TopBarSlideData>},
+    {"FocusPanelData", make<FocusPanelData>},
+    {"ZoomPanelData", make<ZoomPanelData>},
+    {"VideoPanelData", make<VideoPanelData>},
 };
 
 } // namespace

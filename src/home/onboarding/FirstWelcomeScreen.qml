@@ -8,6 +8,7 @@ Item {
     id: root
 
     required property FirstWelcomeScreenManager interview
+    required property InputFieldSuggestion birthCity
 
     objectName: "interview"
     anchors.fill: parent
@@ -79,13 +80,10 @@ Item {
 
         TextBox {
             objectName: "interviewField"
-            visible: root.interview.inputShown && (root.interview.pageKind === FirstWelcomeScreenManager.TextPage
-                                                   || root.interview.pageKind === FirstWelcomeScreenManager.CityPage)
+            visible: root.interview.inputShown && root.interview.pageKind === FirstWelcomeScreenManager.TextPage
             x: Theme.margin * 2
             width: parent.width - 4 * Theme.margin
-            placeholderText: root.interview.pageKind === FirstWelcomeScreenManager.CityPage
-                             ? Tr.t("Doğduğun şehir", "Your city of birth")
-                             : Tr.t("Buraya yaz", "Write here")
+            placeholderText: Tr.t("Buraya yaz", "Write here")
             onTextEdited: root.interview.setAnswer(text)
             Keys.onReturnPressed: root.interview.ChangePage(true)
             // Each page that asks for a text begins empty, with the keyboard on it.
@@ -94,6 +92,19 @@ Item {
                     clear()
                     forceActiveFocus()
                 }
+            }
+        }
+
+        // The birth city comes from the world city list; a chosen city is the page's answer.
+        BirthCityField {
+            objectName: "interviewCity"
+            visible: root.interview.inputShown && root.interview.pageKind === FirstWelcomeScreenManager.CityPage
+            x: Theme.margin * 2
+            width: parent.width - 4 * Theme.margin
+            field: root.birthCity
+            onVisibleChanged: {
+                if (visible)
+                    root.birthCity.activated()
             }
         }
 

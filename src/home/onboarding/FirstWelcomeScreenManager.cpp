@@ -253,6 +253,8 @@ Routine FirstWelcomeScreenManager::changePage(bool next)
 {
     m_changing = true;
     emit changed();
+    if (m_location && m_location->takeCheckAgain())
+        m_location->startLocating(true);
     if (next && special(m_sohbet) == QLatin1String("astroloji api")) {
         m_buttonsShown = false;
         emit changed();

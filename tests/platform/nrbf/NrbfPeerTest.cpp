@@ -2,6 +2,7 @@
 // it writes. The peer is compiled from peer/Peer.cs when the tests run.
 #include "PeerMirror.h"
 #include "SampleRecord.h"
+#include "model/BilgiEkraniSettings.h"
 #include "model/OnlineSohbetData.h"
 #include "model/PlayerData.h"
 #include "model/RecordNrbf.h"
@@ -65,6 +66,7 @@ protected:
         PeerMirror mirror;
         mirror.add<PlayerData>();
         mirror.add<OnlineSohbetData>();
+        mirror.add<BilgiEkraniSettings::AciklamaPopUpData>();
         const QString source = QCoreApplication::applicationDirPath() + "/../nrbf-peer-records/Records.cs";
         if (writeAtomically(source, QByteArray::fromStdString(mirror.source())))
             s_recordsPeer = compilePeer("nrbf-peer-records", source, &s_recordsFailure);
@@ -135,9 +137,9 @@ TEST_F(NrbfPeerTest, WhatThePeerWritesBackOfOursIsUnchanged)
     EXPECT_EQ(describe(*back->at(2)), describe(Sample{}));
 }
 
-// The real save record and a real package, through the peer and back: it reads every class and member that we
-// write, and we read its layout of them.
-TEST_F(NrbfPeerTest, TheSaveRecordAndAPackageSurviveThePeer)
+// The real save record, a real package and the explanation pop-up's state, through the peer and back: it
+// reads every class and member that we write, and we read its layout of them.
+TEST_F(NrbfPeerTest, TheStoredRecordsSurviveThePeer)
 {
     PlayerData player;
     player.chatDegiskenleri = {{"isim", "İpek"}};
@@ -168,6 +170,13 @@ TEST_F(NrbfPeerTest, TheSaveRecordAndAPackageSurviveThePeer)
     ASSERT_TRUE(packageBack.ok()) << packageBack.error().toString();
     EXPECT_EQ(writeNrbf(*packageBack), bytes);
     EXPECT_EQ(packageBack->at(0), packageBack->at(3));
+
+    BilgiEkraniSettings::AciklamaPopUpData explanations;
+    explanations.burc = {{{"Yay burcusun."}, {"You are a Sagittarius."}, {"burc", "yay"}}, {}};
+    const QByteArray state = writeNrbf(explanations);
+    const auto stateBack = readNrbf<BilgiEkraniSettings::AciklamaPopUpData>(echoedByRecordsPeer(state));
+    ASSERT_TRUE(stateBack.ok()) << stateBack.error().toString();
+    EXPECT_EQ(writeNrbf(*stateBack), state);
 }
 
 } // namespace
