@@ -62,7 +62,8 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
           platform.loop, platform.clock, platform.random, *state.playerData(), state.chatVariables(),
           *state.language(),
           loadSettingsAsset<std::vector<TerminalSohbet>>(platform.shipped,
-                                                         QStringLiteral("TerminalVeritabani"))))
+                                                         QStringLiteral("TerminalVeritabani")))),
+      m_camera(platform.loop, m_cameraDevice, *state.playerData())
 {
     if (m_preferences.gunlukModlarNew.empty())
         m_preferences.gunlukModlarNew = m_preferences.gunlukModlar;

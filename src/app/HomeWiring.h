@@ -3,6 +3,8 @@
 
 #include "home/astrology/AstrologyLookups.h"
 #include "home/astrology/NatalWheel.h"
+#include "home/camera/ProfilePhotoCamera.h"
+#include "home/camera/QtCameraDevice.h"
 #include "home/cities/InputFieldSuggestion.h"
 #include "home/info/BilgiEkraniManager.h"
 #include "home/location/OpenWeatherApi.h"
@@ -46,6 +48,7 @@ class HomeWiring : public QObject {
     Q_PROPERTY(lurova::OpenWeatherApi* weather READ weather CONSTANT)
     Q_PROPERTY(lurova::NatalWheel* natalWheel READ natalWheel CONSTANT)
     Q_PROPERTY(lurova::FirstWelcomeScreenManager* interview READ interview CONSTANT)
+    Q_PROPERTY(lurova::ProfilePhotoCamera* camera READ camera CONSTANT)
 
 public:
     HomeWiring(const Platform& platform, StateWiring& state, ServiceWiring& services, ChatWiring& chat,
@@ -72,6 +75,8 @@ public:
 
     // Start-up opens it on a first run and waits for its `interviewEnded`.
     FirstWelcomeScreenManager* interview() { return m_interview.get(); }
+    // The profile photo opens it; it hands on the photo taken or the file picked.
+    ProfilePhotoCamera* camera() { return &m_camera; }
 
 private:
     const BilgiEkraniSettings m_settings;
@@ -90,6 +95,8 @@ private:
     class InterviewServices;
     std::unique_ptr<InterviewServices> m_interviewServices;
     std::unique_ptr<FirstWelcomeScreenManager> m_interview;
+    QtCameraDevice m_cameraDevice;
+    ProfilePhotoCamera m_camera;
     std::unique_ptr<HomeChatLink> m_chatLink;
 };
 

@@ -52,6 +52,7 @@ Item {
         fortuneRights: root.home.fortuneRights
         ticker: root.home.ticker
     }
+    ProfilePhotoCameraView { camera: root.home.camera }
     FirstWelcomeScreen {
         interview: root.home.interview
         birthCity: root.home.birthCity
