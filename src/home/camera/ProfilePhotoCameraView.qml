@@ -73,6 +73,12 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             text: Tr.t("Galeriden bir fotoğraf seçebilirsin.", "You can pick a photo from your gallery.")
         }
+        OutlineButton {
+            objectName: "cameraGalleryLarge"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: Tr.t("Galeriden seç", "Choose from gallery")
+            onClicked: gallery.open()
+        }
     }
 
     IconButton {

@@ -386,6 +386,25 @@ void FirstWelcomeScreenManager::timeChanged(int hour, int minute)
     m_player.AddElementToChatVariableList(QStringLiteral("dogum dakikasi"), QString::number(minute));
 }
 
+void FirstWelcomeScreenManager::ButtonTimerSelecterOk()
+{
+    if (m_saatPopClosed)
+        return;
+    m_saatPopClosed = true;
+    m_timeLookups.start(RequestAstrologyApi());
+}
+
+Routine FirstWelcomeScreenManager::RequestAstrologyApi()
+{
+    m_player.AddElementToChatVariableList(QStringLiteral("dogum saati"),
+                                          QString::number(m_timeSelecter.hour()));
+    m_player.AddElementToChatVariableList(QStringLiteral("dogum dakikasi"),
+                                          QString::number(m_timeSelecter.minute()));
+    // Each look-up has its limit, so the selector is never locked for good.
+    co_await lookUpBirth();
+    m_saatPopClosed = false;
+}
+
 void FirstWelcomeScreenManager::SoyisimKontrol()
 {
     const QString surname = m_player.GetChatVariableValue(QStringLiteral("soyisim")).trimmed();

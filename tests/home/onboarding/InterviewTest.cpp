@@ -235,6 +235,24 @@ TEST_F(Interview, LookUpsGetSignedCoordinatesAndAServiceThatIsDownDoesNotHoldThe
     EXPECT_DOUBLE_EQ(birth.longitude, 18.4241);
 }
 
+TEST_F(Interview, TheTimeSelectorsOkWritesTheTimeAndIgnoresASecondPressUntilTheLookUpsEnd)
+{
+    RecordingLookups lookups;
+    lookups.answer = false;
+    interview().setLookups(&lookups);
+    interview().open();
+    interview().timeSelecter()->setTime(9, 5);
+    interview().ButtonTimerSelecterOk();
+    interview().ButtonTimerSelecterOk();
+    EXPECT_EQ(variable("dogum saati"), "9");
+    EXPECT_EQ(variable("dogum dakikasi"), "5");
+    EXPECT_TRUE(interview().saatPopClosed());
+    EXPECT_EQ(lookups.asked.size(), 1u);
+    ASSERT_TRUE(
+        runUntil([&] { return !interview().saatPopClosed(); }, 3 * FirstWelcomeScreenManager::kLookupLimit));
+    EXPECT_EQ(lookups.asked.size(), 2u);
+}
+
 TEST_F(Interview, TheLocationPageIsLockedForThreeSecondsThenNeedsNoAnswer)
 {
     interview().open();
