@@ -61,6 +61,11 @@ Item {
         ticker: root.home.ticker
         explanations: root.home.explanations
     }
+    ProfilePhotoCameraView { camera: root.home.camera }
+    FirstWelcomeScreen {
+        interview: root.home.interview
+        birthCity: root.home.birthCity
+    }
 
     // The top bar
     Item {
