@@ -44,6 +44,8 @@ struct ChatJourney : WindowHarness {
         opening->parlamaRengi = Sohbet::GlowEffectColor::mor;
         opening->sayac = 20;
         opening->sayacTipi = Sohbet::sayacTipiEnum::bar;
+        opening->soundData.id = "kristal";
+        opening->soundData.showPauseButton = true;
         opening->cevaplar = {answer("Üç kart açalım mı?", "kartlar"), answer("Önce kahveme bak", "fincan")};
 
         cards = said("kartlar", "Kartların masada. Ay, Yıldız ve Güneş yan yana geldi; geçmişin, bugünün ve "
@@ -128,6 +130,7 @@ TEST(ChatPresentation, AConversationShowsItsBubblesAnswersTilesAndPanels)
     }
     EXPECT_TRUE(app.findText("Elbette İpek."));
     EXPECT_TRUE(app.find("countdownBar"));
+    EXPECT_TRUE(app.find("soundButton"));
     EXPECT_TRUE(app.find("changeTopic"));
     app.screenshot("chat-persona-and-answers");
     app.screen().setTyping(false);
