@@ -15,7 +15,7 @@ Item {
     readonly property real avatar: 40
 
     width: Theme.canvasWidth
-    height: body.height + 10
+    height: Math.max(body.height, bubble.sound ? root.avatar + 52 : 0) + 10
 
     Rectangle {
         objectName: "personaAvatar"
@@ -121,9 +121,9 @@ Item {
 
     SoundButton {
         objectName: "soundButton"
-        anchors.left: body.right
-        anchors.leftMargin: 6
-        anchors.verticalCenter: body.verticalCenter
+        // Under the persona's picture, beside the message that plays.
+        x: Theme.margin - 8
+        y: root.avatar + 4
         sound: root.bubble.sound
     }
 }
