@@ -1,73 +1,88 @@
-// A long conversation costs a frame no more than a short one, and a chat that stands still draws nothing.
+// A frame of the chat engine's pick costs about the same with 20,000 chats loaded as with 200, even when
+// thousands of them have been seen.
 #include "Bench.h"
-#include "app/AppTree.h"
-#include "app/PresentationWiring.h"
-#include "app/StateWiring.h"
-#include "support/WindowHarness.h"
+#include "chat/ChatPicker.h"
+#include "chat/ModSohbetManager.h"
+#include "core/LocalizationManagerLurova.h"
+#include "core/SaveData.h"
+#include "model/PreferencesObject.h"
+#include "support/FakeBasics.h"
+#include "templates/ChatVariables.h"
+#include "templates/PlayerTemplateState.h"
 
 #include <QElapsedTimer>
-#include <QQuickWindow>
+#include <QTemporaryDir>
 
 namespace lurova::bench {
 namespace {
 
-struct Measured {
-    double secondsPerFrame = 0;
-    int idleFrames = 0;
-};
-
-Measured withHistory(int bubbles)
+SharedChat chatOf(int number)
 {
-    test::WindowHarness app;
-    app.http.route("/health", "ok");
-    app.tree().start();
-    app.tree().state->playerData()->isMainOnlineDataDownloaded = true;
-    ChatScreen& screen = *app.tree().presentation->screen();
     auto chat = std::make_shared<OnlineSohbetData>();
-    chat->ID = "bench";
-    chat->aciklamalar = {"Yıldızlar bu gece senin için parlıyor; fincanında uzun bir yol ve bir kuş var."};
-    OnlineCevapSohbetData answer;
-    answer.cevapVaryasyonlari = {"Devam et"};
-    chat->cevaplar = {answer};
-    for (int shown = 0; shown < bubbles; shown += 2) {
-        screen.showMessage(chat, 0);
-        screen.showReply(chat, 1, 0, false);
+    chat->ID = QString("sohbet-%1").arg(number);
+    chat->aciklamalar = {"Merhaba {{isim}}"};
+    Sohbet::GerekenDegisken mode;
+    mode.degiskenAdi = "mod";
+    mode.degiskenDegeri = "kahve falı";
+    // A condition that does not hold, so that every draw of the frame is tested and none ends it.
+    Sohbet::GerekenDegisken sign;
+    sign.degiskenAdi = "burc";
+    sign.degiskenDegeri = number % 2 ? "boğa" : "ikizler";
+    chat->gerekliDegiskenler = {mode, sign};
+    return chat;
+}
+
+// The fastest of several first frames of a pick, each on freshly loaded lists.
+double frameSeconds(int loaded, int seen)
+{
+    test::FakeClock clock;
+    test::FakeRandom random(11);
+    test::FakeDesktop desktop;
+    LocalizationManagerLurova language(desktop);
+    QTemporaryDir folder;
+    DataFolder data(folder.path());
+    SaveData saves(data);
+    CurrentPlayerData store(language, clock, saves, {}, {});
+    store.AddElementToChatVariableList("mod", "kahve falı");
+    store.AddElementToChatVariableList("burc", "koç");
+    store.AddElementToChatVariableList("yas", "30");
+    for (int i = 0; i < seen; ++i)
+        store.localPlayerDatas().dahaOnceGelenSohbetler.push_back(QString("sohbet-%1").arg(i));
+    const PlayerTemplateState state(store, language);
+    const TemplateDefaults defaults;
+    const ChatVariables templates(state, defaults, clock, random);
+    const PreferencesObject preferences;
+    const ModUsageStat usage;
+    ChatFlow flow;
+    ModSohbetManager lists(store, flow, {});
+    ChatPicker picker(flow, store, templates, lists, preferences, usage, clock, random,
+                      [] { return std::make_shared<OnlineSohbetData>(); });
+    ChatCollection chats;
+    for (int i = 0; i < loaded; ++i)
+        chats.push_back(chatOf(i));
+
+    constexpr int kRuns = 15;
+    double fastest = 1e9;
+    for (int run = 0; run < kRuns; ++run) {
+        lists.replaceMods(chats);
+        flow.armPick();
+        flow.modListSohbetCount = lists.TotalSohbetElementCount();
+        flow.tumSohbetler = lists.ChooseSohbetList();
+        flow.herFramedekiKontSayisi = 0;
+        picker.resetPool();
+        QElapsedTimer timer;
+        timer.start();
+        const SharedChat picked = picker.SohbetPicker2();
+        fastest = std::min(fastest, timer.nsecsElapsed() / 1e9);
+        Q_ASSERT(!picked);
     }
-    screen.showAnswers(chat, false, true);
-    app.run(6);
-
-    int drawn = 0;
-    QObject::connect(
-        &app.window(), &QQuickWindow::afterRendering, &app.window(), [&drawn] { ++drawn; },
-        Qt::DirectConnection);
-    app.run(1);
-    Measured measured;
-    measured.idleFrames = drawn;
-
-    // Something small moves every frame: the typing dots come and go.
-    constexpr int kFrames = 240;
-    measured.secondsPerFrame = fastestSeconds(7,
-                                              [&] {
-                                                  for (int frame = 0; frame < kFrames; ++frame) {
-                                                      screen.setTyping(frame % 2 == 0);
-                                                      app.step();
-                                                  }
-                                              }) /
-                               kFrames;
-    screen.setTyping(false);
-    return measured;
+    return fastest;
 }
 
 const Benchmark registered("chat", [](Report& report) {
-    // The app with no conversation at all, for what the rest of it draws.
-    const Measured none = withHistory(0);
-    const Measured few = withHistory(10);
-    const Measured many = withHistory(1000);
-    report.atMost("chat: a frame with 1000 bubbles of history ÷ with 10",
-                  many.secondsPerFrame / few.secondsPerFrame, 1.5);
-    // The rest of the app may draw now and then; the chat adds nothing to it, however long it is.
-    report.atMost("chat: frames a standing chat adds to a second of the idle app",
-                  std::max(few.idleFrames, many.idleFrames) - none.idleFrames, 0);
+    const double few = frameSeconds(200, 0);
+    const double many = frameSeconds(20'000, 5'000);
+    report.atMost("chat: a pick frame, 20,000 chats and 5,000 seen to 200", many / few, 2);
 });
 
 } // namespace

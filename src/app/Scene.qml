@@ -1,7 +1,9 @@
 // Everything on the canvas, from the back to the front.
 import QtQuick
 import Lurova.App
+import Lurova.Chat
 import Lurova.Core
+import Lurova.Home
 import Lurova.Kit
 import Lurova.Presentation
 
@@ -31,7 +33,12 @@ Item {
     // Backgrounds
 
     // The chat
-    ChatView { screen: root.presentation.screen }
+    ChatView {
+        anchors.fill: parent
+        chat: root.chat.manager
+        scroller: root.services.scroller
+    }
+    ConversationView { screen: root.presentation.screen }
 
     // Readings under and over the chat
 
@@ -40,6 +47,13 @@ Item {
     // Games
 
     // The home screens and the interview
+    HomeScreen {
+        welcome: root.home.welcome
+        info: root.home.info
+        suggestions: root.home.suggestions
+        fortuneRights: root.home.fortuneRights
+        ticker: root.home.ticker
+    }
 
     // The top bar
     Item {

@@ -24,6 +24,10 @@ public:
                   PresentationWiring& presentation, InboxWiring& inbox, HomeWiring& home);
 
     void start();
+
+private:
+    StateWiring& m_state;
+    HomeWiring& m_home;
 };
 
 } // namespace lurova

@@ -10,26 +10,26 @@
 
 namespace lurova {
 
-void BubbleColumn::append(QObject* bubble, const QString& kind)
+void ShownBubbles::append(QObject* bubble, const QString& kind)
 {
     beginInsertRows({}, int(m_entries.size()), int(m_entries.size()));
     m_entries.push_back({bubble, kind});
     endInsertRows();
 }
 
-void BubbleColumn::clear()
+void ShownBubbles::clear()
 {
     beginResetModel();
     m_entries.clear();
     endResetModel();
 }
 
-int BubbleColumn::rowCount(const QModelIndex& parent) const
+int ShownBubbles::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_entries.size());
 }
 
-QVariant BubbleColumn::data(const QModelIndex& index, int role) const
+QVariant ShownBubbles::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= int(m_entries.size()))
         return {};
@@ -41,7 +41,7 @@ QVariant BubbleColumn::data(const QModelIndex& index, int role) const
     return {};
 }
 
-QHash<int, QByteArray> BubbleColumn::roleNames() const
+QHash<int, QByteArray> ShownBubbles::roleNames() const
 {
     return {{KindRole, "kind"}, {BubbleRole, "bubble"}};
 }

@@ -28,7 +28,7 @@ class SpeechBubbleRight;
 
 // The bubbles of the conversation, oldest first. Only those in view get a delegate, so a long history costs
 // a frame nothing.
-class BubbleColumn : public QAbstractListModel {
+class ShownBubbles : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -54,7 +54,7 @@ class ChatScreen : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(lurova::BubbleColumn* column READ column CONSTANT)
+    Q_PROPERTY(lurova::ShownBubbles* column READ column CONSTANT)
     Q_PROPERTY(QVariantList answers READ answers NOTIFY answersChanged)
     Q_PROPERTY(int answerRows READ answerRows NOTIFY answersChanged)
     Q_PROPERTY(bool typing READ typing NOTIFY typingChanged)
@@ -94,7 +94,7 @@ public:
     // The number of bubbles a message of this variation takes.
     static int bubbleCount(const OnlineSohbetData& sohbet, int variation);
 
-    BubbleColumn* column() { return &m_column; }
+    ShownBubbles* column() { return &m_column; }
     QVariantList answers() const;
     const std::vector<AnswerBubble*>& answerBubbles() const { return m_answers; }
     int answerRows() const;
@@ -121,7 +121,7 @@ private:
     FrameLoop& m_loop;
     AnswerFunctions& m_functions;
     Assets m_assets;
-    BubbleColumn m_column;
+    ShownBubbles m_column;
     std::vector<SpeechBubbleLeft*> m_counting;
     std::vector<AnswerBubble*> m_answers;
     std::vector<AnswerBubble*> m_retired;

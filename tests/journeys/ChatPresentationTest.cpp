@@ -1,4 +1,5 @@
 // The chat on screen: a conversation tapped through in the real window, with its panels.
+#include "app/HomeWiring.h"
 #include "app/PresentationWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
@@ -81,7 +82,10 @@ struct ChatJourney : WindowHarness {
         cup->cevaplar = {answer("Kuş ne anlatıyor?"), answer("Yolun sonunda ne var?")};
         package = {opening, cards, cup};
 
+        // The conversation is this journey's own, told through the presentation alone.
         PlayerStage& stage = tree().presentation->stage();
+        stage.engine.currentChat = [this] { return current; };
+        stage.engine.appendedChats = {};
         stage.engine.sohbetTimer = [this] { return std::max(0.0, 20 - (loop.time() - timerStart)); };
         stage.engine.nextChatOf = [this](const OnlineCevapSohbetData& tapped) {
             return findChat(package, tapped.sonrakiSohbetID);
@@ -95,6 +99,8 @@ struct ChatJourney : WindowHarness {
             if (next)
                 say(next);
         };
+        // Past the home screen, into the chat.
+        tree().home->welcome()->ButtonSohbeteGec();
         run(1);
     }
 

@@ -99,6 +99,8 @@ TEST(Economy, AnInterstitialHoldsTheClockUntilItIsClosed)
 TEST(Economy, TheLoadingOverlayHoldsTheChatUntilTheContentIsIn)
 {
     EconomyJourney app;
+    // The shipped packages may already be in; the overlay is for the time before the main one arrives.
+    app.tree().state->playerData()->isMainOnlineDataDownloaded = false;
     EXPECT_TRUE(app.services().loading()->holdBack("kahve fali", {"ana menu"}));
     app.waitFor("loadingOverlay");
     app.screenshot("economy-loading");

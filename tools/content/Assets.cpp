@@ -7,6 +7,7 @@
 #include "model/Json.h"
 #include "model/LevelData.h"
 #include "model/TerminalSohbet.h"
+#include "model/TopBarSlideData.h"
 #include "model/TranslatedEditValue.h"
 
 namespace lurova::content {
@@ -52,6 +53,7 @@ const AssetKind kAssets[] = {
     {"TerminalVeritabani", make<std::vector<TerminalSohbet>>},
     {"ModUsageStat", make<ModUsageStat>},
     {"TranslatedEditValues", make<std::vector<TranslatedEditValue>>},
+    {"TopBarSlideData", make<TopBarSlideData>},
     {"FocusPanelData", make<FocusPanelData>},
     {"ZoomPanelData", make<ZoomPanelData>},
     {"VideoPanelData", make<VideoPanelData>},
