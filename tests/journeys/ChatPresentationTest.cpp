@@ -190,6 +190,25 @@ TEST(ChatPresentation, AConversationShowsItsBubblesAnswersTilesAndPanels)
     EXPECT_FALSE(app.find("focusPanel"));
 }
 
+TEST(ChatPresentation, AGlowFlashesAndATarotMessageShowsItsThreeCards)
+{
+    ChatJourney app;
+    app.say(app.opening);
+    app.cards->parlamaRengi = Sohbet::GlowEffectColor::mavi;
+    app.cards->parlamaSuresi = 0.3;
+    const QList<SpeechBubbleLeft*> bubbles = app.screen().showMessage(app.cards, 0);
+    app.run(0.36);
+    app.screenshot("chat-glow", 0);
+    const QList<QUrl> cards = {QUrl("image://art/chat-moon-card"), QUrl("image://art/chat-star-card"),
+                               QUrl("image://art/chat-sun-card")};
+    app.screen().focus()->OpenPanel(bubbles, app.cards, true, cards);
+    app.waitFor("focusCards");
+    app.screenshot("chat-focus-three-cards");
+    app.tap("focusClose");
+    app.run(1);
+    EXPECT_FALSE(app.find("focusPanel"));
+}
+
 TEST(ChatPresentation, AChatVideoPlaysOverThePausedChatAndFadesOut)
 {
     ChatJourney app;
