@@ -5,7 +5,8 @@ import Lurova.Chat
 import Lurova.Core
 import Lurova.Home
 import Lurova.Kit
-import Lurova.Presentation
+import Lurova.Presentation as Presentation
+import Lurova.Readings
 
 Item {
     id: root
@@ -38,9 +39,14 @@ Item {
         chat: root.chat.manager
         scroller: root.services.scroller
     }
-    ConversationView { screen: root.presentation.screen }
+    // The conversation as the presentation draws it, while it is the one on screen.
+    Presentation.ConversationView { screen: root.presentation.screen }
 
     // Readings under and over the chat
+    TarotPanel {
+        anchors.bottom: parent.bottom
+        picker: root.readings.tarot
+    }
 
     // Activity panels
 
@@ -53,6 +59,7 @@ Item {
         suggestions: root.home.suggestions
         fortuneRights: root.home.fortuneRights
         ticker: root.home.ticker
+        explanations: root.home.explanations
     }
 
     // The top bar
@@ -75,9 +82,9 @@ Item {
     }
 
     // The focus and video panels
-    FocusPanelView { panel: root.presentation.screen.focus }
-    PhotoPagerView { panel: root.presentation.screen.pager }
-    VideoPanelView { panel: root.presentation.screen.video }
+    Presentation.FocusPanelView { panel: root.presentation.screen.focus }
+    Presentation.PhotoPagerView { panel: root.presentation.screen.pager }
+    Presentation.VideoPanelView { panel: root.presentation.screen.video }
 
     // The inbox's pop-ups, reviews and administration
 

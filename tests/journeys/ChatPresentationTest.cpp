@@ -1,3 +1,4 @@
+#include "app/HomeWiring.h"
 // The chat on screen: a conversation tapped through in the real window, with its panels.
 #include "app/HomeWiring.h"
 #include "app/PresentationWiring.h"
@@ -31,6 +32,8 @@ struct ChatJourney : WindowHarness {
     {
         http.route("/health", "ok");
         tree().start();
+        // The chat is open: the home screen that start-up shows has handed over to it.
+        tree().home->welcome()->SetActive(false, false);
         tree().state->playerData()->isMainOnlineDataDownloaded = true;
         tree().state->playerData()->AddElementToChatVariableList("isim", "İpek");
         ServiceWiring& services = *tree().services;
