@@ -40,7 +40,7 @@ Item {
         scroller: root.services.scroller
     }
     // The conversation as the presentation draws it, while it is the one on screen.
-    Presentation.ChatView { screen: root.presentation.screen }
+    Presentation.ConversationView { screen: root.presentation.screen }
 
     // Readings under and over the chat
     TarotPanel {
