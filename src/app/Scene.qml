@@ -1,4 +1,5 @@
 // Everything on the canvas, from the back to the front.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Lurova.App
 import Lurova.Core
@@ -20,6 +21,8 @@ Item {
 
     anchors.fill: parent
 
+    property bool accountOpen: false
+
     // Interface texts follow the language that the player state applies.
     Binding {
         target: Tr
@@ -28,8 +31,14 @@ Item {
     }
 
     // Backgrounds
+    Wallpapers { intro: root.startup.intro }
 
     // The chat
+    Item {
+        objectName: "chatArea"
+        anchors.fill: parent
+        visible: root.startup.chatOpen
+    }
 
     // Readings under and over the chat
 
@@ -42,6 +51,7 @@ Item {
     // The top bar
     Item {
         objectName: "currencyBars"
+        visible: root.startup.intro.panel === IntroManager.None
         x: Theme.margin
         y: Theme.margin
         width: parent.width - 2 * Theme.margin
@@ -50,6 +60,15 @@ Item {
         CurrencyBar {
             objectName: "goldBar"
             bar: root.services.goldBar
+        }
+        IconButton {
+            objectName: "accountButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.startup.chatOpen
+            iconName: "person"
+            text: Tr.t("Hesabım", "My account")
+            onClicked: root.accountOpen = true
         }
         CurrencyBar {
             objectName: "diamondBar"
@@ -63,6 +82,24 @@ Item {
     // The inbox's pop-ups, reviews and administration
 
     // Accounts, the store and start-up
+    Reveal {
+        shown: root.accountOpen && root.startup.authentication.signedIn
+        sourceComponent: AccountPanel {
+            authentication: root.startup.authentication
+            deletion: root.startup.deletion
+            onClosed: root.accountOpen = false
+        }
+    }
+    DeleteDataPanel { deletion: root.startup.deletion }
+    LoginPanel {
+        login: root.startup.login
+        authentication: root.startup.authentication
+    }
+    StartupPanels {
+        intro: root.startup.intro
+        record: root.startup.record
+        player: root.player.playerData
+    }
     LoadingOverlay { overlay: root.services.loading }
 
     // Menus

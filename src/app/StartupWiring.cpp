@@ -1,13 +1,102 @@
 #include "app/StartupWiring.h"
 
+#include "app/ServiceWiring.h"
+#include "app/StateWiring.h"
+#include "core/SettingsAssets.h"
+#include "model/PreferencesObject.h"
+#include "platform/Desktop.h"
+#include "platform/FrameLoop.h"
 #include "platform/Platform.h"
 
 namespace lurova {
 
-StartupWiring::StartupWiring(const Platform&, StateWiring&, ServiceWiring&, ChatWiring&, PresentationWiring&,
-                             InboxWiring&, HomeWiring&)
-{}
+StartupWiring::StartupWiring(const Platform& platform, StateWiring& state, ServiceWiring& services,
+                             ChatWiring&, PresentationWiring&, InboxWiring&, HomeWiring&)
+    : m_state(state)
+{
+    CurrentPlayerData& player = *state.playerData();
+    m_record = std::make_unique<OnlineRecord>(platform.loop, platform.clock, platform.desktop, player,
+                                              services.database, services.accounts);
+    m_focusSaving = std::make_unique<FocusSaving>(platform.desktop, platform.clock, player, *m_record);
+    // Our platform layer reports Android to the update offer, the store this build is published in.
+    m_gates = std::make_unique<ReleaseGates>(player, state.saves(), services.database, services.storage,
+                                             *this, Desktop::version(), ReleaseGates::StorePlatform::android);
+    m_authentication = std::make_unique<AuthenticationManager>(AuthenticationManager::Services{
+        .loop = platform.loop,
+        .clock = platform.clock,
+        .random = platform.random,
+        .desktop = platform.desktop,
+        .accounts = services.accounts,
+        .player = player,
+        .saves = state.saves(),
+        .record = *m_record,
+        .menus = *services.menus(),
+    });
+    m_login = std::make_unique<LoginPanelHandler>(platform.loop, *m_authentication);
+    m_deletion = std::make_unique<PanelDeleteUserData>(PanelDeleteUserData::Services{
+        .clock = platform.clock,
+        .desktop = platform.desktop,
+        .accounts = services.accounts,
+        .authentication = *m_authentication,
+        .player = player,
+        .saves = state.saves(),
+        .storedSettings = platform.storedSettings,
+        .database = services.database,
+    });
+    const auto preferences = loadSettingsAsset<PreferencesObject>(platform.shipped, "Preferences");
+    m_intro = std::make_unique<IntroManager>(IntroManager::Services{
+        .loop = platform.loop,
+        .random = platform.random,
+        .probe = services.connectionChecker,
+        .player = player,
+        .seasons = state.seasons(),
+        .accounts = services.accounts,
+        .authentication = *m_authentication,
+        .record = *m_record,
+        .login = *m_login,
+        .handOver = *this,
+        .runningVersion = Desktop::version(),
+        .editVideos = preferences.editVideos,
+        .kahveFaliVideos = preferences.kahveFaliVideos,
+    });
 
-void StartupWiring::start() {}
+    connect(m_record.get(), &OnlineRecord::readStarted, m_gates.get(),
+            &ReleaseGates::GetOnlineDatabaseVersion);
+    connect(m_record.get(), &OnlineRecord::recordReached, m_gates.get(), &ReleaseGates::GetVersionInfo);
+}
+
+StartupWiring::~StartupWiring() = default;
+
+void StartupWiring::start()
+{
+    m_authentication->setUp();
+}
+
+void StartupWiring::openOnboarding()
+{
+    // The interview comes later; until then a new user goes straight through to the chat.
+    m_intro->OnboardingEnded();
+}
+
+void StartupWiring::openChat()
+{
+    m_chatOpen = true;
+    emit chatOpenChanged();
+}
+
+void StartupWiring::openHome()
+{
+    m_state.playerData()->AddElementToChatVariableList(QStringLiteral("mod"), QString());
+}
+
+void StartupWiring::OnlineFallariYukle(bool callBack, bool, bool skipMainPackage)
+{
+    // The chat engine loads the packages into its lists; here only their arrival is told.
+    CurrentPlayerData& player = *m_state.playerData();
+    if (!skipMainPackage)
+        player.isMainOnlineDataDownloaded = true;
+    if (callBack)
+        emit player.onlineDatabaseLoadEvent();
+}
 
 } // namespace lurova

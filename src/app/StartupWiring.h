@@ -1,8 +1,18 @@
-// The start-up sequence, which leads into all the rest.
+// The start-up sequence, which leads into all the rest, with sign-in, the online record and its uploads.
 #pragma once
+
+#include "core/FocusSaving.h"
+#include "core/account/AuthenticationManager.h"
+#include "core/account/LoginPanelHandler.h"
+#include "core/account/PanelDeleteUserData.h"
+#include "core/startup/IntroManager.h"
+#include "core/sync/OnlineRecord.h"
+#include "core/sync/ReleaseGates.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
+
+#include <memory>
 
 namespace lurova {
 
@@ -14,16 +24,51 @@ class PresentationWiring;
 class ServiceWiring;
 class StateWiring;
 
-class StartupWiring : public QObject {
+class StartupWiring : public QObject, public StartupHandOver, public ContentPackages {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
+    Q_PROPERTY(lurova::IntroManager* intro READ intro CONSTANT)
+    Q_PROPERTY(lurova::AuthenticationManager* authentication READ authentication CONSTANT)
+    Q_PROPERTY(lurova::LoginPanelHandler* login READ login CONSTANT)
+    Q_PROPERTY(lurova::OnlineRecord* record READ record CONSTANT)
+    Q_PROPERTY(lurova::PanelDeleteUserData* deletion READ deletion CONSTANT)
+    // The chat area is on screen: the sequence has handed over.
+    Q_PROPERTY(bool chatOpen READ chatOpen NOTIFY chatOpenChanged)
 
 public:
     StartupWiring(const Platform& platform, StateWiring& state, ServiceWiring& services, ChatWiring& chat,
                   PresentationWiring& presentation, InboxWiring& inbox, HomeWiring& home);
+    ~StartupWiring() override;
 
     void start();
+
+    IntroManager* intro() { return m_intro.get(); }
+    AuthenticationManager* authentication() { return m_authentication.get(); }
+    LoginPanelHandler* login() { return m_login.get(); }
+    OnlineRecord* record() { return m_record.get(); }
+    PanelDeleteUserData* deletion() { return m_deletion.get(); }
+    ReleaseGates& gates() { return *m_gates; }
+    bool chatOpen() const { return m_chatOpen; }
+
+signals:
+    void chatOpenChanged();
+
+private:
+    void openOnboarding() override;
+    void openChat() override;
+    void openHome() override;
+    void OnlineFallariYukle(bool callBack, bool skipSmallPackage, bool skipMainPackage) override;
+
+    StateWiring& m_state;
+    bool m_chatOpen = false;
+    std::unique_ptr<OnlineRecord> m_record;
+    std::unique_ptr<FocusSaving> m_focusSaving;
+    std::unique_ptr<ReleaseGates> m_gates;
+    std::unique_ptr<AuthenticationManager> m_authentication;
+    std::unique_ptr<LoginPanelHandler> m_login;
+    std::unique_ptr<PanelDeleteUserData> m_deletion;
+    std::unique_ptr<IntroManager> m_intro;
 };
 
 } // namespace lurova
