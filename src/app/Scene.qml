@@ -1,5 +1,4 @@
 // Everything on the canvas, from the back to the front.
-pragma ComponentBehavior: Bound
 import QtQuick
 import Lurova.App
 import Lurova.Core
@@ -20,8 +19,6 @@ Item {
     required property StartupWiring startup
 
     anchors.fill: parent
-
-    property bool accountOpen: false
 
     // Interface texts follow the language that the player state applies.
     Binding {
@@ -68,7 +65,7 @@ Item {
             visible: root.startup.chatOpen
             iconName: "person"
             text: Tr.t("Hesabım", "My account")
-            onClicked: root.accountOpen = true
+            onClicked: root.startup.authentication.accountScreen = true
         }
         CurrencyBar {
             objectName: "diamondBar"
@@ -82,13 +79,9 @@ Item {
     // The inbox's pop-ups, reviews and administration
 
     // Accounts, the store and start-up
-    Reveal {
-        shown: root.accountOpen && root.startup.authentication.signedIn
-        sourceComponent: AccountPanel {
-            authentication: root.startup.authentication
-            deletion: root.startup.deletion
-            onClosed: root.accountOpen = false
-        }
+    AccountScreen {
+        authentication: root.startup.authentication
+        deletion: root.startup.deletion
     }
     DeleteDataPanel { deletion: root.startup.deletion }
     LoginPanel {

@@ -87,6 +87,9 @@ void StartupWiring::openChat()
 void StartupWiring::openHome()
 {
     m_state.playerData()->AddElementToChatVariableList(QStringLiteral("mod"), QString());
+    // The home screens come later; until then a returning user goes on to the chat as well.
+    if (!m_intro->goToChatScreen)
+        m_intro->IntroDoneEvent();
 }
 
 void StartupWiring::OnlineFallariYukle(bool callBack, bool, bool skipMainPackage)

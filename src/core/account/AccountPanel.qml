@@ -12,6 +12,7 @@ ScreenPage {
     required property PanelDeleteUserData deletion
 
     objectName: "accountPanel"
+    onClosed: authentication.accountScreen = false
     title: Tr.t("Hesabım", "My account")
     subtitle: authentication.email !== "" ? authentication.email
               : authentication.phoneNumber !== "" ? Tr.t("Telefonla giriş yapıldı", "Signed in with a phone")

@@ -10,6 +10,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <utility>
 
 namespace lurova {
 
@@ -66,6 +67,8 @@ class AuthenticationManager : public QObject {
     Q_PROPERTY(bool phoneCodeRequested READ phoneCodeRequested NOTIFY phoneChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(lurova::Toast* popUp READ popUp CONSTANT)
+    // The account screen is open.
+    Q_PROPERTY(bool accountScreen READ accountScreen WRITE setAccountScreen NOTIFY accountScreenChanged)
 
 public:
     static constexpr double kVerificationMailSeconds = 30;
@@ -127,6 +130,12 @@ public:
     bool phoneCodeRequested() const { return !smsVerificationId.isEmpty(); }
     bool busy() const { return m_busy; }
     Toast* popUp() { return &m_popUp; }
+    bool accountScreen() const { return m_accountScreen; }
+    void setAccountScreen(bool open)
+    {
+        if (std::exchange(m_accountScreen, open) != open)
+            emit accountScreenChanged();
+    }
 
     QDateTime signInDate;
     QDateTime lastVerificationEmailSentDate;
@@ -140,6 +149,7 @@ signals:
     void providersChanged();
     void phoneChanged();
     void busyChanged();
+    void accountScreenChanged();
     // After a failed e-mail or anonymous sign-in.
     void forgetPasswordWanted();
     // A link failed: the account-linking warning.
@@ -167,6 +177,7 @@ private:
     bool m_userSignedIn = false;
     bool m_checkEmailStatusOnFocus = false;
     bool m_busy = false;
+    bool m_accountScreen = false;
     bool m_signingOut = false;
     QStringList m_providers;
 };

@@ -6,9 +6,13 @@ import Lurova.Kit
 ScreenPage {
     id: root
 
-    required property int document
+    required property LoginPanelHandler login
+    // The document asked for when the page opened; it stays while the page fades out.
+    property int document: LoginPanelHandler.Eula
 
     objectName: "legalDocument"
+    onClosed: login.CloseDocument()
+    Component.onCompleted: document = login.document
     title: {
         switch (document) {
         case LoginPanelHandler.Gizlilik: return Tr.t("Gizlilik Sözleşmesi", "Privacy Policy")

@@ -1,6 +1,5 @@
 // What the start-up sequence shows in front: the loading veil, the roads that turn the user away, the
 // could-not-be-reached panel with its retry, the photo intro and the wait for the content.
-pragma ComponentBehavior: Bound
 import QtQuick
 import Lurova.Core
 import Lurova.Kit
@@ -16,28 +15,8 @@ Item {
 
     Reveal {
         shown: root.intro.loadingPanel
-        sourceComponent: Rectangle {
-            objectName: "startupLoading"
-            color: Theme.night
-
-            InputShield {}
-            NightSky {}
-            Column {
-                anchors.centerIn: parent
-                spacing: 28
-
-                Art {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: 120
-                    height: 120
-                    name: "logo"
-                }
-                Spinner {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    visible: root.intro.loadingSpinner
-                }
-            }
-        }
+        page: Qt.resolvedUrl("StartupLoading.qml")
+        pageProperties: ({ intro: root.intro })
     }
 
     Reveal {
@@ -75,26 +54,8 @@ Item {
 
     Reveal {
         shown: root.record.panelCouldNotBeReached
-        sourceComponent: Notice {
-            objectName: "panelCouldNotBeReached"
-            art: "night-sky"
-            title: Tr.t("Sunucuya ulaşılamadı", "The server could not be reached")
-            message: Tr.t("Kayıtların şu an getirilemedi. Bu cihazdaki kayıtla devam edebilirsin, ama değişiklikler kaydedilmez.",
-                          "Your records could not be fetched just now. You can go on with this device's copy, but changes are not saved.")
-
-            GoldButton {
-                objectName: "couldNotBeReachedRetry"
-                width: parent.width
-                text: Tr.t("Tekrar dene", "Try again")
-                onClicked: root.intro.RestartInitiliazeApp()
-            }
-            OutlineButton {
-                objectName: "couldNotBeReachedContinue"
-                width: parent.width
-                text: Tr.t("Bu kayıtla devam et", "Go on with this copy")
-                onClicked: root.record.hideCouldNotBeReached()
-            }
-        }
+        page: Qt.resolvedUrl("CouldNotBeReached.qml")
+        pageProperties: ({ intro: root.intro, record: root.record })
     }
 
     // The photo intro: the emblem over the sky, faded out as the home screen comes in.
