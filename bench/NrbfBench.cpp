@@ -4,6 +4,7 @@
 #include "model/OnlineSohbetData.h"
 #include "model/RecordNrbf.h"
 #include "platform/Files.h"
+#include "platform/nrbf/PeerMirror.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -90,129 +91,6 @@ std::pair<double, double> secondsToRead(const QByteArray& small, const QByteArra
     return {fastestSmall, fastestLarge};
 }
 
-// C# declarations of the classes that a stream of T holds, nested as their names say, so that the peer
-// formatter has classes of exactly the record's shape.
-class Mirror {
-public:
-    template <class T>
-    void add()
-    {
-        if constexpr (Nullable<T> && !std::is_same_v<HeldType<T>, T>) {
-            add<HeldType<T>>();
-        } else if constexpr (Record<T>) {
-            const std::string name(RecordInfo<T>::className);
-            if (m_types.contains(name))
-                return;
-            auto& body = m_types[name];
-            std::apply(
-                [&](const auto&... fields) {
-                    ((body += joined({"public ", csharp<typename std::decay_t<decltype(fields)>::Type>(),
-                                      " @", fields.name, ";\n"}),
-                      add<typename std::decay_t<decltype(fields)>::Type>()),
-                     ...);
-                },
-                RecordInfo<T>::fields());
-        } else if constexpr (NamedEnum<T>) {
-            std::string values;
-            for (const std::string_view value : EnumInfo<T>::names)
-                values += joined({value, ", "});
-            m_types[std::string(EnumInfo<T>::className)] = values;
-            m_enums.insert(std::string(EnumInfo<T>::className));
-        } else if constexpr (IsList<T>::value || IsArray<T>::value) {
-            add<typename T::value_type>();
-        }
-    }
-
-    // The declarations and a program that reads a file N times and prints the fastest read's seconds.
-    std::string source() const
-    {
-        std::string text = "using System; using System.Collections.Generic; using System.Diagnostics;\n"
-                           "using System.IO; using System.Reflection;\n"
-                           "using System.Runtime.Serialization.Formatters.Binary;\n"
-                           "[assembly: AssemblyVersion(\"1.0.0.0\")]\n";
-        for (const std::string& top : names(""))
-            text += declaration(top);
-        text += "public static class Reader { public static int Main(string[] args) {\n"
-                "  var bytes = File.ReadAllBytes(args[0]); var fastest = double.MaxValue;\n"
-                "  for (int run = 0; run < int.Parse(args[1]); ++run) {\n"
-                "    var watch = Stopwatch.StartNew();\n"
-                "    new BinaryFormatter().Deserialize(new MemoryStream(bytes));\n"
-                "    fastest = Math.Min(fastest, watch.Elapsed.TotalSeconds); }\n"
-                "  Console.WriteLine(fastest.ToString(\"R\", "
-                "System.Globalization.CultureInfo.InvariantCulture));\n"
-                "  return 0; } }\n";
-        return text;
-    }
-
-private:
-    template <class T>
-    static std::string csharp()
-    {
-        if constexpr (Nullable<T>)
-            return csharp<HeldType<T>>();
-        else if constexpr (std::is_same_v<T, QString>)
-            return "string";
-        else if constexpr (std::is_same_v<T, bool>)
-            return "bool";
-        else if constexpr (std::is_same_v<T, qint32>)
-            return "int";
-        else if constexpr (std::is_same_v<T, qint64>)
-            return "long";
-        else if constexpr (std::is_same_v<T, float>)
-            return "float";
-        else if constexpr (std::is_same_v<T, double>)
-            return "double";
-        else if constexpr (Record<T>)
-            return path(RecordInfo<T>::className);
-        else if constexpr (NamedEnum<T>)
-            return path(EnumInfo<T>::className);
-        else if constexpr (IsList<T>::value)
-            return joined({"List<", csharp<typename T::value_type>(), ">"});
-        else
-            return joined({csharp<typename T::value_type>(), "[]"});
-    }
-
-    static std::string path(std::string_view className)
-    {
-        std::string dotted = joined({"global::", className});
-        std::replace(dotted.begin(), dotted.end(), '+', '.');
-        return dotted;
-    }
-
-    // The names of the types directly inside `outer` ("" for the top level), including containers that are
-    // not records themselves.
-    std::set<std::string> names(const std::string& outer) const
-    {
-        std::set<std::string> inside;
-        const std::string prefix = outer.empty() ? "" : joined({outer, "+"});
-        for (const auto& [name, body] : m_types) {
-            if (name.size() > prefix.size() && name.starts_with(prefix)) {
-                const std::size_t end = name.find('+', prefix.size());
-                inside.insert(name.substr(0, end));
-            }
-        }
-        return inside;
-    }
-
-    std::string declaration(const std::string& name) const
-    {
-        const std::string shortName =
-            name.substr(name.rfind('+') == std::string::npos ? 0 : name.rfind('+') + 1);
-        const auto own = m_types.find(name);
-        if (m_enums.contains(name))
-            return joined({"public enum ", shortName, " { ", own->second, "}\n"});
-        std::string text = joined({"[Serializable] public class ", shortName, " {\n"});
-        if (own != m_types.end())
-            text += own->second;
-        for (const std::string& inner : names(name))
-            text += declaration(inner);
-        return text.append("}\n");
-    }
-
-    std::map<std::string, std::string> m_types;
-    std::set<std::string> m_enums;
-};
-
 // The peer's fastest read of the file, or a negative number when the peer cannot run here.
 double peerSecondsToRead(const QByteArray& bytes)
 {
@@ -220,7 +98,7 @@ double peerSecondsToRead(const QByteArray& bytes)
         return -1;
     const QString folder = QCoreApplication::applicationDirPath() + "/../nrbf-bench-peer";
     QDir().mkpath(folder);
-    Mirror mirror;
+    test::PeerMirror mirror;
     mirror.add<OnlineSohbetData>();
     const QByteArray source = QByteArray::fromStdString(mirror.source());
     if (!writeAtomically(folder + "/Mirror.cs", source) || !writeAtomically(folder + "/package.bin", bytes))
@@ -238,7 +116,8 @@ double peerSecondsToRead(const QByteArray& bytes)
     };
     QByteArray seconds;
     if (!run("mcs", {"-nologo", "-out:" + folder + "/Lurova.Records.exe", folder + "/Mirror.cs"}, nullptr) ||
-        !run("mono", {folder + "/Lurova.Records.exe", folder + "/package.bin", QString::number(kRuns)},
+        !run("mono",
+             {folder + "/Lurova.Records.exe", "time", folder + "/package.bin", QString::number(kRuns)},
              &seconds))
         return -1;
     return seconds.trimmed().toDouble();

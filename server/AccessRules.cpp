@@ -70,7 +70,7 @@ Decision administratorRecord(const Caller& caller, bool, bool exact)
         return refuse();
     return {.verdict = Verdict::Allow,
             .filter = [email = caller.verifiedEmail.toStdString()](const Json& record) {
-                if (email.empty() || !record.is_object() || record.value("email", "") != email)
+                if (email.empty() || !record.is_object() || textAt(record, "email") != email)
                     return Json();
                 Json visible = record;
                 visible.erase("password");
@@ -90,7 +90,7 @@ Decision reviewAuthor(const Caller& caller, [[maybe_unused]] bool owns, bool exa
     const QString uid = caller.uid;
     return {.verdict = Verdict::AllowIf, .condition = [uid](const Json& review) {
                 return review.is_null() ||
-                       (review.is_object() && review.value("userID", "") == uid.toStdString());
+                       (review.is_object() && textAt(review, "userID") == uid.toStdString());
             }};
 }
 
@@ -139,7 +139,7 @@ Decision ownerCreates(const Caller& caller, [[maybe_unused]] bool owns, const Js
 Decision createsOwnReview(const Caller& caller, [[maybe_unused]] bool owns, const Json& value, bool exact)
 {
     if (!caller.isUser() || !exact || !value.is_object() ||
-        value.value("userID", "") != caller.uid.toStdString())
+        textAt(value, "userID") != caller.uid.toStdString())
         return refuse();
     return allowIf([](const Json& current) { return current.is_null(); });
 }

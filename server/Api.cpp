@@ -7,6 +7,7 @@
 #include "server/Outbox.h"
 #include "server/Secrets.h"
 #include "server/TreeStore.h"
+#include "server/astrology/AstrologyService.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -83,7 +84,8 @@ Api::Api(Database& database, ServiceOptions options)
       m_outbox(std::make_unique<Outbox>(m_options.outboxFolder, m_options.outboxCommand)),
       m_tree(std::make_unique<TreeStore>(database)), m_files(std::make_unique<FileStore>(database)),
       m_accounts(std::make_unique<Accounts>(database, *m_outbox, m_options.publicAddress, m_options.localKey,
-                                            m_options.now))
+                                            m_options.now)),
+      m_astrology(std::make_unique<astrology::AstrologyService>(m_options.publicAddress))
 {}
 
 Api::~Api() = default;
@@ -92,6 +94,7 @@ void Api::setPublicAddress(const QString& address)
 {
     m_options.publicAddress = address;
     m_accounts->setPublicAddress(address);
+    m_astrology->setPublicAddress(address);
 }
 
 Caller Api::callerOf(const ApiRequest& request)
@@ -109,7 +112,7 @@ Caller Api::callerOf(const ApiRequest& request)
         // The server alone decides who administers: the record under the key must name exactly this address.
         const Json record = m_tree->read({{"Admins", administratorKey(account->email)}});
         caller.isAdministrator =
-            record.is_object() && record.value("email", "") == account->email.toStdString();
+            record.is_object() && textAt(record, "email") == account->email.toStdString();
     }
     return caller;
 }
@@ -125,6 +128,8 @@ ApiResponse Api::handle(const ApiRequest& request)
             return json(200, {{"status", "ok"}, {"time", m_options.now()}});
         if (rawPath.startsWith("/auth/action"))
             return action(request);
+        if (rawPath.startsWith("/astrology/"))
+            return m_astrology->handle(request, rawPath.mid(10));
 
         // A stale token does not stand in the way of signing in again.
         const Caller caller = callerOf(request);
@@ -138,6 +143,10 @@ ApiResponse Api::handle(const ApiRequest& request)
     } catch (const StoreError& error) {
         qWarning().noquote() << "The database failed:" << error.what();
         return failure(503, "The database is not available; nothing was changed");
+    } catch (const std::exception& error) {
+        // A request must never take the server down; a transaction that was open has rolled back.
+        qWarning().noquote() << "A request failed:" << error.what();
+        return failure(500, "The server could not answer this request");
     }
 }
 
@@ -211,7 +220,7 @@ ApiResponse Api::files(const ApiRequest& request, const QString& rawPath, const 
 bool Api::checksAdministratorPassword(const Caller& caller, const QString& password)
 {
     const Json record = m_tree->read({{"Admins", administratorKey(caller.verifiedEmail)}});
-    const std::string hash = record.is_object() ? record.value("passwordHash", "") : "";
+    const std::string hash = record.is_object() ? textAt(record, "passwordHash") : "";
     return caller.isAdministrator && passwordMatches(password, QString::fromStdString(hash));
 }
 

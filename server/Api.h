@@ -11,6 +11,10 @@
 
 namespace lurova::server {
 
+namespace astrology {
+class AstrologyService;
+}
+
 class Accounts;
 class Database;
 class FileStore;
@@ -73,6 +77,7 @@ private:
     std::unique_ptr<TreeStore> m_tree;
     std::unique_ptr<FileStore> m_files;
     std::unique_ptr<Accounts> m_accounts;
+    std::unique_ptr<astrology::AstrologyService> m_astrology;
 };
 
 } // namespace lurova::server

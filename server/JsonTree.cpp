@@ -211,8 +211,10 @@ Json resolvePlaceholders(const Json& value, const Json& current, qint64 nowMilli
     if (isIncrementPlaceholder(value)) {
         const Json& step = value[".sv"]["increment"];
         const bool integers = step.is_number_integer() && (current.is_null() || current.is_number_integer());
-        if (integers)
-            return (current.is_number_integer() ? current.get<qint64>() : 0) + step.get<qint64>();
+        qint64 sum = 0;
+        if (integers && !__builtin_add_overflow(current.is_number_integer() ? current.get<qint64>() : 0,
+                                                step.get<qint64>(), &sum))
+            return sum;
         return (current.is_number() ? current.get<double>() : 0.0) + step.get<double>();
     }
     if (!value.is_object())

@@ -47,6 +47,15 @@ bool containsPlaceholder(const Json& value);
 // `current` at the same place plus the increment.
 Json resolvePlaceholders(const Json& value, const Json& current, qint64 nowMilliseconds);
 
+// The text member of an object; empty when there is none or it is not text. Never throws.
+inline std::string textAt(const Json& object, const char* name)
+{
+    if (!object.is_object())
+        return {};
+    const auto found = object.find(name);
+    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
 inline std::string toKey(const QString& key)
 {
     return key.toStdString();

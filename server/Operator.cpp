@@ -225,6 +225,19 @@ const Command kCommands[] = {
      addAdministrator},
 };
 
+// The settings that the server reads, out of all of the app's.
+QString serverSettings()
+{
+    const QStringList lines = Settings::describe().split(u'\n');
+    QString text;
+    for (qsizetype index = 0; index + 1 < lines.size(); index += 2) {
+        if (lines[index].trimmed().startsWith("server.") &&
+            !lines[index].trimmed().startsWith("server.address"))
+            text += lines[index] + u'\n' + lines[index + 1] + u'\n';
+    }
+    return text;
+}
+
 QString commandList()
 {
     QString text = "Commands:\n";
@@ -240,7 +253,7 @@ int runCommandLine(const QStringList& arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "lurova-server: Lurova's accounts, database and files.\n\n" + commandList() +
-        "\nSettings also come from settings.conf in the data folder:\n" + Settings::describe().chopped(1));
+        "\nSettings also come from settings.conf in the data folder:\n" + serverSettings().chopped(1));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption dataDir("data-dir", "The folder of the SQLite database and the outbox.", "DIR",

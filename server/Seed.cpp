@@ -20,9 +20,20 @@ namespace {
 const QStringList kPackageFolders = {"packages"};
 const QStringList kPackageNames = {"smallOnline.lurova", "smallOnlineEng.lurova", "online.lurova",
                                    "onlineEng.lurova"};
-// online/database/A/B.json becomes the node A/B; online/files/A/B.png the file A/B.png.
-constexpr const char* kDatabaseFolder = "online/database";
-constexpr const char* kFilesFolder = "online/files";
+// What else is seeded, one line for each folder of the shipped files: online/database/A/B.json becomes
+// the node A/B, online/files/A/B.png the file A/B.png.
+struct Source {
+    const char* folder;
+    bool asFiles;
+    // Where its files go; empty for the same path.
+    const char* under = "";
+    // Only files with this ending, when given.
+    const char* ending = "";
+};
+const Source kSources[] = {
+    {"online/database", false},
+    {"online/files", true},
+};
 
 struct Item {
     bool isFile = false;
@@ -35,8 +46,9 @@ QByteArray jsonText(const Json& value)
     return QByteArray::fromStdString(normalized(value).dump());
 }
 
-QList<Item> itemsUnder(const QString& root, bool asFiles)
+QList<Item> itemsUnder(const QString& root, const Source& source)
 {
+    const bool asFiles = source.asFiles;
     QList<Item> items;
     QDirIterator files(root, QDir::Files, QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
     QStringList paths;
@@ -45,6 +57,10 @@ QList<Item> itemsUnder(const QString& root, bool asFiles)
     paths.sort();
     for (const QString& file : std::as_const(paths)) {
         QString relative = QDir(root).relativeFilePath(file);
+        if (!file.endsWith(QString(source.ending)))
+            continue;
+        if (*source.under)
+            relative = QString(source.under) + u'/' + relative;
         if (!asFiles) {
             if (!relative.endsWith(".json"))
                 continue;
@@ -153,8 +169,9 @@ SeedReport seed(Api& api, const QString& shared, const QString& appVersion)
                 packages << Item{.isFile = true, .path = {{name}}, .content = *content};
         }
     }
-    QList<Item> items = itemsUnder(QDir(shared).filePath(kDatabaseFolder), false) +
-                        itemsUnder(QDir(shared).filePath(kFilesFolder), true);
+    QList<Item> items;
+    for (const Source& source : kSources)
+        items += itemsUnder(QDir(shared).filePath(source.folder), source);
 
     QByteArray everything = appVersion.toUtf8();
     for (const Item& item : std::as_const(packages) + items)

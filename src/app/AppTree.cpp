@@ -32,6 +32,7 @@ AppTree::~AppTree() = default;
 void AppTree::start()
 {
     services->start();
+    chat->start();
     startup->start();
 }
 

@@ -1,8 +1,15 @@
 // The chat engine.
 #pragma once
 
+#include "chat/ChatManager.h"
+#include "model/BuiltInChats.h"
+#include "model/LevelData.h"
+#include "model/PreferencesObject.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
+
+#include <memory>
 
 namespace lurova {
 
@@ -14,9 +21,23 @@ class ChatWiring : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
+    Q_PROPERTY(lurova::ChatManager* manager READ manager CONSTANT)
 
 public:
     ChatWiring(const Platform& platform, StateWiring& state, ServiceWiring& services);
+    ~ChatWiring() override;
+
+    // Loads the content packages on the device; the start-up sequence opens the chat.
+    void start();
+
+    ChatManager* manager() const { return m_manager.get(); }
+    const PreferencesObject& preferences() const { return m_preferences; }
+
+private:
+    PreferencesObject m_preferences;
+    BuiltInChats m_builtInChats;
+    ModUsageStat m_usageStat;
+    std::unique_ptr<ChatManager> m_manager;
 };
 
 } // namespace lurova

@@ -1,6 +1,7 @@
 // Everything on the canvas, from the back to the front.
 import QtQuick
 import Lurova.App
+import Lurova.Chat
 import Lurova.Core
 import Lurova.Kit
 
@@ -31,10 +32,11 @@ Item {
     Wallpapers { intro: root.startup.intro }
 
     // The chat
-    Item {
-        objectName: "chatArea"
+    ChatView {
         anchors.fill: parent
         visible: root.startup.chatOpen
+        chat: root.chat.manager
+        scroller: root.services.scroller
     }
 
     // Readings under and over the chat

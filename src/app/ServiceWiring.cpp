@@ -34,7 +34,7 @@ std::vector<SoundDatabase::SoundDataElement> shippedSounds()
 
 ServiceWiring::ServiceWiring(const Platform& platform, StateWiring& state)
     : serverSession(platform.http, platform.server, platform.dataFolder),
-      connectionChecker(platform.loop, serverSession),
+      connectionChecker(platform.loop, serverSession), reachability(platform.loop, serverSession),
       m_menus(platform.loop,
               {MenuTemplate::of<ConversationMenu>(QUrl("qrc:/qml/Lurova/Kit/ConfirmSheet.qml")),
                MenuTemplate::of<LocalProviderMenu>(QUrl("qrc:/qml/Lurova/Core/LocalProviderSheet.qml"))}),

@@ -8,6 +8,7 @@
 #include "core/online/CloudStorage.h"
 #include "core/online/InternetConnectionChecker.h"
 #include "core/online/RealtimeDatabaseManager.h"
+#include "core/online/ServerReachability.h"
 #include "core/online/ServerSession.h"
 #include "core/overlay/LoadingMenuManager.h"
 #include "core/scroller/ScrollRect.h"
@@ -38,6 +39,7 @@ class ServiceWiring : public QObject {
     Q_PROPERTY(lurova::LoadingMenuManager* loading READ loading CONSTANT)
     Q_PROPERTY(lurova::SoundManager* sounds READ sounds CONSTANT)
     Q_PROPERTY(lurova::ScrollRect* scroller READ scroller CONSTANT)
+    Q_PROPERTY(lurova::AuthClient* auth READ auth CONSTANT)
 
 public:
     ServiceWiring(const Platform& platform, StateWiring& state);
@@ -55,6 +57,8 @@ public:
     LoadingMenuManager* loading() const { return m_loading.get(); }
     SoundManager* sounds() const { return m_sounds.get(); }
     ScrollRect* scroller() const { return m_scroller.get(); }
+    // For the account panels: whether the local stand-in providers are offered, and where mail goes.
+    AuthClient* auth() { return &accounts; }
     TimerItemManager& refill() const { return *m_refill; }
     PlayerEconomy& economy() const { return *m_economy; }
 
@@ -63,6 +67,7 @@ public:
     CloudStorage storage{serverSession};
     AuthClient accounts{serverSession};
     InternetConnectionChecker connectionChecker;
+    ServerReachability reachability;
 
 private:
     MenuManager m_menus;

@@ -1,5 +1,6 @@
 #include "app/StartupWiring.h"
 
+#include "app/ChatWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
 #include "core/SettingsAssets.h"
@@ -11,8 +12,8 @@
 namespace lurova {
 
 StartupWiring::StartupWiring(const Platform& platform, StateWiring& state, ServiceWiring& services,
-                             ChatWiring&, PresentationWiring&, InboxWiring&, HomeWiring&)
-    : m_state(state)
+                             ChatWiring& chat, PresentationWiring&, InboxWiring&, HomeWiring&)
+    : m_state(state), m_chat(chat)
 {
     CurrentPlayerData& player = *state.playerData();
     m_record = std::make_unique<OnlineRecord>(platform.loop, platform.clock, platform.desktop, player,
@@ -80,6 +81,11 @@ void StartupWiring::openOnboarding()
 
 void StartupWiring::openChat()
 {
+    ChatManager& chat = *m_chat.manager();
+    if (!chat.flow().chatIsActive) {
+        chat.StartChatManager(false);
+        chat.SetActive();
+    }
     m_chatOpen = true;
     emit chatOpenChanged();
 }
@@ -92,14 +98,9 @@ void StartupWiring::openHome()
         m_intro->IntroDoneEvent();
 }
 
-void StartupWiring::OnlineFallariYukle(bool callBack, bool, bool skipMainPackage)
+void StartupWiring::OnlineFallariYukle(bool callBack, bool skipSmallPackage, bool skipMainPackage)
 {
-    // The chat engine loads the packages into its lists; here only their arrival is told.
-    CurrentPlayerData& player = *m_state.playerData();
-    if (!skipMainPackage)
-        player.isMainOnlineDataDownloaded = true;
-    if (callBack)
-        emit player.onlineDatabaseLoadEvent();
+    m_chat.manager()->modSohbetManager().OnlineFallariYukle(callBack, skipSmallPackage, skipMainPackage);
 }
 
 } // namespace lurova

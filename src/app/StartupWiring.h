@@ -61,6 +61,7 @@ private:
     void OnlineFallariYukle(bool callBack, bool skipSmallPackage, bool skipMainPackage) override;
 
     StateWiring& m_state;
+    ChatWiring& m_chat;
     bool m_chatOpen = false;
     std::unique_ptr<OnlineRecord> m_record;
     std::unique_ptr<FocusSaving> m_focusSaving;

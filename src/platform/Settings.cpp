@@ -61,7 +61,7 @@ bool isKnown(const QString& name)
 
 QString variableOf(const Option& option)
 {
-    return "LUROVA_" + QString(option.name).toUpper().replace(u'.', u'_');
+    return "LUROVA_" + QString(option.name).toUpper().replace(u'.', u'_').replace(u'-', u'_');
 }
 
 void writeCommentedFile(const QString& path)

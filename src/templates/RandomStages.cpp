@@ -49,9 +49,11 @@ Range rangeOf(const QString& block, bool fixed)
     return range;
 }
 
+// Uniform from the minimum to the maximum, both included; the span may exceed what an int holds.
 qint64 draw(const Pass& pass, const Range& range)
 {
-    return range.low + pass.random().integer(0, range.high - range.low + 1);
+    const qint64 span = range.high - range.low + 1;
+    return range.low + std::min(span - 1, qint64(pass.random().unit() * double(span)));
 }
 
 // Replaces the block and its twin, the same text with its first separator written the other way.

@@ -29,8 +29,10 @@ TEST(CheckTest, EachFaultIsToldAtItsLine)
          {"chats/fault.yaml:4: broken link: the timer chat 'yok-boyle' is no chat's id",
           "chats/fault.yaml:8: broken link: the next chat 'hic-yok' is no chat's id"}},
         {"missing-files.yaml",
-         {"chats/fault.yaml:3: missing picture 'kayip-resim': no file of that name is under art/",
-          "chats/fault.yaml:4: missing sound 'kayip-ses': no file of that name is under media/"}},
+         {"chats/fault.yaml:3: missing picture 'kayip-resim': no such file under art/ or "
+          "online/files/Images/",
+          "chats/fault.yaml:4: missing sound 'kayip-ses': no such file under media/ or "
+          "online/files/Sounds/"}},
         {"missing-language.yaml",
          {"chats/fault.yaml:4: missing language: en", "chats/fault.yaml:6: missing language: en",
           "chats/fault.yaml:9: missing language: 'aciklama' has no English 'aciklamaEng'; write it as tr: "

@@ -141,8 +141,13 @@ TEST(ToolTest, DumpShowsASaveFileAndRefusesWhatItCannotRead)
     }
 }
 
-TEST(ToolTest, AWrongCommandLineShowsTheUsage)
+TEST(ToolTest, AWrongCommandLineOrFolderIsRefused)
 {
+    const QTemporaryDir empty;
+    const ToolRun nowhere = runTool({"check", "--content", empty.path()});
+    EXPECT_EQ(nowhere.exitCode, 1);
+    EXPECT_THAT(nowhere.errors, ElementsAre(empty.path() + ": no content folder (it holds chats/)"));
+
     const ToolRun run = runTool({"bake"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.errors.join(u'\n').contains("lurova-content build"));

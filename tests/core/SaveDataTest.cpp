@@ -70,6 +70,54 @@ TEST_F(Saves, BothRecordsSurviveTheNextRun)
     EXPECT_TRUE(platform.log.contains("YEREL KAYIT OKUNDU:"));
 }
 
+TEST_F(Saves, EveryKindOfSavedFieldComesBack)
+{
+    PlayerData full;
+    full.chatDegiskenleri = {{"isim", "deniz"}, {"mod", "tarot"}};
+    full.tanismaTarihi = PlayerData::Date(2026, 6, 17, 16, 42, 5);
+    full.profilePhotoLink = "kullanici.png";
+    full.energy = 12.5F;
+    full.introGosterildi = true;
+    full.bugunGelenMods = {PlayerData::BugunGelenMod("tarot", 2)};
+    full.counterModDatas = {PlayerData::CounterModData("kahve", 3)};
+    full.falModlariIstatistik = {PlayerData::FalModlariIstatistik("tarot", {"s1", "s2"})};
+    full.clenderSave.emplace();
+    full.clenderSave->ayData[30] = "dolunay";
+    full.clenderSave->lastMonth = 6;
+    RenderedText inbox("son5Metin");
+    auto ready = std::make_shared<RenderedText::Text>();
+    ready->text = "falın hazır";
+    ready->gptFortuneType = FortuneType::dertles;
+    ready->uIInformation.showTimeStamp = 1'781'703'720;
+    inbox.renderedTexts = {ready, ready};
+    full.renderedTexts = {inbox};
+    ASSERT_TRUE(saves.Save(full));
+
+    const PlayerData read = saves.LoadPlayerData();
+    ASSERT_EQ(read.chatDegiskenleri.size(), 2U);
+    EXPECT_EQ(read.chatDegiskenleri[1].degiskenDegeri, "tarot");
+    EXPECT_EQ(read.tanismaTarihi, full.tanismaTarihi);
+    EXPECT_EQ(read.profilePhotoLink, full.profilePhotoLink);
+    EXPECT_EQ(read.energy, 12.5F);
+    EXPECT_TRUE(read.introGosterildi);
+    ASSERT_EQ(read.bugunGelenMods.size(), 1U);
+    EXPECT_EQ(read.bugunGelenMods[0].count, 2);
+    EXPECT_EQ(read.counterModDatas.at(0).Value(), 3);
+    EXPECT_EQ(read.falModlariIstatistik.at(0).sohbetIDleri, (std::vector<QString>{"s1", "s2"}));
+    ASSERT_TRUE(read.clenderSave);
+    EXPECT_EQ(read.clenderSave->ayData.at(30), "dolunay");
+    EXPECT_EQ(read.clenderSave->transitData.at(0), " ");
+    EXPECT_EQ(read.clenderSave->lastMonth, 6);
+    ASSERT_EQ(read.renderedTexts.size(), 1U);
+    ASSERT_EQ(read.renderedTexts[0].renderedTexts.size(), 2U);
+    const RenderedText::Text& entry = *read.renderedTexts[0].renderedTexts.at(0);
+    EXPECT_EQ(entry.text, "falın hazır");
+    EXPECT_EQ(entry.gptFortuneType, FortuneType::dertles);
+    EXPECT_EQ(entry.uIInformation.showTimeStamp, 1'781'703'720);
+    // An entry held twice is written once and read back shared.
+    EXPECT_EQ(read.renderedTexts[0].renderedTexts.at(1), read.renderedTexts[0].renderedTexts.at(0));
+}
+
 TEST_F(Saves, TheSaveFileAloneIsWrittenWhateverTheRun)
 {
     LocalizationManagerLurova language(platform.desktop);

@@ -11,7 +11,7 @@ struct EconomyJourney : WindowHarness {
     {
         // Online at start, or no adverts are asked for.
         http.route("/health", "ok");
-        tree().start();
+        startInTheChat();
         ServiceWiring& services = *tree().services;
         services.economy().setBalance(Currency::Gold, 18);
         services.economy().setBalance(Currency::Diamonds, 4);
@@ -99,6 +99,8 @@ TEST(Economy, AnInterstitialHoldsTheClockUntilItIsClosed)
 TEST(Economy, TheLoadingOverlayHoldsTheChatUntilTheContentIsIn)
 {
     EconomyJourney app;
+    // The shipped packages may already be in; the overlay is for the time before the main one arrives.
+    app.tree().state->playerData()->isMainOnlineDataDownloaded = false;
     EXPECT_TRUE(app.services().loading()->holdBack("kahve fali", {"ana menu"}));
     app.waitFor("loadingOverlay");
     app.screenshot("economy-loading");

@@ -82,7 +82,7 @@ TEST(Startup, AnEmptyDataFolderSignsUpAndGoesThroughToTheChat)
     app.tap("passwordAgainInputField");
     app.type("yildiz-tozu-42");
     app.tap("signInUpButton");
-    ASSERT_TRUE(app.waitForReal("chatArea"));
+    ASSERT_TRUE(app.waitForReal("chatView"));
     app.run(1);
     EXPECT_FALSE(app.find("loginPanel"));
     EXPECT_TRUE(app.tree().state->playerData()->datas().introGosterildi);
@@ -97,7 +97,7 @@ TEST(Startup, AnEmptyDataFolderSignsUpAndGoesThroughToTheChat)
     ASSERT_TRUE(
         app.runInRealTimeUntil([&] { return app.intro().panel() == IntroManager::Panel::PhotoIntro; }, 20));
     app.screenshot("startup-photo-intro", 0.1);
-    ASSERT_TRUE(app.waitForReal("chatArea"));
+    ASSERT_TRUE(app.waitForReal("chatView"));
 }
 
 TEST(Startup, TheSwitchButtonTurnsTheMenuToSigningIn)
@@ -143,7 +143,7 @@ TEST(Startup, TheGatesTurnTheUserAwayWithTheirPanels)
         ASSERT_TRUE(app.waitForReal("loginPanel"));
         app.tap("signInAnonymousButton");
         ASSERT_TRUE(app.waitForReal(maintenance ? "panelBakimError" : "panelVersionError"));
-        EXPECT_FALSE(app.find("chatArea"));
+        EXPECT_FALSE(app.find("chatView"));
         app.screenshot(maintenance ? "startup-maintenance" : "startup-version");
     }
 }
@@ -154,7 +154,7 @@ TEST(Startup, AnUnreachableRecordOffersARetry)
     app.tree().start();
     ASSERT_TRUE(app.waitForReal("loginPanel"));
     app.tap("signInAnonymousButton");
-    ASSERT_TRUE(app.waitForReal("chatArea"));
+    ASSERT_TRUE(app.waitForReal("chatView"));
     // The server goes away while the app runs on; the retry's read fails.
     app.service->stop();
     app.intro().RestartInitiliazeApp();
@@ -168,7 +168,7 @@ TEST(Startup, TheAccountScreenSignsOutBackToTheMenu)
     app.tree().start();
     ASSERT_TRUE(app.waitForReal("loginPanel"));
     app.signUp("sena@example.com", "ay-isigi-7");
-    ASSERT_TRUE(app.waitForReal("chatArea"));
+    ASSERT_TRUE(app.waitForReal("chatView"));
     app.tap("accountButton");
     ASSERT_TRUE(app.waitForReal("linkRow-password"));
     ASSERT_TRUE(app.runInRealTimeUntil([&] { return app.find("unlink-password") != nullptr; }, 10));

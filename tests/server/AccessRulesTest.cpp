@@ -111,6 +111,8 @@ const Case kCases[] = {
      R"({"userID":"$me"})", 200},
     {"UsersCannotReviewAsAnother", Who::Other, "PUT", "/db/SohbetIncelemeleri/SohbeteGore/c1/r3",
      R"({"userID":"$me"})", 403},
+    {"AReviewWhoseAuthorIsNoTextIsRefused", Who::Owner, "PUT", "/db/SohbetIncelemeleri/SohbeteGore/c1/r4",
+     R"({"userID": 5})", 403},
     {"OnlyAdministratorsListReviews", Who::Owner, "GET", "/db/SohbetIncelemeleri/TariheGore", "", 403},
     {"AdministratorsDeleteTheError", Who::Administrator, "DELETE", "/db/chatGpt/Error", "", 200},
     {"AdministratorsCannotWriteTheError", Who::Administrator, "PUT", "/db/chatGpt/Error", R"("x")", 403},

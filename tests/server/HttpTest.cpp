@@ -7,6 +7,10 @@
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
+
+#include <atomic>
+#include <thread>
 
 namespace lurova::test {
 namespace {
@@ -140,25 +144,41 @@ TEST(ServerProcessTest, AKilledServerKeepsEveryAcknowledgedWrite)
     QProcess first;
     ASSERT_TRUE(start(first, port));
     const Json session = Json::parse(exchange(port, request("POST", "/auth/anonymous")).body.toStdString());
-    const QString uid = QString::fromStdString(session["uid"].get<std::string>());
+    const QByteArray uid = QByteArray::fromStdString(session["uid"].get<std::string>());
     const QString token = QString::fromStdString(session["token"].get<std::string>());
-    int acknowledged = 0;
-    for (; acknowledged < 200; ++acknowledged) {
-        const QByteArray target = "/db/Users/" + uid.toUtf8() + "/writes/" + QByteArray::number(acknowledged);
-        if (exchange(port, request("PUT", target, QByteArray::number(acknowledged), token)).status != 200)
-            break;
-        if (acknowledged == 150)
-            first.kill();
+
+    // Writers keep going while the server is killed under them; each notes what was acknowledged.
+    constexpr int kWriters = 4;
+    std::atomic<int> total = 0;
+    std::vector<QStringList> acknowledged(kWriters);
+    std::vector<std::thread> writers;
+    for (int writer = 0; writer < kWriters; ++writer) {
+        writers.emplace_back([&, writer] {
+            for (int index = 0; index < 1000; ++index) {
+                const QString key = QString("w%1-%2").arg(writer).arg(index);
+                const QByteArray target = "/db/Users/" + uid + "/writes/" + key.toUtf8();
+                if (exchange(port, request("PUT", target, R"({"yazildi": true})", token), 2000).status != 200)
+                    return;
+                acknowledged[writer] << key;
+                ++total;
+            }
+        });
     }
+    while (total < 200)
+        QThread::msleep(1);
+    first.kill();
+    for (std::thread& writer : writers)
+        writer.join();
     first.waitForFinished();
-    EXPECT_GE(acknowledged, 150);
 
     QProcess second;
     ASSERT_TRUE(start(second, port));
-    const Json writes =
-        Json::parse(exchange(port, request("GET", "/db/Users/" + uid.toUtf8() + "/writes", {}, token))
-                        .body.toStdString());
-    EXPECT_EQ(qsizetype(writes.size()), acknowledged);
+    const Json writes = Json::parse(
+        exchange(port, request("GET", "/db/Users/" + uid + "/writes", {}, token)).body.toStdString());
+    for (const QStringList& keys : acknowledged) {
+        for (const QString& key : keys)
+            EXPECT_TRUE(writes.contains(key.toStdString())) << key.toStdString();
+    }
     second.terminate();
     EXPECT_TRUE(second.waitForFinished(10000));
     EXPECT_EQ(second.exitCode(), 0);

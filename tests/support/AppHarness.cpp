@@ -1,5 +1,9 @@
 #include "support/AppHarness.h"
 
+#include "app/StartupWiring.h"
+
+#include <gtest/gtest.h>
+
 namespace lurova::test {
 
 AppHarness::AppHarness()
@@ -31,6 +35,15 @@ void AppHarness::step(double seconds)
         dropTree();
         tree().start();
     }
+}
+
+void AppHarness::startInTheChat()
+{
+    tree().start();
+    IntroManager& intro = *tree().startup->intro();
+    EXPECT_TRUE(runUntil([&] { return intro.panel() != IntroManager::Panel::None; }));
+    tree().startup->login()->DeactivateSignInMenu();
+    intro.IntroDoneEvent();
 }
 
 } // namespace lurova::test

@@ -19,6 +19,9 @@ public:
     void step(double seconds = kFrame) override;
 
     int restarts() const { return m_restarts; }
+    // Starts the tree and, once the start-up sequence has taken its road, hands over to the chat as a
+    // signed-in start would, without an account.
+    void startInTheChat();
 
 protected:
     // What the tree is built on. A test that wants a real service in place of a fake overrides this.

@@ -6,11 +6,6 @@
 
 namespace lurova::test {
 
-FakePlatform::FakePlatform()
-{
-    http.route("server.test/health", R"({"status": "ok"})");
-}
-
 void FakePlatform::step(double seconds)
 {
     clock.advance(seconds);

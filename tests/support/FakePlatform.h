@@ -20,8 +20,6 @@ class FakePlatform {
 public:
     static constexpr double kFrame = 1.0 / 60;
 
-    // The fake server answers its health check, so that the start-up probe finds the device online.
-    FakePlatform();
     virtual ~FakePlatform() = default;
 
     // One frame: the clock, the loop, then Qt's queued events.

@@ -51,6 +51,7 @@ const AssetKind kAssets[] = {
     {"TerminalVeritabani", make<std::vector<TerminalSohbet>>},
     {"ModUsageStat", make<ModUsageStat>},
     {"TranslatedEditValues", make<std::vector<TranslatedEditValue>>},
+    {"TranslatedEditValues", make<std::vector<TranslatedEditValue>>},
 };
 
 } // namespace

@@ -33,13 +33,7 @@ bool isBilingual(const Node& node)
         }
         return true;
     }
-    if (!node.isMap() || node.entries().empty())
-        return false;
-    for (const Node::Entry& entry : node.entries()) {
-        if (!isLanguageKey(entry.key))
-            return false;
-    }
-    return true;
+    return Binder::isLanguageMap(node);
 }
 
 std::optional<std::string> englishSibling(std::string_view field,

@@ -29,8 +29,13 @@ bool isBilingual(const Node& node);
 std::optional<std::string> englishSibling(std::string_view field,
                                           const std::set<std::string, std::less<>>& fields);
 
+// Binds trees to records and remembers where each value came from. Texts written in both languages take the
+// binder's language, or fill a field and its English sibling; each problem goes to the report at its line.
 class Binder {
 public:
+    // A map whose keys are tr and en alone.
+    static bool isLanguageMap(const Node& node);
+
     Binder(Report& report, Language language, const Forms& forms = standardForms())
         : m_report(report), m_language(language), m_forms(forms)
     {}
@@ -109,7 +114,6 @@ private:
         }
     }
 
-    static bool isLanguageMap(const Node& node);
     template <class T>
     struct IsOptional : std::false_type {};
     template <class T>

@@ -7,6 +7,7 @@
 #include "content/Rules.h"
 #include "platform/Files.h"
 
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace lurova::content {
@@ -98,6 +99,10 @@ int runCommand(const QStringList& arguments)
     if (options.command == "dump")
         return dump(options.file);
 
+    if (!QFileInfo(options.content + "/chats").isDir()) {
+        err << options.content << ": no content folder (it holds chats/)\n";
+        return 1;
+    }
     Content content(options.content);
     if (const int problems = check(content, err))
         return problems;

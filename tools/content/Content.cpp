@@ -24,6 +24,7 @@ QStringList yamlFiles(const QString& folder, QDirIterator::IteratorFlags flags)
     return files;
 }
 
+// The base names of the files that ship under a folder.
 QSet<QString> baseNames(const QString& folder)
 {
     QSet<QString> names;
@@ -32,11 +33,25 @@ QSet<QString> baseNames(const QString& folder)
     return names;
 }
 
+// The ids under which the server's seed stores files in a folder: the app asks for the folder, the id and the
+// ending, so a file is found by its name less that ending.
+QSet<QString> storedIds(const QString& folder, const QString& ending)
+{
+    QSet<QString> ids;
+    for (QDirIterator entries(folder, QDir::Files); entries.hasNext();) {
+        const QString name = entries.nextFileInfo().fileName();
+        if (name.endsWith(ending))
+            ids.insert(name.chopped(ending.size()));
+    }
+    return ids;
+}
+
 } // namespace
 
 Content::Content(QString root)
-    : m_root(std::move(root)), m_binder(m_report, Language::Turkish), m_pictures(baseNames(m_root + "/art")),
-      m_sounds(baseNames(m_root + "/media"))
+    : m_root(std::move(root)), m_binder(m_report, Language::Turkish),
+      m_pictures(baseNames(m_root + "/art") + storedIds(m_root + "/online/files/Images", {})),
+      m_sounds(baseNames(m_root + "/media") + storedIds(m_root + "/online/files/Sounds", ".mp3"))
 {
     readChats();
     readSettings();

@@ -43,6 +43,9 @@ class Content {
 public:
     // Reads the folder; what cannot be read or bound goes to the report.
     explicit Content(QString root);
+    // The binder points into the report and the bound records, so a content stays where it was made.
+    Content(const Content&) = delete;
+    Content& operator=(const Content&) = delete;
 
     const QString& root() const { return m_root; }
     Report& report() { return m_report; }

@@ -115,8 +115,8 @@ Forms::TextForm variableForm(const VariableShape& shape)
     };
 }
 
-// Moves a short key's value to the end of a list field, or into a field, reporting when both are written.
-void appendTo(Node& map, std::string_view shortKey, const std::string& field, Report& report,
+// Moves the items of a short key's value to the end of a list field, each shaped when a shape is given.
+void appendTo(Node& map, std::string_view shortKey, const std::string& field,
               const std::function<Node(const Node&)>& shape = {})
 {
     const Node::Entry* entry = map.entry(shortKey);
@@ -136,7 +136,6 @@ void appendTo(Node& map, std::string_view shortKey, const std::string& field, Re
     }
     for (Node& item : value.asList())
         list->append(shape ? shape(item) : std::move(item));
-    (void)report;
 }
 
 void renameTo(Node& map, std::string_view shortKey, const std::string& field, Report& report)
@@ -269,8 +268,8 @@ Forms makeStandardForms()
                         modes.append(std::move(condition));
                 map.set("gerekliDegiskenler", std::move(modes), where);
             }
-            appendTo(map, "if", "gerekliDegiskenler", report);
-            appendTo(map, "set", "ayarlananDegiskenler", report);
+            appendTo(map, "if", "gerekliDegiskenler");
+            appendTo(map, "set", "ayarlananDegiskenler");
         });
     }
     for (const AnswerShape& answer :
@@ -281,10 +280,10 @@ Forms makeStandardForms()
             renameTo(map, "say", answer.texts, report);
             if (answer.next)
                 renameTo(map, "next", answer.next, report);
-            appendTo(map, "mode", "ayarlananDegiskenler", report,
+            appendTo(map, "mode", "ayarlananDegiskenler",
                      [](const Node& mode) { return modeVariable(mode, "islem", "esitleme"); });
-            appendTo(map, "if", "gerekliDegiskenler", report);
-            appendTo(map, "set", "ayarlananDegiskenler", report);
+            appendTo(map, "if", "gerekliDegiskenler");
+            appendTo(map, "set", "ayarlananDegiskenler");
             price(map, report);
         });
     }
@@ -328,6 +327,11 @@ Forms makeStandardForms()
         }
         map.set("sohbetBulunamadiSohbetiEng", inEnglishOnly(chat), where);
         map.set("sohbetBulunamadiSohbeti", std::move(chat), where);
+    });
+    // A value stored in Turkish and shown in English: {tr: koç, en: Aries}.
+    forms.addMapForm("CurrentPlayerData+TranslatedEditValue", [](Node& map, Report& report) {
+        renameTo(map, "tr", "trValue", report);
+        renameTo(map, "en", "enValue", report);
     });
     forms.addSpokenField("OnlineSohbetData", "aciklamalar");
     forms.addSpokenField("OnlineCevapSohbetData", "cevapVaryasyonlari");

@@ -3,6 +3,7 @@
 #include "content/Content.h"
 #include "content/TemplateRules.h"
 #include "model/BilgiEkraniSettings.h"
+#include "model/LevelData.h"
 
 #include <QHash>
 
@@ -94,8 +95,9 @@ void picturesAndSoundsShip(const Content& content, Report& report)
     const QSet<QString> madeAtRunTime{preferences.wheelChartConentPhotoId, preferences.kullaniciPhotoId};
     const auto picture = [&](const QString& name, const Where& where) {
         if (!name.isEmpty() && !madeAtRunTime.contains(name) && !content.hasPicture(name))
-            report.error(where,
-                         QString("missing picture '%1': no file of that name is under art/").arg(name));
+            report.error(
+                where,
+                QString("missing picture '%1': no such file under art/ or online/files/Images/").arg(name));
     };
     const auto pictures = [&](const Sohbet::ContentImage& image, const Where& fallback) {
         const Where where = content.where(image, fallback);
@@ -115,8 +117,9 @@ void picturesAndSoundsShip(const Content& content, Report& report)
 
         const QString& sound = chat.soundData.id;
         if (!sound.isEmpty() && sound != kStopSound && !content.hasSound(sound))
-            report.error(content.where(sound, at.where),
-                         QString("missing sound '%1': no file of that name is under media/").arg(sound));
+            report.error(
+                content.where(sound, at.where),
+                QString("missing sound '%1': no such file under media/ or online/files/Sounds/").arg(sound));
     }
 }
 
@@ -219,6 +222,10 @@ std::vector<SettingsMode> modesOfSettings(const Content& content)
             for (const auto& step : counter.counters)
                 add(step.basariModu, asset->where, true);
         }
+    }
+    if (const Asset* asset = content.asset("ModUsageStat")) {
+        for (const auto& stat : static_cast<const ModUsageStat*>(asset->record())->mods)
+            add(stat.mod, asset->where, false);
     }
     if (const Asset* asset = content.asset("BilgiEkraniSettings")) {
         const auto& menus = static_cast<const BilgiEkraniSettings*>(asset->record())->hizliFalOyun;

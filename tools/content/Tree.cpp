@@ -149,7 +149,11 @@ Node loadYamlText(const QByteArray& text, const QString& shownPath, Report& repo
         const YAML::Node root = YAML::Load(text.toStdString());
         return Converter(file, report).convert(root);
     } catch (const YAML::Exception& problem) {
-        report.error({file, problem.mark.line + 1}, QString::fromStdString(problem.msg));
+        report.error(
+            {file, problem.mark.line + 1},
+            QString("not valid YAML: %1 (a text that holds ': ', ' #' or '?', or starts with a bracket, "
+                    "needs quotes)")
+                .arg(QString::fromStdString(problem.msg)));
         return {};
     }
 }

@@ -23,14 +23,29 @@ std::string text(const QString& value)
     return value.toStdString();
 }
 
+// Members of the server's answers, read without trusting their types.
+QString textOf(const Json& answer, const char* name)
+{
+    const auto found = answer.is_object() ? answer.find(name) : answer.end();
+    return answer.is_object() && found != answer.end() && found->is_string()
+               ? QString::fromStdString(found->get<std::string>())
+               : QString();
+}
+
+bool flagOf(const Json& answer, const char* name)
+{
+    const auto found = answer.is_object() ? answer.find(name) : answer.end();
+    return answer.is_object() && found != answer.end() && found->is_boolean() && found->get<bool>();
+}
+
 AuthUser userOf(const Json& answer)
 {
-    AuthUser user{.uid = QString::fromStdString(answer.value("uid", "")),
-                  .email = QString::fromStdString(answer.value("email", "")),
-                  .emailVerified = answer.value("emailVerified", false),
-                  .phoneNumber = QString::fromStdString(answer.value("phoneNumber", "")),
-                  .isAnonymous = answer.value("isAnonymous", false),
-                  .isAdministrator = answer.value("isAdministrator", false)};
+    AuthUser user{.uid = textOf(answer, "uid"),
+                  .email = textOf(answer, "email"),
+                  .emailVerified = flagOf(answer, "emailVerified"),
+                  .phoneNumber = textOf(answer, "phoneNumber"),
+                  .isAnonymous = flagOf(answer, "isAnonymous"),
+                  .isAdministrator = flagOf(answer, "isAdministrator")};
     if (answer.contains("providers") && answer["providers"].is_array()) {
         for (const Json& provider : answer["providers"]) {
             if (provider.is_string())
@@ -82,11 +97,11 @@ void AuthClient::post(const QString& route, const QByteArray& content, QObject* 
                                  if (!response.ok() || !answer.is_object())
                                      return done({.error = ServerSession::describe(response)});
                                  AuthResult result{.ok = true};
-                                 result.detail = QString::fromStdString(answer.value("verificationId", ""));
+                                 result.detail = textOf(answer, "verificationId");
                                  if (!signsIn)
                                      return done(result);
-                                 const QString uid = QString::fromStdString(answer.value("uid", ""));
-                                 m_session.setAccount(uid, QString::fromStdString(answer.value("token", "")));
+                                 const QString uid = textOf(answer, "uid");
+                                 m_session.setAccount(uid, textOf(answer, "token"));
                                  // The full account follows; the sign-in is reported at once.
                                  setUser(AuthUser{.uid = uid});
                                  reload(this, [done, result](const AuthResult&) { done(result); });

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <optional>
@@ -34,6 +35,10 @@ struct AuthResult {
 
 class AuthClient : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(bool offersLocalProviders READ offersLocalProviders CONSTANT)
+    Q_PROPERTY(QString outboxFolder READ outboxFolder CONSTANT)
 
 public:
     using Done = std::function<void(const AuthResult& result)>;

@@ -14,9 +14,14 @@ ServerSession::ServerSession(Http& http, const ServerLink& link, const DataFolde
     const QByteArray text = readFile(m_file).value_or("{}");
     const auto stored = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     // An account of another server means nothing to this one.
-    if (stored.is_object() && stored.value("server", "") == m_link.address.toString().toStdString()) {
-        m_uid = QString::fromStdString(stored.value("uid", ""));
-        m_token = QString::fromStdString(stored.value("token", ""));
+    const auto member = [&](const char* name) {
+        const auto found = stored.find(name);
+        return found != stored.end() && found->is_string() ? QString::fromStdString(found->get<std::string>())
+                                                           : QString();
+    };
+    if (stored.is_object() && member("server") == m_link.address.toString()) {
+        m_uid = member("uid");
+        m_token = member("token");
     }
 }
 

@@ -231,6 +231,7 @@ void IntroManager::OnboardingEnded()
 void IntroManager::IntroDoneEvent()
 {
     if (m_player.isDatabaseLoaded()) {
+        setPanel(Panel::None);
         m_handOver.openChat();
         SetChatWallpaperActive();
         return;

@@ -484,10 +484,17 @@ private:
             }
             case RecordKind::memberReference: {
                 const qint32 id = int32();
+                const qint32 known = m_indexById.find(id);
                 Value& value = valueAt(slot);
                 value.kind = Value::Kind::object;
-                value.object = id;
-                m_references.push_back(slot);
+                if (known >= 0) {
+                    value.object = known;
+                    countReference(known);
+                } else {
+                    // An object further on: resolved once the whole stream is read.
+                    value.object = id;
+                    m_references.push_back(slot);
+                }
                 return 1;
             }
             case RecordKind::memberPrimitiveTyped:
@@ -596,10 +603,15 @@ private:
             if (target < 0)
                 throw Refusal{QStringLiteral("a reference leads to missing object %1").arg(value.object), -1};
             value.object = target;
-            Object& object = objectAt(target);
-            if (object.kind == Object::Kind::string)
-                ++object.detail;
+            countReference(target);
         }
+    }
+
+    void countReference(qint32 target)
+    {
+        Object& object = objectAt(target);
+        if (object.kind == Object::Kind::string)
+            ++object.detail;
     }
 
     const std::uint8_t* m_begin;

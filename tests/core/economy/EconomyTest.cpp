@@ -228,9 +228,8 @@ TEST(EconomyInTheTree, AdvertsAreReadiedOnlyWhenTheStartFoundTheServer)
     for (const bool online : {false, true}) {
         SCOPED_TRACE(online ? "online" : "offline");
         AppHarness app;
-        // The fake server answers its health check; offline, no answer comes in time.
-        if (!online)
-            app.http.latency = 10;
+        if (online)
+            app.http.route("/health", R"({"status": "ok"})");
         app.tree().start();
         app.run(3);
         const CurrentPlayerData& player = *app.tree().state->playerData();

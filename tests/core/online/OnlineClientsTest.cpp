@@ -3,6 +3,7 @@
 #include "core/online/CloudStorage.h"
 #include "core/online/InternetConnectionChecker.h"
 #include "core/online/RealtimeDatabaseManager.h"
+#include "core/online/ServerReachability.h"
 #include "core/online/ServerSession.h"
 #include "platform/Async.h"
 #include "platform/Files.h"
@@ -177,6 +178,19 @@ TEST_P(ProbeTest, CountsTheDeviceOnlineOnlyWhenThePingAnswersInTime)
     run(1);
     EXPECT_EQ(connected.count(), GetParam().online ? 1 : 0);
     EXPECT_EQ(http.requests.size(), 1);
+}
+
+TEST(ReachabilityTest, FollowsTheServerAsItGoesAndComes)
+{
+    FakePlatform platform;
+    ServerSession session(platform.http, platform.server, platform.dataFolder);
+    ServerReachability reachability(platform.loop, session);
+    EXPECT_TRUE(reachability.reachable());
+    platform.run(ServerReachability::kCheckSeconds + ServerReachability::kTimeoutSeconds + 0.5);
+    EXPECT_FALSE(reachability.reachable());
+    platform.http.route("/health", R"({"status": "ok"})");
+    platform.run(ServerReachability::kCheckSeconds + 0.5);
+    EXPECT_TRUE(reachability.reachable());
 }
 
 INSTANTIATE_TEST_SUITE_P(, ProbeTest, testing::Values(ProbeCase{0.15, true}, ProbeCase{0.25, false}));

@@ -8,11 +8,11 @@ struct FakeChrome : ChatChrome {
     bool topBarShown() const override { return topBar; }
     void setTopBarShown(bool shown) override { topBar = shown; }
     bool sideButtonsShown() const override { return sideButtons; }
-    void pressBottomButton(int number) override { pressed << number; }
+    void pressBottomButton(int number) override { pressed.push_back(number); }
 
     bool topBar = true;
     bool sideButtons = true;
-    QList<int> pressed;
+    std::vector<int> pressed;
 };
 
 struct ScrollerTest : testing::Test, FakePlatform {
@@ -113,7 +113,7 @@ TEST_F(ScrollerTest, AQuickSidewaysSwipePressesASideButtonOnce)
         double dx;
         double seconds;
         bool buttons;
-        QList<int> pressed;
+        std::vector<int> pressed;
     };
     const Case cases[] = {
         {"to the right", 60, 0.2, true, {2}},

@@ -1,0 +1,347 @@
+#include "chat/BubbleRoutine.h"
+
+#include "chat/ChatManager.h"
+#include "core/CurrentPlayerData.h"
+#include "core/LocalizationManagerLurova.h"
+#include "core/adverts/AdManager.h"
+#include "core/economy/EnergyManager.h"
+#include "platform/Audio.h"
+#include "platform/FrameLoop.h"
+#include "platform/Random.h"
+#include "platform/Text.h"
+#include "templates/ChatVariables.h"
+
+namespace lurova {
+namespace {
+
+using Kontrol = Sohbet::GerekenDegisken::Kontrol;
+using PhotoPlace = Sohbet::contentPhotoLocation;
+
+const QString kMod = QStringLiteral("mod");
+const QString kNewBubble = QStringLiteral("newBubble");
+const QString kBook = QStringLiteral("tefeul");
+
+// The schedule of a message, in seconds.
+constexpr float kPhotoWithoutAnswersMin = 0.1f;
+constexpr float kPhotoWithoutAnswersMax = 0.25f;
+constexpr float kPhotoWithAnswersMin = 0.5f;
+constexpr float kPhotoWithAnswersMax = 2;
+constexpr float kBeforeFirstAnswer = 0.075f;
+constexpr float kEachAnswer = 0.005f;
+constexpr float kMainMenuButton = 0.01f;
+constexpr float kBeforeEndStep = 0.2f;
+constexpr float kAfterEndStep = 0.5f;
+// Pieces of a chat without answers come at least this many frames apart.
+constexpr int kFramesBetweenPieces = 5;
+
+int number(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+bool compare(Kontrol kontrol, const QString& actual, const QString& expected)
+{
+    switch (kontrol) {
+    case Kontrol::esit:
+        return actual == expected;
+    case Kontrol::esitDegil:
+        return actual != expected;
+    case Kontrol::buyuk:
+        return number(actual) > number(expected);
+    case Kontrol::kucuk:
+        return number(actual) < number(expected);
+    case Kontrol::buyukEsit:
+        return number(actual) >= number(expected);
+    case Kontrol::kucukEsit:
+        return number(actual) <= number(expected);
+    }
+    return false;
+}
+
+bool hasSeparatePicture(const OnlineSohbetData& chat)
+{
+    return (!chat.imageID.isEmpty() || !chat.gifID.isEmpty()) &&
+           (chat.fotografKonum == PhotoPlace::ayriBalondaBasta ||
+            chat.fotografKonum == PhotoPlace::ayriBalondaSonda);
+}
+
+bool knownVariable(const CurrentPlayerData& store, const QString& name)
+{
+    const auto has = [&](const auto& list) {
+        return std::any_of(list.begin(), list.end(),
+                           [&](const auto& entry) { return entry.degiskenAdi == name; });
+    };
+    return has(store.datas().chatDegiskenleri) || has(store.localPlayerDatas().yerelChatDegiskenleri);
+}
+
+} // namespace
+
+bool BubbleRoutine::answerConditionHolds(const OnlineCevapSohbetData& answer) const
+{
+    const ChatManager::Services& services = m_chat.services();
+    const CurrentPlayerData& store = services.playerData;
+    const auto& conditions = answer.gerekliDegiskenler;
+    for (const auto& condition : conditions) {
+        const QString& name = condition.degiskenAdi;
+        if (knownVariable(store, name)) {
+            const QString actual = store.GetChatVariableValue(name);
+            if (compare(condition.kontrol, actual, condition.degiskenDegeri))
+                continue;
+            const bool alternative =
+                std::any_of(conditions.begin(), conditions.end(), [&](const auto& other) {
+                    return other.degiskenAdi == name &&
+                           compare(condition.kontrol, actual, other.degiskenDegeri);
+                });
+            if (!alternative)
+                return false;
+        } else {
+            if (condition.degiskenDegeri.isEmpty())
+                continue;
+            const QString filled =
+                toLower(services.templates.OrtakButonlar("{{" + name + "}}"), services.language.language());
+            if (!compare(condition.kontrol, filled, condition.degiskenDegeri))
+                return false;
+        }
+    }
+    return true;
+}
+
+std::vector<int> BubbleRoutine::availableAnswers(const OnlineSohbetData& chat) const
+{
+    const auto& closed = m_chat.services().playerData.localPlayerDatas().closedMods;
+    std::vector<int> offered;
+    for (size_t u = 0; u < chat.cevaplar.size(); ++u) {
+        const OnlineCevapSohbetData& answer = chat.cevaplar[u];
+        const auto mode = std::find_if(answer.ayarlananDegiskenler.begin(), answer.ayarlananDegiskenler.end(),
+                                       [](const auto& setting) { return setting.degiskenAdi == kMod; });
+        if (mode != answer.ayarlananDegiskenler.end() && closed &&
+            std::find(closed->begin(), closed->end(), mode->degiskenDegeri) != closed->end())
+            continue;
+        if (answerConditionHolds(answer))
+            offered.push_back(static_cast<int>(u));
+    }
+    return offered;
+}
+
+quint64 BubbleRoutine::CreateLeftBubble(float delay, int variation, int contentIndex)
+{
+    ChatFlow& flow = m_chat.flow();
+    const OnlineSohbetData& chat = *flow.sohbet;
+    BubbleColumn& column = *m_chat.column();
+    const QString text =
+        chat.aciklamalar.empty() ? QString() : chat.aciklamalar[static_cast<size_t>(variation)];
+    const int pieces = ChatVariables::GetBubbleCount(text);
+
+    BubbleColumn::Bubble bubble;
+    bubble.kind = BubbleColumn::Kind::persona;
+    bubble.variation = variation;
+    if (contentIndex >= pieces)
+        bubble.image = chat.imageID.isEmpty() ? chat.gifID : chat.imageID;
+    else
+        bubble.text = m_chat.ReplaceChatVariables(text, contentIndex);
+    const quint64 id = column.add(bubble);
+
+    // A clip fetched for this chat plays with its first bubble.
+    if (m_chat.sounds().hasClip())
+        m_chat.services().sounds.play(chat.soundData, m_chat.sounds().takeClip());
+
+    // Shown and tagged once due; a chat without persona bubbles keeps them out of sight.
+    if (!chat.aciklamaBalonuYok)
+        m_chat.startStep(m_chat.BubbleFunctionDelay([&column, id] { column.show(id); }, delay));
+    m_chat.startStep(m_chat.BubbleFunctionDelay([&column, id] { column.setTag(id, kNewBubble); }, delay));
+    return id;
+}
+
+quint64 BubbleRoutine::CreateAnswerBubble(int type, float delay, int positionType, int count)
+{
+    const ChatManager::Services& services = m_chat.services();
+    const OnlineSohbetData& chat = *m_chat.flow().sohbet;
+    BubbleColumn& column = *m_chat.column();
+    const bool turkish = services.language.IsTurkish();
+
+    BubbleColumn::Bubble bubble;
+    bubble.kind = BubbleColumn::Kind::answer;
+    bubble.answer = type;
+    bubble.position = positionType;
+    Q_UNUSED(count);
+    if (type <= static_cast<int>(chat.cevaplar.size())) {
+        const OnlineCevapSohbetData& answer = chat.cevaplar[static_cast<size_t>(type - 1)];
+        if (!answer.cevapVaryasyonlari.empty()) {
+            bubble.variation =
+                services.random.integer(0, static_cast<qint64>(answer.cevapVaryasyonlari.size()));
+            bubble.text = services.templates.OrtakButonlar(
+                answer.cevapVaryasyonlari[static_cast<size_t>(bubble.variation)]);
+        }
+        bubble.image = answer.imageID;
+        const auto cost = answer.uIEnerjiKonsOverwrite.value_or(answer.gerekenEnerjiKons);
+        QStringList parts;
+        if (cost.enerji > 0)
+            parts << formatNumber(cost.enerji, services.language.language()) + (turkish ? " altın" : " gold");
+        if (cost.kons > 0)
+            parts << formatNumber(cost.kons, services.language.language()) +
+                         (turkish ? " elmas" : " diamonds");
+        bubble.cost = parts.join(" · ");
+    } else {
+        const auto& texts = turkish ? services.preferences.konuDegisButonuMetinleri
+                                    : services.preferences.konuDegisButonuMetinleriEng;
+        bubble.text = texts.empty()
+                          ? (turkish ? QStringLiteral("Konuyu değiştir") : QStringLiteral("Change the topic"))
+                          : services.templates.OrtakButonlar(services.random.pick(texts));
+    }
+    const quint64 id = column.add(bubble);
+    m_chat.startStep(m_chat.BubbleFunctionDelay([&column, id] { column.setTag(id, kNewBubble); }, delay));
+    m_chat.startStep(m_chat.BubbleFunctionDelay([&column, id] { column.show(id); }, delay));
+    return id;
+}
+
+Routine BubbleRoutine::CreateChatElements()
+{
+    ChatManager& engine = m_chat;
+    ChatFlow& flow = engine.flow();
+    const ChatManager::Services& services = engine.services();
+    CurrentPlayerData& store = services.playerData;
+    FrameLoop& loop = services.loop;
+    const SharedChat chat = flow.sohbet;
+    if (!chat)
+        co_return;
+
+    flow.isCreatingBubbles = true;
+    engine.flowTouched();
+    if (store.Mod() == "ask to gpt" && !chat->cevaplar.empty() &&
+        !chat->cevaplar.front().cevapVaryasyonlari.empty())
+        chat->cevaplar.front().cevapVaryasyonlari.front() =
+            services.language.IsTurkish() ? QStringLiteral("Kapat") : QStringLiteral("Close");
+
+    flow.waitingForOnlineSoundDownload = !chat->soundData.id.isEmpty();
+    if (flow.waitingForOnlineSoundDownload)
+        engine.sounds().DownloadSoundFile(chat->soundData.id, ".mp3");
+    co_await loop.until([&flow] { return !flow.waitingForOnlineSoundDownload; });
+
+    engine.SetWritingTimer(true);
+    const double pending = std::max(0.0f, flow.AiMessageDelay);
+    co_await loop.seconds(pending);
+
+    flow.modAyarlandi = false;
+    engine.specialFunctions().OzelFonksiyonlar();
+    engine.SaveVariablesAfterCreateSohbet();
+    if (chat->reklam.type == Sohbet::Ad::Type::rewarded &&
+        chat->reklam.placement == Sohbet::Ad::Placement::sohbettenOnce) {
+        services.adverts.rewardItem = {chat->reklam.odul.amount,
+                                       static_cast<AdManager::RewardItem::Item>(chat->reklam.odul.item)};
+        services.adverts.ShowRewarded([&adverts = services.adverts] { adverts.UserEarnedEnergyKons(); });
+    }
+    engine.scrolStopIEnumerator.stop();
+    flow.dontShowWritingAnimation = false;
+    flow.sohbetTimer = static_cast<float>(chat->sayac);
+    services.energyBarManager.AddEnergy(chat->sohbetEnerjisi, 0.0f, true);
+    services.konsantrasyonBarManager.AddEnergy(0.0f, chat->sohbetKonsantrasyonu, true);
+    engine.SetBackButtonActivity(!chat->IsPhotographMode());
+    if (!chat->sohbetHakkiMod.isEmpty()) {
+        auto& uses = store.datas().bugunGelenMods;
+        const auto used = std::find_if(uses.begin(), uses.end(),
+                                       [&](const auto& use) { return use.mod == chat->sohbetHakkiMod; });
+        if (used == uses.end())
+            uses.emplace_back(chat->sohbetHakkiMod, -chat->sohbetHakki);
+        else
+            *used = PlayerData::BugunGelenMod(used->mod, used->count - chat->sohbetHakki);
+    }
+
+    const std::vector<int> offered = availableAnswers(*chat);
+
+    // One variation for the whole message, its photo piece included.
+    const bool hasTexts = !chat->aciklamalar.empty();
+    m_variation = hasTexts ? services.random.integer(0, static_cast<qint64>(chat->aciklamalar.size())) : 0;
+    const QString text = hasTexts ? chat->aciklamalar[static_cast<size_t>(m_variation)] : QString();
+    if (ChatVariables::IsBubbleSlint(text))
+        flow.dontShowWritingAnimation = true;
+
+    const bool noAnswers = chat->cevaplar.empty();
+    std::vector<quint64> created;
+    const int pieces = hasTexts ? ChatVariables::GetBubbleCount(text) : 0;
+    const bool photoFirst = hasSeparatePicture(*chat) && chat->fotografKonum == PhotoPlace::ayriBalondaBasta;
+    const auto photoDelay = [&] {
+        if (!chat->aciklamaBalonuYok)
+            flow.AiMessageDelay +=
+                noAnswers ? engine.AddMessageDelay(kPhotoWithoutAnswersMin, kPhotoWithoutAnswersMax)
+                          : engine.AddMessageDelay(kPhotoWithAnswersMin, kPhotoWithAnswersMax);
+    };
+    const bool photoLast = hasSeparatePicture(*chat) && !photoFirst;
+    if (photoFirst) {
+        photoDelay();
+        if (noAnswers)
+            co_await loop.frame();
+        created.push_back(CreateLeftBubble(flow.AiMessageDelay, m_variation, pieces));
+        co_await loop.until([&flow] { return !flow.isWaitingForGptResponse; });
+    }
+    for (int piece = 0; piece < pieces; ++piece) {
+        if (!chat->aciklamaBalonuYok) {
+            const int pause = piece == 0 ? 0 : ChatVariables::GetNewBubbleDelayCount(text, piece - 1);
+            flow.AiMessageDelay += engine.AddMessageDelay(text, piece) + static_cast<float>(pause);
+        }
+        if (noAnswers) {
+            const double wait = kFramesBetweenPieces * loop.deltaTime();
+            co_await loop.seconds(wait);
+        }
+        created.push_back(CreateLeftBubble(flow.AiMessageDelay, m_variation, piece));
+        co_await loop.until([&flow] { return !flow.isWaitingForGptResponse; });
+    }
+    if (photoLast) {
+        photoDelay();
+        if (noAnswers)
+            co_await loop.frame();
+        created.push_back(CreateLeftBubble(flow.AiMessageDelay, m_variation, pieces));
+        co_await loop.until([&flow] { return !flow.isWaitingForGptResponse; });
+    }
+
+    // The last bubble created carries what opens over the message once it is out.
+    if (!created.empty()) {
+        const quint64 last = created.back();
+        const bool book = store.Mod() == kBook;
+        const float due = flow.AiMessageDelay;
+        if (chat->kazima.kazimaTipi == Sohbet::Scratch::KazimaModuEnum::panel) {
+            engine.startStep(engine.BubbleFunctionDelay(
+                [&engine, last] { emit engine.focusPanelWanted(QStringLiteral("scratch"), last); }, due));
+            engine.setOtomatikOdak(true);
+        } else if (chat->otomatikOdak) {
+            engine.startStep(engine.BubbleFunctionDelay(
+                [&engine, last, book] {
+                    emit engine.focusPanelWanted(book ? QStringLiteral("book") : QStringLiteral("message"),
+                                                 last);
+                },
+                due));
+            engine.setOtomatikOdak(true);
+        }
+    }
+
+    if (!offered.empty()) {
+        flow.fastBubble = false;
+        flow.AiMessageDelay += kBeforeFirstAnswer;
+        co_await loop.frame();
+        int position = 1;
+        for (const int u : offered) {
+            flow.AiMessageDelay += kEachAnswer;
+            CreateAnswerBubble(u + 1, flow.AiMessageDelay, position++, static_cast<int>(offered.size()));
+        }
+        if (chat->anaMenuyeGitButonuOlustur && chat->balonTipi == Sohbet::typeOfAnswerBubble::altAlta &&
+            !chat->IsPhotographMode()) {
+            flow.AiMessageDelay += kMainMenuButton;
+            CreateAnswerBubble(static_cast<int>(chat->cevaplar.size()) + 1, flow.AiMessageDelay, position,
+                               static_cast<int>(offered.size()));
+        }
+    } else if (!noAnswers) {
+        flow.fastBubble = false;
+    } else if (flow.fastBubble) {
+        co_await loop.frame();
+        flow.fastBubble = false;
+    }
+
+    flow.aciklamasiEklenecekSohbetler.clear();
+    engine.SetWritingTimer(false);
+    flow.AiMessageDelay += kBeforeEndStep;
+    engine.scrolStopIEnumerator.start(engine.endOfChat().StopScrollDelay(flow.AiMessageDelay, offered));
+    flow.AiMessageDelay += kAfterEndStep;
+}
+
+} // namespace lurova

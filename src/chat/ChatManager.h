@@ -1,0 +1,204 @@
+// The chat engine: it picks the chats of the current mode, shows them as timed bubbles, takes the answers and
+// hands over to the panel or game of the mode. This class is its face: it owns the shared flow state and the
+// frame loop's work, and delegates to the picker, the bubble routine, the answer routine, the column, the
+// end-of-chat step and the special functions.
+#pragma once
+
+#include "chat/AnswerRoutine.h"
+#include "chat/AnswerVariables.h"
+#include "chat/BubbleColumn.h"
+#include "chat/BubbleRoutine.h"
+#include "chat/ChatFlow.h"
+#include "chat/ChatPicker.h"
+#include "chat/ChatSounds.h"
+#include "chat/EndOfChatStep.h"
+#include "chat/ModSohbetManager.h"
+#include "chat/SpecialFunctions.h"
+#include "core/ChatLink.h"
+#include "model/BuiltInChats.h"
+#include "model/LevelData.h"
+#include "model/PreferencesObject.h"
+#include "platform/Routine.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+namespace lurova {
+
+class AdManager;
+class ChatVariables;
+class Clock;
+class CurrentPlayerData;
+class EnergyManager;
+class FrameLoop;
+class LoadingMenuManager;
+class LocalizationManagerLurova;
+class Random;
+class SaveData;
+
+class ChatManager : public QObject, public ChatLink {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(lurova::BubbleColumn* column READ column CONSTANT)
+    Q_PROPERTY(int typingState READ typingState NOTIFY typingChanged)
+    Q_PROPERTY(bool timerShown READ timerShown NOTIFY timerChanged)
+    Q_PROPERTY(int timerText READ timerText NOTIFY timerChanged)
+    Q_PROPERTY(bool internetPanelShown READ internetPanelShown NOTIFY internetChanged)
+    Q_PROPERTY(bool isCreatingBubbles READ isCreatingBubbles NOTIFY flowChanged)
+    Q_PROPERTY(bool otomatikOdak READ otomatikOdak WRITE setOtomatikOdak NOTIFY flowChanged)
+    Q_PROPERTY(bool isChatScreenActive READ isChatScreenActive NOTIFY screenChanged)
+    Q_PROPERTY(bool backButtonActive READ backButtonActive NOTIFY screenChanged)
+
+public:
+    // Everything the engine reads and steers, from the layers below.
+    struct Services {
+        FrameLoop& loop;
+        const Clock& clock;
+        Random& random;
+        CurrentPlayerData& playerData;
+        LocalizationManagerLurova& language;
+        const ChatVariables& templates;
+        const SaveData& saves;
+        const PreferencesObject& preferences;
+        const BuiltInChats& builtInChats;
+        const ModUsageStat& usageStat;
+        EnergyManager& energyBarManager;
+        EnergyManager& konsantrasyonBarManager;
+        AdManager& adverts;
+        LoadingMenuManager& loading;
+        ChatSounds::Services sounds;
+        SpecialFunctions::Services specials;
+        ModSohbetManager::Files packages;
+        // Whether the device reaches the network.
+        std::function<bool()> reachable;
+    };
+
+    // Seconds the typing indicator holds before it follows a change.
+    static constexpr float kWritingHold = 0.6f;
+    static constexpr float kScrollPivotDuration = 0.2f;
+
+    explicit ChatManager(Services services);
+    ~ChatManager() override;
+
+    // Opens the chat without a mode: the opening mode is chosen, a first pick armed. A chat that was opened
+    // before is left as it is.
+    void StartChatManager(bool ozelGunVar);
+    // Opens the chat directly in a mode.
+    Q_INVOKABLE void StartChatManager(const QString& mod);
+    void AcilisModunuAyarla(bool ozelGunVar);
+    // Arms a fresh pick; the current chat is then empty.
+    SharedChat ChooseNewSohbet();
+    Q_INVOKABLE void TakipSohbettenCik();
+    // The chat timer ran out.
+    void InitiazeTimerSohbet();
+    void SetWritingTimer(bool isActive);
+
+    // Typing time of one bubble piece, of a range, and of a whole text.
+    float AddMessageDelay(const QString& text, int contentIndex);
+    float AddMessageDelay(float delayMin, float delayMax);
+    float AddMessageDelay(const QString& text);
+    QString ReplaceChatVariables(const QString& text, int contentIndex) const;
+
+    // A step after `delay`, with no other wait.
+    Routine FunctionDelay(std::function<void()> step, float delay);
+    // A step that waits while the chat is paused and while an AI answer is awaited, then `delay`.
+    Routine BubbleFunctionDelay(std::function<void()> step, float delay);
+    // Starts a delayed step owned by the engine.
+    void startStep(Routine routine);
+    void SaveVariablesAfterCreateSohbet();
+
+    // The one entry of every step from one chat to the next; `type` is the 1-based answer, 0 for none.
+    void ClickAnswerBubble(SharedChat sonrakiSohbet, int type, int variation, bool createRightBubble);
+    void ClickVirtualButton(const QString& mod) override;
+    // A tapped answer button of the column.
+    Q_INVOKABLE void tapAnswer(int answer);
+    // A photo grid: answers side by side with pictures.
+    bool IsPhotoMode() const;
+
+    // The chat screen.
+    Q_INVOKABLE void SetActive();
+    Q_INVOKABLE void SetDeactive();
+    void SetBackButtonActivity(bool buttonActivity);
+    Q_INVOKABLE void BackToInfotmationScreen();
+    void SetCameraActivity(bool activity);
+
+    QString reklamSonuModu() const override { return m_flow.reklamSonuModu; }
+    float reklamSonuAzalacakEnerji() const override { return m_flow.reklamSonuAzalacakEnerji; }
+    void clearReklamSonuModu() override;
+
+    // The built-in chats, converted for the interface language.
+    SharedChat notFoundChat() const;
+    SharedChat builtIn(const Sohbet& authored) const;
+
+    ChatFlow& flow() { return m_flow; }
+    const ChatFlow& flow() const { return m_flow; }
+    const Services& services() const { return m_services; }
+    ModSohbetManager& modSohbetManager() { return m_lists; }
+    ChatPicker& picker() { return m_picker; }
+    AnswerVariables& answerVariables() { return m_answerVariables; }
+    BubbleColumn* column() { return &m_column; }
+    EndOfChatStep& endOfChat() { return m_endOfChat; }
+    SpecialFunctions& specialFunctions() { return m_specials; }
+    ChatSounds& sounds() { return m_sounds; }
+    BubbleRoutine& bubbles() { return m_bubbleRoutine; }
+
+    int typingState() const { return m_flow.currentWritingAnimationState; }
+    bool timerShown() const { return m_timerShown; }
+    int timerText() const { return static_cast<int>(m_flow.sohbetTimer); }
+    bool internetPanelShown() const { return m_internetPanelShown; }
+    bool isCreatingBubbles() const { return m_flow.isCreatingBubbles; }
+    bool otomatikOdak() const { return m_flow.otomatikOdak; }
+    void setOtomatikOdak(bool paused);
+    bool isChatScreenActive() const { return m_chatScreenActive; }
+    bool backButtonActive() const { return m_backButtonActive; }
+    // A flag of the flow changed outside the engine's own steps.
+    void flowTouched() { emit flowChanged(); }
+
+signals:
+    void typingChanged();
+    void timerChanged();
+    void internetChanged();
+    void flowChanged();
+    void screenChanged();
+    // Raised with the first text of every newly picked chat.
+    void onSohbetChanged(const QString& text);
+    // The chat screen was shown.
+    void onActive();
+    // A chat asks for the whole-message panel, its book or its scratch card; the panel clears the pause.
+    void focusPanelWanted(const QString& kind, quint64 bubble);
+
+private:
+    void frame(double deltaTime);
+    void pickStep();
+    void setTimerShown(bool shown);
+
+    Services m_services;
+    ChatFlow m_flow;
+    ModSohbetManager m_lists;
+    ChatPicker m_picker;
+    AnswerVariables m_answerVariables;
+    BubbleColumn m_column;
+    EndOfChatStep m_endOfChat;
+    AnswerRoutine m_answerRoutine;
+    BubbleRoutine m_bubbleRoutine;
+    SpecialFunctions m_specials;
+    ChatSounds m_sounds;
+    float m_internetPanelTimer = 0;
+    bool m_internetPanelShown = false;
+    bool m_timerShown = false;
+    bool m_chatScreenActive = false;
+    bool m_backButtonActive = true;
+    bool m_firstFrameDone = false;
+
+    // Declared last, so that they stop first.
+public:
+    RoutineSlot clickAnswerBubbleIEnumerator;
+    RoutineSlot bubbleRoutine;
+    RoutineSlot scrolStopIEnumerator;
+    RoutineGroup delayedSteps;
+};
+
+} // namespace lurova

@@ -1,0 +1,63 @@
+#include "chat/ChatSounds.h"
+
+#include "chat/ChatManager.h"
+#include "core/CurrentPlayerData.h"
+#include "platform/Audio.h"
+#include "platform/FrameLoop.h"
+#include "platform/SafeNames.h"
+
+#include <QDebug>
+#include <QFile>
+
+namespace lurova {
+
+ChatSounds::ChatSounds(ChatManager& chat, Services services) : m_chat(chat), m_services(std::move(services))
+{}
+
+ChatSounds::~ChatSounds() = default;
+
+void ChatSounds::DownloadSoundFile(const QString& fileName, const QString& extension)
+{
+    ChatFlow& flow = m_chat.flow();
+    // A sound id names a file of the sound folder, never a path.
+    if (!isPlainFileName(fileName + extension) || !m_services.download) {
+        qWarning().noquote() << "Ses dosyasi adi gecersiz:" << fileName;
+        m_downloadedAudioClip.reset();
+        flow.waitingForOnlineSoundDownload = false;
+        return;
+    }
+    const QString local = m_services.localPath(fileName + extension);
+    m_services.download("Sounds/" + fileName + extension, local, this, [this, local](const QString& error) {
+        if (error.isEmpty()) {
+            qInfo().noquote() << "Download finished.";
+            m_loading.start(SoundPlayRoutine(local));
+        } else {
+            m_downloadedAudioClip.reset();
+            m_chat.flow().waitingForOnlineSoundDownload = false;
+        }
+    });
+}
+
+Routine ChatSounds::SoundPlayRoutine(QString filePath)
+{
+    ChatFlow& flow = m_chat.flow();
+    const CurrentPlayerData& store = m_chat.services().playerData;
+    co_await m_chat.services().loop.until(
+        [&flow, &store] { return !flow.otomatikOdak || store.Mod() == "tamua"; });
+    std::unique_ptr<AudioPlayer> clip = m_services.open ? m_services.open(filePath) : nullptr;
+    if (clip) {
+        m_downloadedAudioClip = std::move(clip);
+        QFile::remove(filePath);
+    } else {
+        m_downloadedAudioClip.reset();
+        qWarning().noquote() << "Ses dosyası çalınamadı: " + filePath;
+    }
+    flow.waitingForOnlineSoundDownload = false;
+}
+
+std::unique_ptr<AudioPlayer> ChatSounds::takeClip()
+{
+    return std::move(m_downloadedAudioClip);
+}
+
+} // namespace lurova

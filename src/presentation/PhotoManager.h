@@ -1,0 +1,80 @@
+// The app's images by name: the art that ships with it, then what was downloaded in this run, kept in memory.
+#pragma once
+
+#include "model/OnlineSohbetData.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QSizeF>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <vector>
+
+namespace lurova {
+
+class CloudStorage;
+class ShippedFiles;
+
+class PhotoManager : public QObject, public PictureLookup {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    // What a picture shows while it is still on its way.
+    Q_PROPERTY(QUrl defaultLoadingContent READ defaultLoadingContent CONSTANT)
+
+public:
+    // One downloaded image and the name it was downloaded under.
+    struct DownloadedTextures {
+        QString name;
+        QUrl sprite;
+        QSizeF size;
+    };
+
+    // Enough for a conversation's pictures; each is a phone-sized photo at most.
+    static constexpr int kMaxDownloadedPhotoCount = 24;
+    // A chat picture larger than this is refused rather than held in memory.
+    static constexpr qint64 kMaxPictureBytes = 4 << 20;
+    static constexpr const char* kLoadingPicture = "picture-loading";
+
+    // Null storage: nothing is downloaded and every miss keeps the placeholder.
+    PhotoManager(const ShippedFiles& shipped, CloudStorage* storage,
+                 int maxDownloadedPhotoCount = kMaxDownloadedPhotoCount);
+
+    // The shipped image of exactly that id; empty when none ships. The download cache is not searched.
+    QUrl GetSprite(const QString& id) const override;
+    // The id of a shipped image's address; empty for anything else, a downloaded image too.
+    Q_INVOKABLE QString GetLocalSpriteId(const QUrl& sprite) const;
+    // The oldest cached image of that name; empty when none is cached.
+    Q_INVOKABLE QUrl GetDownloadedSprite(const QString& name) const;
+    // Appends, also under a name already cached, then drops the oldest beyond the bound.
+    void AddTextureToDownloadedTexture(const QString& name, const QUrl& sprite, QSizeF size = {});
+    const std::vector<DownloadedTextures>& downloadedTextures() const { return m_downloadedTextures; }
+
+    // What a bubble shows for an image id: shipped art, then the cache, then storage "Images/" + id. `shown`
+    // is called once at once (the picture or the placeholder) and once more when a download arrives. An id
+    // that cannot be a file name is refused. Nothing is called after `owner` is gone.
+    using Shown = std::function<void(const QUrl& picture, QSizeF naturalSize)>;
+    void resolve(const QString& id, QObject* owner, Shown shown);
+
+    QUrl defaultLoadingContent() const { return m_loading; }
+
+private:
+    void download(const QString& id, QObject* owner, Shown shown);
+
+    const ShippedFiles& m_shipped;
+    QPointer<CloudStorage> m_storage;
+    std::vector<DownloadedTextures> m_downloadedTextures;
+    int m_maxDownloadedPhotoCount;
+    QUrl m_loading;
+};
+
+// The natural size of a shipped picture; empty when it cannot be read.
+QSizeF pictureSize(const QString& path);
+
+// A downloaded picture as an address that an Image shows from memory; empty when the bytes are no picture.
+QUrl pictureFromBytes(const QByteArray& bytes);
+
+} // namespace lurova
