@@ -86,6 +86,7 @@ Item {
         deletion: root.startup.deletion
     }
     DeleteDataPanel { deletion: root.startup.deletion }
+    CrashPanel { crash: root.startup.crash }
     LoginPanel {
         login: root.startup.login
         authentication: root.startup.authentication

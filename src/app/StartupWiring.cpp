@@ -4,6 +4,9 @@
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
 #include "core/SettingsAssets.h"
+#include "core/store/SpeedUpProcessPopUp.h"
+#include "core/store/StoreMenu.h"
+#include "model/LevelData.h"
 #include "model/PreferencesObject.h"
 #include "platform/Desktop.h"
 #include "platform/FrameLoop.h"
@@ -13,7 +16,7 @@ namespace lurova {
 
 StartupWiring::StartupWiring(const Platform& platform, StateWiring& state, ServiceWiring& services,
                              ChatWiring& chat, PresentationWiring&, InboxWiring&, HomeWiring&)
-    : m_state(state), m_chat(chat)
+    : m_platform(platform), m_state(state), m_services(services), m_chat(chat)
 {
     CurrentPlayerData& player = *state.playerData();
     m_record = std::make_unique<OnlineRecord>(platform.loop, platform.clock, platform.desktop, player,
@@ -22,6 +25,12 @@ StartupWiring::StartupWiring(const Platform& platform, StateWiring& state, Servi
     // Our platform layer reports Android to the update offer, the store this build is published in.
     m_gates = std::make_unique<ReleaseGates>(player, state.saves(), services.database, services.storage,
                                              *this, Desktop::version(), ReleaseGates::StorePlatform::android);
+    m_crash = std::make_unique<CrashManager>(
+        loadSettingsAsset<CrashHandleData>(platform.shipped, "CrashHandleData"), player, *state.language(),
+        *services.goldBar(), *services.diamondBar());
+    m_usage =
+        std::make_unique<UsageStatistics>(platform.loop, player, state.dates(), services.database,
+                                          loadSettingsAsset<ModUsageStat>(platform.shipped, "ModUsageStat"));
     m_authentication = std::make_unique<AuthenticationManager>(AuthenticationManager::Services{
         .loop = platform.loop,
         .clock = platform.clock,
@@ -64,6 +73,7 @@ StartupWiring::StartupWiring(const Platform& platform, StateWiring& state, Servi
     connect(m_record.get(), &OnlineRecord::readStarted, m_gates.get(),
             &ReleaseGates::GetOnlineDatabaseVersion);
     connect(m_record.get(), &OnlineRecord::recordReached, m_gates.get(), &ReleaseGates::GetVersionInfo);
+    connect(m_record.get(), &OnlineRecord::readFailed, m_usage.get(), &UsageStatistics::stop);
 }
 
 StartupWiring::~StartupWiring() = default;
@@ -71,6 +81,28 @@ StartupWiring::~StartupWiring() = default;
 void StartupWiring::start()
 {
     m_authentication->setUp();
+}
+
+void StartupWiring::openStore()
+{
+    auto* store = m_services.menus()->OpenMenu<StoreMenu>();
+    if (!store)
+        return;
+    store->Init(m_platform.loop, m_platform.desktop,
+                [this](bool paused) { m_chat.manager()->setOtomatikOdak(paused); });
+    store->SetAnimatorState(1);
+}
+
+void StartupWiring::openSpeedUp(int contentIndex)
+{
+    auto* popUp = m_services.menus()->OpenMenu<SpeedUpProcessPopUp>();
+    if (!popUp)
+        return;
+    popUp->Init({.adverts = *m_services.adverts(),
+                 .player = *m_state.playerData(),
+                 .goldBar = *m_services.goldBar(),
+                 .clock = m_platform.clock},
+                contentIndex);
 }
 
 void StartupWiring::openOnboarding()

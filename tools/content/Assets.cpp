@@ -2,6 +2,7 @@
 #include "content/Content.h"
 #include "model/BilgiEkraniSettings.h"
 #include "model/BuiltInChats.h"
+#include "model/CrashHandleData.h"
 #include "model/DefaultVariables.h"
 #include "model/Json.h"
 #include "model/LevelData.h"
@@ -50,6 +51,7 @@ const AssetKind kAssets[] = {
     {"BuiltInChats", make<BuiltInChats>},
     {"TerminalVeritabani", make<std::vector<TerminalSohbet>>},
     {"ModUsageStat", make<ModUsageStat>},
+    {"CrashHandleData", make<CrashHandleData>},
     {"TranslatedEditValues", make<std::vector<TranslatedEditValue>>},
     {"TranslatedEditValues", make<std::vector<TranslatedEditValue>>},
 };
