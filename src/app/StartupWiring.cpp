@@ -93,16 +93,17 @@ void StartupWiring::openStore()
     store->SetAnimatorState(1);
 }
 
-void StartupWiring::openSpeedUp(int contentIndex)
+SpeedUpProcessPopUp* StartupWiring::openSpeedUp(int contentIndex)
 {
     auto* popUp = m_services.menus()->OpenMenu<SpeedUpProcessPopUp>();
     if (!popUp)
-        return;
+        return nullptr;
     popUp->Init({.adverts = *m_services.adverts(),
                  .player = *m_state.playerData(),
                  .goldBar = *m_services.goldBar(),
                  .clock = m_platform.clock},
                 contentIndex);
+    return popUp;
 }
 
 void StartupWiring::openOnboarding()

@@ -6,6 +6,7 @@
 #include "core/account/LoginPanelHandler.h"
 #include "core/account/PanelDeleteUserData.h"
 #include "core/startup/IntroManager.h"
+#include "core/store/SpeedUpProcessPopUp.h"
 #include "core/sync/CrashManager.h"
 #include "core/sync/OnlineRecord.h"
 #include "core/sync/ReleaseGates.h"
@@ -49,7 +50,7 @@ public:
     // The store on its first tab, the chat paused behind it.
     Q_INVOKABLE void openStore();
     // The speed-up of the inbox entry at that index.
-    Q_INVOKABLE void openSpeedUp(int contentIndex);
+    Q_INVOKABLE lurova::SpeedUpProcessPopUp* openSpeedUp(int contentIndex);
 
     IntroManager* intro() { return m_intro.get(); }
     AuthenticationManager* authentication() { return m_authentication.get(); }
