@@ -1,6 +1,7 @@
 // The start-up through the real window against a real server: every road with its panel, and the sign-in
 // menu and the account screen that lead in and out.
 #include "app/AppTree.h"
+#include "app/ServiceWiring.h"
 #include "app/StartupWiring.h"
 #include "app/StateWiring.h"
 #include "platform/Desktop.h"
@@ -10,6 +11,9 @@
 #include "server/Service.h"
 #include "server/TreeStore.h"
 #include "support/WindowHarness.h"
+
+#include <QDir>
+#include <QRegularExpression>
 
 namespace lurova::test {
 namespace {
@@ -180,6 +184,96 @@ TEST(Startup, TheAccountScreenSignsOutBackToTheMenu)
     app.tap("signOutButton");
     ASSERT_TRUE(app.runInRealTimeUntil([&] { return app.restarts() == 1; }, 10));
     ASSERT_TRUE(app.waitForReal("loginPanel"));
+}
+
+// The code is really asked for: the server's text lands in its outbox, and the code signs in.
+TEST(Startup, APhoneNumberSignsInWithTheCodeItWasSent)
+{
+    StartupJourney app;
+    app.tree().start();
+    ASSERT_TRUE(app.waitForReal("loginPanel"));
+    app.tap("emailInputField");
+    app.type("+90 555 111 22 33");
+    app.tap("continueEmailButton");
+    ASSERT_TRUE(app.waitForReal("verificationPhoneNumberPanel"));
+    app.screenshot("startup-phone-code");
+
+    QString code;
+    ASSERT_TRUE(app.runInRealTimeUntil(
+        [&] {
+            for (const QFileInfo& file : QDir(app.service->outboxFolder()).entryInfoList(QDir::Files)) {
+                QFile text(file.filePath());
+                text.open(QIODevice::ReadOnly);
+                const auto match =
+                    QRegularExpression(R"(\b(\d{6})\b)").match(QString::fromUtf8(text.readAll()));
+                if (match.hasMatch())
+                    code = match.captured(1);
+            }
+            return !code.isEmpty();
+        },
+        10));
+    app.tap("smsVerificationInputField");
+    app.type(code);
+    app.tap("verificatePhoneNumberButton");
+    ASSERT_TRUE(app.waitForReal("chatView"));
+    EXPECT_EQ(app.tree().services->accounts.currentUser()->providers, QStringList{"phone"});
+}
+
+TEST(Startup, TheLegalTextsOpenInBothLanguages)
+{
+    StartupJourney app;
+    app.tree().start();
+    ASSERT_TRUE(app.waitForReal("loginPanel"));
+    app.tap("legal-gizlilik");
+    ASSERT_TRUE(app.waitFor("legalDocument"));
+    EXPECT_TRUE(app.findText("Gizlilik Sözleşmesi"));
+    app.screenshot("startup-privacy-tr");
+    app.tree().state->language()->SetLanguage(LocalizationManagerLurova::kEnglish);
+    app.run(0.5);
+    EXPECT_TRUE(app.findText("Privacy Policy"));
+    app.screenshot("startup-privacy-en");
+    app.tap("legalDocumentClose");
+    app.run(1);
+    EXPECT_FALSE(app.find("legalDocument"));
+}
+
+TEST(Startup, TheStoreAndTheSpeedUpOpenOverTheChat)
+{
+    StartupJourney app;
+    app.tree().start();
+    ASSERT_TRUE(app.waitForReal("loginPanel"));
+    app.tap("signInAnonymousButton");
+    ASSERT_TRUE(app.waitForReal("chatView"));
+    app.startup().openStore();
+    ASSERT_TRUE(app.waitFor("storeMenu"));
+    app.tap("storeTab3");
+    app.tap("storeShareGeneral");
+    EXPECT_TRUE(app.desktop.clipboard.contains("Lurova uygulumasını indir"));
+    app.screenshot("startup-store");
+    app.tap("storeMenuClose");
+    app.run(1);
+
+    app.startup().openSpeedUp(0);
+    ASSERT_TRUE(app.waitFor("speedUpSheet"));
+    app.screenshot("startup-speed-up");
+    app.tap("speedUpClose");
+    app.run(1);
+    EXPECT_FALSE(app.find("speedUpSheet"));
+}
+
+TEST(Startup, ARefundIsExplainedAtTheStart)
+{
+    StartupJourney app;
+    app.tree().start();
+    ASSERT_TRUE(app.waitForReal("loginPanel"));
+    app.tap("signInAnonymousButton");
+    ASSERT_TRUE(app.waitForReal("chatView"));
+    app.tree().state->playerData()->datas().chrashMods = {"kahve falı"};
+    emit app.tree().state->playerData()->onUserDataReached();
+    ASSERT_TRUE(app.waitFor("crashPanel"));
+    EXPECT_TRUE(app.findText("kahve falın yarıda kaldı"));
+    app.screenshot("startup-refund");
+    app.tap("crashPanelClose");
 }
 
 } // namespace
