@@ -194,6 +194,27 @@ TEST(UsageStatistics, ABurstOfModesArrivesOnceUnderTheDaysCounters)
     EXPECT_EQ(UsageStatistics::counterNode(QDate(2025, 3, 5), "  "), "ModUsage/5-3-2025/_");
 }
 
+TEST(ContentPackages, ACurrentCacheDownloadsNothing)
+{
+    Device device;
+    ASSERT_TRUE(device.signInAnonymously());
+    ASSERT_TRUE(device.runInRealTimeUntil(
+        [&] { return device.log.contains("Online database basari ile alindi"); }, 20));
+    const int version = device.player().datas().onlineDatabaseVersion;
+    EXPECT_GT(version, 0);
+    device.startup().record()->SendDataOnline();
+    ASSERT_TRUE(device.uploaded());
+
+    const auto downloads = [&] { return device.log.lines().filter("basari ile alindi").size(); };
+    const auto before = downloads();
+    device.dropTree();
+    device.tree().start();
+    ASSERT_TRUE(device.runInRealTimeUntil([&] { return device.startup().chatOpen(); }, 20));
+    ASSERT_TRUE(device.runInRealTimeUntil([&] { return device.log.contains("guncel oldugu icin"); }, 10));
+    EXPECT_EQ(downloads(), before);
+    EXPECT_EQ(device.player().datas().onlineDatabaseVersion, version);
+}
+
 TEST(SpeedUp, HalvesTheWaitAndTakesOneGoldOnlyForARealSpeedUp)
 {
     AppHarness app;
