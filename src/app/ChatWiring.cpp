@@ -2,8 +2,8 @@
 
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
+#include "core/SettingsAssets.h"
 #include "core/economy/PlayerEconomy.h"
-#include "model/Json.h"
 #include "platform/Audio.h"
 #include "platform/Desktop.h"
 #include "platform/Files.h"
@@ -15,31 +15,10 @@
 #include <QFile>
 
 namespace lurova {
-namespace {
-
-// A settings asset that ships with the app; its defaults when the file is missing or unreadable.
-template <class T>
-T shippedAsset(const ShippedFiles& shipped, const QString& name)
-{
-    const QString path = shipped.path("settings/" + name + ".json");
-    const auto text = readFile(path);
-    if (!text)
-        return T{};
-    QString error;
-    auto read = fromJsonText<T>(*text, &error);
-    if (!read) {
-        qWarning().noquote() << "Ayar dosyasi okunamadi:" << path << error;
-        return T{};
-    }
-    return std::move(*read);
-}
-
-} // namespace
-
 ChatWiring::ChatWiring(const Platform& platform, StateWiring& state, ServiceWiring& services)
-    : m_preferences(shippedAsset<PreferencesObject>(platform.shipped, "Preferences")),
-      m_builtInChats(shippedAsset<BuiltInChats>(platform.shipped, "BuiltInChats")),
-      m_usageStat(shippedAsset<ModUsageStat>(platform.shipped, "ModUsageStat"))
+    : m_preferences(loadSettingsAsset<PreferencesObject>(platform.shipped, "Preferences")),
+      m_builtInChats(loadSettingsAsset<BuiltInChats>(platform.shipped, "BuiltInChats")),
+      m_usageStat(loadSettingsAsset<ModUsageStat>(platform.shipped, "ModUsageStat"))
 {
     CurrentPlayerData& player = *state.playerData();
     const DataFolder& data = platform.dataFolder;
@@ -65,42 +44,47 @@ ChatWiring::ChatWiring(const Platform& platform, StateWiring& state, ServiceWiri
         .konsantrasyonBarManager = *services.diamondBar(),
         .adverts = *services.adverts(),
         .loading = *services.loading(),
-        .sounds = {
-            .download =
-                [&storage](const QString& stored, const QString& local, QObject* owner,
-                           std::function<void(const QString&)> done) {
-                    storage.download(stored, local, owner, {}, std::move(done));
-                },
-            .localPath = [&data](const QString& name) { return data.path("/" + name); },
-            .open = [&audio](const QString& path) { return audio.open(path); },
-            .play =
-                [&sounds](Sohbet::SohbetSoundData sound, std::unique_ptr<AudioPlayer> clip) {
-                    sounds.PlaySound(sound, std::move(clip));
-                },
-        },
-        .specials = {
-            .openUrl = [&platform](const QString& url) { platform.desktop.openUrl(url); },
-            .quit = [] { QCoreApplication::quit(); },
-            .savePlayer = [&player] { player.SavePlayerData(); },
-        },
+        .sounds =
+            {
+                .download =
+                    [&storage](const QString& stored, const QString& local, QObject* owner,
+                               std::function<void(const QString&)> done) {
+                        storage.download(stored, local, owner, {}, std::move(done));
+                    },
+                .localPath = [&data](const QString& name) { return data.path("/" + name); },
+                .open = [&audio](const QString& path) { return audio.open(path); },
+                .play =
+                    [&sounds](Sohbet::SohbetSoundData sound, std::unique_ptr<AudioPlayer> clip) {
+                        sounds.PlaySound(sound, std::move(clip));
+                    },
+            },
+        .specials =
+            {
+                .openUrl = [&platform](const QString& url) { platform.desktop.openUrl(url); },
+                .quit = [] { QCoreApplication::quit(); },
+                .savePlayer = [&player] { player.SavePlayerData(); },
+            },
         // A downloaded package in the data folder wins; until there is one, those that ship with the app.
-        .packages = {
-            .path =
-                [&data, &shipped](const QString& name) {
-                    const QString downloaded = data.path("/" + name);
-                    return QFile::exists(downloaded) ? downloaded : shipped.path("packages/" + name);
-                },
-            .mainName =
-                [&player, &desktop] {
-                    return GetOnlineDataPackageNameByLanguage(player.GetChatVariableValue("language"),
-                                                              desktop.systemLanguage());
-                },
-            .smallName =
-                [&player, &desktop] {
-                    return GetOnlineSmallDataPackageNameByLanguage(player.GetChatVariableValue("language"),
-                                                                   desktop.systemLanguage());
-                },
-        },
+        .packages =
+            {
+                .path =
+                    [&data, &shipped](const QString& name) {
+                        const QString downloaded = data.path("/" + name);
+                        return QFile::exists(downloaded) ? downloaded : shipped.path("packages/" + name);
+                    },
+                .mainName =
+                    [&player, &desktop] {
+                        return GetOnlineDataPackageNameByLanguage(player.GetChatVariableValue("language"),
+                                                                  desktop.systemLanguage());
+                    },
+                .smallName =
+                    [&player, &desktop] {
+                        return GetOnlineSmallDataPackageNameByLanguage(
+                            player.GetChatVariableValue("language"), desktop.systemLanguage());
+                    },
+            },
+        .hasPicture = [&shipped](const QString& name) { return !shipped.picture(name).isEmpty(); },
+        .balance = [&services](Currency currency) { return services.economy().balance(currency); },
         .reachable =
             [&services] {
                 return !services.connectionChecker.IsChecked() || services.connectionChecker.IsConnected();
@@ -114,7 +98,7 @@ ChatWiring::~ChatWiring() = default;
 
 void ChatWiring::start()
 {
-    // The chat itself opens when the start-up sequence hands over to it.
+    // The home screen opens the chat once the small package is in.
     m_manager->modSohbetManager().OnlineFallariYukle(true, false, false);
 }
 

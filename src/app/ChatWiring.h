@@ -27,11 +27,12 @@ public:
     ChatWiring(const Platform& platform, StateWiring& state, ServiceWiring& services);
     ~ChatWiring() override;
 
-    // Loads the content packages on the device; the start-up sequence opens the chat.
+    // Loads the content packages, the small one first.
     void start();
 
     ChatManager* manager() const { return m_manager.get(); }
-    const PreferencesObject& preferences() const { return m_preferences; }
+    // The settings assets that the engine reads; the tests shape them.
+    PreferencesObject& preferences() { return m_preferences; }
 
 private:
     PreferencesObject m_preferences;

@@ -1,9 +1,81 @@
 #include "app/PresentationWiring.h"
 
+#include "app/ChatWiring.h"
+
+#include "app/ServiceWiring.h"
+#include "app/StateWiring.h"
+#include "core/SettingsAssets.h"
+#include "model/BilgiEkraniSettings.h"
 #include "platform/Platform.h"
+#include "platform/Settings.h"
+#include "platform/ShippedFiles.h"
 
 namespace lurova {
 
-PresentationWiring::PresentationWiring(const Platform&, StateWiring&, ServiceWiring&, ChatWiring&) {}
+namespace {
+
+ChatScreen::Assets assetsOf(const Platform& platform)
+{
+    return {
+        .preferences = loadSettingsAsset<PreferencesObject>(platform.shipped, "Preferences"),
+        .miniVideos = loadSettingsAsset<FocusPanelData>(platform.shipped, "FocusPanelData"),
+        .captions = loadSettingsAsset<ZoomPanelData>(platform.shipped, "ZoomPanelData"),
+        .videos = loadSettingsAsset<VideoPanelData>(platform.shipped, "VideoPanelData"),
+        .developerCode = platform.settings.value("developer.code"),
+    };
+}
+
+} // namespace
+
+PresentationWiring::PresentationWiring(const Platform& platform, StateWiring& state, ServiceWiring& services,
+                                       ChatWiring& chat)
+    : m_photos(platform.shipped, &services.storage),
+      m_stage(*state.playerData(), *state.language(), *services.goldBar(), *services.diamondBar(),
+              loadSettingsAsset<BilgiEkraniSettings>(platform.shipped, "BilgiEkraniSettings").inbox,
+              platform.clock, platform.random),
+      m_functions(m_stage, platform.desktop, platform.settings, nullptr)
+{
+    const ShippedFiles& shipped = platform.shipped;
+    const auto media = [&shipped](const QString& name) {
+        const QString path = shipped.media(name);
+        return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path);
+    };
+    ChatManager& engine = *chat.manager();
+    m_stage.engine = {
+        .currentChat = [&engine] { return engine.flow().sohbet; },
+        .appendedChats =
+            [&engine] {
+                std::vector<SharedChat> chats;
+                for (const AciklamaSohbetleri& pair : engine.flow().aciklamasiEklenecekSohbetler)
+                    chats.push_back(pair.sohbet);
+                return chats;
+            },
+        .sohbetTimer = [&engine] { return double(engine.flow().sohbetTimer); },
+        .isWaitingForGptResponse = [&engine] { return engine.flow().isWaitingForGptResponse; },
+        .isCreatingBubbles = [&engine] { return engine.flow().isCreatingBubbles; },
+        .setOtomatikOdak = [&engine](bool paused) { engine.setOtomatikOdak(paused); },
+        .clickAnswerBubble =
+            [&engine](SharedChat next, int type, int variation, bool reply) {
+                engine.ClickAnswerBubble(std::move(next), type, variation, reply);
+            },
+        .clickVirtualButton = [&engine](const QString& mod) { engine.ClickVirtualButton(mod); },
+        .nextChatOf =
+            [&engine](const OnlineCevapSohbetData& answer) {
+                return CurrentSonrakiSohbetHavuzu(answer, engine.modSohbetManager().onlineSohbetCache());
+            },
+        .ozelFonksiyonlar =
+            [&engine](const QString& key) { engine.specialFunctions().OzelFonksiyonlar(key); },
+    };
+    CurrentPlayerData* player = state.playerData();
+    m_screen = std::make_unique<ChatScreen>(
+        m_stage, state.chatVariables(), m_photos, platform.loop, m_functions,
+        InChatModButton::Links{
+            .mainContentDownloaded = [player] { return player->isMainOnlineDataDownloaded; },
+            .inboxProgress = [] { return 0.0; },
+            .openInbox = [this] { m_stage.OzelFonksiyonlar("gelen kutusuna git"); }},
+        assetsOf(platform), media);
+}
+
+PresentationWiring::~PresentationWiring() = default;
 
 } // namespace lurova

@@ -1,8 +1,15 @@
 // The chat as it is seen: bubbles, pictures, the focus and video panels.
 #pragma once
 
+#include "presentation/AnswerFunctions.h"
+#include "presentation/ChatScreen.h"
+#include "presentation/PhotoManager.h"
+#include "presentation/PlayerStage.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
+
+#include <memory>
 
 namespace lurova {
 
@@ -15,10 +22,24 @@ class PresentationWiring : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
+    Q_PROPERTY(lurova::ChatScreen* screen READ screen CONSTANT)
+    Q_PROPERTY(lurova::PhotoManager* photos READ photos CONSTANT)
 
 public:
     PresentationWiring(const Platform& platform, StateWiring& state, ServiceWiring& services,
                        ChatWiring& chat);
+    ~PresentationWiring() override;
+
+    ChatScreen* screen() const { return m_screen.get(); }
+    PhotoManager* photos() { return &m_photos; }
+    // What the chat engine fills in when it is built.
+    PlayerStage& stage() { return m_stage; }
+
+private:
+    PhotoManager m_photos;
+    PlayerStage m_stage;
+    AnswerFunctions m_functions;
+    std::unique_ptr<ChatScreen> m_screen;
 };
 
 } // namespace lurova

@@ -3,6 +3,7 @@ import QtQuick
 import Lurova.App
 import Lurova.Chat
 import Lurova.Core
+import Lurova.Home
 import Lurova.Kit
 
 Item {
@@ -34,7 +35,6 @@ Item {
     // The chat
     ChatView {
         anchors.fill: parent
-        visible: root.startup.chatOpen
         chat: root.chat.manager
         scroller: root.services.scroller
     }
@@ -46,6 +46,13 @@ Item {
     // Games
 
     // The home screens and the interview
+    HomeScreen {
+        welcome: root.home.welcome
+        info: root.home.info
+        suggestions: root.home.suggestions
+        fortuneRights: root.home.fortuneRights
+        ticker: root.home.ticker
+    }
 
     // The top bar
     Item {
@@ -64,7 +71,7 @@ Item {
             objectName: "accountButton"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.verticalCenter: parent.verticalCenter
-            visible: root.startup.chatOpen
+            visible: root.startup.authentication.signedIn && root.startup.intro.panel === IntroManager.None
             iconName: "person"
             text: Tr.t("Hesabım", "My account")
             onClicked: root.startup.authentication.accountScreen = true

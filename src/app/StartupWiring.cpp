@@ -1,6 +1,7 @@
 #include "app/StartupWiring.h"
 
 #include "app/ChatWiring.h"
+#include "app/HomeWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
 #include "core/SettingsAssets.h"
@@ -15,8 +16,8 @@
 namespace lurova {
 
 StartupWiring::StartupWiring(const Platform& platform, StateWiring& state, ServiceWiring& services,
-                             ChatWiring& chat, PresentationWiring&, InboxWiring&, HomeWiring&)
-    : m_platform(platform), m_state(state), m_services(services), m_chat(chat)
+                             ChatWiring& chat, PresentationWiring&, InboxWiring&, HomeWiring& home)
+    : m_platform(platform), m_state(state), m_services(services), m_chat(chat), m_home(home)
 {
     CurrentPlayerData& player = *state.playerData();
     m_record = std::make_unique<OnlineRecord>(platform.loop, platform.clock, platform.desktop, player,
@@ -114,21 +115,15 @@ void StartupWiring::openOnboarding()
 
 void StartupWiring::openChat()
 {
-    ChatManager& chat = *m_chat.manager();
-    if (!chat.flow().chatIsActive) {
-        chat.StartChatManager(false);
-        chat.SetActive();
-    }
+    // The home screen's own way into the chat: it fills its form, closes and starts the engine.
+    m_home.welcome()->ButtonSohbeteGec();
     m_chatOpen = true;
     emit chatOpenChanged();
 }
 
 void StartupWiring::openHome()
 {
-    m_state.playerData()->AddElementToChatVariableList(QStringLiteral("mod"), QString());
-    // The home screens come later; until then a returning user goes on to the chat as well.
-    if (!m_intro->goToChatScreen)
-        m_intro->IntroDoneEvent();
+    m_home.welcome()->SetActive(true, true);
 }
 
 void StartupWiring::OnlineFallariYukle(bool callBack, bool skipSmallPackage, bool skipMainPackage)

@@ -75,6 +75,7 @@ private:
     StateWiring& m_state;
     ServiceWiring& m_services;
     ChatWiring& m_chat;
+    HomeWiring& m_home;
     bool m_chatOpen = false;
     std::unique_ptr<OnlineRecord> m_record;
     std::unique_ptr<FocusSaving> m_focusSaving;

@@ -73,7 +73,8 @@ Routine AnswerRoutine::ClickAnswerBubbleCourotine(SharedChat sonrakiSohbet, int 
     const bool chosen = hasAnswers && type >= 1 && type <= static_cast<int>(chat->cevaplar.size());
     const auto affordable = [&] {
         const auto cost = chat->cevaplar[static_cast<size_t>(type - 1)].gerekenEnerjiKons;
-        return store.datas().energy >= cost.enerji && store.datas().konsantrasyon >= cost.kons;
+        return services.balance(Currency::Gold) >= cost.enerji &&
+               services.balance(Currency::Diamonds) >= cost.kons;
     };
     bool redirected = false;
     if (chat) {
@@ -113,8 +114,8 @@ Routine AnswerRoutine::ClickAnswerBubbleCourotine(SharedChat sonrakiSohbet, int 
         const auto cost = chat->cevaplar[static_cast<size_t>(type - 1)].gerekenEnerjiKons;
         if (!redirected && !affordable()) {
             SharedChat ranOut;
-            if (store.datas().energy < cost.enerji) {
-                const Sohbet& authored = cost.enerji - store.datas().energy <= 1
+            if (services.balance(Currency::Gold) < cost.enerji) {
+                const Sohbet& authored = cost.enerji - services.balance(Currency::Gold) <= 1
                                              ? services.preferences.enerjiKalmadiPlus
                                              : services.preferences.enerjiKalmadiReklamsiz;
                 ranOut = m_chat.builtIn(authored);

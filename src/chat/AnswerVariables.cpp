@@ -39,14 +39,15 @@ std::optional<float> numberOrEmpty(const QString& text)
 } // namespace
 
 AnswerVariables::AnswerVariables(ChatFlow& flow, CurrentPlayerData& playerData,
-                                 const PreferencesObject& preferences, const SaveData& saves)
-    : m_flow(flow), m_playerData(playerData), m_preferences(preferences), m_saves(saves)
+                                 const PreferencesObject& preferences, const SaveData& saves,
+                                 std::function<float(Currency)> balance)
+    : m_flow(flow), m_playerData(playerData), m_preferences(preferences), m_saves(saves),
+      m_balance(std::move(balance))
 {}
 
 bool AnswerVariables::affordable(float gold, float diamonds) const
 {
-    const PlayerData& data = m_playerData.datas();
-    return data.energy >= gold && data.konsantrasyon >= diamonds;
+    return m_balance(Currency::Gold) >= gold && m_balance(Currency::Diamonds) >= diamonds;
 }
 
 void AnswerVariables::countUse(const QString& mod)

@@ -3,7 +3,11 @@
 // enters one of a quota's excepted modes.
 #pragma once
 
+#include "core/economy/EconomyState.h"
+
 #include <QString>
+
+#include <functional>
 
 namespace lurova {
 
@@ -15,7 +19,7 @@ struct PreferencesObject;
 class AnswerVariables {
 public:
     AnswerVariables(ChatFlow& flow, CurrentPlayerData& playerData, const PreferencesObject& preferences,
-                    const SaveData& saves);
+                    const SaveData& saves, std::function<float(Currency)> balance);
 
     // `type` is the 0-based answer, -1 for none. True only when a daily quota sent "mod" to its
     // "bugungeldi" mode.
@@ -31,6 +35,7 @@ private:
     CurrentPlayerData& m_playerData;
     const PreferencesObject& m_preferences;
     const SaveData& m_saves;
+    std::function<float(Currency)> m_balance;
 };
 
 } // namespace lurova

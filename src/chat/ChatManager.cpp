@@ -31,7 +31,8 @@ ChatManager::ChatManager(Services services)
     : m_services(std::move(services)), m_lists(m_services.playerData, m_flow, m_services.packages),
       m_picker(m_flow, m_services.playerData, m_services.templates, m_lists, m_services.preferences,
                m_services.usageStat, m_services.clock, m_services.random, [this] { return notFoundChat(); }),
-      m_answerVariables(m_flow, m_services.playerData, m_services.preferences, m_services.saves),
+      m_answerVariables(m_flow, m_services.playerData, m_services.preferences, m_services.saves,
+                        m_services.balance),
       m_column(m_flow), m_endOfChat(*this), m_answerRoutine(*this), m_bubbleRoutine(*this),
       m_specials(*this, m_services.specials), m_sounds(*this, m_services.sounds)
 {
@@ -369,7 +370,7 @@ void ChatManager::ClickAnswerBubble(SharedChat sonrakiSohbet, int type, int vari
 void ChatManager::tapAnswer(int answer)
 {
     const SharedChat chat = m_flow.sohbet;
-    if (!chat || m_flow.AiMessageDelay > 0)
+    if (!chat)
         return;
     const int count = static_cast<int>(chat->cevaplar.size());
     if (answer == count + 1) {
@@ -426,6 +427,17 @@ void ChatManager::SetCameraActivity(bool activity)
     // This device has no camera view inside the chat; the photo readings bring their own.
     if (activity)
         qInfo().noquote() << "Platform android olmadıgı için kamera açılamadı.";
+}
+
+void ChatManager::SetChatBackround()
+{
+    const QString id = m_services.playerData.GetChatVariableValue("background id");
+    const QString shown =
+        !id.isEmpty() && m_services.hasPicture && m_services.hasPicture(id) ? id : QString();
+    if (shown != m_chatBackground) {
+        m_chatBackground = shown;
+        emit backgroundChanged();
+    }
 }
 
 void ChatManager::clearReklamSonuModu()

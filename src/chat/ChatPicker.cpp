@@ -92,9 +92,18 @@ ChatPicker::ChatPicker(ChatFlow& flow, CurrentPlayerData& playerData, const Chat
       m_notFoundChat(std::move(notFoundChat))
 {}
 
+void ChatPicker::dropFromPool(int index)
+{
+    const int last = m_poolLeft - 1;
+    m_poolMoved.insert(index, poolAt(last));
+    m_poolMoved.remove(last);
+    --m_poolLeft;
+}
+
 void ChatPicker::resetPool()
 {
-    m_pool.clear();
+    m_poolLeft = 0;
+    m_poolMoved.clear();
     m_poolOf = nullptr;
     m_poolSize = 0;
 }
@@ -270,9 +279,9 @@ SharedChat ChatPicker::SohbetPicker2()
 {
     const ChatCollection& candidates = m_flow.tumSohbetler;
     if (m_poolOf != &candidates || m_poolSize != candidates.size() ||
-        (m_flow.herFramedekiKontSayisi == 0 && m_pool.size() != candidates.size())) {
-        m_pool.resize(candidates.size());
-        std::iota(m_pool.begin(), m_pool.end(), 0);
+        (m_flow.herFramedekiKontSayisi == 0 && m_poolLeft != static_cast<int>(candidates.size()))) {
+        m_poolLeft = static_cast<int>(candidates.size());
+        m_poolMoved.clear();
         m_poolOf = &candidates;
         m_poolSize = candidates.size();
     }
@@ -282,16 +291,14 @@ SharedChat ChatPicker::SohbetPicker2()
     m_flow.herFramedekiKontSayisi = std::max(start, end);
 
     SharedChat picked;
-    ChatCollection examined;
+    std::vector<ModSohbetManager::Examined> examined;
     for (int draw = start; draw < end && !picked; ++draw) {
-        if (m_pool.empty())
+        if (m_poolLeft == 0)
             break;
-        const int j = m_random.integer(0, static_cast<qint64>(m_pool.size()));
-        const SharedChat candidate = candidates[static_cast<size_t>(m_pool[static_cast<size_t>(j)])];
-        const auto drop = [&] {
-            m_pool[static_cast<size_t>(j)] = m_pool.back();
-            m_pool.pop_back();
-        };
+        const int j = m_random.integer(0, m_poolLeft);
+        const int position = poolAt(j);
+        const SharedChat candidate = candidates[static_cast<size_t>(position)];
+        const auto drop = [&] { dropFromPool(j); };
         if (!candidate) {
             drop();
             continue;
@@ -299,7 +306,7 @@ SharedChat ChatPicker::SohbetPicker2()
         const Verdict verdict = examine(*candidate);
         if (verdict == Verdict::undecided)
             continue;
-        examined.push_back(candidate);
+        examined.push_back({candidate, position});
         drop();
         if (verdict == Verdict::picked)
             picked = SohbetiSec(candidate);

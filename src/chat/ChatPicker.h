@@ -66,8 +66,12 @@ private:
     Random& m_random;
     std::function<SharedChat()> m_notFoundChat;
 
-    // The positions of the candidate list not drawn yet. It lasts across frames, so a chat is tested once.
-    std::vector<int> m_pool;
+    // The positions of the candidate list not drawn yet, as a shuffle that only records what it moved: a draw
+    // costs the same in any size of list. It lasts across frames, so a chat is tested once.
+    int poolAt(int index) const { return m_poolMoved.value(index, index); }
+    void dropFromPool(int index);
+    int m_poolLeft = 0;
+    QHash<int, int> m_poolMoved;
     const ChatCollection* m_poolOf = nullptr;
     size_t m_poolSize = 0;
     // How often each id stands in the seen list, so that a long list costs a draw nothing.

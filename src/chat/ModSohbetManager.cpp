@@ -7,8 +7,6 @@
 #include <QDebug>
 #include <QFile>
 
-#include <unordered_set>
-
 namespace lurova {
 namespace {
 
@@ -26,12 +24,60 @@ int conditionCount(const OnlineSohbetData& chat)
 // Keeps the pass free of empty buckets at its end; false once no bucket is left.
 bool trimEmptyBuckets(ModSohbetManager::ModSohbetRepetitions& pass)
 {
-    while (!pass.modSohbetler.empty() && pass.modSohbetler.back().sohbetler.empty())
+    while (!pass.modSohbetler.empty() && pass.modSohbetler.back().empty())
         pass.modSohbetler.pop_back();
     return !pass.modSohbetler.empty();
 }
 
+void compactEntry(ModSohbetManager::ModSohbetMods& entry)
+{
+    for (auto& pass : entry.passes)
+        for (auto& bucket : pass.modSohbetler)
+            bucket.compact();
+}
+
 } // namespace
+
+bool ModSohbetManager::ModSohbet::take(const OnlineSohbetData* chat, int position)
+{
+    if (m_taken.size() != sohbetler.size())
+        m_taken.resize(sohbetler.size(), false);
+    const auto at = static_cast<size_t>(position);
+    if (position >= 0 && at < sohbetler.size() && !m_taken[at] && sohbetler[at].get() == chat) {
+        m_taken[at] = true;
+        ++m_moved;
+        return true;
+    }
+    // The list changed since the picker copied it: the record itself tells its place.
+    for (size_t i = 0; i < sohbetler.size(); ++i)
+        if (!m_taken[i] && sohbetler[i].get() == chat) {
+            m_taken[i] = true;
+            ++m_moved;
+            return true;
+        }
+    return false;
+}
+
+void ModSohbetManager::ModSohbet::compact()
+{
+    if (m_moved == 0)
+        return;
+    ChatCollection kept;
+    kept.reserve(size());
+    for (size_t i = 0; i < sohbetler.size(); ++i)
+        if (!m_taken[i])
+            kept.push_back(std::move(sohbetler[i]));
+    sohbetler = std::move(kept);
+    m_taken.clear();
+    m_moved = 0;
+}
+
+const std::vector<ModSohbetManager::ModSohbetMods>& ModSohbetManager::mods()
+{
+    for (auto& entry : m_mods)
+        compactEntry(entry);
+    return m_mods;
+}
 
 ModSohbetManager::ModSohbetManager(CurrentPlayerData& playerData, ChatFlow& flow, Files files)
     : m_playerData(playerData), m_flow(flow), m_files(std::move(files))
@@ -79,7 +125,7 @@ void ModSohbetManager::AddMods(const ChatCollection& tumSohbetler)
             const auto bucket = static_cast<size_t>(bucketAtLoad(*chat));
             if (buckets.size() < bucket + 1)
                 buckets.resize(bucket + 1);
-            buckets[bucket].sohbetler.push_back(chat);
+            buckets[bucket].append(chat);
         }
     }
 }
@@ -110,13 +156,15 @@ ChatCollection ModSohbetManager::ChooseSohbetList()
     if (!entry || entry->passes.empty())
         return {};
     auto& fresh = entry->passes.front();
-    if (fresh.modSohbetler.empty() || fresh.modSohbetler.back().sohbetler.empty()) {
+    if (fresh.modSohbetler.empty() || fresh.modSohbetler.back().empty()) {
         if (!trimEmptyBuckets(fresh))
             entry->passes.erase(entry->passes.begin());
     }
     if (entry->passes.empty() || entry->passes.front().modSohbetler.empty())
         return {};
-    return entry->passes.front().modSohbetler.back().sohbetler;
+    ModSohbet& current = entry->passes.front().modSohbetler.back();
+    current.compact();
+    return current.sohbetler;
 }
 
 int ModSohbetManager::TotalSohbetElementCount() const
@@ -129,57 +177,37 @@ int ModSohbetManager::TotalSohbetElementCount() const
     const size_t passes = std::min<size_t>(entry->passes.size(), 2);
     for (size_t pass = 0; pass < passes; ++pass)
         for (const ModSohbet& bucket : entry->passes[pass].modSohbetler)
-            if (!bucket.sohbetler.empty()) {
+            if (!bucket.empty()) {
                 ++buckets;
-                chats += static_cast<int>(bucket.sohbetler.size());
+                chats += static_cast<int>(bucket.size());
             }
     const int budget = 2 * buckets;
     return chats > 100 && budget < 200 ? 200 : budget;
 }
 
-void ModSohbetManager::MoveForwardChoosenSohbetler(const ChatCollection& examined)
+void ModSohbetManager::MoveForwardChoosenSohbetler(const std::vector<Examined>& examined)
 {
     ModSohbetMods* entry = currentEntry();
     if (!entry || entry->passes.empty() || entry->passes.front().modSohbetler.empty() || examined.empty())
         return;
-    auto& fresh = entry->passes.front();
-    ChatCollection& current = fresh.modSohbetler.back().sohbetler;
-    const bool wasEmpty = current.empty();
-
-    // One pass over the bucket: a chat examined twice is still moved once per place it holds.
-    std::unordered_multiset<const OnlineSohbetData*> wanted;
-    for (const SharedChat& chat : examined)
-        wanted.insert(chat.get());
-    ChatCollection kept;
-    ChatCollection moved;
-    kept.reserve(current.size());
-    for (SharedChat& chat : current) {
-        if (const auto found = wanted.find(chat.get()); found != wanted.end()) {
-            wanted.erase(found);
-            moved.push_back(std::move(chat));
-        } else {
-            kept.push_back(std::move(chat));
-        }
-    }
-    current = std::move(kept);
-
-    if (!moved.empty()) {
+    ModSohbet& current = entry->passes.front().modSohbetler.back();
+    for (const auto& [chat, position] : examined) {
+        if (!chat || current.empty() || !current.take(chat.get(), position))
+            continue;
         if (entry->passes.size() < 2)
             entry->passes.emplace_back();
         auto& used = entry->passes[1].modSohbetler;
-        for (SharedChat& chat : moved) {
-            const auto bucket = static_cast<size_t>(bucketOnMove(*chat));
-            if (used.size() < bucket + 1)
-                used.resize(bucket + 1);
-            used[bucket].sohbetler.push_back(std::move(chat));
-        }
-        if (!wasEmpty && entry->passes.front().modSohbetler.back().sohbetler.empty())
+        const auto bucket = static_cast<size_t>(bucketOnMove(*chat));
+        if (used.size() < bucket + 1)
+            used.resize(bucket + 1);
+        used[bucket].append(chat);
+        if (current.empty())
             --m_flow.modListSohbetCount;
     }
-    auto& freshAgain = entry->passes.front();
-    if (freshAgain.modSohbetler.back().sohbetler.empty()) {
-        freshAgain.modSohbetler.pop_back();
-        if (freshAgain.modSohbetler.empty())
+    auto& fresh = entry->passes.front();
+    if (fresh.modSohbetler.back().empty()) {
+        fresh.modSohbetler.pop_back();
+        if (fresh.modSohbetler.empty())
             entry->passes.erase(entry->passes.begin());
     }
 }
@@ -190,6 +218,7 @@ int ModSohbetManager::TekrarDegiskenleriniSifirla()
     ModSohbetMods* entry = currentEntry();
     if (!entry || mod != mod.toLower())
         return 0;
+    compactEntry(*entry);
     auto& seen = m_playerData.localPlayerDatas().dahaOnceGelenSohbetler;
     int forgotten = 0;
     for (const auto& pass : entry->passes)
@@ -208,6 +237,7 @@ void ModSohbetManager::CombineSohbetCategory()
     ModSohbetMods* entry = currentEntry();
     if (!entry || mod != mod.toLower() || entry->passes.empty())
         return;
+    compactEntry(*entry);
     auto& first = entry->passes.front().modSohbetler;
     for (size_t pass = 1; pass < entry->passes.size(); ++pass) {
         auto& buckets = entry->passes[pass].modSohbetler;

@@ -19,9 +19,28 @@ class ModSohbetManager : public QObject {
     Q_OBJECT
 
 public:
-    // One priority bucket; its index in the pass is its bucket number.
+    // One priority bucket; its index in the pass is its bucket number. A chat that moves on leaves its place
+    // at once in the count and only later in the list, so that a move costs nothing in a large bucket.
     struct ModSohbet {
         ChatCollection sohbetler;
+
+        size_t size() const { return sohbetler.size() - m_moved; }
+        bool empty() const { return size() == 0; }
+        void append(SharedChat chat) { sohbetler.push_back(std::move(chat)); }
+        // Takes the chat's place, looked for first where the picker saw it; false when it holds none any
+        // more.
+        bool take(const OnlineSohbetData* chat, int position);
+        // Drops the places that were taken.
+        void compact();
+
+    private:
+        std::vector<bool> m_taken;
+        size_t m_moved = 0;
+    };
+    // A chat the picker examined, and where it stood in the list it drew from.
+    struct Examined {
+        SharedChat chat;
+        int position = 0;
     };
     // One pass over a mode: index 0 of a mode is the fresh pass, index 1 the used one.
     struct ModSohbetRepetitions {
@@ -53,7 +72,7 @@ public:
     int TotalSohbetElementCount() const;
     // Moves the examined chats of the current bucket to the used pass, found by record so that a bucket
     // that shrank meanwhile still retires the right ones.
-    void MoveForwardChoosenSohbetler(const ChatCollection& examined);
+    void MoveForwardChoosenSohbetler(const std::vector<Examined>& examined);
     // Forgets that the current mode's chats were seen.
     int TekrarDegiskenleriniSifirla();
     // Joins the passes of the current mode into one.
@@ -66,7 +85,8 @@ public:
     void OnlineFallariYukle(const ChatCollection& cache);
 
     const ChatCollection& onlineSohbetCache() const { return m_onlineSohbetCache; }
-    const std::vector<ModSohbetMods>& mods() const { return m_mods; }
+    // The lists with every place that was taken dropped.
+    const std::vector<ModSohbetMods>& mods();
     // The bucket number of a chat with its conditions counted, fresh or on its move to the used pass.
     static int bucketAtLoad(const OnlineSohbetData& chat);
     static int bucketOnMove(const OnlineSohbetData& chat);

@@ -66,6 +66,8 @@ public:
     virtual const BilgiEkraniSettings::Inbox& inboxSettings() const = 0;
     virtual Moment now() const = 0;
     virtual double random() = 0;
+    // A message of this chat is on screen.
+    virtual void shown(const SharedChat& chat) { (void)chat; }
     // The inbox strip of the chat screen rebuilds itself.
     virtual void inboxChanged() {}
     // Opens the book of the "tefeul" mode with its two pages.

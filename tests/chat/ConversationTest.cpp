@@ -1,16 +1,393 @@
 #include "ConversationFixture.h"
 
+#include "home/welcome/WelcomeScreen.h"
+
+#include "core/SaveData.h"
+
+#include <QFile>
+
 namespace lurova::test {
 namespace {
 
-TEST_F(Conversation, TheShippedFirstVisitOpensWhenTheStartHandsOver)
+using SayacTipi = Sohbet::sayacTipiEnum;
+
+TEST_F(Conversation, TheShippedFirstVisitOpensFromTheHomeScreenAndTakesAnAnswer)
 {
-    startInTheChat();
+    startAtHome();
+    ASSERT_TRUE(runUntil([&] { return !chat().modSohbetManager().onlineSohbetCache().empty(); }));
+    tree().home->welcome()->ButtonSohbeteGec();
     ASSERT_TRUE(waitForAnswers(60)) << shownTexts().join(" / ").toStdString();
     EXPECT_EQ(store().Mod(), "ilk geliş");
-    EXPECT_FALSE(shownTexts().isEmpty());
-    run(8);
-    EXPECT_FALSE(answers().isEmpty()) << shownTexts().join(" / ").toStdString();
+    EXPECT_EQ(shownTexts().size(), 3) << shownTexts().join(" / ").toStdString();
+    // The first visit ends with the chat that completes it.
+    answer(1);
+    ASSERT_TRUE(waitForChat("ilk-gelis-nasil"));
+    ASSERT_TRUE(waitForAnswers());
+    EXPECT_TRUE(store().datas().dahaOnceGeldi);
+    EXPECT_TRUE(shownTexts().contains("Tanıştığımıza sevindim"));
+}
+
+TEST_F(Conversation, PiecesFollowTheTypingFormulaAndMarkerPauses)
+{
+    // Fifteen units type in one second; the marker's number waits that many seconds more.
+    auto talk = withAnswers(chatOf("c", "m"), {answerOf("Tamam")});
+    talk->aciklamalar = {"Onbeş harfli ss |2| Onbeş harfli tt"};
+    preferences().yazmaSuresiCarpani = 1;
+    open({talk}, "m");
+    random.script = QList<double>(20, 0.0);
+    ASSERT_TRUE(runUntil([&] { return shownTexts().size() == 1; }));
+    const double first = clock.now().toMSecsSinceEpoch() / 1000.0;
+    ASSERT_TRUE(runUntil([&] { return shownTexts().size() == 2; }));
+    const double second = clock.now().toMSecsSinceEpoch() / 1000.0;
+    EXPECT_NEAR(second - first, 1.0 + 2.0, 0.1);
+
+    struct Case {
+        const char* name;
+        int units;
+        double delay;
+    };
+    for (const Case& c : {Case{"one unit is the floor", 1, 0.1}, Case{"300 units are the cap", 300, 1.5},
+                          Case{"fifteen units a second", 15, 1.0}}) {
+        SCOPED_TRACE(c.name);
+        random.script = {0.0};
+        EXPECT_NEAR(chat().AddMessageDelay(QString(c.units, 'a'), 0), c.delay, 1e-4);
+    }
+}
+
+TEST_F(Conversation, TheTypingIndicatorHoldsBeforeItFollows)
+{
+    step();
+    chat().SetWritingTimer(true);
+    run(0.5);
+    EXPECT_EQ(chat().typingState(), 0);
+    run(0.2);
+    EXPECT_EQ(chat().typingState(), 2);
+    chat().SetWritingTimer(false);
+    run(0.5);
+    EXPECT_EQ(chat().typingState(), 2);
+    run(0.2);
+    EXPECT_EQ(chat().typingState(), 0);
+}
+
+TEST_F(Conversation, CostsChargeOnceOrShowWhatRanOut)
+{
+    struct Case {
+        const char* name;
+        float gold, diamonds, goldCost, diamondCost;
+        const char* shown;
+        float goldAfter;
+    };
+    const Case cases[] = {
+        {"affordable is charged", 5, 2, 2, 1, "sonra", 3},
+        {"half a gold short", 1.5f, 0, 2, 0, "enerji-kalmadi-bir", 1.5f},
+        {"exactly one short", 1, 0, 2, 0, "enerji-kalmadi-bir", 1},
+        {"more than one short", 0.5f, 0, 2, 0, "enerji-kalmadi", 0.5f},
+        {"diamonds short", 5, 0, 1, 1, "elmas-kalmadi", 5},
+        {"both short shows gold", 0, 0, 1, 1, "enerji-kalmadi-bir", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dropTree();
+        setBalances(c.gold, c.diamonds);
+        auto start = withAnswers(chatOf("start", "m"),
+                                 {answerOf("Öde", {{"mod", "sonra"}}, c.goldCost, c.diamondCost)});
+        auto after = withAnswers(chatOf("sonra", "sonra"), {answerOf("Tamam")});
+        open({start, after}, "m");
+        answer(1);
+        ASSERT_TRUE(waitForChat(c.shown)) << shownId().toStdString() << " mod " << store().Mod().toStdString()
+                                          << shownTexts().join("/").toStdString();
+        EXPECT_FLOAT_EQ(tree().services->economy().balance(Currency::Gold), c.goldAfter);
+    }
+}
+
+TEST_F(Conversation, DailyQuotasCountAndThenSendToTheirTodayMode)
+{
+    PreferencesObject::BugunGelenMod quota("kahve falı");
+    quota.countPlus = 2;
+    quota.exceptedMods = {"kahve iptal"};
+    preferences().gunlukModlarNew = {quota};
+    setBalances(10, 0);
+    auto start = withAnswers(chatOf("start", "m"), {answerOf("Kahve", {{"mod", "kahve falı"}}, 1)});
+    auto coffee = withAnswers(chatOf("kahve", "kahve falı"), {answerOf("Geri", {{"mod", "m"}})});
+    auto full = withAnswers(chatOf("dolu", "kahve falıbugungeldi"), {answerOf("Geri", {{"mod", "m"}})});
+    open({start, coffee, full}, "m");
+    for (int use = 1; use <= 2; ++use) {
+        SCOPED_TRACE(use);
+        answer(1);
+        ASSERT_TRUE(waitForChat("kahve"));
+        answer(1);
+        ASSERT_TRUE(waitForChat("start"));
+    }
+    EXPECT_FLOAT_EQ(tree().services->economy().balance(Currency::Gold), 8);
+    answer(1);
+    ASSERT_TRUE(waitForChat("dolu"));
+    EXPECT_FLOAT_EQ(tree().services->economy().balance(Currency::Gold), 8);
+
+    // Entering an excepted mode gives a use back, even below nothing.
+    store().AddElementToChatVariableList("mod", "kahve iptal");
+    const auto& uses = store().datas().bugunGelenMods;
+    const auto used =
+        std::find_if(uses.begin(), uses.end(), [](const auto& use) { return use.mod == "kahve falı"; });
+    ASSERT_NE(used, uses.end());
+    EXPECT_EQ(used->count, 1);
+
+    // Out of gold while the quota is used up still goes to the today mode, charging nothing.
+    setBalances(0, 0);
+    store().datas().bugunGelenMods = {PlayerData::BugunGelenMod("kahve falı", 2)};
+    answer(1);
+    ASSERT_TRUE(waitForChat("start"));
+    answer(1);
+    ASSERT_TRUE(waitForChat("dolu"));
+}
+
+TEST_F(Conversation, TimerKindsStandStillWhileTheyShould)
+{
+    struct Case {
+        const char* name;
+        SayacTipi kind;
+        bool screenActive;
+        bool paused;
+        bool runsOut;
+    };
+    const Case cases[] = {
+        {"invisible on screen", SayacTipi::gorunmez, true, false, true},
+        {"invisible off screen", SayacTipi::gorunmez, false, false, false},
+        {"text off screen", SayacTipi::textEkranda, false, false, true},
+        {"bar", SayacTipi::bar, false, false, true},
+        {"shadow", SayacTipi::balonIciGolge, false, false, true},
+        {"bar and text", SayacTipi::barVeEkrandaText, false, false, true},
+        {"paused", SayacTipi::textEkranda, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dropTree();
+        auto timed = withAnswers(chatOf("zamanli", "m"), {answerOf("Bekle")});
+        timed->sayac = 3;
+        timed->sayacTipi = c.kind;
+        timed->sayacModu = "sure bitti";
+        auto after = withAnswers(chatOf("bitti", "sure bitti"), {answerOf("Tamam")});
+        open({timed, after}, "m");
+        if (!c.screenActive)
+            chat().SetDeactive();
+        ASSERT_TRUE(waitForAnswers());
+        if (c.paused)
+            chat().setOtomatikOdak(true);
+        run(5);
+        EXPECT_EQ(shownId() == "bitti", c.runsOut);
+    }
+    // Waiting for an AI answer holds the countdown too.
+    dropTree();
+    auto timed = withAnswers(chatOf("zamanli", "m"), {answerOf("Bekle")});
+    timed->sayac = 2;
+    open({timed, chatOf("bitti", "ana menu")}, "m");
+    ASSERT_TRUE(waitForAnswers());
+    flow().isWaitingForGptResponse = true;
+    run(5);
+    EXPECT_EQ(shownId(), "zamanli");
+}
+
+TEST_F(Conversation, IgnoreVariablesGiveWayToTheSubstituteOrPickAgain)
+{
+    auto ignored = withAnswers(chatOf("yok say", "m", Priority::ilk_1), {answerOf("A")});
+    ignored->yokSayDegiskeni = "burc biliniyor";
+    ignored->yoksayilmaSohbetiID = "yerine";
+    auto substitute = withAnswers(chatOf("yerine", "m", Priority::ilk_1), {answerOf("B")});
+    substitute->tekrarlama = Sohbet::sohbetTekrarlama::tekSefer;
+    store().AddElementToChatVariableList("burc biliniyor", "evet");
+    open({ignored, substitute}, "m");
+    ASSERT_TRUE(waitForChat("yerine"));
+
+    // Without a substitute, the same mode is picked again until another chat comes.
+    dropTree();
+    auto lonely = withAnswers(chatOf("yalniz", "m", Priority::ilk_1), {answerOf("A")});
+    lonely->yokSayDegiskeni = "burc biliniyor";
+    store().AddElementToChatVariableList("burc biliniyor", "evet");
+    open({lonely, withAnswers(chatOf("diger", "m"), {answerOf("B")})}, "m");
+    ASSERT_TRUE(waitForChat("diger"));
+}
+
+TEST_F(Conversation, CombinedModesShowTheirChatsThenTheMainModeComesBack)
+{
+    auto main = withAnswers(chatOf("ana", "m"), {answerOf("A")});
+    main->birlestirilecekModlar = {"ek"};
+    open({main, withAnswers(chatOf("ek sohbet", "ek"), {answerOf("B")})}, "m");
+    ASSERT_TRUE(waitForChat("ana"));
+    EXPECT_EQ(store().Mod(), "m");
+    ASSERT_EQ(flow().secimYapildi.size(), 2u);
+}
+
+TEST_F(Conversation, AHandBackDuringAPickArmsItAgain)
+{
+    ChatCollection many;
+    for (int i = 0; i < 600; ++i)
+        many.push_back(chatOf(QString::number(i), "m", Priority::normal, {condition("hic", "olmaz")}));
+    many.push_back(withAnswers(chatOf("baska", "baska"), {answerOf("Tamam")}));
+    open(many, "m");
+    step();
+    ASSERT_FALSE(flow().spawned);
+    chat().ClickVirtualButton("baska");
+    ASSERT_TRUE(waitForChat("baska"));
+}
+
+TEST_F(Conversation, ChatsWithoutAnswersGoOnByThemselves)
+{
+    auto first = chatOf("ilk", "m");
+    first->sohbetBititmindeAnamenuyeDon = false;
+    first->sohbetBitimModu = "ikinci";
+    auto filtered = withAnswers(chatOf("filtre", "ikinci"), {answerOf("Kapali", {{"mod", "kapali mod"}})});
+    filtered->sohbetBitimModu = "son";
+    open({first, filtered, withAnswers(chatOf("son", "son"), {answerOf("Tamam")})}, "m");
+    store().localPlayerDatas().closedMods = std::vector<QString>{"kapali mod"};
+    ASSERT_TRUE(waitForChat("son", 60));
+}
+
+class Dispatch : public Conversation {
+protected:
+    struct Panel : Activity {
+        QStringList modes;
+        int opened = 0;
+        bool claims(const QString& mod) const override { return modes.contains(mod); }
+        void open(const OnlineSohbetData&) override { ++opened; }
+    };
+};
+
+TEST_F(Dispatch, PanelsUnderTheChatOpenOnceAndShiftTheColumn)
+{
+    Panel tarot;
+    tarot.modes = {"tarot", "tarot 2"};
+    Panel dice;
+    dice.modes = {"tarot", "zar"};
+    chat().endOfChat().registerActivity(EndOfChatStep::Row::tarot, &tarot);
+    chat().endOfChat().registerActivity(EndOfChatStep::Row::dice, &dice);
+    auto t1 = withAnswers(chatOf("t1", "tarot 2"), {answerOf("İleri", {{"mod", "tarot"}})});
+    auto t2 = withAnswers(chatOf("t2", "tarot"), {answerOf("Bitir", {{"mod", "son"}})});
+    dice.modes = {"zar"};
+    auto end = withAnswers(chatOf("son", "son"), {answerOf("Tamam")});
+    open({t1, t2, end}, "tarot 2");
+    ASSERT_TRUE(waitForAnswers());
+    EXPECT_EQ(tarot.opened, 1);
+    EXPECT_EQ(column().scrollOfftet(), 620);
+    answer(1);
+    ASSERT_TRUE(waitForChat("t2"));
+    ASSERT_TRUE(waitForAnswers());
+    EXPECT_EQ(tarot.opened, 1);
+    EXPECT_EQ(dice.opened, 0);
+    answer(1);
+    ASSERT_TRUE(waitForChat("son"));
+    ASSERT_TRUE(waitForAnswers());
+    EXPECT_FALSE(column().screenShifted());
+    EXPECT_EQ(flow().scrollOfftet, 0);
+    EXPECT_EQ(flow().lastScreenShiftedMod, "");
+}
+
+TEST_F(Dispatch, TheFirstRowThatClaimsTheModeActs)
+{
+    // The rows in their order: an earlier row wins a mode that a later one also claims.
+    Panel calendar, dice, wheel;
+    calendar.modes = dice.modes = wheel.modes = {"hepsi"};
+    chat().endOfChat().registerActivity(EndOfChatStep::Row::spinWheel, &wheel);
+    chat().endOfChat().registerActivity(EndOfChatStep::Row::dice, &dice);
+    chat().endOfChat().registerActivity(EndOfChatStep::Row::fortuneCalendar, &calendar);
+    open({withAnswers(chatOf("c", "hepsi"), {answerOf("A")})}, "hepsi");
+    ASSERT_TRUE(waitForAnswers());
+    EXPECT_EQ(calendar.opened, 1);
+    EXPECT_EQ(dice.opened + wheel.opened, 0);
+    EXPECT_EQ(chat().endOfChat().lastDispatched(), EndOfChatStep::Row::fortuneCalendar);
+    EXPECT_EQ(EndOfChatStep::rules().size(), 20u);
+}
+
+TEST_F(Conversation, PackagesLoadTheSmallOneFirstAndKeepItWhenTheMainIsUnreadable)
+{
+    SaveData& saves = tree().state->saves();
+    ASSERT_TRUE(saves.SaveSmallOnlineSohbets({chatOf("kucuk", "ilk geliş")}));
+    ASSERT_TRUE(saves.SaveOnlineSohbets({chatOf("buyuk", "ilk geliş")}));
+    ModSohbetManager& lists = chat().modSohbetManager();
+    lists.OnlineFallariYukle(true, false, false);
+    ASSERT_TRUE(runUntil([&] { return store().isMainOnlineDataDownloaded; }));
+    ASSERT_EQ(lists.onlineSohbetCache().size(), 1u);
+    EXPECT_EQ(lists.onlineSohbetCache().front()->ID, "buyuk");
+
+    dropTree();
+    const QString mainFile = tree().state->saves().path(SaveData::kOnlineFile);
+    QFile broken(mainFile);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("bozuk");
+    broken.close();
+    chat().modSohbetManager().OnlineFallariYukle(true, false, false);
+    run(1);
+    EXPECT_FALSE(store().isMainOnlineDataDownloaded);
+    ASSERT_EQ(chat().modSohbetManager().onlineSohbetCache().size(), 1u);
+    EXPECT_EQ(chat().modSohbetManager().onlineSohbetCache().front()->ID, "kucuk");
+    EXPECT_FALSE(QFile::exists(mainFile));
+    EXPECT_TRUE(log.contains("okunamadi"));
+}
+
+} // namespace
+} // namespace lurova::test
+
+namespace lurova::test {
+namespace {
+
+TEST_F(Conversation, AChatSoundIsFetchedByPlainNameAndPlaysWithTheFirstBubble)
+{
+    http.route("Sounds/kristal.mp3", QByteArray("ses"));
+    auto talk = withAnswers(chatOf("sesli", "m"), {answerOf("A")});
+    talk->soundData.id = "kristal";
+    auto sneaky = withAnswers(chatOf("sinsi", "sinsi"), {answerOf("B")});
+    sneaky->soundData.id = "../../save";
+    open({talk, sneaky}, "m");
+    ASSERT_TRUE(waitForAnswers());
+    ASSERT_EQ(audio.tracks.size(), 1);
+    EXPECT_TRUE(audio.tracks.front()->playing);
+    EXPECT_FALSE(QFile::exists(audio.tracks.front()->path));
+
+    // A sound id that names a path fetches nothing, and the chat goes on silently.
+    const qsizetype requests = http.requests.size();
+    chat().ClickVirtualButton("sinsi");
+    ASSERT_TRUE(waitForChat("sinsi"));
+    ASSERT_TRUE(waitForAnswers());
+    EXPECT_EQ(http.requests.size(), requests);
+    EXPECT_EQ(audio.tracks.size(), 1);
+}
+
+TEST_F(Conversation, ASmallPackageThatArrivesAfterTheMainOneIsDiscarded)
+{
+    SaveData& saves = tree().state->saves();
+    ASSERT_TRUE(saves.SaveSmallOnlineSohbets({chatOf("kucuk", "ilk geliş")}));
+    ASSERT_TRUE(saves.SaveOnlineSohbets({chatOf("buyuk", "ilk geliş")}));
+    ModSohbetManager& lists = chat().modSohbetManager();
+    lists.OnlineFallariYukle(false, true, false);
+    ASSERT_TRUE(runUntil([&] { return store().isMainOnlineDataDownloaded; }));
+    lists.OnlineFallariYukle(true, false, true);
+    run(1);
+    ASSERT_EQ(lists.onlineSohbetCache().size(), 1u);
+    EXPECT_EQ(lists.onlineSohbetCache().front()->ID, "buyuk");
+}
+
+} // namespace
+} // namespace lurova::test
+
+namespace lurova::test {
+namespace {
+
+TEST_F(Conversation, TheBackgroundFollowsTheChatsOwnSettings)
+{
+    const auto withBackground = [](QString id, QString mode, QString background, QString next) {
+        auto talk = withAnswers(chatOf(id, mode), {answerOf("İleri", {{"mod", next}})});
+        Sohbet::AyarlanacakDegisken setting;
+        setting.degiskenAdi = "background id";
+        setting.degiskenDegeri = background;
+        talk->ayarlananDegiskenler = {setting};
+        return talk;
+    };
+    open({withBackground("gece", "m", "night-sky", "b"), withBackground("yok", "b", "olmayan-resim", "m")},
+         "m");
+    ASSERT_TRUE(waitForAnswers());
+    EXPECT_EQ(chat().chatBackground(), "night-sky");
+    answer(1);
+    ASSERT_TRUE(waitForChat("yok"));
+    ASSERT_TRUE(waitForAnswers());
+    EXPECT_EQ(chat().chatBackground(), "");
 }
 
 } // namespace

@@ -58,9 +58,9 @@ TEST_F(Lists, UsedPassBecomesFreshOnceEveryChatWasExamined)
     const auto low = chatOf("low", "m");
     load({high, low});
     setMode("m");
-    lists.MoveForwardChoosenSohbetler({high});
+    lists.MoveForwardChoosenSohbetler({{high, 0}});
     EXPECT_EQ(lists.ChooseSohbetList(), ChatCollection{low});
-    lists.MoveForwardChoosenSohbetler({low});
+    lists.MoveForwardChoosenSohbetler({{low, 5}});
     EXPECT_EQ(lists.ChooseSohbetList(), ChatCollection{high});
 }
 

@@ -86,7 +86,7 @@ TEST(Startup, AnEmptyDataFolderSignsUpAndGoesThroughToTheChat)
     app.tap("passwordAgainInputField");
     app.type("yildiz-tozu-42");
     app.tap("signInUpButton");
-    ASSERT_TRUE(app.waitForReal("chatView"));
+    ASSERT_TRUE(app.runInRealTimeUntil([&] { return app.startup().chatOpen(); }, 20));
     app.run(1);
     EXPECT_FALSE(app.find("loginPanel"));
     EXPECT_TRUE(app.tree().state->playerData()->datas().introGosterildi);
@@ -101,7 +101,9 @@ TEST(Startup, AnEmptyDataFolderSignsUpAndGoesThroughToTheChat)
     ASSERT_TRUE(
         app.runInRealTimeUntil([&] { return app.intro().panel() == IntroManager::Panel::PhotoIntro; }, 20));
     app.screenshot("startup-photo-intro", 0.1);
-    ASSERT_TRUE(app.waitForReal("chatView"));
+    // A returning user lands on the home screen.
+    ASSERT_TRUE(app.waitForReal("homeScreen"));
+    app.screenshot("startup-returning-home");
 }
 
 TEST(Startup, TheSwitchButtonTurnsTheMenuToSigningIn)
@@ -158,7 +160,7 @@ TEST(Startup, AnUnreachableRecordOffersARetry)
     app.tree().start();
     ASSERT_TRUE(app.waitForReal("loginPanel"));
     app.tap("signInAnonymousButton");
-    ASSERT_TRUE(app.waitForReal("chatView"));
+    ASSERT_TRUE(app.runInRealTimeUntil([&] { return app.startup().chatOpen(); }, 20));
     // The server goes away while the app runs on; the retry's read fails.
     app.service->stop();
     app.intro().RestartInitiliazeApp();
@@ -172,7 +174,7 @@ TEST(Startup, TheAccountScreenSignsOutBackToTheMenu)
     app.tree().start();
     ASSERT_TRUE(app.waitForReal("loginPanel"));
     app.signUp("sena@example.com", "ay-isigi-7");
-    ASSERT_TRUE(app.waitForReal("chatView"));
+    ASSERT_TRUE(app.runInRealTimeUntil([&] { return app.startup().chatOpen(); }, 20));
     app.tap("accountButton");
     ASSERT_TRUE(app.waitForReal("linkRow-password"));
     ASSERT_TRUE(app.runInRealTimeUntil([&] { return app.find("unlink-password") != nullptr; }, 10));
@@ -215,7 +217,7 @@ TEST(Startup, APhoneNumberSignsInWithTheCodeItWasSent)
     app.tap("smsVerificationInputField");
     app.type(code);
     app.tap("verificatePhoneNumberButton");
-    ASSERT_TRUE(app.waitForReal("chatView"));
+    ASSERT_TRUE(app.runInRealTimeUntil([&] { return app.startup().chatOpen(); }, 20));
     EXPECT_EQ(app.tree().services->accounts.currentUser()->providers, QStringList{"phone"});
 }
 
@@ -243,7 +245,7 @@ TEST(Startup, TheStoreAndTheSpeedUpOpenOverTheChat)
     app.tree().start();
     ASSERT_TRUE(app.waitForReal("loginPanel"));
     app.tap("signInAnonymousButton");
-    ASSERT_TRUE(app.waitForReal("chatView"));
+    ASSERT_TRUE(app.runInRealTimeUntil([&] { return app.startup().chatOpen(); }, 20));
     app.startup().openStore();
     ASSERT_TRUE(app.waitFor("storeMenu"));
     app.tap("storeTab3");
@@ -267,7 +269,7 @@ TEST(Startup, ARefundIsExplainedAtTheStart)
     app.tree().start();
     ASSERT_TRUE(app.waitForReal("loginPanel"));
     app.tap("signInAnonymousButton");
-    ASSERT_TRUE(app.waitForReal("chatView"));
+    ASSERT_TRUE(app.runInRealTimeUntil([&] { return app.startup().chatOpen(); }, 20));
     app.tree().state->playerData()->datas().chrashMods = {"kahve falı"};
     emit app.tree().state->playerData()->onUserDataReached();
     ASSERT_TRUE(app.waitFor("crashPanel"));

@@ -37,13 +37,20 @@ void AppHarness::step(double seconds)
     }
 }
 
-void AppHarness::startInTheChat()
+void AppHarness::startAtHome(const std::function<void()>& prepare)
 {
     tree().start();
     IntroManager& intro = *tree().startup->intro();
     EXPECT_TRUE(runUntil([&] { return intro.panel() != IntroManager::Panel::None; }));
-    tree().startup->login()->DeactivateSignInMenu();
-    intro.IntroDoneEvent();
+    if (prepare)
+        prepare();
+    intro.showHome();
+}
+
+void AppHarness::startInTheChat()
+{
+    startAtHome();
+    tree().startup->intro()->IntroDoneEvent();
 }
 
 } // namespace lurova::test

@@ -4,9 +4,11 @@
 #include "model/BuiltInChats.h"
 #include "model/CrashHandleData.h"
 #include "model/DefaultVariables.h"
+#include "model/FocusPanelData.h"
 #include "model/Json.h"
 #include "model/LevelData.h"
 #include "model/TerminalSohbet.h"
+#include "model/TopBarSlideData.h"
 #include "model/TranslatedEditValue.h"
 
 namespace lurova::content {
@@ -53,7 +55,10 @@ const AssetKind kAssets[] = {
     {"ModUsageStat", make<ModUsageStat>},
     {"CrashHandleData", make<CrashHandleData>},
     {"TranslatedEditValues", make<std::vector<TranslatedEditValue>>},
-    {"TranslatedEditValues", make<std::vector<TranslatedEditValue>>},
+    {"TopBarSlideData", make<TopBarSlideData>},
+    {"FocusPanelData", make<FocusPanelData>},
+    {"ZoomPanelData", make<ZoomPanelData>},
+    {"VideoPanelData", make<VideoPanelData>},
 };
 
 } // namespace

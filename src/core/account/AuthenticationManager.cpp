@@ -72,9 +72,10 @@ void AuthenticationManager::AuthStateChanged()
             qInfo().noquote() << "Signed out " + m_userId;
         }
         m_userId = uid;
+        if (signingIn)
+            m_userSignedIn = true;
         emit userChanged();
         if (signingIn) {
-            m_userSignedIn = true;
             emit initializeRequested();
             qInfo().noquote() << "Signed in " + uid;
             GetAllEmails();

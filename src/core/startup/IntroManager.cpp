@@ -204,11 +204,17 @@ void IntroManager::endPhotoIntro()
     introDone = true;
     if (variable(kIntroKind) == kNotChosen)
         m_player.AddElementToChatVariableList(kIntroKind, kSilent);
-    SetEditWallpaperActive();
-    m_handOver.openHome();
-    setPanel(Panel::None);
+    showHome();
     if (goToChatScreen)
         IntroDoneEvent();
+}
+
+void IntroManager::showHome()
+{
+    m_login.DeactivateSignInMenu();
+    SetEditWallpaperActive();
+    setPanel(Panel::None);
+    m_handOver.openHome();
 }
 
 Routine IntroManager::fadeTransition()

@@ -101,6 +101,8 @@ public:
     // The coffee reading's own background, started by the reading.
     void startKahveFali(bool changeWallpaper);
 
+    // The home screen, as the end of a photo intro shows it.
+    void showHome();
     // The onboarding's end: the intro ends and hands over to the chat.
     void OnboardingEnded();
 

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <optional>
@@ -17,10 +18,13 @@ class CurrentPlayerData;
 
 class InputFieldSuggestion : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
     Q_PROPERTY(QStringList labels READ labels NOTIFY suggestionsChanged)
     Q_PROPERTY(bool shown READ shown NOTIFY suggestionsChanged)
     Q_PROPERTY(QString selectedName READ selectedName NOTIFY selectedChanged)
+    Q_PROPERTY(lurova::InputFieldSuggestion::DefaultPosition defaultPosition MEMBER defaultPosition CONSTANT)
 
 public:
     enum class DefaultPosition { alt = 0, ust = 1 };

@@ -42,7 +42,12 @@ struct Device : AppHarness {
     CurrentPlayerData& player() { return *tree().state->playerData(); }
     bool saveFileExists() { return QFile::exists(dataFolder.path(SaveData::kSaveFile.mid(1))); }
 
-    // Starts and signs in; true once the record of the run is in place and the chat is open.
+    // Past the start: the home screen or the chat is up.
+    bool inside()
+    {
+        return startup().intro()->panel() == IntroManager::Panel::None && startup().intro()->introDone;
+    }
+    // Starts and signs in; true once the record of the run is in place and the start is over.
     bool signIn(const std::function<void()>& how)
     {
         tree().start();
@@ -50,7 +55,7 @@ struct Device : AppHarness {
                                 20))
             return false;
         how();
-        return runInRealTimeUntil([&] { return startup().chatOpen(); }, 20);
+        return runInRealTimeUntil([&] { return inside(); }, 20);
     }
     bool signInAnonymously()
     {
@@ -209,7 +214,7 @@ TEST(ContentPackages, ACurrentCacheDownloadsNothing)
     const auto before = downloads();
     device.dropTree();
     device.tree().start();
-    ASSERT_TRUE(device.runInRealTimeUntil([&] { return device.startup().chatOpen(); }, 20));
+    ASSERT_TRUE(device.runInRealTimeUntil([&] { return device.inside(); }, 20));
     ASSERT_TRUE(device.runInRealTimeUntil([&] { return device.log.contains("guncel oldugu icin"); }, 10));
     EXPECT_EQ(downloads(), before);
     EXPECT_EQ(device.player().datas().onlineDatabaseVersion, version);

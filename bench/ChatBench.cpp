@@ -1,0 +1,89 @@
+// A frame of the chat engine's pick costs about the same with 20,000 chats loaded as with 200, even when
+// thousands of them have been seen.
+#include "Bench.h"
+#include "chat/ChatPicker.h"
+#include "chat/ModSohbetManager.h"
+#include "core/LocalizationManagerLurova.h"
+#include "core/SaveData.h"
+#include "model/PreferencesObject.h"
+#include "support/FakeBasics.h"
+#include "templates/ChatVariables.h"
+#include "templates/PlayerTemplateState.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+namespace lurova::bench {
+namespace {
+
+SharedChat chatOf(int number)
+{
+    auto chat = std::make_shared<OnlineSohbetData>();
+    chat->ID = QString("sohbet-%1").arg(number);
+    chat->aciklamalar = {"Merhaba {{isim}}"};
+    Sohbet::GerekenDegisken mode;
+    mode.degiskenAdi = "mod";
+    mode.degiskenDegeri = "kahve falı";
+    // A condition that does not hold, so that every draw of the frame is tested and none ends it.
+    Sohbet::GerekenDegisken sign;
+    sign.degiskenAdi = "burc";
+    sign.degiskenDegeri = number % 2 ? "boğa" : "ikizler";
+    chat->gerekliDegiskenler = {mode, sign};
+    return chat;
+}
+
+// The fastest of several first frames of a pick, each on freshly loaded lists.
+double frameSeconds(int loaded, int seen)
+{
+    test::FakeClock clock;
+    test::FakeRandom random(11);
+    test::FakeDesktop desktop;
+    LocalizationManagerLurova language(desktop);
+    QTemporaryDir folder;
+    DataFolder data(folder.path());
+    SaveData saves(data);
+    CurrentPlayerData store(language, clock, saves, {}, {});
+    store.AddElementToChatVariableList("mod", "kahve falı");
+    store.AddElementToChatVariableList("burc", "koç");
+    store.AddElementToChatVariableList("yas", "30");
+    for (int i = 0; i < seen; ++i)
+        store.localPlayerDatas().dahaOnceGelenSohbetler.push_back(QString("sohbet-%1").arg(i));
+    const PlayerTemplateState state(store, language);
+    const TemplateDefaults defaults;
+    const ChatVariables templates(state, defaults, clock, random);
+    const PreferencesObject preferences;
+    const ModUsageStat usage;
+    ChatFlow flow;
+    ModSohbetManager lists(store, flow, {});
+    ChatPicker picker(flow, store, templates, lists, preferences, usage, clock, random,
+                      [] { return std::make_shared<OnlineSohbetData>(); });
+    ChatCollection chats;
+    for (int i = 0; i < loaded; ++i)
+        chats.push_back(chatOf(i));
+
+    constexpr int kRuns = 15;
+    double fastest = 1e9;
+    for (int run = 0; run < kRuns; ++run) {
+        lists.replaceMods(chats);
+        flow.armPick();
+        flow.modListSohbetCount = lists.TotalSohbetElementCount();
+        flow.tumSohbetler = lists.ChooseSohbetList();
+        flow.herFramedekiKontSayisi = 0;
+        picker.resetPool();
+        QElapsedTimer timer;
+        timer.start();
+        const SharedChat picked = picker.SohbetPicker2();
+        fastest = std::min(fastest, timer.nsecsElapsed() / 1e9);
+        Q_ASSERT(!picked);
+    }
+    return fastest;
+}
+
+const Benchmark registered("chat", [](Report& report) {
+    const double few = frameSeconds(200, 0);
+    const double many = frameSeconds(20'000, 5'000);
+    report.atMost("chat: a pick frame, 20,000 chats and 5,000 seen to 200", many / few, 2);
+});
+
+} // namespace
+} // namespace lurova::bench

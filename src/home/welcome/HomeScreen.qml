@@ -1,0 +1,195 @@
+// The home screen: the greeting, the sign card, the suggestions and the way into the chat on the summary
+// page; the inbox and fortune-rights pages; the tabs that switch them.
+import QtQuick
+import Lurova.Home
+import Lurova.Kit
+
+Item {
+    id: root
+
+    required property WelcomeScreen welcome
+    required property BilgiEkraniManager info
+    required property FalOyunOner suggestions
+    required property FalHakkiManager fortuneRights
+    required property TopBarSlideText ticker
+    // Room left at the top for the currency bars.
+    property real topInset: 76
+
+    objectName: "homeScreen"
+    visible: welcome.shown
+    anchors.fill: parent
+
+    // A soft glow behind the page, faded in as the home screen starts.
+    Rectangle {
+        anchors.fill: parent
+        opacity: 0.55 * root.welcome.backgroundOpacity
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.faded(Theme.violet, 0.75) }
+            GradientStop { position: 0.55; color: Theme.faded(Theme.night, 0.1) }
+            GradientStop { position: 1; color: "transparent" }
+        }
+    }
+    Ticker {
+        x: Theme.margin
+        y: root.topInset - 8
+        width: parent.width - 2 * Theme.margin
+        ticker: root.ticker
+        visible: root.welcome.shown
+    }
+    Column {
+        id: header
+
+        x: Theme.margin
+        y: root.topInset + 26
+        width: parent.width - 2 * Theme.margin
+        spacing: 6
+
+        Title {
+            objectName: "homeTitle"
+            width: parent.width
+            text: root.welcome.page === 0 ? root.welcome.greeting
+                : root.welcome.page === 1 ? Tr.t("Gelen Kutusu", "Inbox") : Tr.t("Fal Hakları", "Fortune Rights")
+            font.pixelSize: Theme.displaySize
+            wrapMode: Text.NoWrap
+            elide: Text.ElideRight
+        }
+        RichBody {
+            objectName: "homeMessage"
+            width: parent.width
+            tagged: root.info.karsilamaMetni
+            color: Theme.muted
+            font.pixelSize: Theme.smallSize + 1
+        }
+    }
+
+    // The summary
+    Column {
+        objectName: "summaryPage"
+        x: Theme.margin
+        y: header.y + header.height + 24
+        width: parent.width - 2 * Theme.margin
+        spacing: 18
+        visible: root.welcome.page === 0
+
+        SignCard {
+            width: parent.width
+            welcome: root.welcome
+            info: root.info
+        }
+        Overline {
+            x: 4
+            label: Tr.t("Sana özel", "For you")
+        }
+        SuggestionGrid {
+            width: parent.width
+            strip: root.suggestions
+        }
+        GoldButton {
+            objectName: "talkButton"
+            width: parent.width
+            text: Tr.t("Lurova ile konuş", "Talk to Lurova")
+            onClicked: root.welcome.ButtonSohbeteGec()
+        }
+    }
+
+    // The inbox
+    Column {
+        objectName: "inboxPage"
+        x: Theme.margin
+        y: header.y + header.height + 24
+        width: parent.width - 2 * Theme.margin
+        spacing: 14
+        visible: root.welcome.page === 1
+
+        Card {
+            width: parent.width
+            height: 180
+
+            Column {
+                anchors.centerIn: parent
+                width: parent.width - 2 * Theme.margin
+                spacing: 10
+
+                Art {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 64
+                    height: 64
+                    name: "home-moon"
+                }
+                Body {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: root.info.inboxNotification ? Tr.t("Seni bekleyen yeni yorumlar var.", "New readings are waiting for you.")
+                                                      : Tr.t("Okunmamış yorumun yok.", "You have no unread readings.")
+                }
+            }
+        }
+    }
+
+    // The fortune rights
+    FortuneRightsList {
+        objectName: "fortuneRightsPage"
+        x: Theme.margin
+        y: header.y + header.height + 24
+        width: parent.width - 2 * Theme.margin
+        rights: root.fortuneRights
+        visible: root.welcome.page === 2
+    }
+
+    Tabs {
+        objectName: "homeTabs"
+        x: Theme.margin
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.margin
+        width: parent.width - 2 * Theme.margin
+        titles: [Tr.t("Özet", "Summary"), Tr.t("Gelen Kutusu", "Inbox"), Tr.t("Fal Hakları", "Fortune Rights")]
+        currentIndex: root.welcome.page
+        dotIndex: root.info.inboxNotification ? 1 : -1
+        onChosen: index => root.welcome.page = index
+    }
+
+    // Built only while shown, and faded in and out.
+    Loader {
+        id: notice
+
+        readonly property bool shown: root.welcome.noticeShown
+
+        anchors.fill: parent
+        opacity: shown ? 1 : 0
+        visible: active
+        active: shown || opacity > 0
+
+        Behavior on opacity { Ease {} }
+
+        sourceComponent: Notice {
+            id: card
+
+            objectName: "homeNotice"
+            art: "logo"
+
+            GoldButton {
+                width: parent.width
+                text: Tr.t("Tamam", "OK")
+                onClicked: card.dismissed()
+            }
+        }
+    }
+    Binding {
+        when: notice.item
+        target: notice.item
+        property: "title"
+        value: root.welcome.noticeTitle
+    }
+    Binding {
+        when: notice.item
+        target: notice.item
+        property: "message"
+        value: root.welcome.noticeText
+    }
+    Connections {
+        target: notice.item
+        ignoreUnknownSignals: true
+
+        function onDismissed() { root.welcome.closeNotice() }
+    }
+}

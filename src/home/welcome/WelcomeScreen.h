@@ -1,0 +1,151 @@
+// The home screen: the profile summary, the way into the chat and the start event that brings the player's
+// day up to date whenever the home screen opens during start-up.
+#pragma once
+
+#include "home/welcome/BirthValues.h"
+#include "model/BilgiEkraniSettings.h"
+#include "model/PreferencesObject.h"
+#include "platform/Routine.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace lurova {
+
+class BilgiEkraniManager;
+class ChatVariables;
+class Clock;
+class CurrentPlayerData;
+class DateTimeOperations;
+class EnergyManager;
+class FrameLoop;
+class HomeChat;
+class LocalizationManagerLurova;
+class OnlineTextsManager;
+class Random;
+class RealtimeDatabaseManager;
+
+class WelcomeScreen : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
+    Q_PROPERTY(double backgroundOpacity READ backgroundOpacity NOTIFY backgroundChanged)
+    Q_PROPERTY(QString greeting READ greeting NOTIFY summaryChanged)
+    Q_PROPERTY(QString signName READ signName NOTIFY summaryChanged)
+    Q_PROPERTY(QString signKey READ signKey NOTIFY summaryChanged)
+    Q_PROPERTY(QString signLine READ signLine NOTIFY summaryChanged)
+    Q_PROPERTY(QString noticeTitle READ noticeTitle NOTIFY noticeChanged)
+    Q_PROPERTY(QString noticeText READ noticeText NOTIFY noticeChanged)
+    Q_PROPERTY(bool noticeShown READ noticeShown NOTIFY noticeChanged)
+    Q_PROPERTY(bool updatePromptShown READ updatePromptShown NOTIFY promptChanged)
+    // The page shown: 0 summary, 1 inbox, 2 fortune rights.
+    Q_PROPERTY(int page READ page WRITE setPage NOTIFY pageChanged)
+
+public:
+    // How long the update prompt stays before it leaves by itself.
+    static constexpr double kUpdatePromptSeconds = 7;
+
+    WelcomeScreen(CurrentPlayerData& player, LocalizationManagerLurova& language,
+                  const ChatVariables& templates, PreferencesObject& preferences,
+                  const BilgiEkraniSettings& settings, BilgiEkraniManager& info, OnlineTextsManager& texts,
+                  RealtimeDatabaseManager& database, EnergyManager& goldBar, const DateTimeOperations& dates,
+                  const Clock& clock, Random& random, FrameLoop& loop);
+
+    // Connected by the chat engine once it is built; until then going into the chat only leaves the home
+    // screen.
+    void setChat(HomeChat* chat) { m_chat = chat; }
+
+    // Runs the day's bookkeeping in order and starts the online requests, which complete later.
+    void StartEvent(bool fadeAnimation);
+    // The first missing profile value opens the edit view with its notice; true when nothing is missing.
+    bool PlayerDataExist();
+    void GetDayDifferenceBetweenLastUse();
+    void SetDefaultVariabels(int dayDifference);
+    void TanismaGunuHesapla();
+    void OzelGunHesapla();
+    // The ring charts from the stored shares, or nothing when none are stored yet.
+    bool fillGraphsFromVariables();
+    void writeNumerology();
+
+    Q_INVOKABLE void SetActive(bool value, bool IsStart);
+    Q_INVOKABLE void ButtonSohbeteGec(const QString& mod);
+    Q_INVOKABLE void ButtonSohbeteGec();
+    Q_INVOKABLE void closeNotice();
+    // The profile summary again from the chat variables.
+    Q_INVOKABLE void refreshSummary();
+
+    // The astrology look-ups, which another part of the app performs: ascendant and moon sign when either
+    // is missing, and the birth chart's shares when none are stored.
+    std::function<void(const BirthValues&)> onAstrologyLookupNeeded;
+    std::function<void(const BirthValues&)> onGraphsNeeded;
+
+    bool ozelGunVar = false;
+    // Whether the chat background was shown when the chat was left for a home page.
+    static inline bool activateBackground = false;
+
+    bool shown() const { return m_shown; }
+    double backgroundOpacity() const { return m_backgroundOpacity; }
+    QString greeting() const;
+    QString signName() const { return m_signName; }
+    QString signKey() const { return m_signKey; }
+    QString signLine() const { return m_signLine; }
+    QString noticeTitle() const { return m_noticeTitle; }
+    QString noticeText() const { return m_noticeText; }
+    bool noticeShown() const { return m_noticeShown; }
+    bool updatePromptShown() const { return m_updatePromptShown; }
+    int page() const { return m_page; }
+    void setPage(int page);
+
+signals:
+    void shownChanged();
+    void backgroundChanged();
+    void summaryChanged();
+    void noticeChanged();
+    void promptChanged();
+    void pageChanged();
+    // The profile's edit view should open, or close.
+    void editModeRequested(bool on);
+
+private:
+    void showNotice(const QString& title, const QString& text);
+    void readDailyQuotas();
+    void sendUserStats();
+    void requestWheelChart();
+    bool goesToChatLater(std::function<void()> again);
+    Routine enterChat(QString mod);
+    Routine enterChatWithoutMode();
+    Routine fadeBackground();
+    Routine updatePrompt();
+
+    CurrentPlayerData& m_player;
+    LocalizationManagerLurova& m_language;
+    const ChatVariables& m_templates;
+    PreferencesObject& m_preferences;
+    const BilgiEkraniSettings& m_settings;
+    BilgiEkraniManager& m_info;
+    OnlineTextsManager& m_texts;
+    RealtimeDatabaseManager& m_database;
+    EnergyManager& m_goldBar;
+    const DateTimeOperations& m_dates;
+    const Clock& m_clock;
+    Random& m_random;
+    FrameLoop& m_loop;
+    HomeChat* m_chat = nullptr;
+    bool m_shown = false;
+    bool m_waitingForContent = false;
+    double m_backgroundOpacity = 1;
+    QString m_signName;
+    QString m_signKey;
+    QString m_signLine;
+    QString m_noticeTitle;
+    QString m_noticeText;
+    bool m_noticeShown = false;
+    bool m_updatePromptShown = false;
+    int m_page = 0;
+    RoutineSlot m_switch;
+    RoutineSlot m_fade;
+    RoutineSlot m_prompt;
+};
+
+} // namespace lurova

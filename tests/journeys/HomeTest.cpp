@@ -1,0 +1,133 @@
+// The home screen as the user meets it after start-up: greeting, sign card, suggestions, the pages behind the
+// tabs, the ticker and the notice of a missing profile value; in both languages.
+#include "app/AppTree.h"
+#include "app/HomeWiring.h"
+#include "app/ServiceWiring.h"
+#include "app/StateWiring.h"
+#include "core/economy/PlayerEconomy.h"
+#include "support/WindowHarness.h"
+
+namespace lurova::test {
+namespace {
+
+const char* const kProfile[][2] = {
+    {"isim", "ipek"},
+    {"soyisim", "yıldız"},
+    {"cinsiyet", "kadın"},
+    {"medeni durum", "bekar"},
+    {"meslek", "mimar"},
+    {"dogum yili", "1994"},
+    {"dogum ayi", "8"},
+    {"dogum gunu", "9"},
+    {"dogum saati", "21"},
+    {"dogum dakikasi", "30"},
+    {"dogum sehri", "izmir"},
+    {"burc", "aslan"},
+    {"yukselen", "terazi"},
+    {"ayburcu", "balık"},
+    {"polarite feminen", "40"},
+    {"polarite maskulen", "60"},
+    {"modalite kardinal", "30"},
+    {"modalite degisken", "25"},
+    {"modalite sabit", "45"},
+    {"element ates", "35"},
+    {"element toprak", "15"},
+    {"element hava", "30"},
+    {"element su", "20"},
+};
+
+struct HomeJourney : WindowHarness {
+    explicit HomeJourney(bool withProfile = true, bool english = false)
+    {
+        http.route("/db/OnlineTexts/karsilamaMesajlari", R"(["Bu gece ay senden yana."])");
+        http.route("/db/OnlineTexts/karsilamaMesajlariEn", R"(["The moon is on your side tonight."])");
+        http.route("/db/OnlineTexts/gelenKutusuMesajlari", R"(["Fincanın soğurken yıldızlara baktım."])");
+        http.route("/db/OnlineTexts/falHaklariMesajlari",
+                   R"(["Bugünkü fal haklarını buradan görebilirsin."])");
+        http.route("/db/OnlineTexts/duzenlemeMesajlari", R"(["Bilgilerini güncel tut."])");
+        http.route("/db/OnlineTexts/gelenKutusuMesajlariEn",
+                   R"(["While your cup cooled, I read the stars."])");
+        http.route("/db/OnlineTexts/falHaklariMesajlariEn", R"(["Here are today's readings left to you."])");
+        http.route("/db/OnlineTexts/kayanYaziEn",
+                   R"(["Finished your coffee? Turn the cup over, Lurova is waiting."])");
+        http.route("/db/OnlineTexts/kayanYazi",
+                   R"(["Kahveni içtiysen fincanını kapat, Lurova seni bekliyor."])");
+        clock.set(QDateTime(QDate(2026, 12, 22), QTime(20, 15)));
+        startAtHome([&] {
+            CurrentPlayerData& player = *tree().state->playerData();
+            if (withProfile)
+                for (const auto& [name, value] : kProfile)
+                    player.AddElementToChatVariableList(name, value);
+            player.AddElementToChatVariableList("language", english ? "1" : "0");
+            player.datas().energy = 8;
+            // The home screens are where a returning user lands.
+            player.datas().introGosterildi = true;
+        });
+        tree().services->economy().setBalance(Currency::Diamonds, 4);
+        tree().services->diamondBar()->UpdateBars();
+        run(1.5);
+    }
+
+    HomeWiring& home() { return *tree().home; }
+};
+
+TEST(Home, TheSummaryGreetsByNameAndShowsTheSignAndSuggestions)
+{
+    HomeJourney app;
+    EXPECT_TRUE(app.find("homeScreen"));
+    EXPECT_TRUE(app.findText("İyi akşamlar, İpek"));
+    EXPECT_TRUE(app.findText("Bu gece ay senden yana."));
+    EXPECT_TRUE(app.findText("Aslan"));
+    EXPECT_TRUE(app.findText("Yükselen Terazi · Ay Balık"));
+    // A new day tops the gold up by ten.
+    EXPECT_TRUE(app.findText("ALTIN: 18"));
+    EXPECT_TRUE(app.find("suggestion5"));
+    app.run(6);
+    app.screenshot("home-summary-tr");
+}
+
+TEST(Home, TheEnglishSummaryShowsTheSignsInEnglish)
+{
+    HomeJourney app(true, true);
+    EXPECT_TRUE(app.findText("Good evening, "));
+    EXPECT_TRUE(app.findText("The moon is on your side tonight."));
+    EXPECT_TRUE(app.findText("Rising Libra · Moon Pisces"));
+    EXPECT_TRUE(app.findText("Leo"));
+    EXPECT_TRUE(app.findText("Talk to Lurova"));
+    app.run(6);
+    app.screenshot("home-summary-en");
+    app.tap("homeTabs2");
+    app.run(0.5);
+    EXPECT_TRUE(app.findText("3 of 3 left today"));
+    app.screenshot("home-rights-en");
+    app.tap("homeTabs1");
+    app.run(0.5);
+    app.screenshot("home-inbox-en");
+}
+
+TEST(Home, TheTabsOpenTheInboxAndTheFortuneRights)
+{
+    HomeJourney app;
+    app.tap("homeTabs1");
+    app.run(0.5);
+    EXPECT_TRUE(app.find("inboxPage"));
+    EXPECT_TRUE(app.findText("Fincanın soğurken yıldızlara baktım."));
+    app.screenshot("home-inbox-tr");
+
+    app.tap("homeTabs2");
+    app.run(0.5);
+    EXPECT_TRUE(app.findText("Bugünkü fal haklarını buradan görebilirsin."));
+    EXPECT_TRUE(app.findText("Bugün 3 / 3 hakkın kaldı"));
+    app.screenshot("home-rights-tr");
+}
+
+TEST(Home, AMissingProfileValueIsNamedInANotice)
+{
+    HomeJourney app(false);
+    ASSERT_TRUE(app.waitFor("homeNotice", 3));
+    EXPECT_TRUE(app.findText("İsim bilgisi eksik. Lütfen eksik bilgileri tamamla."));
+    app.screenshot("home-missing-profile-tr");
+}
+
+} // namespace
+} // namespace lurova::test
