@@ -32,6 +32,7 @@ Item {
     }
 
     // Backgrounds
+    Wallpapers { intro: root.startup.intro }
 
     // The chat
     ChatView {
@@ -70,6 +71,7 @@ Item {
     // The top bar
     Item {
         objectName: "currencyBars"
+        visible: root.startup.intro.panel === IntroManager.None
         x: Theme.margin
         y: Theme.margin
         width: parent.width - 2 * Theme.margin
@@ -78,6 +80,15 @@ Item {
         CurrencyBar {
             objectName: "goldBar"
             bar: root.services.goldBar
+        }
+        IconButton {
+            objectName: "accountButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.startup.authentication.signedIn && root.startup.intro.panel === IntroManager.None
+            iconName: "person"
+            text: Tr.t("Hesabım", "My account")
+            onClicked: root.startup.authentication.accountScreen = true
         }
         CurrencyBar {
             objectName: "diamondBar"
@@ -94,6 +105,21 @@ Item {
     // The inbox's pop-ups, reviews and administration
 
     // Accounts, the store and start-up
+    AccountScreen {
+        authentication: root.startup.authentication
+        deletion: root.startup.deletion
+    }
+    DeleteDataPanel { deletion: root.startup.deletion }
+    CrashPanel { crash: root.startup.crash }
+    LoginPanel {
+        login: root.startup.login
+        authentication: root.startup.authentication
+    }
+    StartupPanels {
+        intro: root.startup.intro
+        record: root.startup.record
+        player: root.player.playerData
+    }
     LoadingOverlay { overlay: root.services.loading }
 
     // Menus
