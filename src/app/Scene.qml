@@ -33,7 +33,11 @@ Item {
 
     // Backgrounds
 
-    // The chat
+    // The chat, with the panels that open under it
+    TarotPanel {
+        anchors.bottom: parent.bottom
+        picker: root.readings.tarot
+    }
     ChatView {
         anchors.fill: parent
         chat: root.chat.manager
@@ -43,10 +47,6 @@ Item {
     Presentation.ChatView { screen: root.presentation.screen }
 
     // Readings under and over the chat
-    TarotPanel {
-        anchors.bottom: parent.bottom
-        picker: root.readings.tarot
-    }
 
     // Activity panels
 

@@ -21,9 +21,9 @@ const QString kReadOut = QStringLiteral("tarot oku");
 const QString kReaction = QStringLiteral(" tepki");
 
 // The fan hangs from a point below the panel; the card that stands upright has its centre here.
-constexpr double kUprightCardY = 440;
+constexpr double kUprightCardY = 350;
 constexpr double kFanRadius = 620;
-constexpr double kSlotY = 150;
+constexpr double kSlotY = 120;
 constexpr double kSlotSpacing = 135;
 // Frames further out than this beyond the panel's edges hold no picture.
 constexpr double kPictureMargin = 200;
