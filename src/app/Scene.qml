@@ -44,7 +44,7 @@ Item {
         scroller: root.services.scroller
     }
     // The conversation as the presentation draws it, while it is the one on screen.
-    Presentation.ChatView { screen: root.presentation.screen }
+    Presentation.ConversationView { screen: root.presentation.screen }
 
     // Readings under and over the chat
 
@@ -59,6 +59,12 @@ Item {
         suggestions: root.home.suggestions
         fortuneRights: root.home.fortuneRights
         ticker: root.home.ticker
+        explanations: root.home.explanations
+    }
+    ProfilePhotoCameraView { camera: root.home.camera }
+    FirstWelcomeScreen {
+        interview: root.home.interview
+        birthCity: root.home.birthCity
     }
 
     // The top bar
