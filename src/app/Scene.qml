@@ -34,7 +34,11 @@ Item {
     // Backgrounds
     Wallpapers { intro: root.startup.intro }
 
-    // The chat
+    // The chat, with the panels that open under it
+    TarotPanel {
+        anchors.bottom: parent.bottom
+        picker: root.readings.tarot
+    }
     ChatView {
         anchors.fill: parent
         chat: root.chat.manager
@@ -44,10 +48,6 @@ Item {
     Presentation.ConversationView { screen: root.presentation.screen }
 
     // Readings under and over the chat
-    TarotPanel {
-        anchors.bottom: parent.bottom
-        picker: root.readings.tarot
-    }
 
     // Activity panels
 
