@@ -1,9 +1,11 @@
 // Everything on the canvas, from the back to the front.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Lurova.App
 import Lurova.Chat
 import Lurova.Core
 import Lurova.Home
+import Lurova.Inbox
 import Lurova.Kit
 
 Item {
@@ -51,6 +53,7 @@ Item {
         suggestions: root.home.suggestions
         fortuneRights: root.home.fortuneRights
         ticker: root.home.ticker
+        inboxView: InboxPage { manager: root.inbox.list }
     }
 
     // The top bar
@@ -75,6 +78,7 @@ Item {
     // The focus and video panels
 
     // The inbox's pop-ups, reviews and administration
+    InboxSpeedUp { manager: root.inbox.list }
 
     // Accounts, the store and start-up
     LoadingOverlay { overlay: root.services.loading }

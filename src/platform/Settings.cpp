@@ -28,6 +28,7 @@ constexpr Option kOptions[] = {
 
     {"ai.address", "A chat-completions service, without the /v1/... path. Read by the app's own server."},
     {"ai.key", "Its key."},
+    {"support.address", "The e-mail address that the app's failure notices give."},
 
     {"astrology.address", "An astrology service. Empty: lurova-server computes the charts."},
     {"astrology.user", "Its user id."},

@@ -12,6 +12,8 @@ Item {
     required property FalOyunOner suggestions
     required property FalHakkiManager fortuneRights
     required property TopBarSlideText ticker
+    // The inbox's list, drawn on the inbox page in place of its summary card when given.
+    property Component inboxView: null
     // Room left at the top for the currency bars.
     property real topInset: 76
 
@@ -101,9 +103,16 @@ Item {
         spacing: 14
         visible: root.welcome.page === 1
 
+        Loader {
+            width: parent.width
+            height: root.height - parent.y - tabs.height - 2 * Theme.margin - 12
+            active: root.inboxView !== null
+            sourceComponent: root.inboxView
+        }
         Card {
             width: parent.width
             height: 180
+            visible: root.inboxView === null
 
             Column {
                 anchors.centerIn: parent
@@ -137,6 +146,8 @@ Item {
     }
 
     Tabs {
+        id: tabs
+
         objectName: "homeTabs"
         x: Theme.margin
         anchors.bottom: parent.bottom
