@@ -1,5 +1,4 @@
 // Everything on the canvas, from the back to the front.
-pragma ComponentBehavior: Bound
 import QtQuick
 import Lurova.App
 import Lurova.Chat
@@ -53,7 +52,7 @@ Item {
         suggestions: root.home.suggestions
         fortuneRights: root.home.fortuneRights
         ticker: root.home.ticker
-        inboxView: InboxPage { manager: root.inbox.list }
+        inboxList: root.inbox.list
     }
 
     // The top bar

@@ -2,6 +2,7 @@
 // page; the inbox and fortune-rights pages; the tabs that switch them.
 import QtQuick
 import Lurova.Home
+import Lurova.Inbox
 import Lurova.Kit
 
 Item {
@@ -13,7 +14,7 @@ Item {
     required property FalHakkiManager fortuneRights
     required property TopBarSlideText ticker
     // The inbox's list, drawn on the inbox page in place of its summary card when given.
-    property Component inboxView: null
+    property InboxManager inboxList: null
     // Room left at the top for the currency bars.
     property real topInset: 76
 
@@ -103,16 +104,16 @@ Item {
         spacing: 14
         visible: root.welcome.page === 1
 
-        Loader {
+        InboxPage {
             width: parent.width
             height: root.height - parent.y - tabs.height - 2 * Theme.margin - 12
-            active: root.inboxView !== null
-            sourceComponent: root.inboxView
+            visible: root.inboxList !== null
+            manager: root.inboxList
         }
         Card {
             width: parent.width
             height: 180
-            visible: root.inboxView === null
+            visible: root.inboxList === null
 
             Column {
                 anchors.centerIn: parent

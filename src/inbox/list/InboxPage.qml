@@ -8,12 +8,12 @@ import Lurova.Kit
 Item {
     id: root
 
-    required property InboxManager manager
+    property InboxManager manager: null
     // The share of the page's width a row must travel to the left to be deleted.
     property real deleteSwipeRatio: 0.75
 
     objectName: "inboxList"
-    onVisibleChanged: if (visible) root.manager.UpdateUI()
+    onVisibleChanged: if (visible && manager) manager.UpdateUI()
 
     ListView {
         id: list
@@ -188,7 +188,7 @@ Item {
         anchors.centerIn: parent
         width: parent.width - 2 * Theme.margin
         spacing: 10
-        visible: list.count === 0
+        visible: root.manager !== null && list.count === 0
 
         Art {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -199,12 +199,12 @@ Item {
         Title {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: root.manager.emptyTitle !== "" ? root.manager.emptyTitle : Tr.t("Gelen kutun boş", "Your inbox is empty")
+            text: root.manager && root.manager.emptyTitle !== "" ? root.manager.emptyTitle : Tr.t("Gelen kutun boş", "Your inbox is empty")
         }
         Caption {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: root.manager.emptyDescreption
+            text: root.manager ? root.manager.emptyDescreption : ""
         }
     }
 }
