@@ -5,6 +5,7 @@
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
 #include "core/SettingsAssets.h"
+#include "home/HomeChat.h"
 #include "platform/Platform.h"
 
 namespace lurova {
@@ -45,14 +46,19 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
     };
     m_chatLink = std::make_unique<HomeChatLink>(*chat.manager(), m_natalWheel);
     setChat(m_chatLink.get());
+    // Leaving the chat for a page of the home screen shows that page, which leaves no mode behind.
+    chat.manager()->specialFunctions().setShowPage([this](SpecialFunctions::Page page) {
+        m_welcome.setPage(static_cast<int>(page));
+        m_welcome.SetActive(true, false);
+    });
 }
+
+HomeWiring::~HomeWiring() = default;
 
 void HomeWiring::setChat(HomeChat* chat)
 {
     m_welcome.setChat(chat);
     m_suggestions.setChat(chat);
 }
-
-HomeWiring::~HomeWiring() = default;
 
 } // namespace lurova

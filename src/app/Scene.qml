@@ -6,6 +6,7 @@ import Lurova.Core
 import Lurova.Home
 import Lurova.Inbox
 import Lurova.Kit
+import Lurova.Presentation as Presentation
 
 Item {
     id: root
@@ -38,6 +39,8 @@ Item {
         chat: root.chat.manager
         scroller: root.services.scroller
     }
+    // The conversation as the presentation draws it, while it is the one on screen.
+    Presentation.ChatView { screen: root.presentation.screen }
 
     // Readings under and over the chat
 
@@ -75,6 +78,9 @@ Item {
     }
 
     // The focus and video panels
+    Presentation.FocusPanelView { panel: root.presentation.screen.focus }
+    Presentation.PhotoPagerView { panel: root.presentation.screen.pager }
+    Presentation.VideoPanelView { panel: root.presentation.screen.video }
 
     // The inbox's pop-ups, reviews and administration
     InboxSpeedUp { manager: root.inbox.list }
