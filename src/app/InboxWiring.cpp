@@ -6,6 +6,8 @@
 #include "core/economy/EnergyManager.h"
 #include "core/economy/PlayerEconomy.h"
 #include "model/BilgiEkraniSettings.h"
+#include "model/Inbox.h"
+#include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
 
@@ -15,6 +17,7 @@ namespace {
 
 // Until the settings name another, the failure notices send users here.
 const QString kDefaultSupportAddress = QStringLiteral("destek@lurova.app");
+const QString kAiConfiguration = QStringLiteral("chatGpt/onlineVariables");
 
 QString supportAddress(const Settings& settings)
 {
@@ -22,7 +25,42 @@ QString supportAddress(const Settings& settings)
     return address.isEmpty() ? kDefaultSupportAddress : address;
 }
 
-InboxManager::Links inboxLinks(StateWiring& state, ServiceWiring& services)
+ChatGptManager::Links aiLinks(const Platform& platform, StateWiring& state, ServiceWiring& services,
+                              const BilgiEkraniSettings::Inbox& inbox, const ChatGptSettings& prices,
+                              InboxManager*& list)
+{
+    return {
+        .readConfiguration =
+            [&services](QObject* owner, std::function<void(std::optional<QString>)> done) {
+                services.database.GetData(
+                    kAiConfiguration, owner, [done](const std::optional<QString>& raw) { done(raw); },
+                    [done](const QString&) { done(std::nullopt); });
+            },
+        .templates = [&state](const QString& text) { return state.chatVariables().OrtakButonlar(text); },
+        .refund =
+            [&services, &prices](const QString& mod) {
+                if (const auto* price = prices.priceOf(mod)) {
+                    services.goldBar()->AddEnergy(price->gold, 0.f, true);
+                    services.diamondBar()->AddEnergy(0.f, price->diamond, true);
+                }
+            },
+        .currentMod = [&state] { return state.playerData()->Mod(); },
+        .addInboxEntry =
+            [&platform, &state, &inbox](const QString& mod) {
+                const Moment now{platform.clock.now(), state.language()->language()};
+                return AddRenderedText(state.playerData()->datas(), inbox, mod, QString(), now,
+                                       platform.random);
+            },
+        .inboxChanged =
+            [&state, &list] {
+                state.playerData()->SavePlayerData(true);
+                if (list)
+                    list->UpdateUI();
+            },
+    };
+}
+
+InboxManager::Links inboxLinks(StateWiring& state, ServiceWiring& services, ChatGptManager& ai)
 {
     return {
         .templates = [&state](const QString& text) { return state.chatVariables().OrtakButonlar(text); },
@@ -33,7 +71,7 @@ InboxManager::Links inboxLinks(StateWiring& state, ServiceWiring& services)
                 return services.goldBar()->AddEnergy(-1.f, 0.f, false);
             },
         .save = [&state] { state.playerData()->SavePlayerData(true); },
-        .pending = {},
+        .pending = [&ai](const RenderedText::Text& entry) { return ai.isPending(entry); },
     };
 }
 
@@ -41,9 +79,17 @@ InboxManager::Links inboxLinks(StateWiring& state, ServiceWiring& services)
 
 InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWiring& services, ChatWiring&,
                          PresentationWiring&)
-    : m_list(*state.playerData(), *state.language(), platform.clock, platform.loop, platform.dataFolder,
-             loadSettingsAsset<BilgiEkraniSettings>(platform.shipped, "BilgiEkraniSettings").inbox,
-             supportAddress(platform.settings), inboxLinks(state, services))
-{}
+    : m_inboxSettings(loadSettingsAsset<BilgiEkraniSettings>(platform.shipped, "BilgiEkraniSettings").inbox),
+      m_prices(loadSettingsAsset<ChatGptSettings>(platform.shipped, "ChatGptSettings")),
+      m_ai(platform.http, platform.clock, *state.language(),
+           {.address = platform.settings.value(QStringLiteral("ai.address")),
+            .key = platform.settings.value(QStringLiteral("ai.key")),
+            .supportAddress = supportAddress(platform.settings)},
+           aiLinks(platform, state, services, m_inboxSettings, m_prices, m_listPointer)),
+      m_list(*state.playerData(), *state.language(), platform.clock, platform.loop, platform.dataFolder,
+             m_inboxSettings, supportAddress(platform.settings), inboxLinks(state, services, m_ai))
+{
+    m_listPointer = &m_list;
+}
 
 } // namespace lurova

@@ -1,7 +1,9 @@
 // AI answers, the inbox, notifications, reviews and administration.
 #pragma once
 
+#include "inbox/ai/ChatGptManager.h"
 #include "inbox/list/InboxManager.h"
+#include "model/ChatGptSettings.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -25,8 +27,14 @@ public:
                 PresentationWiring& presentation);
 
     InboxManager* list() { return &m_list; }
+    ChatGptManager& ai() { return m_ai; }
 
 private:
+    const BilgiEkraniSettings::Inbox m_inboxSettings;
+    const ChatGptSettings m_prices;
+    // The list, for the answers that arrive once it is built.
+    InboxManager* m_listPointer = nullptr;
+    ChatGptManager m_ai;
     InboxManager m_list;
 };
 
