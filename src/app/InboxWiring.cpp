@@ -87,9 +87,12 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
             .supportAddress = supportAddress(platform.settings)},
            aiLinks(platform, state, services, m_inboxSettings, m_prices, m_listPointer)),
       m_list(*state.playerData(), *state.language(), platform.clock, platform.loop, platform.dataFolder,
-             m_inboxSettings, supportAddress(platform.settings), inboxLinks(state, services, m_ai))
+             m_inboxSettings, supportAddress(platform.settings), inboxLinks(state, services, m_ai)),
+      m_banner(platform.loop, platform.clock, *state.playerData(), *state.language()), m_toast(platform.loop)
 {
     m_listPointer = &m_list;
+    // Whenever the inbox changes, the banner is armed for the entry that is ready next.
+    connect(&m_list, &InboxManager::listChanged, &m_banner, &InAppNotifications::FalHazirBildirimKontrol);
 }
 
 } // namespace lurova

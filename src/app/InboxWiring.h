@@ -3,6 +3,8 @@
 
 #include "inbox/ai/ChatGptManager.h"
 #include "inbox/list/InboxManager.h"
+#include "inbox/notify/InAppNotifications.h"
+#include "inbox/notify/InAppPopUp.h"
 #include "model/ChatGptSettings.h"
 
 #include <QObject>
@@ -21,6 +23,8 @@ class InboxWiring : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(lurova::InboxManager* list READ list CONSTANT)
+    Q_PROPERTY(lurova::InAppNotifications* banner READ banner CONSTANT)
+    Q_PROPERTY(lurova::InAppPopUp* toast READ toast CONSTANT)
 
 public:
     InboxWiring(const Platform& platform, StateWiring& state, ServiceWiring& services, ChatWiring& chat,
@@ -28,6 +32,8 @@ public:
 
     InboxManager* list() { return &m_list; }
     ChatGptManager& ai() { return m_ai; }
+    InAppNotifications* banner() { return &m_banner; }
+    InAppPopUp* toast() { return &m_toast; }
 
 private:
     const BilgiEkraniSettings::Inbox m_inboxSettings;
@@ -36,6 +42,8 @@ private:
     InboxManager* m_listPointer = nullptr;
     ChatGptManager m_ai;
     InboxManager m_list;
+    InAppNotifications m_banner;
+    InAppPopUp m_toast;
 };
 
 } // namespace lurova

@@ -84,6 +84,13 @@ Item {
 
     // The inbox's pop-ups, reviews and administration
     InboxSpeedUp { manager: root.inbox.list }
+    ReadyBanner { banner: root.inbox.banner }
+    Toast { popUp: root.inbox.toast }
+    Binding {
+        target: root.inbox.banner
+        property: "chatScreenActive"
+        value: !root.home.welcome.shown
+    }
 
     // Accounts, the store and start-up
     LoadingOverlay { overlay: root.services.loading }
