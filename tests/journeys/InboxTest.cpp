@@ -114,5 +114,20 @@ TEST(Inbox, TheEnglishInboxAndTheEmptyOne)
     app.screenshot("inbox-empty-en");
 }
 
+TEST(Inbox, TheReadyBannerSlidesOverTheChatAndAToastClosesItself)
+{
+    InboxJourney app;
+    app.tap("talkButton");
+    app.run(2);
+    app.tree().inbox->banner()->SetNotification("Rüya Yorumu hazır!", 1);
+    app.tree().inbox->toast()->LogSuccess("Yorumun için teşekkürler, gönderildi.");
+    app.run(1.6);
+    EXPECT_TRUE(app.findText("Rüya Yorumu hazır!"));
+    EXPECT_TRUE(app.findText("Yorumun için teşekkürler, gönderildi."));
+    app.screenshot("inbox-banner-tr", 0.2);
+    app.run(6);
+    EXPECT_FALSE(app.findText("Yorumun için teşekkürler, gönderildi."));
+}
+
 } // namespace
 } // namespace lurova::test
