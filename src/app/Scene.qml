@@ -7,6 +7,7 @@ import Lurova.Home
 import Lurova.Inbox
 import Lurova.Kit
 import Lurova.Presentation as Presentation
+import Lurova.Readings
 
 Item {
     id: root
@@ -43,6 +44,10 @@ Item {
     Presentation.ChatView { screen: root.presentation.screen }
 
     // Readings under and over the chat
+    TarotPanel {
+        anchors.bottom: parent.bottom
+        picker: root.readings.tarot
+    }
 
     // Activity panels
 
@@ -55,6 +60,7 @@ Item {
         suggestions: root.home.suggestions
         fortuneRights: root.home.fortuneRights
         ticker: root.home.ticker
+        explanations: root.home.explanations
         inboxList: root.inbox.list
     }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "home/cities/CountryCityDatabase.h"
+#include "home/onboarding/BirthLookups.h"
 #include "platform/Routine.h"
 
 #include <QObject>
@@ -35,7 +36,7 @@ struct WeatherGeoApisVariables {
     QString userCurrentCity = "kullanici sehri";
 };
 
-class OpenWeatherApi : public QObject {
+class OpenWeatherApi : public QObject, public LocationStarter {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -56,6 +57,7 @@ public:
     Routine StartLocal(bool foreToUseGecodeAPI);
     // Runs the routine on this object's own slot; a routine still running is replaced.
     Q_INVOKABLE void locate(bool forced);
+    void startLocating(bool forceReverseGeocoding) override { locate(forceReverseGeocoding); }
     void WeatherApiRequest();
     void GoogleReverseGeocodingApiRequest();
 
