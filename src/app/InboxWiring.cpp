@@ -1,5 +1,6 @@
 #include "app/InboxWiring.h"
 
+#include "app/PresentationWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
 #include "core/SettingsAssets.h"
@@ -78,7 +79,7 @@ InboxManager::Links inboxLinks(StateWiring& state, ServiceWiring& services, Chat
 } // namespace
 
 InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWiring& services, ChatWiring&,
-                         PresentationWiring&)
+                         PresentationWiring& presentation)
     : m_inboxSettings(loadSettingsAsset<BilgiEkraniSettings>(platform.shipped, "BilgiEkraniSettings").inbox),
       m_prices(loadSettingsAsset<ChatGptSettings>(platform.shipped, "ChatGptSettings")),
       m_ai(platform.http, platform.clock, *state.language(),
@@ -93,6 +94,24 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
     m_listPointer = &m_list;
     // Whenever the inbox changes, the banner is armed for the entry that is ready next.
     connect(&m_list, &InboxManager::listChanged, &m_banner, &InAppNotifications::FalHazirBildirimKontrol);
+
+    // A tapped entry opens in the whole-message panel, in its mode, with the ask-the-AI button where its
+    // kind allows it.
+    connect(&m_list, &InboxManager::opened, this,
+            [this, &state, &presentation](const RenderedText::Entry& entry) {
+                PanelShowWholeTextManager* panel =
+                    presentation.screen() ? presentation.screen()->focus() : nullptr;
+                if (!panel || !entry)
+                    return;
+                const auto* element = m_inboxSettings.elementOf(entry->mod);
+                auto chat = std::make_shared<OnlineSohbetData>();
+                chat->yeniFocusPaneliKullan = element && element->simpleFocusPanel;
+                panel->setSimplePanelActive(chat->yeniFocusPaneliKullan);
+                if (!entry->photoId.contains(QLatin1Char(',')))
+                    state.playerData()->AddElementToChatVariableList(QStringLiteral("mod"), entry->mod);
+                panel->OpenText(state.chatVariables().OrtakButonlar(entry->text), {}, chat,
+                                element && element->canAskGpt, entry);
+            });
 }
 
 } // namespace lurova

@@ -177,6 +177,7 @@ TEST_F(ChatGptTest, ErrorReplyGivesTheApologyRefundsTheModeOfTheRequestAndKeepsR
     // Sent again later: nothing is refunded a second time.
     service.reply(200, answer("İkinci denemede geldi."));
     m_manager->ReissueInbox(entry);
+    EXPECT_FALSE(m_manager->isPending(*entry)) << "a re-issued entry stays ready";
     ASSERT_TRUE(waitUntil([&] { return entry->text == "İkinci denemede geldi."; }));
     EXPECT_EQ(refunded.size(), 1);
     EXPECT_TRUE(entry->gptRequestType.isEmpty());

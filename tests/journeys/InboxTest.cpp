@@ -3,6 +3,7 @@
 #include "model/Inbox.h"
 #include "app/AppTree.h"
 #include "app/InboxWiring.h"
+#include "app/PresentationWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
 #include "core/economy/PlayerEconomy.h"
@@ -83,6 +84,19 @@ TEST(Inbox, ListsTheReadingsWithTheWaitingOneAndItsSpeedUp)
     EXPECT_TRUE(app.findText("2 Kat Hızlı"));
     EXPECT_TRUE(app.findText("6 dakika kaldı"));
     EXPECT_TRUE(app.findText("ALTIN: 17"));
+}
+
+TEST(Inbox, ATapOpensTheReadingAndMarksItRead)
+{
+    InboxJourney app;
+    app.openInbox();
+    app.tap("inboxRow0");
+    app.run(1);
+    EXPECT_TRUE(app.tree().presentation->screen()->focus()->isOpen());
+    const auto* inbox = findInbox(app.tree().state->playerData()->datas());
+    EXPECT_TRUE(inbox->renderedTexts.back()->isOpened);
+    EXPECT_EQ(app.tree().state->playerData()->Mod(), "kahve falı");
+    app.screenshot("inbox-opened-tr");
 }
 
 TEST(Inbox, ASwipeToTheLeftDeletesAReadyReading)

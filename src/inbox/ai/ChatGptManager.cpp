@@ -277,6 +277,7 @@ void ChatGptManager::ReissueInbox(RenderedText::Entry entry)
            .messageRaw = message,
            .counted = false,
            .refunds = false,
+           .holdsEntry = false,
            .entry = std::move(entry),
            .retryKind = kind,
            .fortuneType = gptKind == GptKind::heartToHeart ? FortuneType::dertles : FortuneType::ruya});
@@ -297,7 +298,7 @@ void ChatGptManager::start(Request request)
         finish(request, std::nullopt);
         return;
     }
-    if (request.entry)
+    if (request.entry && request.holdsEntry)
         m_pending.push_back(request.entry);
     m_links.readConfiguration(this, [this, request](const std::optional<QString>& raw) {
         const auto record =

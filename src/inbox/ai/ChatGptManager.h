@@ -120,6 +120,8 @@ private:
         QString mod;
         bool counted = true;
         bool refunds = true;
+        // A first request keeps its inbox entry waiting until it comes back; a re-issue leaves it ready.
+        bool holdsEntry = true;
         // The inbox target, or the text target.
         RenderedText::Entry entry;
         std::function<void(const QString&)> show;
