@@ -4,6 +4,7 @@ import Lurova.App
 import Lurova.Chat
 import Lurova.Core
 import Lurova.Home
+import Lurova.Inbox
 import Lurova.Kit
 import Lurova.Presentation as Presentation
 import Lurova.Readings
@@ -61,6 +62,7 @@ Item {
         fortuneRights: root.home.fortuneRights
         ticker: root.home.ticker
         explanations: root.home.explanations
+        inboxList: root.inbox.list
     }
     ProfilePhotoCameraView { camera: root.home.camera }
     FirstWelcomeScreen {
@@ -103,6 +105,14 @@ Item {
     Presentation.VideoPanelView { panel: root.presentation.screen.video }
 
     // The inbox's pop-ups, reviews and administration
+    InboxSpeedUp { manager: root.inbox.list }
+    ReadyBanner { banner: root.inbox.banner }
+    Toast { popUp: root.inbox.toast }
+    Binding {
+        target: root.inbox.banner
+        property: "chatScreenActive"
+        value: !root.home.welcome.shown
+    }
 
     // Accounts, the store and start-up
     AccountScreen {

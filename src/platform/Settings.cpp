@@ -26,8 +26,9 @@ constexpr Option kOptions[] = {
      "Sends lurova-server's mails and texts: run as COMMAND KIND TO, the text on input."},
     {"server.threads", "How many threads of lurova-server answer requests. Empty: 4."},
 
-    {"ai.address", "A chat-completions service, without the /v1/... path. Read by the app's own server."},
+    {"ai.address", "A chat-completions service, without the /v1/... path, for the AI readings."},
     {"ai.key", "Its key."},
+    {"support.address", "The e-mail address that the app's failure notices give."},
 
     {"astrology.address", "An astrology service. Empty: lurova-server computes the charts."},
     {"astrology.user", "Its user id."},

@@ -2,6 +2,7 @@
 #include "content/Content.h"
 #include "model/BilgiEkraniSettings.h"
 #include "model/BuiltInChats.h"
+#include "model/ChatGptSettings.h"
 #include "model/CrashHandleData.h"
 #include "model/DefaultVariables.h"
 #include "model/FocusPanelData.h"
@@ -59,6 +60,7 @@ const AssetKind kAssets[] = {
     {"FocusPanelData", make<FocusPanelData>},
     {"ZoomPanelData", make<ZoomPanelData>},
     {"VideoPanelData", make<VideoPanelData>},
+    {"ChatGptSettings", make<ChatGptSettings>},
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 // page; the inbox and fortune-rights pages; the tabs that switch them.
 import QtQuick
 import Lurova.Home
+import Lurova.Inbox
 import Lurova.Kit
 
 Item {
@@ -13,6 +14,8 @@ Item {
     required property FalHakkiManager fortuneRights
     required property TopBarSlideText ticker
     required property BilgiEkraniAciklamaPopUp explanations
+    // The inbox's list, drawn on the inbox page in place of its summary card when given.
+    property InboxManager inboxList: null
     // Room left at the top for the currency bars.
     property real topInset: 76
 
@@ -109,9 +112,16 @@ Item {
         spacing: 14
         visible: root.welcome.page === 1
 
+        InboxPage {
+            width: parent.width
+            height: root.height - parent.y - tabs.height - 2 * Theme.margin - 12
+            visible: root.inboxList !== null
+            manager: root.inboxList
+        }
         Card {
             width: parent.width
             height: 180
+            visible: root.inboxList === null
 
             Column {
                 anchors.centerIn: parent
@@ -145,6 +155,8 @@ Item {
     }
 
     Tabs {
+        id: tabs
+
         objectName: "homeTabs"
         x: Theme.margin
         anchors.bottom: parent.bottom

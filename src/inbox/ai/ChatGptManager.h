@@ -1,0 +1,146 @@
+// The one way to the AI chat-completion service: each request reads the AI configuration afresh, puts the
+// user's details before the text, sends one exchange, and hands the answer, or an apology with a refund,
+// to its target: a bubble's text, an affirmation's text or an inbox entry.
+#pragma once
+
+#include "model/RenderedText.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace lurova {
+
+class Clock;
+class Http;
+class LocalizationManagerLurova;
+
+// The kinds of request, each with its system prompt and model.
+enum class GptKind { dream, heartToHeart, button3, button4, button4o, ask };
+
+// The AI configuration record, read from the online database before every request.
+struct ChatGPTOnlineVariables {
+    enum gptModel { gpt3_5 = 0, gpt4_0 = 1 };
+
+    QString prompt;
+    QString promptDertles;
+    QString buttonPrompt;
+    QString askGptPrompt;
+    QString promptEng;
+    QString promptDertlesEng;
+    QString buttonPromptEng;
+    QString askGptPromptEng;
+    // A token that the service accepts: the relay's, never a provider's key kept in the database.
+    QString apiKey;
+    int model = gpt3_5;
+
+    QString GetPrompt(bool turkish) const { return turkish ? prompt : promptEng; }
+    QString GetPromptDertles(bool turkish) const { return turkish ? promptDertles : promptDertlesEng; }
+    QString GetButtonPrompt(bool turkish) const { return turkish ? buttonPrompt : buttonPromptEng; }
+    QString GetAskPrompt(bool turkish) const { return turkish ? askGptPrompt : askGptPromptEng; }
+
+    static std::optional<ChatGPTOnlineVariables> fromJson(const QString& rawJson);
+};
+
+class ChatGptManager : public QObject {
+    Q_OBJECT
+
+public:
+    // Counted requests allowed from the creation of the main screen.
+    static constexpr int kMaxButtonRequest = 20;
+    // How long a failed inbox reading waits before it shows its apology and may be asked again.
+    static constexpr qint64 kRetryDelaySeconds = 3 * 60 * 60;
+
+    struct Links {
+        // Reads "chatGpt/onlineVariables": the raw JSON, or nothing when it could not be read.
+        std::function<void(QObject* owner, std::function<void(std::optional<QString>)>)> readConfiguration;
+        // Fills the template placeholders of a text.
+        std::function<QString(const QString&)> templates;
+        // Gives back the price of a mode: the mode that was current when the request was made.
+        std::function<void(const QString& mod)> refund;
+        // The current "mod".
+        std::function<QString()> currentMod;
+        // Adds a new inbox entry of that mode with an empty text.
+        std::function<RenderedText::Entry(const QString& mod)> addInboxEntry;
+        // The inbox changed and should be saved and drawn again.
+        std::function<void()> inboxChanged;
+    };
+
+    struct Service {
+        // The chat-completion service, without "/v1/...": empty when none is configured.
+        QString address;
+        // The key sent when the configuration carries none.
+        QString key;
+        QString supportAddress;
+        double timeoutSeconds = 90;
+    };
+
+    ChatGptManager(Http& http, const Clock& clock, const LocalizationManagerLurova& language, Service service,
+                   Links links);
+
+    // A dream (or heart-to-heart) reading into a new inbox entry.
+    void RequestGpt(const QString& messageRaw, FortuneType fortuneType);
+    // A marker text saved to the inbox; its answer becomes the entry's whole text.
+    void RequestGptButton3(const QString& messageRaw, RenderedText::Entry addedInboxText);
+    void RequestGptButton4(const QString& messageRaw, RenderedText::Entry addedInboxText);
+    void RequestGptButton4o(const QString& messageRaw, RenderedText::Entry addedInboxText);
+    void RequestAskGptInbox(const QString& messageRaw, RenderedText::Entry addedInboxText);
+    // A marker text shown in a bubble or an affirmation: `show` receives the text with the marker block
+    // replaced by the answer, or the apology alone. It is always called, once.
+    void RequestInText(GptKind kind, const QString& messageRaw, std::function<void(const QString&)> show);
+
+    // The inbox re-issue: the entry's stored request sent again, uncounted, with no refund on failure.
+    void ReissueInbox(RenderedText::Entry entry);
+
+    // True while the first request of this entry has not come back.
+    bool isPending(const RenderedText::Text& entry) const;
+
+    static QString GetGptModelName(int index);
+    static QString modelOf(GptKind kind, const ChatGPTOnlineVariables& record);
+    static QString keyOf(GptKind kind);
+    static QString ReplaceInChatText(const QString& buttonKey, const QString& firstText,
+                                     const QString& gptResponse);
+    // The request body: the system prompt, then the preamble and the text as the user's message.
+    static QByteArray requestBody(const QString& model, const QString& system, const QString& user);
+    // choices[0].message.content, or nothing.
+    static std::optional<QString> answerOf(const QByteArray& reply);
+
+    QString GetDefaultMessageVariables() const;
+    // The apology in the interface language, after giving back the price of `mod` (none for an empty mod).
+    QString GetFailedMessage(const QString& mod);
+
+    int maxButtonRequest() const { return m_maxButtonRequest; }
+
+private:
+    struct Request {
+        GptKind kind;
+        QString messageRaw;
+        QString mod;
+        bool counted = true;
+        bool refunds = true;
+        // A first request keeps its inbox entry waiting until it comes back; a re-issue leaves it ready.
+        bool holdsEntry = true;
+        // The inbox target, or the text target.
+        RenderedText::Entry entry;
+        std::function<void(const QString&)> show;
+        // The retry kind stored in the entry on failure; empty keeps none.
+        QString retryKind;
+        FortuneType fortuneType = FortuneType::ruya;
+    };
+
+    void start(Request request);
+    void send(Request request, const ChatGPTOnlineVariables& record);
+    void finish(const Request& request, const std::optional<QString>& answer);
+
+    Http& m_http;
+    const Clock& m_clock;
+    const LocalizationManagerLurova& m_language;
+    const Service m_service;
+    const Links m_links;
+    int m_maxButtonRequest = kMaxButtonRequest;
+    std::vector<std::weak_ptr<RenderedText::Text>> m_pending;
+};
+
+} // namespace lurova

@@ -1,0 +1,229 @@
+#include "inbox/list/InboxManager.h"
+
+#include "core/CurrentPlayerData.h"
+#include "core/LocalizationManagerLurova.h"
+#include "model/Inbox.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/FrameLoop.h"
+#include "platform/SafeNames.h"
+
+#include <QFileInfo>
+
+#include <QUrl>
+#include <cmath>
+
+namespace lurova {
+
+InboxManager::InboxManager(CurrentPlayerData& player, const LocalizationManagerLurova& language,
+                           const Clock& clock, FrameLoop& loop, const DataFolder& dataFolder,
+                           BilgiEkraniSettings::Inbox settings, QString supportAddress, Links links)
+    : m_player(player), m_language(language), m_clock(clock), m_loop(loop), m_dataFolder(dataFolder),
+      m_settings(std::move(settings)), m_supportAddress(std::move(supportAddress)), m_links(std::move(links))
+{
+    connect(&m_language, &LocalizationManagerLurova::languageChanged, this, &InboxManager::UpdateUI);
+    connect(&m_player, &CurrentPlayerData::onUserDataReached, this, &InboxManager::UpdateUI);
+}
+
+RenderedText* InboxManager::list()
+{
+    return findInbox(m_player.datas());
+}
+
+qint64 InboxManager::nowSeconds() const
+{
+    return m_clock.now().toSecsSinceEpoch();
+}
+
+int InboxManager::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int InboxManager::elementCount() const
+{
+    const RenderedText* inbox = findInbox(m_player.datas());
+    if (!inbox)
+        return 0;
+    return int(std::count_if(inbox->renderedTexts.begin(), inbox->renderedTexts.end(),
+                             [](const RenderedText::Entry& e) { return e != nullptr; }));
+}
+
+QHash<int, QByteArray> InboxManager::roleNames() const
+{
+    return {{TitleRole, "title"},     {PreviewRole, "preview"},     {DateRole, "date"},
+            {IconRole, "icon"},       {FlareRole, "flare"},         {PhotoRole, "photo"},
+            {WaitingRole, "waiting"}, {FillRole, "fill"},           {ReadyRole, "ready"},
+            {UnreadRole, "unread"},   {MinutesRole, "minutesLeft"}, {SpeedUpRole, "canSpeedUp"}};
+}
+
+QString InboxManager::photoAddress(const QString& fileName) const
+{
+    // Broadcast pictures come from outside: only a plain file name is looked up, in their own folder.
+    if (fileName.isEmpty() || !isPlainFileName(fileName))
+        return {};
+    const QString path = m_dataFolder.path(QStringLiteral("SystemMessages/") + fileName);
+    return QFileInfo::exists(path) ? QUrl::fromLocalFile(path).toString() : QString();
+}
+
+QVariant InboxManager::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= int(m_rows.size()))
+        return {};
+    const Row& held = m_rows[size_t(index.row())];
+    const InboxRowText& row = held.text;
+    switch (role) {
+    case TitleRole:
+        return row.title;
+    case PreviewRole:
+        return row.preview;
+    case DateRole:
+        return row.date;
+    case IconRole:
+        return row.icon;
+    case FlareRole:
+        return row.flare;
+    case PhotoRole:
+        return photoAddress(row.photo);
+    case WaitingRole:
+        return row.waiting;
+    case FillRole:
+        return row.fill;
+    case ReadyRole:
+        return row.ready;
+    case UnreadRole:
+        return row.unread;
+    case MinutesRole:
+        return row.waiting ? int(std::ceil(minutesLeft(*held.entry, nowSeconds()))) : 0;
+    case SpeedUpRole:
+        return row.waiting && canSpeedUp(*held.entry, nowSeconds());
+    default:
+        return {};
+    }
+}
+
+void InboxManager::UpdateUI()
+{
+    beginResetModel();
+    m_rows.clear();
+    bool waiting = false;
+    bool changed = false;
+    if (RenderedText* inbox = list()) {
+        const qint64 now = nowSeconds();
+        UpdateListPriorty(*inbox, m_settings, now);
+        const InboxRowContext context{m_settings,       m_language.language(), now,
+                                      m_supportAddress, m_links.templates,     m_links.pending};
+        for (auto it = inbox->renderedTexts.rbegin(); it != inbox->renderedTexts.rend(); ++it) {
+            if (!*it)
+                continue;
+            const RenderedText::Text before = **it;
+            Row row{*it, bindInboxRow(**it, context)};
+            changed = changed || before.text != (*it)->text || before.isOpened != (*it)->isOpened;
+            waiting = waiting || row.text.waiting;
+            m_rows.push_back(std::move(row));
+        }
+    }
+    endResetModel();
+    emit listChanged();
+    if (changed && m_links.save)
+        m_links.save();
+    if (waiting)
+        m_refresh.start(refreshWhileWaiting());
+    else
+        m_refresh.stop();
+}
+
+Routine InboxManager::refreshWhileWaiting()
+{
+    co_await m_loop.seconds(kWaitingRefreshSeconds);
+    UpdateUI();
+}
+
+RenderedText::Entry InboxManager::entryAt(int row) const
+{
+    return row >= 0 && row < int(m_rows.size()) ? m_rows[size_t(row)].entry : nullptr;
+}
+
+void InboxManager::tap(int row)
+{
+    if (row < 0 || row >= int(m_rows.size()))
+        return;
+    const Row& tapped = m_rows[size_t(row)];
+    if (!tapped.text.ready && tapped.text.waiting) {
+        CreateSpeedUpProcessPanel(tapped.entry);
+        return;
+    }
+    if (!tapped.text.canUserOpen)
+        return;
+    const RenderedText::Entry entry = tapped.entry;
+    if (!entry->isOpened) {
+        entry->isOpened = true;
+        if (m_links.save)
+            m_links.save();
+    }
+    emit opened(entry);
+    UpdateUI();
+}
+
+bool InboxManager::remove(int row)
+{
+    if (row < 0 || row >= int(m_rows.size()) || !m_rows[size_t(row)].text.ready)
+        return false;
+    const RenderedText::Entry entry = m_rows[size_t(row)].entry;
+    RenderedText* inbox = list();
+    if (!inbox)
+        return false;
+    auto& entries = inbox->renderedTexts;
+    const auto found = std::find(entries.begin(), entries.end(), entry);
+    if (found == entries.end())
+        return false;
+    entries.erase(found);
+    if (m_speedUpEntry == entry) {
+        m_speedUpEntry.reset();
+        emit speedUpChanged();
+    }
+    if (m_links.save)
+        m_links.save();
+    emit onDelete();
+    UpdateUI();
+    return true;
+}
+
+void InboxManager::CreateSpeedUpProcessPanel(const RenderedText::Entry& entry)
+{
+    if (!entry || !canSpeedUp(*entry, nowSeconds()))
+        return;
+    m_speedUpEntry = entry;
+    emit speedUpChanged();
+}
+
+int InboxManager::speedUpMinutes() const
+{
+    return m_speedUpEntry ? int(std::ceil(minutesLeft(*m_speedUpEntry, nowSeconds()))) : 0;
+}
+
+bool InboxManager::acceptSpeedUp()
+{
+    if (!m_speedUpEntry)
+        return false;
+    if (!m_links.payOneGold || !m_links.payOneGold())
+        return false;
+    speedUp(*m_speedUpEntry, nowSeconds());
+    m_speedUpEntry.reset();
+    emit speedUpChanged();
+    if (m_links.save)
+        m_links.save();
+    UpdateUI();
+    return true;
+}
+
+void InboxManager::declineSpeedUp()
+{
+    if (!m_speedUpEntry)
+        return;
+    m_speedUpEntry.reset();
+    emit speedUpChanged();
+    UpdateUI();
+}
+
+} // namespace lurova

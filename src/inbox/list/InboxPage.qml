@@ -1,0 +1,210 @@
+// The inbox page: one row for each entry, newest news on top, with the waiting ring and the speed-up offer
+// of an entry that is still being prepared. A row dragged far enough to the left is deleted.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Lurova.Inbox
+import Lurova.Kit
+
+Item {
+    id: root
+
+    property InboxManager manager: null
+    // The share of the page's width a row must travel to the left to be deleted.
+    property real deleteSwipeRatio: 0.75
+
+    objectName: "inboxList"
+    onVisibleChanged: if (visible && manager) manager.UpdateUI()
+
+    ListView {
+        id: list
+
+        objectName: "inboxRows"
+        anchors.fill: parent
+        clip: true
+        spacing: 10
+        model: root.manager
+        boundsBehavior: Flickable.StopAtBounds
+
+        delegate: Item {
+            id: row
+
+            required property int index
+            required property string title
+            required property string preview
+            required property string date
+            required property string icon
+            required property string photo
+            required property bool waiting
+            required property real fill
+            required property bool ready
+            required property bool unread
+            required property int minutesLeft
+            required property bool canSpeedUp
+
+            objectName: "inboxRow" + index
+            width: ListView.view.width
+            height: 104
+
+            Card {
+                id: card
+
+                width: parent.width
+                height: parent.height
+                raised: row.unread
+                border.color: row.unread ? Theme.faded(Theme.gold, 0.45) : Theme.faded(Theme.text, 0.08)
+                Behavior on x { enabled: !drag.active; Ease {} }
+
+                // The round icon with its gold line, or the waiting ring around it.
+                Item {
+                    id: badge
+
+                    x: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 66
+                    height: 66
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: width / 2
+                        color: Theme.abyss
+                        border.color: row.waiting ? Theme.faded(Theme.turquoise, 0.25) : Theme.faded(Theme.gold, 0.35)
+                    }
+                    Arc {
+                        anchors.fill: parent
+                        visible: row.waiting
+                        sweep: 360 * row.fill
+                        thickness: 4
+                        color: Theme.turquoise
+                    }
+                    Image {
+                        anchors.fill: parent
+                        anchors.margins: 6
+                        visible: row.photo !== ""
+                        source: row.photo
+                        fillMode: Image.PreserveAspectCrop
+                        asynchronous: true
+                    }
+                    Art {
+                        anchors.centerIn: parent
+                        width: 40
+                        height: 40
+                        visible: row.photo === ""
+                        name: row.icon !== "" ? row.icon : "home-star"
+                    }
+                }
+                Column {
+                    anchors.left: badge.right
+                    anchors.leftMargin: 16
+                    anchors.right: parent.right
+                    anchors.rightMargin: row.canSpeedUp ? 110 : 28
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 3
+
+                    Body {
+                        objectName: "inboxRowTitle"
+                        width: parent.width
+                        text: Markup.styled(row.title)
+                        textFormat: Text.StyledText
+                        font.family: Theme.titleFont
+                        font.pixelSize: 24
+                        elide: Text.ElideRight
+                        wrapMode: Text.NoWrap
+                        Accessible.name: Markup.plain(row.title)
+                    }
+                    Caption {
+                        width: parent.width
+                        text: Markup.plain(row.preview)
+                        elide: Text.ElideRight
+                        wrapMode: Text.NoWrap
+                        maximumLineCount: 1
+                    }
+                    Caption {
+                        width: parent.width
+                        visible: row.waiting
+                        text: Tr.t(row.minutesLeft + " dakika kaldı", row.minutesLeft === 1 ? "1 minute left" : row.minutesLeft + " minutes left")
+                        color: Theme.turquoise
+                        font.pixelSize: Theme.captionSize
+                        font.weight: Font.DemiBold
+                    }
+                    Caption {
+                        width: parent.width
+                        visible: !row.waiting
+                        text: row.date
+                        font.pixelSize: Theme.captionSize
+                        color: Theme.faded(Theme.muted, 0.75)
+                    }
+                }
+                Rectangle {
+                    anchors.right: parent.right
+                    anchors.rightMargin: 18
+                    y: 18
+                    width: 10
+                    height: 10
+                    radius: 5
+                    color: Theme.gold
+                    visible: row.unread && !row.waiting
+                }
+                OutlineButton {
+                    objectName: "inboxSpeedUp"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 12
+                    y: 12
+                    implicitHeight: 36
+                    leftPadding: 14
+                    rightPadding: 14
+                    visible: row.canSpeedUp
+                    text: Tr.t("Hızlandır", "Speed up")
+                    onClicked: root.manager.tap(row.index)
+                }
+                TapHandler {
+                    enabled: !drag.active
+                    onTapped: root.manager.tap(row.index)
+                }
+                DragHandler {
+                    id: drag
+
+                    target: card
+                    enabled: row.ready
+                    yAxis.enabled: false
+                    xAxis.maximum: 0
+                    onActiveChanged: {
+                        if (active)
+                            return
+                        if (-card.x >= root.deleteSwipeRatio * row.width) {
+                            if (!root.manager.remove(row.index))
+                                card.x = 0
+                        } else {
+                            card.x = 0
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // Nothing in the inbox yet.
+    Column {
+        objectName: "inboxEmpty"
+        anchors.centerIn: parent
+        width: parent.width - 2 * Theme.margin
+        spacing: 10
+        visible: root.manager !== null && list.count === 0
+
+        Art {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 72
+            height: 72
+            name: "home-moon"
+        }
+        Title {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: root.manager && root.manager.emptyTitle !== "" ? root.manager.emptyTitle : Tr.t("Gelen kutun boş", "Your inbox is empty")
+        }
+        Caption {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: root.manager ? root.manager.emptyDescreption : ""
+        }
+    }
+}

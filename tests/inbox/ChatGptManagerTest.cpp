@@ -1,0 +1,241 @@
+#include "inbox/ai/ChatGptManager.h"
+#include "core/LocalizationManagerLurova.h"
+#include "platform/linux/QtHttp.h"
+#include "support/FakeBasics.h"
+#include "support/LogCapture.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace lurova::test {
+namespace {
+
+// A chat-completion service on loopback that answers each request with the next scripted reply and keeps
+// what it was sent.
+class ScriptedService {
+public:
+    ScriptedService()
+    {
+        EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost));
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection())
+                QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { read(socket); });
+        });
+    }
+
+    QString address() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
+    void reply(int status, QByteArray body) { m_replies.push_back({status, std::move(body)}); }
+
+    struct Received {
+        QByteArray path;
+        QByteArray authorization;
+        nlohmann::ordered_json body;
+    };
+    std::vector<Received> received;
+
+private:
+    void read(QTcpSocket* socket)
+    {
+        QByteArray& buffer = m_buffers[socket];
+        buffer += socket->readAll();
+        const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
+        if (headerEnd < 0)
+            return;
+        const QByteArray head = buffer.left(headerEnd);
+        qsizetype length = 0;
+        QByteArray authorization;
+        for (const QByteArray& line : head.split('\n')) {
+            const QByteArray lower = line.trimmed().toLower();
+            if (lower.startsWith("content-length:"))
+                length = lower.mid(15).trimmed().toLongLong();
+            if (lower.startsWith("authorization:"))
+                authorization = line.trimmed().mid(14).trimmed();
+        }
+        if (buffer.size() < headerEnd + 4 + length)
+            return;
+        const QByteArray body = buffer.mid(headerEnd + 4, length);
+        received.push_back({head.split(' ').value(1), authorization,
+                            nlohmann::ordered_json::parse(body.toStdString(), nullptr, false)});
+        const auto [status, replyBody] =
+            m_replies.empty() ? std::pair<int, QByteArray>{500, "{}"} : m_replies.front();
+        if (!m_replies.empty())
+            m_replies.erase(m_replies.begin());
+        socket->write("HTTP/1.1 " + QByteArray::number(status) + " OK\r\nContent-Type: application/json\r\n" +
+                      "Content-Length: " + QByteArray::number(replyBody.size()) +
+                      "\r\nConnection: close\r\n\r\n" + replyBody);
+        socket->disconnectFromHost();
+        m_buffers.remove(socket);
+    }
+
+    QTcpServer m_server;
+    QHash<QTcpSocket*, QByteArray> m_buffers;
+    std::vector<std::pair<int, QByteArray>> m_replies;
+};
+
+const char* const kRecord = R"({"prompt":"Rüya yorumcususun.","promptEng":"You read dreams.",
+    "buttonPrompt":"Falcısın.","buttonPromptEng":"You tell fortunes.","askGptPrompt":"Sorulara cevap ver.",
+    "apiKey":"relay-token","model":1})";
+
+QByteArray answer(const char* content)
+{
+    return QByteArray::fromStdString(nlohmann::ordered_json{
+        {"id", "x"},
+        {"choices", {{{"index", 0}, {"message", {{"role", "assistant"}, {"content", content}}}}}}}
+                                         .dump());
+}
+
+struct ChatGptTest : testing::Test {
+    ChatGptManager& manager(QString address)
+    {
+        ChatGptManager::Links links;
+        links.readConfiguration = [this](QObject*, std::function<void(std::optional<QString>)> done) {
+            done(record);
+        };
+        links.templates = [](const QString& text) { return QString(text).replace("{{isim}}", "İpek"); };
+        links.refund = [this](const QString& mod) { refunded << mod; };
+        links.currentMod = [this] { return mod; };
+        links.addInboxEntry = [this](const QString& entryMod) {
+            auto entry = std::make_shared<RenderedText::Text>();
+            entry->mod = entryMod;
+            added.push_back(entry);
+            return entry;
+        };
+        m_manager = std::make_unique<ChatGptManager>(
+            http, clock, language, ChatGptManager::Service{address, "settings-key", "destek@lurova.test", 5},
+            links);
+        return *m_manager;
+    }
+
+    bool waitUntil(const std::function<bool()>& done)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done() && timer.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return done();
+    }
+
+    LogCapture log;
+    FakeDesktop desktop;
+    FakeClock clock;
+    LocalizationManagerLurova language{desktop};
+    QtHttp http;
+    ScriptedService service;
+    std::optional<QString> record = QString::fromUtf8(kRecord);
+    QString mod = QStringLiteral("kahve falı");
+    QStringList refunded;
+    std::vector<RenderedText::Entry> added;
+    std::unique_ptr<ChatGptManager> m_manager;
+};
+
+TEST_F(ChatGptTest, BubbleAnswerReplacesTheMarkerBlockAndTheServiceGetsPromptPreambleAndModel)
+{
+    language.SetLanguage(LocalizationManagerLurova::kTurkish);
+    service.reply(200, answer("Yolun açık."));
+    QString shown;
+    manager(service.address())
+        .RequestInText(GptKind::button4o, "Bak {{isim}}: {{gpt4o, fincanı yorumla}} Sevgiyle.",
+                       [&shown](const QString& text) { shown = text; });
+    ASSERT_TRUE(waitUntil([&] { return !shown.isEmpty(); }));
+    EXPECT_EQ(shown, "Bak {{isim}}: Yolun açık. Sevgiyle.");
+    ASSERT_EQ(service.received.size(), 1u);
+    const auto& sent = service.received[0];
+    EXPECT_EQ(sent.path, "/v1/chat/completions");
+    EXPECT_EQ(sent.authorization, "Bearer relay-token");
+    EXPECT_EQ(sent.body["model"], "gpt-4o");
+    EXPECT_EQ(sent.body["messages"][0]["role"], "system");
+    EXPECT_EQ(sent.body["messages"][0]["content"], "Falcısın.");
+    const QString user = QString::fromStdString(sent.body["messages"][1]["content"].get<std::string>());
+    EXPECT_TRUE(user.startsWith("Benim adım İpek soyadım")) << user.toStdString();
+    EXPECT_TRUE(
+        user.endsWith("Gerektiğinde bu bilgileri kullan.Bak {{isim}}: {{gpt4o, fincanı yorumla}} Sevgiyle."));
+    EXPECT_EQ(m_manager->maxButtonRequest(), ChatGptManager::kMaxButtonRequest - 1);
+    EXPECT_FALSE(log.contains("Yolun açık."));
+}
+
+TEST_F(ChatGptTest, ErrorReplyGivesTheApologyRefundsTheModeOfTheRequestAndKeepsRetryData)
+{
+    service.reply(429, R"({"error":{"message":"quota"}})");
+    auto entry = std::make_shared<RenderedText::Text>();
+    entry->text = "{{gpt4, yorumla}}";
+    manager(service.address()).RequestGptButton4("{{gpt4, yorumla}}", entry);
+    mod = QStringLiteral("başka bir mod");
+    ASSERT_TRUE(waitUntil([&] { return entry->gptRequestType != ""; }));
+    EXPECT_TRUE(entry->text.startsWith("Sistemsel ve geçici")) << entry->text.toStdString();
+    EXPECT_TRUE(entry->text.contains("destek@lurova.test"));
+    EXPECT_EQ(refunded, QStringList{"kahve falı"});
+    EXPECT_EQ(entry->gptRequestType, "ChatGPTButtonRequest4");
+    EXPECT_EQ(entry->gptMessage, "{{gpt4, yorumla}}");
+    EXPECT_EQ(entry->uIInformation.showTimeStamp,
+              clock.now().toSecsSinceEpoch() + ChatGptManager::kRetryDelaySeconds);
+
+    // Sent again later: nothing is refunded a second time.
+    service.reply(200, answer("İkinci denemede geldi."));
+    m_manager->ReissueInbox(entry);
+    EXPECT_FALSE(m_manager->isPending(*entry)) << "a re-issued entry stays ready";
+    ASSERT_TRUE(waitUntil([&] { return entry->text == "İkinci denemede geldi."; }));
+    EXPECT_EQ(refunded.size(), 1);
+    EXPECT_TRUE(entry->gptRequestType.isEmpty());
+}
+
+TEST_F(ChatGptTest, DreamReadingFillsANewInboxEntryWithTheRecordsModel)
+{
+    language.SetLanguage(LocalizationManagerLurova::kEnglish);
+    service.reply(200, answer("Water means change."));
+    manager(service.address()).RequestGpt("I dreamt of the sea.", FortuneType::ruya);
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(added[0]->mod, "online ruya gpt");
+    EXPECT_TRUE(m_manager->isPending(*added[0]));
+    ASSERT_TRUE(waitUntil([&] { return !added[0]->text.isEmpty(); }));
+    EXPECT_EQ(added[0]->text, "Water means change.");
+    EXPECT_FALSE(m_manager->isPending(*added[0]));
+    EXPECT_EQ(service.received[0].body["model"], "gpt-4");
+    EXPECT_EQ(service.received[0].body["messages"][0]["content"], "You read dreams.");
+}
+
+TEST_F(ChatGptTest, WithoutServiceOrAllowanceTheRequestFailsAtOnce)
+{
+    QString shown;
+    manager(QString()).RequestInText(GptKind::ask, "{{askGpt, soru}}",
+                                     [&shown](const QString& t) { shown = t; });
+    EXPECT_TRUE(shown.startsWith("Sistemsel")) << "no service: the apology at once, nothing sent";
+    EXPECT_TRUE(service.received.empty());
+
+    auto& counted = manager(service.address());
+    record = std::nullopt;
+    for (int i = 0; i < ChatGptManager::kMaxButtonRequest; ++i)
+        counted.RequestInText(GptKind::button3, "{{gpt3, x}}", [](const QString&) {});
+    EXPECT_EQ(counted.maxButtonRequest(), 0);
+    shown.clear();
+    counted.RequestInText(GptKind::button3, "{{gpt3, x}}", [&shown](const QString& t) { shown = t; });
+    EXPECT_TRUE(shown.startsWith("Sistemsel"));
+    EXPECT_TRUE(service.received.empty());
+}
+
+TEST(ChatGptText, MarkerReplacement)
+{
+    struct Case {
+        const char* key;
+        const char* text;
+        const char* result;
+    };
+    for (const Case c : {
+             Case{"{{gpt3", "Önce. {{gpt3, yorumla}} Sonra.", "Önce. CEVAP Sonra."},
+             Case{"{{gpt3", "Önce. {{gpt3, hiç kapanmıyor", "Önce. CEVAP"},
+             Case{"{{askGpt", "{{askGpt, soru}}", "CEVAP"},
+         })
+        EXPECT_EQ(ChatGptManager::ReplaceInChatText(c.key, c.text, "CEVAP"), c.result) << c.text;
+    EXPECT_EQ(ChatGptManager::GetGptModelName(0), "gpt-3.5-turbo");
+    EXPECT_EQ(ChatGptManager::GetGptModelName(7), "gpt-4");
+    EXPECT_FALSE(ChatGptManager::answerOf(R"({"choices":[]})"));
+    EXPECT_FALSE(ChatGptManager::answerOf(R"({"choices":[{"index":0}]})"));
+    EXPECT_FALSE(ChatGptManager::answerOf("not json"));
+}
+
+} // namespace
+} // namespace lurova::test
