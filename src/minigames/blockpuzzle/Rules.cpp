@@ -223,6 +223,27 @@ void Countdown::setTime(int seconds)
     m_tenths = std::clamp(seconds, 0, MaxTimeCounter) * 10;
 }
 
+BoardGeometry::BoardGeometry(int rows, int columns)
+    : startX(-((columns - 1) * pitch()) / 2), startY(((rows - 1) * pitch()) / 2)
+{}
+
+std::vector<int> scoreSteps(int from, int to)
+{
+    std::vector<int> steps;
+    const int step = (to - from) / 10;
+    for (int i = 1; i <= 9; ++i)
+        steps.push_back(from + i * step);
+    steps.push_back(to);
+    return steps;
+}
+
+QString formatScore(int score, const QLocale& locale)
+{
+    QLocale grouped = locale;
+    grouped.setNumberOptions(grouped.numberOptions() & ~QLocale::OmitGroupSeparator);
+    return grouped.toString(score);
+}
+
 int lineScore(int lines)
 {
     switch (lines) {

@@ -4,6 +4,7 @@
 
 #include "platform/Random.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <optional>
@@ -113,6 +114,27 @@ public:
 private:
     int m_tenths = MaxTimeCounter * 10;
 };
+
+// Where the cells sit, in interface pixels, with the board centred on (0, 0) and y growing upward.
+struct BoardGeometry {
+    static constexpr int BlockWidth = 56;
+    static constexpr double BlockSize = 1.2;
+    static constexpr int BlockSpace = 5;
+
+    BoardGeometry(int rows, int columns);
+    int cellSize() const { return static_cast<int>(BlockWidth * BlockSize); }
+    int pitch() const { return cellSize() + BlockSpace; }
+    int x(int column) const { return startX + column * pitch(); }
+    int y(int row) const { return startY - row * pitch(); }
+
+    int startX;
+    int startY;
+};
+
+// The values that the score shows on its way from one score to the next, one a frame.
+std::vector<int> scoreSteps(int from, int to);
+// A score with its thousands grouped; a zero score still shows "0".
+QString formatScore(int score, const QLocale& locale);
 
 // Points for clearing this many lines at once.
 int lineScore(int lines);

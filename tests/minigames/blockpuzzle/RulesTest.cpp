@@ -63,6 +63,26 @@ TEST(BlockPuzzleScore, BombSchedule)
     EXPECT_EQ(due, (std::vector<int>{5, 10, 14, 18, 22, 26, 30, 33, 36, 39, 42, 45, 48, 50, 52, 54}));
 }
 
+TEST(BlockPuzzleScore, CountsUpInTenStepsAndGroupsThousands)
+{
+    EXPECT_EQ(scoreSteps(100, 740), (std::vector<int>{164, 228, 292, 356, 420, 484, 548, 612, 676, 740}));
+    EXPECT_EQ(scoreSteps(0, 5), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 5}));
+    EXPECT_EQ(formatScore(1234567, QLocale(QLocale::English)), "1,234,567");
+    EXPECT_EQ(formatScore(12340, QLocale(QLocale::Turkish)), "12.340");
+    EXPECT_EQ(formatScore(0, QLocale(QLocale::English)), "0");
+}
+
+TEST(BlockPuzzleBoard, CellsAreCentredOnTheBoard)
+{
+    const BoardGeometry geometry(8, 9);
+    EXPECT_EQ(geometry.cellSize(), 67);
+    EXPECT_EQ(geometry.pitch(), 72);
+    EXPECT_EQ(geometry.x(0), -288);
+    EXPECT_EQ(geometry.x(8), 288);
+    EXPECT_EQ(geometry.y(0), 252);
+    EXPECT_EQ(geometry.y(7), -252);
+}
+
 TEST(BlockPuzzleModes, ChatValuesAndNames)
 {
     EXPECT_EQ(modeFromChat("zaman"), GameMode::TIMED);
