@@ -1,0 +1,55 @@
+#include "minigames/blockpuzzle/BlockPuzzleBoard.h"
+
+#include "support/WindowHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace lurova::test {
+namespace {
+
+using blockpuzzle::BlockPuzzleBoard;
+using blockpuzzle::GameMode;
+
+constexpr auto kView = R"(
+import QtQuick
+import Lurova.Kit
+import Lurova.Minigames
+Rectangle {
+    id: root
+    required property BlockPuzzleBoard game
+    width: Theme.canvasWidth
+    height: Theme.canvasHeight
+    color: Theme.abyss
+    BlockPuzzleBoardView { y: 120; game: root.game }
+}
+)";
+
+TEST(BlockPuzzle, DragsAShapeOntoTheBoard)
+{
+    // The game outlives the window that shows it.
+    SeededRandom random(4);
+    BlockPuzzleBoard game(GameMode::TIMED, random);
+    WindowHarness app;
+    game.start();
+    app.show(kView, {{"game", QVariant::fromValue(&game)}});
+    app.screenshot("blockpuzzle-start");
+
+    const QQuickItem* board = app.find("blockPuzzleBoard");
+    ASSERT_TRUE(board);
+    const QPointF slot = app.centreOf(app.find("blockPuzzleSlot0"));
+    const QPointF target = app.centreOf(board);
+    app.press(slot);
+    app.moveTo((slot + target) / 2);
+    app.moveTo(target);
+    app.step(0.2);
+    EXPECT_FALSE(game.highlight().isEmpty()) << "the landing cells glow before the drop";
+    app.screenshot("blockpuzzle-drag", 0.1);
+    app.release(target);
+    app.step(0.2);
+    EXPECT_GT(game.score(), 0);
+    EXPECT_EQ(game.game().moveCount(), 1);
+    app.screenshot("blockpuzzle-placed");
+}
+
+} // namespace
+} // namespace lurova::test
