@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QJSValue>
+
 namespace lurova::test {
 namespace {
 
@@ -49,6 +51,14 @@ TEST(BlockPuzzle, DragsAShapeOntoTheBoard)
     EXPECT_GT(game.score(), 0);
     EXPECT_EQ(game.game().moveCount(), 1);
     app.screenshot("blockpuzzle-placed");
+    int modelled = 0;
+    for (const QVariant& cell : game.cells())
+        modelled += cell.toMap().value("filled").toBool() ? 1 : 0;
+    EXPECT_EQ(modelled, 3);
+    int shown = 0;
+    for (QQuickItem* item : board->childItems())
+        shown += item->property("content").value<QJSValue>().property("filled").toBool() ? 1 : 0;
+    EXPECT_EQ(shown, 3) << "the placed cells show on the board";
 }
 
 } // namespace

@@ -85,6 +85,8 @@ bool BlockPuzzleBoard::drop(int slot, int row, int column)
     if (!placement.placed)
         return false;
     emit boardChanged();
+    // The drop comes from inside the view's release handler; let the cells redraw once it has returned.
+    QMetaObject::invokeMethod(this, &BlockPuzzleBoard::cellsChanged, Qt::QueuedConnection);
     emit placed(QVariantMap{{"shape", placement.shapeId},
                             {"lines", placement.lines},
                             {"points", placement.points},
