@@ -28,8 +28,8 @@ Item {
         // The shape rides a little above the finger so that it stays in sight.
         const topLeft = Qt.point(point.x - shape.columns * pitch / 2, point.y - shape.rows * pitch - 40)
         dragPoint = topLeft
-        const column = Math.floor((topLeft.x + shape.firstColumn * pitch + cell / 2) / pitch)
-        const row = Math.floor((topLeft.y + shape.firstRow * pitch + cell / 2) / pitch)
+        const column = Math.floor((topLeft.x + shape.firstColumn * pitch + cell / 2 - gap) / pitch)
+        const row = Math.floor((topLeft.y + shape.firstRow * pitch + cell / 2 - gap) / pitch)
         if (!game.hover(slot, row, column))
             game.clearHighlight()
         return Qt.point(row, column)
@@ -38,6 +38,14 @@ Item {
     objectName: "blockPuzzle"
     width: Theme.canvasWidth
     height: header.height + board.height + tray.height + 2 * Theme.gap
+
+    // The clock runs in tenths of a second until the game ends.
+    Timer {
+        interval: 100
+        repeat: true
+        running: root.game.timed && !root.game.ended
+        onTriggered: root.game.tick()
+    }
 
     Row {
         id: header
