@@ -2,6 +2,7 @@
 #include "content/Content.h"
 #include "model/BilgiEkraniSettings.h"
 #include "model/BuiltInChats.h"
+#include "model/CrashHandleData.h"
 #include "model/DefaultVariables.h"
 #include "model/FocusPanelData.h"
 #include "model/Json.h"
@@ -52,6 +53,7 @@ const AssetKind kAssets[] = {
     {"BuiltInChats", make<BuiltInChats>},
     {"TerminalVeritabani", make<std::vector<TerminalSohbet>>},
     {"ModUsageStat", make<ModUsageStat>},
+    {"CrashHandleData", make<CrashHandleData>},
     {"TranslatedEditValues", make<std::vector<TranslatedEditValue>>},
     {"TopBarSlideData", make<TopBarSlideData>},
     {"FocusPanelData", make<FocusPanelData>},
