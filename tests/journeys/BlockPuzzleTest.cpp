@@ -19,6 +19,8 @@ import Lurova.Minigames
 Rectangle {
     id: root
     required property BlockPuzzleBoard game
+    property bool english: false
+    Binding { target: Tr; property: "turkish"; value: !root.english }
     width: Theme.canvasWidth
     height: Theme.canvasHeight
     color: Theme.abyss
@@ -59,6 +61,29 @@ TEST(BlockPuzzle, DragsAShapeOntoTheBoard)
     for (QQuickItem* item : board->childItems())
         shown += item->property("content").value<QJSValue>().property("filled").toBool() ? 1 : 0;
     EXPECT_EQ(shown, 3) << "the placed cells show on the board";
+}
+
+TEST(BlockPuzzle, ShowsTheEndOfAGameInBothLanguages)
+{
+    SeededRandom random(9);
+    BlockPuzzleBoard game(GameMode::BLAST, random);
+    game.start();
+    WindowHarness app;
+    QQuickItem* view = app.show(kView, {{"game", QVariant::fromValue(&game)}});
+    // The first place that takes a shape, again and again, until nothing fits.
+    for (int moves = 0; moves < 500 && !game.ended(); ++moves) {
+        bool dropped = false;
+        for (int slot = 0; slot < 3 && !dropped; ++slot)
+            for (int cell = 0; cell < 64 && !dropped; ++cell)
+                dropped = game.drop(slot, cell / 8, cell % 8);
+        ASSERT_TRUE(dropped || game.ended());
+    }
+    ASSERT_TRUE(game.ended());
+    EXPECT_TRUE(app.findText("Oyun bitti"));
+    app.screenshot("blockpuzzle-over-tr");
+    view->setProperty("english", true);
+    EXPECT_TRUE(app.findText("Game over"));
+    app.screenshot("blockpuzzle-over-en");
 }
 
 } // namespace

@@ -112,17 +112,18 @@ Item {
                 width: root.cell
                 height: root.cell
                 radius: 10
-                color: content.bomb ? Theme.coral
+                color: content.bomb ? Theme.abyss
                      : content.filled ? root.shapeColour(content.shape)
                      : content.lit ? Qt.alpha(root.shapeColour(root.game.highlightShape), 0.5) : Theme.surface
-                border.color: content.filled ? Qt.lighter(color, 1.2) : Theme.line
+                border.color: content.bomb ? Theme.coral : content.filled ? Qt.lighter(color, 1.2) : Theme.line
+                border.width: content.bomb ? 3 : 1
                 Behavior on color { ColorAnimation { duration: Theme.quick } }
 
                 Text {
                     anchors.centerIn: parent
                     visible: square.content.bomb ?? false
                     text: square.content.counter ?? ""
-                    color: Theme.night
+                    color: Theme.coral
                     font.family: Theme.textFont
                     font.bold: true
                     font.pixelSize: Theme.textSize
@@ -204,14 +205,19 @@ Item {
         }
     }
 
+    Rectangle {
+        anchors.fill: board
+        radius: board.radius
+        visible: root.game.ended
+        color: Theme.scrim
+    }
+
     Text {
         objectName: "blockPuzzleOver"
         anchors.centerIn: board
         visible: root.game.ended
         text: Tr.t("Oyun bitti", "Game over")
         color: Theme.text
-        style: Text.Outline
-        styleColor: Theme.night
         font.family: Theme.titleFont
         font.pixelSize: Theme.displaySize
     }
