@@ -168,6 +168,28 @@ TEST(BlockPuzzleSlots, BombModesKeepEverySlotFull)
     EXPECT_EQ(game.shapeInfo(), QString("%1,%2,%3").arg(dominoAcross).arg(square).arg(game.offered()[2]));
 }
 
+TEST(BlockPuzzleRestore, IgnoresWhatDoesNotFitTheBoardOrTheCatalogue)
+{
+    SeededRandom random(1);
+    GamePlay game(GameMode::CLASSIC, random, 4, 4);
+    game.restoreCell(-1, 0, 1);
+    game.restoreCell(0, 4, 1);
+    game.restoreCell(1, 1, 99);
+    game.restoreCell(2, 2, 3);
+    game.restoreBomb(3, 3, 5);
+    game.restoreSlot(0, 99);
+    game.restoreSlot(1, square);
+    game.restoreSlot(7, single);
+    int filled = 0;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            filled += game.board().at(r, c).filled ? 1 : 0;
+    EXPECT_EQ(filled, 1);
+    EXPECT_EQ(game.board().at(2, 2).blockId, 3);
+    EXPECT_FALSE(game.board().at(3, 3).bomb) << "no bombs outside the bomb modes";
+    EXPECT_EQ(game.shapeInfo(), QString("-1,%1,-1").arg(square));
+}
+
 TEST(BlockPuzzleEnd, OneShapeThatFitsNowhereEndsTheGame)
 {
     SeededRandom random(1);
