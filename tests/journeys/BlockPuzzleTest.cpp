@@ -53,6 +53,8 @@ TEST(BlockPuzzle, DragsAShapeOntoTheBoard)
     EXPECT_GT(game.score(), 0);
     EXPECT_EQ(game.game().moveCount(), 1);
     app.screenshot("blockpuzzle-placed");
+    EXPECT_EQ(app.find("blockPuzzleScore")->property("text").toString(), QString::number(game.score()))
+        << "the score has counted up to the new one";
     int modelled = 0;
     for (const QVariant& cell : game.cells())
         modelled += cell.toMap().value("filled").toBool() ? 1 : 0;

@@ -36,8 +36,40 @@ Item {
     }
 
     objectName: "blockPuzzle"
+    Component.onCompleted: shownScore = game.score
     width: Theme.canvasWidth
     height: header.height + board.height + tray.height + 2 * Theme.gap
+
+    // The score counts up in ten steps, one a frame, the last one exact.
+    property int shownScore: 0
+    property int countFrom: 0
+
+    Connections {
+        target: root.game
+        function onBoardChanged() {
+            if (root.game.score === root.shownScore)
+                return
+            root.countFrom = root.shownScore
+            counter.restart()
+        }
+    }
+
+    Timer {
+        id: counter
+
+        property int frame: 0
+
+        interval: 16
+        repeat: true
+        onRunningChanged: if (running) frame = 0
+        onTriggered: {
+            frame += 1
+            const step = Math.trunc((root.game.score - root.countFrom) / 10)
+            root.shownScore = frame < 10 ? root.countFrom + frame * step : root.game.score
+            if (frame >= 10)
+                stop()
+        }
+    }
 
     // The clock runs in tenths of a second until the game ends.
     Timer {
@@ -61,7 +93,7 @@ Item {
             Overline { text: Tr.t("Skor", "Score") }
             Text {
                 objectName: "blockPuzzleScore"
-                text: root.game.score.toLocaleString(Qt.locale(Tr.turkish ? "tr_TR" : "en_GB"), "f", 0)
+                text: root.shownScore.toLocaleString(Qt.locale(Tr.turkish ? "tr_TR" : "en_GB"), "f", 0)
                 color: Theme.goldLight
                 font.family: Theme.titleFont
                 font.pixelSize: Theme.titleSize
