@@ -1,0 +1,106 @@
+#include "minigames/blockpuzzle/BlockPuzzleBoard.h"
+
+#include <QVariantMap>
+
+namespace lurova::blockpuzzle {
+
+BlockPuzzleBoard::BlockPuzzleBoard(GameMode mode, Random& random, QObject* parent)
+    : QObject(parent), m_game(mode, random)
+{}
+
+QVariantList BlockPuzzleBoard::cells() const
+{
+    QVariantList list;
+    const Board& board = m_game.board();
+    const QList<int> lit = highlight();
+    for (int row = 0; row < board.rows(); ++row)
+        for (int column = 0; column < board.columns(); ++column) {
+            const Cell& cell = board.at(row, column);
+            list.append(QVariantMap{{"filled", cell.filled},
+                                    {"shape", cell.blockId},
+                                    {"bomb", cell.bomb},
+                                    {"counter", cell.bombCounter},
+                                    {"lit", lit.contains(row * board.columns() + column)}});
+        }
+    return list;
+}
+
+QVariantList BlockPuzzleBoard::offered() const
+{
+    QVariantList list;
+    for (int slot = 0; slot < static_cast<int>(m_game.offered().size()); ++slot) {
+        QVariantList cells;
+        int rows = 0;
+        int columns = 0;
+        const Shape* shape = m_game.slotShape(slot);
+        if (shape)
+            for (const Offset& cell : shape->cells) {
+                cells.append(QVariantMap{{"row", cell.row}, {"column", cell.column}});
+                rows = std::max(rows, cell.row + 1);
+                columns = std::max(columns, cell.column + 1);
+            }
+        list.append(QVariantMap{{"shape", shape ? shape->id : -1},
+                                {"cells", cells},
+                                {"rows", rows},
+                                {"columns", columns},
+                                {"firstRow", shape ? shape->cells.front().row : 0},
+                                {"firstColumn", shape ? shape->cells.front().column : 0}});
+    }
+    return list;
+}
+
+QList<int> BlockPuzzleBoard::highlight() const
+{
+    QList<int> list;
+    for (const Position& cell : m_highlight)
+        list.append(cell.row * columns() + cell.column);
+    return list;
+}
+
+void BlockPuzzleBoard::start()
+{
+    m_game.start();
+    emit boardChanged();
+}
+
+bool BlockPuzzleBoard::hover(int slot, int row, int column)
+{
+    m_highlight = m_game.preview(slot, row, column);
+    m_highlightShape = m_highlight.empty() ? -1 : m_game.offered()[slot];
+    emit highlightChanged();
+    return !m_highlight.empty();
+}
+
+void BlockPuzzleBoard::clearHighlight()
+{
+    m_highlight.clear();
+    m_highlightShape = -1;
+    emit highlightChanged();
+}
+
+bool BlockPuzzleBoard::drop(int slot, int row, int column)
+{
+    const Placement placement = m_game.place(slot, row, column);
+    clearHighlight();
+    if (!placement.placed)
+        return false;
+    emit boardChanged();
+    // The drop comes from inside the view's release handler; let the cells redraw once it has returned.
+    QMetaObject::invokeMethod(this, &BlockPuzzleBoard::cellsChanged, Qt::QueuedConnection);
+    emit placed(QVariantMap{{"shape", placement.shapeId},
+                            {"lines", placement.lines},
+                            {"points", placement.points},
+                            {"bomb", placement.bomb.has_value()},
+                            {"ended", placement.end != End::None}});
+    return true;
+}
+
+void BlockPuzzleBoard::tick()
+{
+    const End end = m_game.tick();
+    emit timeChanged();
+    if (end != End::None)
+        emit boardChanged();
+}
+
+} // namespace lurova::blockpuzzle

@@ -1,0 +1,63 @@
+// The block puzzle's rules as the board screen sees them: cells, offered shapes, score and clock.
+#pragma once
+
+#include "minigames/blockpuzzle/Rules.h"
+
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace lurova::blockpuzzle {
+
+class BlockPuzzleBoard : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(int rows READ rows CONSTANT)
+    Q_PROPERTY(int columns READ columns CONSTANT)
+    Q_PROPERTY(QVariantList cells READ cells NOTIFY cellsChanged)
+    Q_PROPERTY(QVariantList offered READ offered NOTIFY boardChanged)
+    Q_PROPERTY(int highlightShape READ highlightShape NOTIFY highlightChanged)
+    Q_PROPERTY(int score READ score NOTIFY boardChanged)
+    Q_PROPERTY(bool timed READ timed CONSTANT)
+    Q_PROPERTY(double timeLeft READ timeLeft NOTIFY timeChanged)
+    Q_PROPERTY(bool ended READ ended NOTIFY boardChanged)
+
+public:
+    BlockPuzzleBoard(GameMode mode, Random& random, QObject* parent = nullptr);
+
+    GamePlay& game() { return m_game; }
+    int rows() const { return m_game.board().rows(); }
+    int columns() const { return m_game.board().columns(); }
+    QVariantList cells() const;
+    QVariantList offered() const;
+    // The cells that glow, by index in row-major order.
+    QList<int> highlight() const;
+    int highlightShape() const { return m_highlightShape; }
+    int score() const { return m_game.score(); }
+    bool timed() const { return hasCountdown(m_game.mode()); }
+    double timeLeft() const { return m_game.countdown().fraction(); }
+    bool ended() const { return m_game.ended(); }
+
+    Q_INVOKABLE void start();
+    // Highlights where the slot's shape would land with its first cell on that cell; false when it does not
+    // fit.
+    Q_INVOKABLE bool hover(int slot, int row, int column);
+    Q_INVOKABLE void clearHighlight();
+    Q_INVOKABLE bool drop(int slot, int row, int column);
+    Q_INVOKABLE void tick();
+
+signals:
+    void boardChanged();
+    void highlightChanged();
+    void cellsChanged();
+    void timeChanged();
+    void placed(const QVariantMap& placement);
+
+private:
+    GamePlay m_game;
+    std::vector<Position> m_highlight;
+    int m_highlightShape = -1;
+};
+
+} // namespace lurova::blockpuzzle
