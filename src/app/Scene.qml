@@ -5,6 +5,8 @@ import Lurova.Chat
 import Lurova.Core
 import Lurova.Home
 import Lurova.Kit
+import Lurova.Presentation as Presentation
+import Lurova.Readings
 
 Item {
     id: root
@@ -32,12 +34,18 @@ Item {
     // Backgrounds
     Wallpapers { intro: root.startup.intro }
 
-    // The chat
+    // The chat, with the panels that open under it
+    TarotPanel {
+        anchors.bottom: parent.bottom
+        picker: root.readings.tarot
+    }
     ChatView {
         anchors.fill: parent
         chat: root.chat.manager
         scroller: root.services.scroller
     }
+    // The conversation as the presentation draws it, while it is the one on screen.
+    Presentation.ConversationView { screen: root.presentation.screen }
 
     // Readings under and over the chat
 
@@ -52,6 +60,12 @@ Item {
         suggestions: root.home.suggestions
         fortuneRights: root.home.fortuneRights
         ticker: root.home.ticker
+        explanations: root.home.explanations
+    }
+    ProfilePhotoCameraView { camera: root.home.camera }
+    FirstWelcomeScreen {
+        interview: root.home.interview
+        birthCity: root.home.birthCity
     }
 
     // The top bar
@@ -84,6 +98,9 @@ Item {
     }
 
     // The focus and video panels
+    Presentation.FocusPanelView { panel: root.presentation.screen.focus }
+    Presentation.PhotoPagerView { panel: root.presentation.screen.pager }
+    Presentation.VideoPanelView { panel: root.presentation.screen.video }
 
     // The inbox's pop-ups, reviews and administration
 

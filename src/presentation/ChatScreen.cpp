@@ -82,6 +82,7 @@ QList<SpeechBubbleLeft*> ChatScreen::showMessage(const SharedChat& sohbet, int v
     QList<SpeechBubbleLeft*> bubbles;
     if (!sohbet)
         return bubbles;
+    m_stage.shown(sohbet);
     const int count = bubbleCount(*sohbet, variation);
     for (int index = 0; index < count; ++index) {
         auto* bubble = new SpeechBubbleLeft(m_stage, m_templates, m_photos, m_loop, sohbet, index, variation,
@@ -96,6 +97,7 @@ QList<SpeechBubbleLeft*> ChatScreen::showMessage(const SharedChat& sohbet, int v
         bubble->SetFirstSizes();
         bubble->SetGlowEffect(sohbet->parlamaSuresi);
         bubble->startCountdown();
+        bubble->startSound();
         if (bubble->sayacAktif())
             m_counting.push_back(bubble);
         connect(bubble, &SpeechBubbleLeft::tapped, this, [this](SpeechBubbleLeft* tapped) {
@@ -105,7 +107,6 @@ QList<SpeechBubbleLeft*> ChatScreen::showMessage(const SharedChat& sohbet, int v
         if (!bubble->hidden())
             m_column.append(bubble, "persona");
     }
-    m_stage.shown(sohbet);
     m_bottomButtons.UpdateUI(sohbet);
     if (!m_active) {
         m_active = true;
@@ -142,11 +143,15 @@ void ChatScreen::showAnswers(const SharedChat& sohbet, bool takipSohbeti, bool c
 
 void ChatScreen::clearAnswers()
 {
-    if (m_answers.empty())
+    if (m_answers.empty() && m_retired.empty())
         return;
-    for (AnswerBubble* bubble : m_answers)
-        bubble->deleteLater();
+    // The views let go of the old answers only after this change; they are dropped at the next one.
+    for (AnswerBubble* bubble : m_retired)
+        delete bubble;
+    m_retired = std::move(m_answers);
     m_answers.clear();
+    for (AnswerBubble* bubble : m_retired)
+        bubble->disableTap();
     emit answersChanged();
 }
 
@@ -167,9 +172,12 @@ void ChatScreen::setTyping(bool typing)
     emit typingChanged();
 }
 
-QList<QObject*> ChatScreen::answers() const
+QVariantList ChatScreen::answers() const
 {
-    return {m_answers.begin(), m_answers.end()};
+    QVariantList answers;
+    for (AnswerBubble* bubble : m_answers)
+        answers << QVariant::fromValue(static_cast<QObject*>(bubble));
+    return answers;
 }
 
 int ChatScreen::answerRows() const
