@@ -31,7 +31,7 @@ struct ChatJourney : WindowHarness {
     ChatJourney()
     {
         http.route("/health", "ok");
-        tree().start();
+        startAtHome();
         // The chat is open: the home screen that start-up shows has handed over to it.
         tree().home->welcome()->SetActive(false, false);
         tree().state->playerData()->isMainOnlineDataDownloaded = true;

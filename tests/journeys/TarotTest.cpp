@@ -50,12 +50,13 @@ void readThreeCards(bool english)
 {
     const QString suffix = english ? "-en" : "-tr";
     TarotJourney app;
-    CurrentPlayerData& player = *app.tree().state->playerData();
-    for (const auto& [name, value] : kProfile)
-        player.AddElementToChatVariableList(name, value);
-    player.AddElementToChatVariableList("language", english ? "1" : "0");
-    player.datas().energy = 8;
-    app.tree().start();
+    app.startAtHome([&] {
+        CurrentPlayerData& player = *app.tree().state->playerData();
+        for (const auto& [name, value] : kProfile)
+            player.AddElementToChatVariableList(name, value);
+        player.AddElementToChatVariableList("language", english ? "1" : "0");
+        player.datas().energy = 8;
+    });
     app.run(2);
     // The home screen's tarot tile opens the chat in the tarot mode.
     QQuickItem* tile = app.findText("Tarot");
