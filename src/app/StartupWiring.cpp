@@ -23,9 +23,12 @@ StartupWiring::StartupWiring(const Platform& platform, StateWiring& state, Servi
     m_record = std::make_unique<OnlineRecord>(platform.loop, platform.clock, platform.desktop, player,
                                               services.database, services.accounts);
     m_focusSaving = std::make_unique<FocusSaving>(platform.desktop, platform.clock, player, *m_record);
-    // Our platform layer reports Android to the update offer, the store this build is published in.
-    m_gates = std::make_unique<ReleaseGates>(player, state.saves(), services.database, services.storage,
-                                             *this, Desktop::version(), ReleaseGates::StorePlatform::android);
+    const QString store = Desktop::storePlatform();
+    m_gates = std::make_unique<ReleaseGates>(
+        player, state.saves(), services.database, services.storage, *this, Desktop::version(),
+        store == QLatin1String("Android") ? ReleaseGates::StorePlatform::android
+        : store == QLatin1String("iOS")   ? ReleaseGates::StorePlatform::ios
+                                          : ReleaseGates::StorePlatform::other);
     m_crash = std::make_unique<CrashManager>(
         loadSettingsAsset<CrashHandleData>(platform.shipped, "CrashHandleData"), player, *state.language(),
         *services.goldBar(), *services.diamondBar());

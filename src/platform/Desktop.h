@@ -19,6 +19,8 @@ class Desktop : public QObject {
 public:
     // The running version, as the release list names it.
     static QString version();
+    // The store whose update offers apply to this build: "Android", "iOS" or another name.
+    static QString storePlatform() { return QStringLiteral("Android"); }
 
     // Turkish on a Turkish system, English on any other.
     virtual Language systemLanguage() const = 0;

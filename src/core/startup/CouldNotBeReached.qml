@@ -10,7 +10,7 @@ Notice {
     required property OnlineRecord record
 
     objectName: "panelCouldNotBeReached"
-    art: "night-sky"
+    art: "advert-moon"
     title: Tr.t("Sunucuya ulaşılamadı", "The server could not be reached")
     message: Tr.t("Kayıtların şu an getirilemedi. Bu cihazdaki kayıtla devam edebilirsin, ama değişiklikler kaydedilmez.",
                   "Your records could not be fetched just now. You can go on with this device's copy, but changes are not saved.")

@@ -23,7 +23,7 @@ Item {
         shown: root.intro.panel === IntroManager.NoInternet
         sourceComponent: Notice {
             objectName: "panelInternetError"
-            art: "night-sky"
+            art: "advert-moon"
             title: Tr.t("İnternet bağlantısı yok", "No internet connection")
             message: Tr.t("Falların ve sohbetlerin çevrimiçi saklanıyor. Bağlantını kontrol edip uygulamayı yeniden aç.",
                           "Your readings and chats are kept online. Check your connection and open the app again.")

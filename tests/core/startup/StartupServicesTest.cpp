@@ -199,6 +199,17 @@ TEST(UsageStatistics, ABurstOfModesArrivesOnceUnderTheDaysCounters)
     EXPECT_EQ(UsageStatistics::counterNode(QDate(2025, 3, 5), "  "), "ModUsage/5-3-2025/_");
 }
 
+TEST(ReleaseGates, ANewerAndroidStoreVersionOffersTheUpdate)
+{
+    Device device;
+    device.service->api().tree().write({{"Versions", "LastAndroidVersion"}}, "9.9.9", 0);
+    ASSERT_TRUE(device.signInAnonymously());
+    ASSERT_TRUE(device.runInRealTimeUntil(
+        [&] { return device.log.contains("Son android sürümü bilgisi başarıyla alındı. True"); }, 10));
+    EXPECT_EQ(device.player().localPlayerDatas().lastAndroidVersion, "9.9.9");
+    EXPECT_TRUE(device.player().localPlayerDatas().showUpdateNotification);
+}
+
 TEST(ContentPackages, ACurrentCacheDownloadsNothing)
 {
     Device device;
