@@ -52,6 +52,8 @@ Item {
         fortuneRights: root.home.fortuneRights
         ticker: root.home.ticker
         explanations: root.home.explanations
+        profileEditor: root.home.profile
+        cities: root.home.citySuggestions
     }
 
     // The top bar

@@ -141,6 +141,28 @@ TEST(Home, TheProfileExplainsEachFieldOnATap)
     }
 }
 
+TEST(Home, TheProfileIsEditedAndSaved)
+{
+    for (const bool english : {false, true}) {
+        HomeJourney app(true, english);
+        app.tap("openProfile");
+        ASSERT_TRUE(app.waitFor("editProfile", 3));
+        app.tap("editProfile");
+        ASSERT_TRUE(app.waitFor("profileEdit", 3));
+        app.run(0.5);
+        EXPECT_TRUE(app.findText(english ? "Single" : "Bekar"));
+        app.screenshot(english ? "home-edit-en" : "home-edit-tr");
+        app.tap("editHour");
+        app.key(Qt::Key_End);
+        app.type("5");
+        app.tap("editSave");
+        app.run(0.5);
+        ASSERT_TRUE(app.waitFor("homeNotice", 3));
+        app.screenshot(english ? "home-edit-warning-en" : "home-edit-warning-tr");
+        EXPECT_EQ(app.tree().state->playerData()->GetChatVariableValue("dogum saati"), "21");
+    }
+}
+
 TEST(Home, TalkingToLurovaLeavesTheHomeScreenForTheChat)
 {
     HomeJourney app;

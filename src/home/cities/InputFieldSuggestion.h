@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <optional>
@@ -17,6 +18,8 @@ class CurrentPlayerData;
 
 class InputFieldSuggestion : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
     Q_PROPERTY(QStringList labels READ labels NOTIFY suggestionsChanged)
     Q_PROPERTY(bool shown READ shown NOTIFY suggestionsChanged)

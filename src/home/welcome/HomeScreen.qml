@@ -13,6 +13,8 @@ Item {
     required property FalHakkiManager fortuneRights
     required property TopBarSlideText ticker
     required property BilgiEkraniAciklamaPopUp explanations
+    required property ProfileEditor profileEditor
+    required property InputFieldSuggestion cities
     // Room left at the top for the currency bars.
     property real topInset: 76
 
@@ -177,6 +179,34 @@ Item {
         target: profile.item
         property: "explanations"
         value: root.explanations
+    }
+    Binding {
+        when: profile.item
+        target: profile.item
+        property: "editor"
+        value: root.profileEditor
+    }
+
+    Loader {
+        id: edit
+
+        anchors.fill: parent
+        anchors.topMargin: 56
+        active: root.profileEditor.editMode && root.welcome.shown
+        visible: active
+        sourceComponent: ProfileEdit {}
+    }
+    Binding {
+        when: edit.item
+        target: edit.item
+        property: "editor"
+        value: root.profileEditor
+    }
+    Binding {
+        when: edit.item
+        target: edit.item
+        property: "cities"
+        value: root.cities
     }
 
     // Built only while shown, and faded in and out.
