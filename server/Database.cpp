@@ -36,6 +36,12 @@ const char* const kTables[] = {
 
 std::atomic<int> g_databaseCount{0};
 
+// The first line only: PostgreSQL's details quote the values of the row, which may be personal.
+std::string reasonOf(const QSqlError& error)
+{
+    return error.text().section(u'\n', 0, 0).toStdString();
+}
+
 } // namespace
 
 DatabaseAddress DatabaseAddress::fromText(const QString& text, const QString& sqliteFile)
@@ -94,7 +100,7 @@ QSqlDatabase Database::connection()
         database.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyMilliseconds));
     }
     if (!database.open())
-        throw StoreError("Cannot open the database: " + database.lastError().text().toStdString());
+        throw StoreError("Cannot open the database: " + reasonOf(database.lastError()));
     if (!isPostgres()) {
         // Acknowledged writes survive a crash and a power cut; readers do not wait for the writer.
         QSqlQuery(database).exec("PRAGMA journal_mode=WAL");
@@ -140,15 +146,15 @@ QSqlQuery Database::run(const QString& statement, const QVariantList& values)
     // PostgreSQL cannot prepare a statement that defines tables; one without values needs no preparing.
     if (values.isEmpty()) {
         if (!query.exec(statement))
-            throw StoreError("A statement failed: " + query.lastError().text().toStdString());
+            throw StoreError("A statement failed: " + reasonOf(query.lastError()));
         return query;
     }
     if (!query.prepare(statement))
-        throw StoreError("Cannot prepare a statement: " + query.lastError().text().toStdString());
+        throw StoreError("Cannot prepare a statement: " + reasonOf(query.lastError()));
     for (const QVariant& value : values)
         query.addBindValue(value);
     if (!query.exec())
-        throw StoreError("A statement failed: " + query.lastError().text().toStdString());
+        throw StoreError("A statement failed: " + reasonOf(query.lastError()));
     return query;
 }
 
@@ -156,11 +162,11 @@ void Database::transaction(const QString& begin, const std::function<void()>& wo
 {
     QSqlDatabase database = connection();
     if (!QSqlQuery(database).exec(begin))
-        throw StoreError("Cannot begin a transaction: " + database.lastError().text().toStdString());
+        throw StoreError("Cannot begin a transaction: " + reasonOf(database.lastError()));
     try {
         work();
         if (!QSqlQuery(database).exec("COMMIT"))
-            throw StoreError("Cannot commit: " + database.lastError().text().toStdString());
+            throw StoreError("Cannot commit: " + reasonOf(database.lastError()));
     } catch (...) {
         QSqlQuery(database).exec("ROLLBACK");
         throw;

@@ -2,8 +2,8 @@
 
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
+#include "core/SettingsAssets.h"
 #include "core/economy/PlayerEconomy.h"
-#include "model/Json.h"
 #include "platform/Audio.h"
 #include "platform/Desktop.h"
 #include "platform/Files.h"
@@ -15,31 +15,10 @@
 #include <QFile>
 
 namespace lurova {
-namespace {
-
-// A settings asset that ships with the app; its defaults when the file is missing or unreadable.
-template <class T>
-T shippedAsset(const ShippedFiles& shipped, const QString& name)
-{
-    const QString path = shipped.path("settings/" + name + ".json");
-    const auto text = readFile(path);
-    if (!text)
-        return T{};
-    QString error;
-    auto read = fromJsonText<T>(*text, &error);
-    if (!read) {
-        qWarning().noquote() << "Ayar dosyasi okunamadi:" << path << error;
-        return T{};
-    }
-    return std::move(*read);
-}
-
-} // namespace
-
 ChatWiring::ChatWiring(const Platform& platform, StateWiring& state, ServiceWiring& services)
-    : m_preferences(shippedAsset<PreferencesObject>(platform.shipped, "Preferences")),
-      m_builtInChats(shippedAsset<BuiltInChats>(platform.shipped, "BuiltInChats")),
-      m_usageStat(shippedAsset<ModUsageStat>(platform.shipped, "ModUsageStat"))
+    : m_preferences(loadSettingsAsset<PreferencesObject>(platform.shipped, "Preferences")),
+      m_builtInChats(loadSettingsAsset<BuiltInChats>(platform.shipped, "BuiltInChats")),
+      m_usageStat(loadSettingsAsset<ModUsageStat>(platform.shipped, "ModUsageStat"))
 {
     CurrentPlayerData& player = *state.playerData();
     const DataFolder& data = platform.dataFolder;
@@ -81,11 +60,6 @@ ChatWiring::ChatWiring(const Platform& platform, StateWiring& state, ServiceWiri
             },
         .specials =
             {
-                .showPage =
-                    [this](SpecialFunctions::Page page) {
-                        if (showPage)
-                            showPage(page);
-                    },
                 .openUrl = [&platform](const QString& url) { platform.desktop.openUrl(url); },
                 .quit = [] { QCoreApplication::quit(); },
                 .savePlayer = [&player] { player.SavePlayerData(); },
@@ -109,6 +83,7 @@ ChatWiring::ChatWiring(const Platform& platform, StateWiring& state, ServiceWiri
                             player.GetChatVariableValue("language"), desktop.systemLanguage());
                     },
             },
+        .hasPicture = [&shipped](const QString& name) { return !shipped.picture(name).isEmpty(); },
         .balance = [&services](Currency currency) { return services.economy().balance(currency); },
         .reachable =
             [&services] {
@@ -123,17 +98,8 @@ ChatWiring::~ChatWiring() = default;
 
 void ChatWiring::start()
 {
-    ChatManager& chat = *m_manager;
-    connect(
-        &chat.modSohbetManager(), &ModSohbetManager::loaded, this,
-        [&chat] {
-            if (!chat.flow().chatIsActive) {
-                chat.StartChatManager(false);
-                chat.SetActive();
-            }
-        },
-        Qt::SingleShotConnection);
-    chat.modSohbetManager().OnlineFallariYukle(true, false, false);
+    // The home screen opens the chat once the small package is in.
+    m_manager->modSohbetManager().OnlineFallariYukle(true, false, false);
 }
 
 } // namespace lurova

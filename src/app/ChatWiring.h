@@ -2,7 +2,6 @@
 #pragma once
 
 #include "chat/ChatManager.h"
-#include "chat/SpecialFunctions.h"
 #include "model/BuiltInChats.h"
 #include "model/LevelData.h"
 #include "model/PreferencesObject.h"
@@ -28,15 +27,12 @@ public:
     ChatWiring(const Platform& platform, StateWiring& state, ServiceWiring& services);
     ~ChatWiring() override;
 
-    // Loads the content packages; the chat opens once the small one is in.
+    // Loads the content packages, the small one first.
     void start();
 
     ChatManager* manager() const { return m_manager.get(); }
     // The settings assets that the engine reads; the tests shape them.
     PreferencesObject& preferences() { return m_preferences; }
-
-    // The home screen's page that a chat's function leaves for; set by the home screens.
-    std::function<void(SpecialFunctions::Page)> showPage;
 
 private:
     PreferencesObject m_preferences;

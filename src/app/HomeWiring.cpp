@@ -1,65 +1,19 @@
 #include "app/HomeWiring.h"
 
 #include "app/ChatWiring.h"
+#include "app/HomeChatLink.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
 #include "core/SettingsAssets.h"
+#include "home/HomeChat.h"
 #include "platform/Platform.h"
 
 namespace lurova {
 
-namespace {
-
-// The world city list is shipped and never changes, so a restart of the tree keeps the one already read.
-std::shared_ptr<const CountryCityDatabase> cityDatabase()
-{
-    static const auto database = std::make_shared<const CountryCityDatabase>(CountryCityDatabase::load());
-    return database;
-}
-
-} // namespace
-
-// The chat engine as the home screens ask it.
-class HomeWiring::EngineChat final : public HomeChat {
-public:
-    EngineChat(ChatManager& chat, HomeWiring& home) : m_chat(chat), m_home(home) {}
-
-    void StartChatManager(bool ozelGunVar) override { m_chat.StartChatManager(ozelGunVar); }
-    void StartChatManager(const QString& mod) override { m_chat.StartChatManager(mod); }
-    void showChatScreen() override
-    {
-        m_chat.SetActive();
-        m_chat.flow().chatIsActive = true;
-    }
-    void setReklamSonuModu(const QString& mod) override
-    {
-        m_chat.flow().reklamSonuModu = mod;
-        m_chat.flowTouched();
-    }
-    void AstrologyWheelChart(int day, int month, int year, int hour, int min, float lat, float lon,
-                             float) override
-    {
-        // The service asks the birth place's own zone for the date itself.
-        m_home.m_astrology.RequestWheelChart(day, month, year, hour, min, lat, lon, &m_home,
-                                             [home = &m_home](std::optional<QUrl> chart) {
-                                                 if (!chart)
-                                                     return;
-                                                 home->m_wheelChart = *chart;
-                                                 emit home->wheelChartChanged();
-                                             });
-    }
-
-private:
-    ChatManager& m_chat;
-    HomeWiring& m_home;
-};
-
 HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiring& services,
                        ChatWiring& chat, PresentationWiring&, InboxWiring&)
-    : m_player(*state.playerData()),
-      m_settings(loadSettingsAsset<BilgiEkraniSettings>(platform.shipped, "BilgiEkraniSettings")),
+    : m_settings(loadSettingsAsset<BilgiEkraniSettings>(platform.shipped, "BilgiEkraniSettings")),
       m_preferences(chat.preferences()),
-      m_astrology(platform.http, platform.settings, platform.server, *state.playerData()),
       m_texts(services.database, *state.language(), m_settings,
               loadSettingsAsset<TopBarSlideData>(platform.shipped, "TopBarSlideData")),
       m_info(*state.playerData(), *state.language(), state.chatVariables(), m_texts, services.database,
@@ -72,24 +26,37 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
       m_fortuneRights(m_settings, m_preferences, *state.playerData(), *state.language(), *services.goldBar(),
                       *services.diamondBar(), m_welcome),
       m_ticker(m_texts, state.chatVariables(), platform.loop, platform.random),
+      m_astrology(platform.http, platform.settings, platform.server, *state.playerData()),
+      m_position(platform.settings), m_birthCity(CountryCityDatabase::shared(), *state.playerData()),
+      m_weather(platform.http, platform.settings, platform.loop, platform.clock, *state.playerData(),
+                m_position, CountryCityDatabase::shared()),
+      m_natalWheel(m_astrology, platform.http, *state.playerData()),
+      m_interview(std::make_unique<FirstWelcomeScreenManager>(
+          platform.loop, platform.clock, platform.random, *state.playerData(), state.chatVariables(),
+          *state.language(),
+          loadSettingsAsset<std::vector<TerminalSohbet>>(platform.shipped,
+                                                         QStringLiteral("TerminalVeritabani")))),
       m_explanations(m_settings, *state.playerData(), *state.language(), state.chatVariables(), state.saves(),
                      platform.loop, platform.random),
-      m_citySuggestions(cityDatabase(), *state.playerData()),
       m_profile(*state.playerData(), *state.language(), m_settings, m_preferences, m_welcome, m_info,
-                m_astrology, m_citySuggestions, platform.clock),
-      m_engineChat(std::make_unique<EngineChat>(*chat.manager(), *this))
+                m_astrology, m_birthCity, platform.clock)
 {
     m_explanations.start();
+    m_info.setAstrology(&m_astrology);
     if (m_preferences.gunlukModlarNew.empty())
         m_preferences.gunlukModlarNew = m_preferences.gunlukModlar;
-    m_info.setAstrology(&m_astrology);
-    setChat(m_engineChat.get());
     // Once the online texts are in, the page messages are prepared and the profile shown again.
     m_texts.onTextsReady = [this] {
         m_info.KarsilamaMetniAyarla(false);
         m_profile.SetTextsOfInputObjects();
         m_welcome.refreshSummary();
     };
+    m_welcome.onGraphsNeeded = [this](const BirthValues& birth) {
+        m_info.AstrologyGraphsRequest(birth.day, birth.month, birth.year, birth.hour, birth.minute,
+                                      static_cast<float>(birth.latitude),
+                                      static_cast<float>(birth.longitude));
+    };
+    m_welcome.onAstrologyLookupNeeded = [this](const BirthValues& birth) { lookUpSigns(birth); };
     connect(&m_welcome, &WelcomeScreen::editModeRequested, this, [this](bool on) {
         if (on) {
             m_profile.EditModeOn();
@@ -98,33 +65,16 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
             m_profile.EditModeOff();
         }
     });
-    m_welcome.onGraphsNeeded = [this](const BirthValues& birth) {
-        m_info.AstrologyGraphsRequest(birth.day, birth.month, birth.year, birth.hour, birth.minute,
-                                      static_cast<float>(birth.latitude),
-                                      static_cast<float>(birth.longitude));
-    };
-    m_welcome.onAstrologyLookupNeeded = [this](const BirthValues& birth) { lookUpSigns(birth); };
-    chat.showPage = [this](SpecialFunctions::Page page) {
-        showPage(page == SpecialFunctions::Page::inbox           ? 1
-                 : page == SpecialFunctions::Page::fortuneRights ? 2
-                                                                 : 0);
-    };
+    m_chatLink = std::make_unique<HomeChatLink>(*chat.manager(), m_natalWheel);
+    setChat(m_chatLink.get());
+    // Leaving the chat for a page of the home screen shows that page, which leaves no mode behind.
+    chat.manager()->specialFunctions().setShowPage([this](SpecialFunctions::Page page) {
+        m_welcome.setPage(static_cast<int>(page));
+        m_welcome.SetActive(true, false);
+    });
 }
 
 HomeWiring::~HomeWiring() = default;
-
-void HomeWiring::setChat(HomeChat* chat)
-{
-    m_welcome.setChat(chat);
-    m_suggestions.setChat(chat);
-}
-
-void HomeWiring::showPage(int page)
-{
-    m_welcome.showFromChat(page);
-    static const char* const kKeys[] = {"karsilama", "gelenKutusu", "falHaklari"};
-    m_info.KarsilamaMetniAyarla(QString::fromLatin1(kKeys[page]));
-}
 
 void HomeWiring::lookUpSigns(const BirthValues& birth)
 {
@@ -145,6 +95,12 @@ void HomeWiring::lookUpSigns(const BirthValues& birth)
                     m_welcome.refreshSummary();
                 });
         });
+}
+
+void HomeWiring::setChat(HomeChat* chat)
+{
+    m_welcome.setChat(chat);
+    m_suggestions.setChat(chat);
 }
 
 } // namespace lurova

@@ -1,14 +1,15 @@
 #include "app/StartupWiring.h"
 
 #include "app/HomeWiring.h"
+#include "app/StateWiring.h"
 
 #include "platform/Platform.h"
 
 namespace lurova {
 
-StartupWiring::StartupWiring(const Platform&, StateWiring&, ServiceWiring&, ChatWiring&, PresentationWiring&,
-                             InboxWiring&, HomeWiring& home)
-    : m_home(home)
+StartupWiring::StartupWiring(const Platform&, StateWiring& state, ServiceWiring&, ChatWiring&,
+                             PresentationWiring&, InboxWiring&, HomeWiring& home)
+    : m_state(state), m_home(home)
 {}
 
 void StartupWiring::start()

@@ -26,6 +26,7 @@ public:
     void start();
 
 private:
+    StateWiring& m_state;
     HomeWiring& m_home;
 };
 

@@ -429,6 +429,17 @@ void ChatManager::SetCameraActivity(bool activity)
         qInfo().noquote() << "Platform android olmadıgı için kamera açılamadı.";
 }
 
+void ChatManager::SetChatBackround()
+{
+    const QString id = m_services.playerData.GetChatVariableValue("background id");
+    const QString shown =
+        !id.isEmpty() && m_services.hasPicture && m_services.hasPicture(id) ? id : QString();
+    if (shown != m_chatBackground) {
+        m_chatBackground = shown;
+        emit backgroundChanged();
+    }
+}
+
 void ChatManager::clearReklamSonuModu()
 {
     m_flow.reklamSonuModu.clear();

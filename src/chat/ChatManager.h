@@ -52,6 +52,7 @@ class ChatManager : public QObject, public ChatLink {
     Q_PROPERTY(bool otomatikOdak READ otomatikOdak WRITE setOtomatikOdak NOTIFY flowChanged)
     Q_PROPERTY(bool isChatScreenActive READ isChatScreenActive NOTIFY screenChanged)
     Q_PROPERTY(bool backButtonActive READ backButtonActive NOTIFY screenChanged)
+    Q_PROPERTY(QString chatBackground READ chatBackground NOTIFY backgroundChanged)
 
 public:
     // Everything the engine reads and steers, from the layers below.
@@ -73,6 +74,8 @@ public:
         ChatSounds::Services sounds;
         SpecialFunctions::Services specials;
         ModSohbetManager::Files packages;
+        // Whether a picture of that name can be shown.
+        std::function<bool(const QString&)> hasPicture;
         // The balances that the bars keep.
         std::function<float(Currency)> balance;
         // Whether the device reaches the network.
@@ -127,6 +130,9 @@ public:
     void SetBackButtonActivity(bool buttonActivity);
     Q_INVOKABLE void BackToInfotmationScreen();
     void SetCameraActivity(bool activity);
+    // The background picture follows the chat variable "background id"; none when it names no picture.
+    void SetChatBackround();
+    QString chatBackground() const { return m_chatBackground; }
 
     QString reklamSonuModu() const override { return m_flow.reklamSonuModu; }
     float reklamSonuAzalacakEnerji() const override { return m_flow.reklamSonuAzalacakEnerji; }
@@ -166,6 +172,7 @@ signals:
     void internetChanged();
     void flowChanged();
     void screenChanged();
+    void backgroundChanged();
     // Raised with the first text of every newly picked chat.
     void onSohbetChanged(const QString& text);
     // The chat screen was shown.
@@ -195,6 +202,7 @@ private:
     bool m_chatScreenActive = false;
     bool m_backButtonActive = true;
     bool m_firstFrameDone = false;
+    QString m_chatBackground;
 
     // Declared last, so that they stop first.
 public:

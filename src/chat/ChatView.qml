@@ -17,6 +17,27 @@ Item {
 
     readonly property real answerAreaHeight: answers.implicitHeight + 2 * Theme.margin
 
+    // The chat's background picture fades in over the night sky and out again.
+    Art {
+        id: background
+
+        property string shownName
+
+        anchors.fill: parent
+        fillMode: Image.PreserveAspectCrop
+        name: shownName
+        opacity: root.chat.chatBackground !== "" ? 0.55 : 0
+        Behavior on opacity { Ease { duration: 500 } }
+        onOpacityChanged: if (opacity === 0) shownName = ""
+        Connections {
+            target: root.chat
+            function onBackgroundChanged() {
+                if (root.chat.chatBackground !== "")
+                    background.shownName = root.chat.chatBackground
+            }
+        }
+    }
+
     ChatScroller {
         id: history
 

@@ -165,6 +165,7 @@ Routine EndOfChatStep::StopScrollDelay(float delay, std::vector<int> availableAn
     }
 
     SohbetayarlananDegiskenleriniAyarla();
+    engine.SetChatBackround();
     co_await loop.seconds(kBubbleMoveDuration);
 
     if (chat->reklam.type == Sohbet::Ad::Type::rewarded &&

@@ -163,9 +163,9 @@ void SpecialFunctions::IlkGelisTamam()
 
 void SpecialFunctions::leaveFor(Page page)
 {
+    m_chat.SetDeactive();
     if (m_services.showPage)
         m_services.showPage(page);
-    m_chat.SetDeactive();
 }
 
 void SpecialFunctions::SpeedUpSpesificFortune(const QString& functionName)

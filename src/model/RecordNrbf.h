@@ -483,7 +483,8 @@ private:
                 out.reset();
                 return true;
             }
-            return value(in, out.emplace(), depth);
+            out = typename T::value_type{};
+            return value(in, *out, depth);
         } else if constexpr (IsShared<T>::value) {
             return shared(in, out, depth);
         } else if constexpr (Record<T>) {

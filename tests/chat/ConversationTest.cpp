@@ -1,5 +1,7 @@
 #include "ConversationFixture.h"
 
+#include "home/welcome/WelcomeScreen.h"
+
 #include "core/SaveData.h"
 
 #include <QFile>
@@ -9,9 +11,11 @@ namespace {
 
 using SayacTipi = Sohbet::sayacTipiEnum;
 
-TEST_F(Conversation, TheShippedFirstVisitOpensOnItsOwnAndTakesAnAnswer)
+TEST_F(Conversation, TheShippedFirstVisitOpensFromTheHomeScreenAndTakesAnAnswer)
 {
     tree().start();
+    ASSERT_TRUE(runUntil([&] { return !chat().modSohbetManager().onlineSohbetCache().empty(); }));
+    tree().home->welcome()->ButtonSohbeteGec();
     ASSERT_TRUE(waitForAnswers(60)) << shownTexts().join(" / ").toStdString();
     EXPECT_EQ(store().Mod(), "ilk geliş");
     EXPECT_EQ(shownTexts().size(), 3) << shownTexts().join(" / ").toStdString();
@@ -316,6 +320,74 @@ TEST_F(Conversation, PackagesLoadTheSmallOneFirstAndKeepItWhenTheMainIsUnreadabl
     EXPECT_EQ(chat().modSohbetManager().onlineSohbetCache().front()->ID, "kucuk");
     EXPECT_FALSE(QFile::exists(mainFile));
     EXPECT_TRUE(log.contains("okunamadi"));
+}
+
+} // namespace
+} // namespace lurova::test
+
+namespace lurova::test {
+namespace {
+
+TEST_F(Conversation, AChatSoundIsFetchedByPlainNameAndPlaysWithTheFirstBubble)
+{
+    http.route("Sounds/kristal.mp3", QByteArray("ses"));
+    auto talk = withAnswers(chatOf("sesli", "m"), {answerOf("A")});
+    talk->soundData.id = "kristal";
+    auto sneaky = withAnswers(chatOf("sinsi", "sinsi"), {answerOf("B")});
+    sneaky->soundData.id = "../../save";
+    open({talk, sneaky}, "m");
+    ASSERT_TRUE(waitForAnswers());
+    ASSERT_EQ(audio.tracks.size(), 1);
+    EXPECT_TRUE(audio.tracks.front()->playing);
+    EXPECT_FALSE(QFile::exists(audio.tracks.front()->path));
+
+    // A sound id that names a path fetches nothing, and the chat goes on silently.
+    const qsizetype requests = http.requests.size();
+    chat().ClickVirtualButton("sinsi");
+    ASSERT_TRUE(waitForChat("sinsi"));
+    ASSERT_TRUE(waitForAnswers());
+    EXPECT_EQ(http.requests.size(), requests);
+    EXPECT_EQ(audio.tracks.size(), 1);
+}
+
+TEST_F(Conversation, ASmallPackageThatArrivesAfterTheMainOneIsDiscarded)
+{
+    SaveData& saves = tree().state->saves();
+    ASSERT_TRUE(saves.SaveSmallOnlineSohbets({chatOf("kucuk", "ilk geliş")}));
+    ASSERT_TRUE(saves.SaveOnlineSohbets({chatOf("buyuk", "ilk geliş")}));
+    ModSohbetManager& lists = chat().modSohbetManager();
+    lists.OnlineFallariYukle(false, true, false);
+    ASSERT_TRUE(runUntil([&] { return store().isMainOnlineDataDownloaded; }));
+    lists.OnlineFallariYukle(true, false, true);
+    run(1);
+    ASSERT_EQ(lists.onlineSohbetCache().size(), 1u);
+    EXPECT_EQ(lists.onlineSohbetCache().front()->ID, "buyuk");
+}
+
+} // namespace
+} // namespace lurova::test
+
+namespace lurova::test {
+namespace {
+
+TEST_F(Conversation, TheBackgroundFollowsTheChatsOwnSettings)
+{
+    const auto withBackground = [](QString id, QString mode, QString background, QString next) {
+        auto talk = withAnswers(chatOf(id, mode), {answerOf("İleri", {{"mod", next}})});
+        Sohbet::AyarlanacakDegisken setting;
+        setting.degiskenAdi = "background id";
+        setting.degiskenDegeri = background;
+        talk->ayarlananDegiskenler = {setting};
+        return talk;
+    };
+    open({withBackground("gece", "m", "night-sky", "b"), withBackground("yok", "b", "olmayan-resim", "m")},
+         "m");
+    ASSERT_TRUE(waitForAnswers());
+    EXPECT_EQ(chat().chatBackground(), "night-sky");
+    answer(1);
+    ASSERT_TRUE(waitForChat("yok"));
+    ASSERT_TRUE(waitForAnswers());
+    EXPECT_EQ(chat().chatBackground(), "");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ConversationFixture.h"
 
+#include "home/welcome/WelcomeScreen.h"
+
 #include <QSignalSpy>
 
 namespace lurova::test {
@@ -28,17 +30,36 @@ TEST_F(Specials, ChatsMatchTheResetByContainmentAndBottomButtonsExactly)
     EXPECT_TRUE(usesCleared());
 }
 
-TEST_F(Specials, LeavingForAPageWritesTheInfoModeOnlyFromAChat)
+TEST_F(Specials, LeavingForAPageWritesTheInfoModeOnlyFromAChatAndEndsInNoMode)
 {
+    std::vector<SpecialFunctions::Page> pages;
+    specials().setShowPage([&](SpecialFunctions::Page page) {
+        pages.push_back(page);
+        store().AddElementToChatVariableList("mod", "");
+    });
     chat().SetActive();
     QSignalSpy modes(&store(), &CurrentPlayerData::onModChange);
     flow().sohbet->ozelFonksiyon = "gelen kutusuna git";
     specials().OzelFonksiyonlar();
-    ASSERT_EQ(modes.count(), 1);
+    ASSERT_EQ(modes.count(), 2);
     EXPECT_EQ(modes.first().first().toString(), "bilgi ekrani");
+    EXPECT_EQ(store().Mod(), "");
     EXPECT_FALSE(chat().isChatScreenActive());
     specials().OzelFonksiyonlar("fal haklarina git");
-    EXPECT_EQ(modes.count(), 1);
+    EXPECT_EQ(modes.count(), 3);
+    EXPECT_EQ(pages, (std::vector{SpecialFunctions::Page::inbox, SpecialFunctions::Page::fortuneRights}));
+}
+
+TEST_F(Specials, BackLeavesForTheHomeScreensSummaryInNoMode)
+{
+    open({withAnswers(chatOf("a", "m"), {answerOf("A")}), withAnswers(chatOf("donus", ""), {answerOf("B")})},
+         "m");
+    ASSERT_TRUE(waitForChat("a"));
+    tree().home->welcome()->setPage(1);
+    chat().BackToInfotmationScreen();
+    EXPECT_FALSE(chat().isChatScreenActive());
+    EXPECT_EQ(tree().home->welcome()->page(), 0);
+    EXPECT_EQ(store().Mod(), "");
 }
 
 TEST_F(Specials, SpeedUpGoesToTheNewestWaitingEntryOfTheMode)

@@ -1,4 +1,7 @@
 #include "app/ChatWiring.h"
+#include "app/HomeWiring.h"
+#include "app/StateWiring.h"
+#include "core/LocalizationManagerLurova.h"
 #include "support/WindowHarness.h"
 
 namespace lurova::test {
@@ -8,13 +11,37 @@ TEST(ChatJourney, AFirstVisitTalksAndTakesAnAnswer)
 {
     WindowHarness app;
     app.tree().start();
+    app.run(2);
+    app.tree().home->welcome()->ButtonSohbeteGec();
     ASSERT_TRUE(app.waitFor("answer1", 60));
-    app.run(1);
+    EXPECT_TRUE(app.findText("Ben Lurova."));
     app.screenshot("chat-first-visit");
     app.tap("answer1");
-    app.run(6);
+    ASSERT_TRUE(app.runUntil([&] { return app.findText("Çok kolay.") != nullptr; }));
+    ASSERT_TRUE(app.waitFor("answer1"));
+    EXPECT_TRUE(app.findText("Tanıştığımıza sevindim"));
     app.screenshot("chat-after-answer");
-    EXPECT_TRUE(app.find("answer1"));
+
+    // Back leaves for the home screen; the chat, opened once, is found again as it was left.
+    app.key(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor("talkButton"));
+    EXPECT_FALSE(app.find("answer1"));
+    app.tree().home->welcome()->ButtonSohbeteGec();
+    ASSERT_TRUE(app.waitFor("answer1"));
+    EXPECT_TRUE(app.findText("Menüyü göster"));
+}
+
+TEST(ChatJourney, AnEnglishVisitReadsTheEnglishPackage)
+{
+    WindowHarness app;
+    app.tree().state->language()->SetLanguage(LocalizationManagerLurova::kEnglish);
+    app.tree().state->playerData()->AddElementToChatVariableList("language", "1");
+    app.tree().start();
+    app.run(2);
+    app.tree().home->welcome()->ButtonSohbeteGec();
+    ASSERT_TRUE(app.waitFor("answer1", 60));
+    EXPECT_TRUE(app.findText("I am Lurova."));
+    app.screenshot("chat-first-visit-english");
 }
 
 } // namespace

@@ -16,7 +16,7 @@ const char* const kProfile[][2] = {
     {"soyisim", "yıldız"},
     {"cinsiyet", "kadın"},
     {"medeni durum", "bekar"},
-    {"meslek", "mimar"},
+    {"meslek", "kendi işim"},
     {"dogum yili", "1994"},
     {"dogum ayi", "8"},
     {"dogum gunu", "9"},
@@ -60,6 +60,8 @@ struct HomeJourney : WindowHarness {
                 player.AddElementToChatVariableList(name, value);
         player.AddElementToChatVariableList("language", english ? "1" : "0");
         player.datas().energy = 8;
+        // The home screens are where a returning user lands.
+        player.datas().introGosterildi = true;
         tree().start();
         tree().services->economy().setBalance(Currency::Diamonds, 4);
         tree().services->diamondBar()->UpdateBars();

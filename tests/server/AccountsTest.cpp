@@ -8,8 +8,8 @@ namespace {
 
 using server::Json;
 
-struct AccountsTest : testing::Test, ServerFixture {
-    void SetUp() override { startBackend(Backend::SQLite, "the app's key"); }
+struct AccountsTest : testing::TestWithParam<Backend>, ServerFixture {
+    void SetUp() override { startBackend(GetParam(), "the app's key"); }
 
     QString verificationId(const char* phone)
     {
@@ -43,7 +43,7 @@ struct AccountsTest : testing::Test, ServerFixture {
     }
 };
 
-TEST_F(AccountsTest, TheVerificationLinkVerifiesOnceAndTheResetLinkSetsANewPassword)
+TEST_P(AccountsTest, TheVerificationLinkVerifiesOnceAndTheResetLinkSetsANewPassword)
 {
     const Session session = signUp("deniz@lurova.test");
     EXPECT_FALSE(expect(200, "GET", "/auth/user", {}, session.token).value("emailVerified", true));
@@ -66,7 +66,7 @@ TEST_F(AccountsTest, TheVerificationLinkVerifiesOnceAndTheResetLinkSetsANewPassw
     expect(200, "POST", "/auth/signin", R"({"email": "deniz@lurova.test", "password": "yeni sifre"})");
 }
 
-TEST_F(AccountsTest, GuessingPasswordsAndCodesIsThrottled)
+TEST_P(AccountsTest, GuessingPasswordsAndCodesIsThrottled)
 {
     signUp("can@lurova.test");
     for (int attempt = 0; attempt < 5; ++attempt)
@@ -80,7 +80,7 @@ TEST_F(AccountsTest, GuessingPasswordsAndCodesIsThrottled)
     expect(429, "POST", "/auth/phone/signin", codeBody(id, code));
 }
 
-TEST_F(AccountsTest, APhoneCodeSignsInAndLinksAndTheLastProviderStays)
+TEST_P(AccountsTest, APhoneCodeSignsInAndLinksAndTheLastProviderStays)
 {
     const QString id = verificationId("+905551112233");
     const Json signedIn = expect(200, "POST", "/auth/phone/signin", codeBody(id, lastCode()));
@@ -99,7 +99,7 @@ TEST_F(AccountsTest, APhoneCodeSignsInAndLinksAndTheLastProviderStays)
     EXPECT_EQ(providers(token), QStringList{"password"});
 }
 
-TEST_F(AccountsTest, LocalProvidersAcceptOnlyCredentialsOfTheAppsOwnKey)
+TEST_P(AccountsTest, LocalProvidersAcceptOnlyCredentialsOfTheAppsOwnKey)
 {
     const Json first =
         expect(200, "POST", "/auth/local", localBody("google.com", "Ece@Gmail.com", "the app's key"));
@@ -123,7 +123,7 @@ TEST_F(AccountsTest, LocalProvidersAcceptOnlyCredentialsOfTheAppsOwnKey)
     expect(403, "POST", "/auth/local", localBody("google.com", "ece@gmail.com", "the app's key"));
 }
 
-TEST_F(AccountsTest, TokensAndCodesExpire)
+TEST_P(AccountsTest, TokensAndCodesExpire)
 {
     qint64 now = 1781000000000;
     service.reset();
@@ -141,7 +141,7 @@ TEST_F(AccountsTest, TokensAndCodesExpire)
     expect(401, "GET", "/auth/user", {}, session.token);
 }
 
-TEST_F(AccountsTest, DeletingAnAccountEndsItsSessionsAndKeepsItsRecord)
+TEST_P(AccountsTest, DeletingAnAccountEndsItsSessionsAndKeepsItsRecord)
 {
     const Session session = signInAnonymously();
     expect(200, "PUT", "/db/Users/" + session.uid.toUtf8(), R"({"energy": 2})", session.token);
@@ -151,6 +151,8 @@ TEST_F(AccountsTest, DeletingAnAccountEndsItsSessionsAndKeepsItsRecord)
     expect(200, "POST", "/auth/anonymous", {}, session.token);
     EXPECT_EQ(service->api().tree().read({{"Users", session.uid}}).dump(), R"({"energy":2})");
 }
+
+INSTANTIATE_TEST_SUITE_P(, AccountsTest, testing::Values(Backend::SQLite, Backend::PostgreSQL), backendName);
 
 } // namespace
 } // namespace lurova::test

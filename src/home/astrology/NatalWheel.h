@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace lurova {
 
@@ -13,12 +14,14 @@ class CurrentPlayerData;
 
 class NatalWheel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
 
 public:
     NatalWheel(AstrologyLookups& lookups, Http& http, CurrentPlayerData& player, QObject* parent = nullptr);
 
     // From the birth variables; the zone is that of the birth place on the birth date.
-    void AstrologyWheelChart();
+    Q_INVOKABLE void AstrologyWheelChart();
     void DownloadWheelChart(const QUrl& url);
 
     const QImage& wheelChartSprite() const { return m_wheelChartSprite; }

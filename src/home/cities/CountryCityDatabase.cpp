@@ -84,6 +84,13 @@ CountryCityDatabase CountryCityDatabase::load(const QString& folder)
     return database;
 }
 
+std::shared_ptr<const CountryCityDatabase> CountryCityDatabase::shared()
+{
+    static const std::shared_ptr<const CountryCityDatabase> database =
+        std::make_shared<const CountryCityDatabase>(load());
+    return database;
+}
+
 const CountryCityDatabase::City* CountryCityDatabase::nearest(double latitude, double longitude) const
 {
     constexpr double radian = std::numbers::pi / 180;

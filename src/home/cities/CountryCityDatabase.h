@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace lurova {
@@ -33,6 +34,8 @@ struct CountryCityDatabase {
     static QString systemFolder();
     // Empty when the city table cannot be read; a missing country or region name leaves that field empty.
     static CountryCityDatabase load(const QString& folder = systemFolder());
+    // The system's list, read once for the whole run of the program.
+    static std::shared_ptr<const CountryCityDatabase> shared();
     // The listed city nearest to a point, or none for an empty list.
     const City* nearest(double latitude, double longitude) const;
 };

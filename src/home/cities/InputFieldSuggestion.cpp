@@ -113,6 +113,8 @@ void InputFieldSuggestion::ValueChanged(const QString& text)
 void InputFieldSuggestion::apply(std::vector<City> found, const QString& typed)
 {
     m_cities = std::move(found);
+    // Allowed again before an exact match is chosen, so that the choice hides them as a tap would.
+    m_suggest = true;
     if (m_activeOnScreen) {
         const QString wanted = exactForm(typed);
         for (size_t index = 0; index < m_cities.size(); ++index)
@@ -121,7 +123,6 @@ void InputFieldSuggestion::apply(std::vector<City> found, const QString& typed)
                 break;
             }
     }
-    m_suggest = true;
     emit suggestionsChanged();
     emit searched();
 }

@@ -24,6 +24,7 @@ class InputFieldSuggestion : public QObject {
     Q_PROPERTY(QStringList labels READ labels NOTIFY suggestionsChanged)
     Q_PROPERTY(bool shown READ shown NOTIFY suggestionsChanged)
     Q_PROPERTY(QString selectedName READ selectedName NOTIFY selectedChanged)
+    Q_PROPERTY(lurova::InputFieldSuggestion::DefaultPosition defaultPosition MEMBER defaultPosition CONSTANT)
 
 public:
     enum class DefaultPosition { alt = 0, ust = 1 };

@@ -127,6 +127,11 @@ Routine OpenWeatherApi::StartLocal(bool foreToUseGecodeAPI)
     m_position.stop();
 }
 
+void OpenWeatherApi::locate(bool forced)
+{
+    m_locating.start(StartLocal(forced));
+}
+
 void OpenWeatherApi::WeatherApiRequest()
 {
     m_player.AddElementToChatVariableList("gps izin", "evet");

@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -36,6 +37,8 @@ struct WeatherGeoApisVariables {
 
 class OpenWeatherApi : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
 
 public:
     enum class Mode { publish = 0, debug = 1 };
@@ -51,6 +54,8 @@ public:
 
     // The location routine; `foreToUseGecodeAPI` asks for the area name however little the user moved.
     Routine StartLocal(bool foreToUseGecodeAPI);
+    // Runs the routine on this object's own slot; a routine still running is replaced.
+    Q_INVOKABLE void locate(bool forced);
     void WeatherApiRequest();
     void GoogleReverseGeocodingApiRequest();
 
@@ -81,6 +86,7 @@ private:
     CurrentPlayerData& m_player;
     PositionSource& m_position;
     std::shared_ptr<const CountryCityDatabase> m_cities;
+    RoutineSlot m_locating;
 };
 
 } // namespace lurova

@@ -129,6 +129,7 @@ TEST_F(CitySuggestionsTest, AnExactTypedNameSelectsWithoutATapAndCityNamesAreNev
     type("LEO");
     ASSERT_TRUE(field->selectedCity());
     EXPECT_EQ(field->selectedCity()->iso2, "BF");
+    EXPECT_FALSE(field->shown());
     EXPECT_EQ(player.GetChatVariableValue("dogum sehri"), "leo");
 
     // After the first run only the selection is kept.

@@ -1,0 +1,461 @@
+#include "home/onboarding/FirstWelcomeScreenManager.h"
+
+#include "core/CurrentPlayerData.h"
+#include "core/LocalizationManagerLurova.h"
+#include "platform/Clock.h"
+#include "platform/FrameLoop.h"
+#include "platform/Random.h"
+#include "templates/ChatVariables.h"
+#include "templates/zodiac/Burc.h"
+
+#include <QDebug>
+#include <QRegularExpression>
+
+namespace lurova {
+
+namespace {
+
+const QString kFirstLabel = QStringLiteral("hosgeldin");
+const QString kLastLabel = QStringLiteral("son");
+const QString kLastSetupLabel = QStringLiteral("hosgeldin5");
+
+bool isInput(const TerminalSohbet* entry)
+{
+    return entry && entry->popUpIndex != 0;
+}
+
+QString special(const TerminalSohbet* entry)
+{
+    return entry ? entry->ozelKontrol : QString();
+}
+
+// The number of an English month name of the date wheel; 0 for anything else.
+int englishMonth(const QString& name)
+{
+    static const QStringList months = {"january", "february", "march",     "april",   "may",      "june",
+                                       "july",    "august",   "september", "october", "november", "december"};
+    return static_cast<int>(months.indexOf(name.trimmed().toLower())) + 1;
+}
+
+// The wheels of the choice pages, by the variable that they fill. Every English choice has its Turkish pair
+// in the profile's translation table, so that the stored value is the same in both languages.
+struct ChoiceList {
+    const char* variable;
+    QStringList turkish;
+    QStringList english;
+};
+
+const ChoiceList kChoiceLists[] = {
+    {"cinsiyet", {"Kadın", "Erkek", "Belirtmek istemiyorum"}, {"Woman", "Man", "Prefer not to say"}},
+    {"medeni durum",
+     {"Bekar", "İlişkisi var", "Nişanlı", "Evli", "Boşanmış"},
+     {"Single", "In a relationship", "Engaged", "Married", "Divorced"}},
+    {"meslek",
+     {"Öğrenci", "Çalışıyorum", "Kendi işim", "Ev işleri", "Emekli", "İş arıyorum"},
+     {"Student", "Working", "Self-employed", "Homemaking", "Retired", "Looking for work"}},
+};
+
+} // namespace
+
+QStringList FirstWelcomeScreenManager::choices() const
+{
+    if (!m_sohbet)
+        return {};
+    for (const ChoiceList& list : kChoiceLists)
+        if (m_sohbet->ayarlanacakDegisken == QLatin1String(list.variable))
+            return m_language.IsTurkish() ? list.turkish : list.english;
+    return {};
+}
+
+FirstWelcomeScreenManager::FirstWelcomeScreenManager(FrameLoop& loop, const Clock& clock, Random& random,
+                                                     CurrentPlayerData& player,
+                                                     const ChatVariables& chatVariables,
+                                                     const LocalizationManagerLurova& language,
+                                                     std::vector<TerminalSohbet> script)
+    : m_loop(loop), m_clock(clock), m_random(random), m_player(player), m_chatVariables(chatVariables),
+      m_language(language), m_script(std::move(script)),
+      m_datePicker(loop, language, kEarliestBirthYear, clock.today().year() + 1, kWheelItemHeight),
+      m_choicePicker(loop, kWheelItemHeight), m_timeSelecter(loop)
+{
+    connect(&m_datePicker, &WheelDatePicker::ValueChange, this, [this] {
+        if (m_inputShown && pageKind() == datePage)
+            dateChanged(m_datePicker.year.CurrentValue(), m_datePicker.month.CurrentValue(),
+                        m_datePicker.day.CurrentValue());
+    });
+    connect(&m_timeSelecter, &TimeSelecter::changed, this, [this] {
+        if (m_inputShown && pageKind() == timePage)
+            timeChanged(m_timeSelecter.hour(), m_timeSelecter.minute());
+    });
+    connect(&m_choicePicker, &WheelStringListPicker::ValueChange, this, [this] {
+        if (m_inputShown && pageKind() == choicePage)
+            ChoiceButton(m_choicePicker.wheel.CurrentValue());
+    });
+    // One input page per label of an input entry, in the order of the script.
+    QStringList inputLabels;
+    for (const TerminalSohbet& entry : m_script)
+        if (entry.popUpIndex != 0 && !inputLabels.contains(entry.etiket))
+            inputLabels << entry.etiket;
+    m_inputPageCount = static_cast<int>(inputLabels.size());
+}
+
+void FirstWelcomeScreenManager::open()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    m_active = true;
+    m_oncekiSohbetEtiket.clear();
+    // A random order, fixed for the run: ties between entries fall the same way every time.
+    std::vector<TerminalSohbet> pool = m_script;
+    while (!pool.empty()) {
+        const int index = m_random.integer(0, std::ssize(pool));
+        m_terminalSohbetleri.push_back(std::move(pool[index]));
+        pool.erase(pool.begin() + index);
+    }
+    m_buttonsShown = false;
+    m_player.datas().dahaOnceGeldi = false;
+    SohbetSonu(kFirstLabel);
+}
+
+EntryPicker::Facts FirstWelcomeScreenManager::facts() const
+{
+    EntryPicker::Facts facts;
+    facts.variable = [this](const QString& name) { return m_player.GetChatVariableValue(name); };
+    facts.age = savedInt(QStringLiteral("yas"));
+    facts.dayGap = savedInt(QStringLiteral("gun farki"));
+    facts.hour = m_clock.now().time().hour();
+    return facts;
+}
+
+void FirstWelcomeScreenManager::SohbetSonu(const QString& label)
+{
+    const bool mayAppend = !m_sohbet || m_sohbet->popUpIndex == 0;
+    const TerminalSohbet* entry = m_picker.FindSohbet(label, facts(), m_language.language());
+    if (!entry || entry->AciklamaByLanguage(m_language.language()).empty()) {
+        // A script fault: rather than freeze on an empty screen, hand over to the home screen.
+        qWarning().noquote() << "The interview has no entry for" << label << "; it ends here.";
+        end();
+        return;
+    }
+    m_sohbet = entry;
+    m_kaydedilecekDegiskenAdi = entry->ayarlanacakDegisken;
+    m_kaydedilecekDegiskenDegeri.clear();
+
+    const auto& lines = entry->AciklamaByLanguage(m_language.language());
+    m_aciklama = m_chatVariables.OrtakButonlar(lines[m_random.integer(0, std::ssize(lines))]);
+
+    if (isInput(entry)) {
+        m_skipSohbetButtonActivate.stop();
+        m_skipSohbet.stop();
+        m_skipShown = false;
+        m_screenText = m_aciklama;
+        m_ekrandakiSohbetSayisi = 0;
+        m_inputShown = true;
+        m_buttonsShown = true;
+        if (entry->popUpIndex == choicePage)
+            m_choicePicker.setValues(choices());
+        m_pagePull.start(pullPageValues());
+    } else {
+        m_skipSohbetButtonActivate.start(showSkipButtonLater());
+        double wait = 0;
+        if (mayAppend && m_ekrandakiSohbetSayisi == 0 && label != QLatin1String("merhaba") &&
+            label != kFirstLabel) {
+            m_screenText += QStringLiteral("\n\n") + m_aciklama;
+            m_ekrandakiSohbetSayisi = 1;
+            wait = m_random.real(kAppendWaitMin, kAppendWaitMax);
+        } else {
+            m_screenText = m_aciklama;
+            m_ekrandakiSohbetSayisi = 0;
+            wait = m_random.real(kReplaceWaitMin, kReplaceWaitMax);
+        }
+        if (label == kLastSetupLabel) {
+            m_kurulumBarProgress = -1;
+            m_setupBar.stop();
+            m_skipSohbet.start(SkipSohbet(kLastSetupWait));
+        } else {
+            m_skipSohbet.start(SkipSohbet(wait * static_cast<double>(entry->metinGecikmeCarpani)));
+            if (m_kurulumBarProgress != -1) {
+                ++m_kurulumBarProgress;
+                m_setupBar.start(
+                    growSetupBar(m_setupBarScale, double(m_kurulumBarProgress) / double(kSetupSteps)));
+            }
+        }
+        m_inputShown = false;
+        m_buttonsShown = false;
+    }
+
+    const QString action = special(entry);
+    if (action == QLatin1String("logoAktif"))
+        m_logoActive = true;
+    else if (action == QLatin1String("soyisim kontrol"))
+        SoyisimKontrol();
+    else if (action == QLatin1String("start gps"))
+        m_startLocalazation.start(StartLocalazation());
+    emit changed();
+}
+
+void FirstWelcomeScreenManager::SohbetSonu(bool next)
+{
+    if (next) {
+        if (m_sohbet)
+            SohbetSonu(m_sohbet->aranacakEtiket);
+        return;
+    }
+    if (m_oncekiSohbetEtiket.isEmpty())
+        return;
+    const QString label = m_oncekiSohbetEtiket.takeLast();
+    SohbetSonu(label);
+}
+
+Routine FirstWelcomeScreenManager::SkipSohbet(double wait)
+{
+    if (label() == kLastLabel) {
+        qDebug() << "çıkıyor";
+        co_await m_loop.seconds(wait);
+        end();
+        co_return;
+    }
+    co_await m_loop.seconds(wait);
+    SohbetSonu(true);
+}
+
+Routine FirstWelcomeScreenManager::showSkipButtonLater()
+{
+    co_await m_loop.seconds(kSkipButtonDelay);
+    m_skipShown = true;
+    emit changed();
+}
+
+Routine FirstWelcomeScreenManager::growSetupBar(double from, double to)
+{
+    co_await m_loop.over(0.35, [this, from, to](double t) {
+        m_setupBarScale = from + (to - from) * t;
+        emit changed();
+    });
+}
+
+void FirstWelcomeScreenManager::SkipSohbetButton()
+{
+    if (!m_sohbet || isInput(m_sohbet) || m_ended)
+        return;
+    m_skipSohbet.start(SkipSohbet(0));
+}
+
+void FirstWelcomeScreenManager::ChangePage(bool next)
+{
+    // A press during the slide, or while the location page is locked, would put pages and script out of step.
+    if (m_changeButtonDeactivated > 0 || m_changing || !isInput(m_sohbet) || m_ended)
+        return;
+    m_pageChange.start(changePage(next));
+}
+
+Routine FirstWelcomeScreenManager::changePage(bool next)
+{
+    m_changing = true;
+    emit changed();
+    if (next && special(m_sohbet) == QLatin1String("astroloji api")) {
+        m_buttonsShown = false;
+        emit changed();
+        co_await lookUpBirth();
+        m_buttonsShown = true;
+        emit changed();
+    }
+    const bool startGps = special(m_sohbet) == QLatin1String("start gps");
+    const bool moves = !next || !m_kaydedilecekDegiskenDegeri.isEmpty() || startGps;
+    if (!moves) {
+        m_changing = false;
+        emit changed();
+        co_return;
+    }
+    if (special(m_sohbet) == QLatin1String("gun kontrol"))
+        BurcVeYasKayit();
+    if (next)
+        m_oncekiSohbetEtiket << m_sohbet->etiket;
+
+    const double out = next ? -kSlideDistance : kSlideDistance;
+    co_await m_loop.over(kSlideSeconds, [this, out](double t) {
+        m_contentX = out * t;
+        emit changed();
+    });
+    if (next) {
+        if (!m_kaydedilecekDegiskenDegeri.isEmpty() && !m_kaydedilecekDegiskenAdi.isEmpty())
+            m_player.AddElementToChatVariableList(m_kaydedilecekDegiskenAdi, m_kaydedilecekDegiskenDegeri);
+        m_kaydedilecekDegiskenDegeri.clear();
+        if (m_pageNumber < m_inputPageCount - 1)
+            ++m_pageNumber;
+    } else if (m_pageNumber > 0) {
+        --m_pageNumber;
+    }
+    m_inputShown = false;
+    SohbetSonu(next);
+    // The slide back in runs alongside the next entry.
+    m_changing = false;
+    const double in = -out;
+    co_await m_loop.over(kSlideSeconds, [this, in](double t) {
+        m_contentX = in * (1 - t);
+        emit changed();
+    });
+}
+
+Routine FirstWelcomeScreenManager::lookUpBirth()
+{
+    BirthMoment birth;
+    birth.hour = variableInt(QStringLiteral("dogum saati"));
+    birth.minute = variableInt(QStringLiteral("dogum dakikasi"));
+    birth.day = variableInt(QStringLiteral("dogum gunu"));
+    birth.month = variableInt(QStringLiteral("dogum ayi"));
+    birth.year = variableInt(QStringLiteral("dogum yili"));
+    birth.latitude = variableCoordinate(QStringLiteral("dogum sehri enlem"));
+    birth.longitude = variableCoordinate(QStringLiteral("dogum sehri boylam"));
+    if (!m_lookups)
+        co_return;
+    // Each look-up is given a limit: a service that is down never holds the interview.
+    auto ascendantDone = std::make_shared<bool>(false);
+    m_lookups->AstrologyApiRequestAscendant(birth, this, [ascendantDone](bool) { *ascendantDone = true; });
+    co_await m_loop.until([ascendantDone] { return *ascendantDone; }, kLookupLimit);
+    auto moonDone = std::make_shared<bool>(false);
+    m_lookups->AstrologyApiRequestMoonSign(birth, this, [moonDone](bool) { *moonDone = true; });
+    co_await m_loop.until([moonDone] { return *moonDone; }, kLookupLimit);
+}
+
+Routine FirstWelcomeScreenManager::pullPageValues()
+{
+    co_await m_loop.endOfFrame();
+    switch (pageKind()) {
+    case datePage:
+        m_datePicker.refreshLanguage();
+        dateChanged(m_datePicker.year.CurrentValue(), m_datePicker.month.CurrentValue(),
+                    m_datePicker.day.CurrentValue());
+        break;
+    case timePage:
+        timeChanged(m_timeSelecter.hour(), m_timeSelecter.minute());
+        break;
+    case choicePage:
+        ChoiceButton(m_choicePicker.wheel.CurrentValue());
+        break;
+    default:
+        break;
+    }
+}
+
+Routine FirstWelcomeScreenManager::StartLocalazation()
+{
+    m_changeButtonDeactivated = kLocationLockSeconds;
+    emit changed();
+    co_await m_loop.over(kLocationLockSeconds,
+                         [this](double t) { m_changeButtonDeactivated = kLocationLockSeconds * (1 - t); });
+    m_changeButtonDeactivated = 0;
+    m_player.AddElementToChatVariableList(QStringLiteral("gps izin"), QStringLiteral("hayır"));
+    if (m_location)
+        m_location->startLocating(true);
+    emit changed();
+}
+
+void FirstWelcomeScreenManager::setSlotValue(const QString& value)
+{
+    if (m_kaydedilecekDegiskenDegeri == value)
+        return;
+    m_kaydedilecekDegiskenDegeri = value;
+    emit changed();
+}
+
+void FirstWelcomeScreenManager::ChoiceButton(const QString& text)
+{
+    // The translation table pairs the English choices in lower case, as they are stored.
+    setSlotValue(!m_language.IsTurkish() && choices().contains(text) ? toLower(text, Language::English)
+                                                                     : text);
+}
+
+void FirstWelcomeScreenManager::dateChanged(const QString& year, const QString& monthName, const QString& day)
+{
+    setSlotValue(year);
+    int month = ChatVariables::AyiSayiyaCevir(monthName);
+    if (const int english = englishMonth(monthName); english > 0)
+        month = english;
+    m_player.AddElementToChatVariableList(QStringLiteral("dogum yili"), year);
+    m_player.AddElementToChatVariableList(QStringLiteral("dogum ayi"), QString::number(month));
+    m_player.AddElementToChatVariableList(QStringLiteral("dogum gunu"), day);
+}
+
+void FirstWelcomeScreenManager::timeChanged(int hour, int minute)
+{
+    setSlotValue(QString::number(hour));
+    m_player.AddElementToChatVariableList(QStringLiteral("dogum saati"), QString::number(hour));
+    m_player.AddElementToChatVariableList(QStringLiteral("dogum dakikasi"), QString::number(minute));
+}
+
+void FirstWelcomeScreenManager::SoyisimKontrol()
+{
+    const QString surname = m_player.GetChatVariableValue(QStringLiteral("soyisim")).trimmed();
+    if (surname.isEmpty())
+        return;
+    // Whole words only: the surname "can" must not cut into "ali cankaya".
+    const QRegularExpression pattern(QStringLiteral("\\s+%1(?!\\w)").arg(QRegularExpression::escape(surname)),
+                                     QRegularExpression::UseUnicodePropertiesOption);
+    QString name = m_player.GetChatVariableValue(QStringLiteral("isim"));
+    if (!name.contains(pattern))
+        return;
+    name.remove(pattern);
+    m_player.AddElementToChatVariableList(QStringLiteral("isim"), name);
+}
+
+void FirstWelcomeScreenManager::BurcVeYasKayit()
+{
+    const QDateTime now = m_clock.now();
+    m_player.datas().tanismaTarihi = PlayerData::Date(now);
+    const int day = variableInt(QStringLiteral("dogum gunu"));
+    const int month = variableInt(QStringLiteral("dogum ayi"));
+    const int year = variableInt(QStringLiteral("dogum yili"));
+    QDate birth(year, month, day);
+    if (!birth.isValid())
+        birth = QDate(2000, 1, 1);
+    const QDate today = now.date();
+    int age = today.year() - birth.year();
+    if (birth > today.addYears(-age))
+        --age;
+    m_player.AddElementToChatVariableList(QStringLiteral("yas"), QString::number(age));
+    m_player.AddElementToChatVariableList(QStringLiteral("burc"),
+                                          Burc::BurcHesapla(day, month, m_language.language()));
+}
+
+void FirstWelcomeScreenManager::end()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    m_skipSohbet.stop();
+    m_skipSohbetButtonActivate.stop();
+    m_player.datas().introGosterildi = true;
+    m_active = false;
+    emit changed();
+    emit interviewEnded();
+}
+
+int FirstWelcomeScreenManager::variableInt(const QString& name) const
+{
+    bool ok = false;
+    const int value = m_player.GetChatVariableValue(name).trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+int FirstWelcomeScreenManager::savedInt(const QString& name) const
+{
+    for (const auto& variable : m_player.datas().chatDegiskenleri) {
+        if (variable.degiskenAdi == name) {
+            bool ok = false;
+            const int value = variable.degiskenDegeri.trimmed().toInt(&ok);
+            return ok ? value : 0;
+        }
+    }
+    return 0;
+}
+
+double FirstWelcomeScreenManager::variableCoordinate(const QString& name) const
+{
+    // The sign is kept: births west of Greenwich and south of the equator have negative coordinates.
+    bool ok = false;
+    const double value = m_player.GetChatVariableValue(name).trimmed().toDouble(&ok);
+    return ok ? value : 0;
+}
+
+} // namespace lurova

@@ -1,0 +1,198 @@
+// The first-run interview: plays the authored script of short texts on the terminal screen, shows an input
+// page at each input entry, writes the answers into chat variables and hands over to the home screen at the
+// end.
+#pragma once
+
+#include "home/onboarding/BirthLookups.h"
+#include "home/onboarding/EntryPicker.h"
+#include "home/onboarding/TimeSelecter.h"
+#include "home/onboarding/WheelPickers.h"
+#include "platform/Routine.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace lurova {
+
+class Clock;
+class ChatVariables;
+class CurrentPlayerData;
+class FrameLoop;
+class LocalizationManagerLurova;
+class Random;
+
+class FirstWelcomeScreenManager : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(bool active READ active NOTIFY changed)
+    Q_PROPERTY(QString screenText READ screenText NOTIFY changed)
+    Q_PROPERTY(QString label READ label NOTIFY changed)
+    Q_PROPERTY(int pageKind READ pageKind NOTIFY changed)
+    Q_PROPERTY(int pageNumber READ pageNumber NOTIFY changed)
+    Q_PROPERTY(int inputPageCount READ inputPageCount CONSTANT)
+    Q_PROPERTY(bool inputShown READ inputShown NOTIFY changed)
+    Q_PROPERTY(bool buttonsShown READ buttonsShown NOTIFY changed)
+    Q_PROPERTY(bool backShown READ backShown NOTIFY changed)
+    Q_PROPERTY(bool bigContinueShown READ bigContinueShown NOTIFY changed)
+    Q_PROPERTY(bool skipShown READ skipShown NOTIFY changed)
+    Q_PROPERTY(bool setupBarShown READ setupBarShown NOTIFY changed)
+    Q_PROPERTY(double setupBarScale READ setupBarScale NOTIFY changed)
+    Q_PROPERTY(double contentX READ contentX NOTIFY changed)
+    Q_PROPERTY(bool logoActive READ logoActive NOTIFY changed)
+    Q_PROPERTY(bool locked READ locked NOTIFY changed)
+    Q_PROPERTY(QString answer READ answer NOTIFY changed)
+    Q_PROPERTY(QStringList choices READ choices NOTIFY changed)
+    Q_PROPERTY(lurova::WheelDatePicker* datePicker READ datePicker CONSTANT)
+    Q_PROPERTY(lurova::WheelStringListPicker* choicePicker READ choicePicker CONSTANT)
+    Q_PROPERTY(lurova::TimeSelecter* timeSelecter READ timeSelecter CONSTANT)
+
+public:
+    // Page kinds, the `popUpIndex` of an input entry.
+    enum PageKind {
+        textPage = 1,
+        datePage = 2,
+        timePage = 3,
+        cityPage = 4,
+        locationPage = 5,
+        choicePage = 6
+    };
+    Q_ENUM(PageKind)
+
+    static constexpr double kSkipButtonDelay = 1.2;
+    static constexpr double kAppendWaitMin = 1.3, kAppendWaitMax = 2.2;
+    static constexpr double kReplaceWaitMin = 0.7, kReplaceWaitMax = 1.0;
+    static constexpr double kLastSetupWait = 2;
+    static constexpr int kSetupSteps = 5;
+    static constexpr double kSlideSeconds = 0.3;
+    static constexpr double kSlideDistance = 1000;
+    static constexpr double kLocationLockSeconds = 3;
+    // A look-up that has not answered by then is given up, and the interview goes on without its value.
+    static constexpr double kLookupLimit = 12;
+    static constexpr int kEarliestBirthYear = 1920;
+    static constexpr double kWheelItemHeight = 56;
+
+    FirstWelcomeScreenManager(FrameLoop& loop, const Clock& clock, Random& random, CurrentPlayerData& player,
+                              const ChatVariables& chatVariables, const LocalizationManagerLurova& language,
+                              std::vector<TerminalSohbet> script);
+
+    void setLookups(BirthLookups* lookups) { m_lookups = lookups; }
+    void setLocation(LocationStarter* location) { m_location = location; }
+
+    // Opens the panel and begins the script; a second call does nothing.
+    Q_INVOKABLE void open();
+
+    void SohbetSonu(const QString& label);
+    void SohbetSonu(bool next);
+    Q_INVOKABLE void ChangePage(bool next);
+    Q_INVOKABLE void SkipSohbetButton();
+
+    // The answer slot, filled by the input pages.
+    Q_INVOKABLE void setAnswer(const QString& value) { setSlotValue(value); }
+    // A choice of the page's wheel, or a choice button's own label.
+    Q_INVOKABLE void ChoiceButton(const QString& text);
+    // The date wheels turned: the year fills the slot, and the birth date is written at once.
+    Q_INVOKABLE void dateChanged(const QString& year, const QString& monthName, const QString& day);
+    // The birth-time selector moved.
+    Q_INVOKABLE void timeChanged(int hour, int minute);
+
+    WheelDatePicker* datePicker() { return &m_datePicker; }
+    WheelStringListPicker* choicePicker() { return &m_choicePicker; }
+    TimeSelecter* timeSelecter() { return &m_timeSelecter; }
+
+    bool active() const { return m_active; }
+    QString screenText() const { return m_screenText; }
+    QString label() const { return m_sohbet ? m_sohbet->etiket : QString(); }
+    int pageKind() const { return m_sohbet ? m_sohbet->popUpIndex : 0; }
+    int pageNumber() const { return m_pageNumber; }
+    int inputPageCount() const { return m_inputPageCount; }
+    bool inputShown() const { return m_inputShown; }
+    bool buttonsShown() const { return m_buttonsShown; }
+    bool backShown() const { return !m_oncekiSohbetEtiket.isEmpty(); }
+    bool bigContinueShown() const { return m_oncekiSohbetEtiket.isEmpty(); }
+    bool skipShown() const { return m_skipShown; }
+    bool setupBarShown() const { return m_kurulumBarProgress >= 0; }
+    double setupBarScale() const { return m_setupBarScale; }
+    double contentX() const { return m_contentX; }
+    bool logoActive() const { return m_logoActive; }
+    bool locked() const { return m_changeButtonDeactivated > 0 || m_changing; }
+    QString answer() const { return m_kaydedilecekDegiskenDegeri; }
+    // The choices of the wheel on a choice page, in the interface language; stored in Turkish.
+    QStringList choices() const;
+    QString aciklama() const { return m_aciklama; }
+    const TerminalSohbet* sohbet() const { return m_sohbet; }
+    const QStringList& history() const { return m_oncekiSohbetEtiket; }
+    int setupProgress() const { return m_kurulumBarProgress; }
+
+signals:
+    void changed();
+    // The script reached its end: the record says so, and the home screen and the chat take over.
+    void interviewEnded();
+
+private:
+    Routine SkipSohbet(double wait);
+    Routine showSkipButtonLater();
+    Routine changePage(bool next);
+    Routine StartLocalazation();
+    Routine growSetupBar(double from, double to);
+    Routine lookUpBirth();
+    // A page that becomes active reads what its widgets show, before the user touches anything.
+    Routine pullPageValues();
+    void setSlotValue(const QString& value);
+    EntryPicker::Facts facts() const;
+    void SoyisimKontrol();
+    void BurcVeYasKayit();
+    void end();
+    int variableInt(const QString& name) const;
+    int savedInt(const QString& name) const;
+    double variableCoordinate(const QString& name) const;
+
+    FrameLoop& m_loop;
+    const Clock& m_clock;
+    Random& m_random;
+    CurrentPlayerData& m_player;
+    const ChatVariables& m_chatVariables;
+    const LocalizationManagerLurova& m_language;
+    BirthLookups* m_lookups = nullptr;
+    LocationStarter* m_location = nullptr;
+
+    std::vector<TerminalSohbet> m_script;
+    std::vector<TerminalSohbet> m_terminalSohbetleri;
+    EntryPicker m_picker{m_terminalSohbetleri, m_random};
+    // Points into the drawn list, which stays as it is for the whole run.
+    const TerminalSohbet* m_sohbet = nullptr;
+    int m_inputPageCount = 0;
+
+    bool m_started = false;
+    bool m_active = false;
+    bool m_ended = false;
+    QString m_aciklama;
+    QString m_screenText;
+    int m_ekrandakiSohbetSayisi = 0;
+    int m_pageNumber = 0;
+    bool m_inputShown = false;
+    bool m_buttonsShown = false;
+    bool m_skipShown = false;
+    bool m_logoActive = false;
+    int m_kurulumBarProgress = 0;
+    double m_setupBarScale = 0;
+    double m_contentX = 0;
+    bool m_changing = false;
+    QStringList m_oncekiSohbetEtiket;
+    QString m_kaydedilecekDegiskenAdi;
+    QString m_kaydedilecekDegiskenDegeri;
+    double m_changeButtonDeactivated = 0;
+
+    WheelDatePicker m_datePicker;
+    WheelStringListPicker m_choicePicker;
+    TimeSelecter m_timeSelecter;
+
+    RoutineSlot m_pagePull;
+    RoutineSlot m_skipSohbet;
+    RoutineSlot m_skipSohbetButtonActivate;
+    RoutineSlot m_startLocalazation;
+    RoutineSlot m_setupBar;
+    RoutineSlot m_pageChange;
+};
+
+} // namespace lurova

@@ -1,0 +1,252 @@
+// The whole interview on the real script, headless, on a stepped clock.
+#include "app/AppTree.h"
+#include "app/HomeWiring.h"
+#include "app/StateWiring.h"
+#include "support/AppHarness.h"
+#include "templates/zodiac/Burc.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace lurova::test {
+namespace {
+
+class Interview : public testing::Test, public AppHarness {
+protected:
+    FirstWelcomeScreenManager& interview() { return *tree().home->interview(); }
+    CurrentPlayerData& store() { return *tree().state->playerData(); }
+    QString variable(const char* name) { return store().GetChatVariableValue(QString::fromUtf8(name)); }
+
+    // Steps until an input page waits or the interview is over.
+    [[nodiscard]] bool untilInput()
+    {
+        return runUntil(
+            [&] { return (interview().buttonsShown() && !interview().locked()) || !interview().active(); },
+            30);
+    }
+    // Answers each page with `fill` until the page of that kind waits.
+    void reach(int kind, const std::function<void()>& fill)
+    {
+        for (;;) {
+            ASSERT_TRUE(untilInput());
+            if (interview().pageKind() == kind)
+                return;
+            fill();
+            proceed();
+        }
+    }
+    void proceed()
+    {
+        interview().ChangePage(true);
+        ASSERT_TRUE(runUntil([&] { return !interview().locked(); }, 30));
+    }
+    // Answers every page as a user born in Buenos Aires would, in the interface language.
+    void answerEverything(bool turkish)
+    {
+        while (interview().active()) {
+            ASSERT_TRUE(untilInput());
+            if (!interview().active())
+                break;
+            switch (interview().pageKind()) {
+            case FirstWelcomeScreenManager::textPage:
+                interview().setAnswer(interview().label() == "isim-sor" ? "Ayşe Deniz" : "Deniz");
+                break;
+            case FirstWelcomeScreenManager::datePage:
+                interview().dateChanged("1990", turkish ? "Mayıs" : "May", "21");
+                break;
+            case FirstWelcomeScreenManager::timePage:
+                interview().timeChanged(9, 5);
+                break;
+            case FirstWelcomeScreenManager::cityPage:
+                store().AddElementToChatVariableList("dogum sehri enlem", "-34.6037");
+                store().AddElementToChatVariableList("dogum sehri boylam", "-58.3816");
+                interview().setAnswer("Buenos Aires");
+                break;
+            case FirstWelcomeScreenManager::choicePage:
+                interview().ChoiceButton(interview().choices().first());
+                break;
+            default:
+                break;
+            }
+            proceed();
+        }
+    }
+};
+
+// The look-ups record what they were asked; one that never answers shows the time limit.
+class RecordingLookups final : public BirthLookups {
+public:
+    void AstrologyApiRequestAscendant(const BirthMoment& birth, QObject*, Done done) override
+    {
+        asked.push_back(birth);
+        if (answer)
+            done(true);
+    }
+    void AstrologyApiRequestMoonSign(const BirthMoment& birth, QObject*, Done done) override
+    {
+        asked.push_back(birth);
+        if (answer)
+            done(true);
+    }
+    std::vector<BirthMoment> asked;
+    bool answer = true;
+};
+
+TEST_F(Interview, CollectsEveryProfileValueInBothLanguages)
+{
+    for (const bool turkish : {true, false}) {
+        SCOPED_TRACE(turkish ? "Turkish" : "English");
+        dropTree();
+        tree().state->language()->SetLanguage(turkish ? 0 : 1);
+        QSignalSpy ended(&interview(), &FirstWelcomeScreenManager::interviewEnded);
+        interview().open();
+        EXPECT_EQ(interview().label(), "hosgeldin");
+        answerEverything(turkish);
+
+        EXPECT_EQ(ended.count(), 1);
+        EXPECT_TRUE(store().datas().introGosterildi);
+        // The surname is taken off the end of the name, and everything is stored in lower case.
+        EXPECT_EQ(variable("isim"), "ayşe");
+        EXPECT_EQ(variable("soyisim"), "deniz");
+        EXPECT_EQ(variable("dogum gunu"), "21");
+        EXPECT_EQ(variable("dogum ayi"), "5");
+        EXPECT_EQ(variable("dogum yili"), "1990");
+        EXPECT_EQ(variable("dogum saati"), "9");
+        EXPECT_EQ(variable("dogum dakikasi"), "5");
+        EXPECT_EQ(variable("dogum sehri"), "buenos aires");
+        EXPECT_EQ(variable("burc"), turkish ? "ikizler" : "gemini");
+        EXPECT_EQ(variable("yas"), "36");
+        // English choices are stored as their Turkish pairs.
+        EXPECT_EQ(variable("cinsiyet"), "kadın");
+        EXPECT_EQ(variable("medeni durum"), "bekar");
+        EXPECT_EQ(variable("meslek"), "öğrenci");
+        EXPECT_EQ(variable("gps izin"), "hayır");
+    }
+}
+
+TEST_F(Interview, PacesTextsAndFillsTheSetupBar)
+{
+    interview().open();
+    // "hosgeldin" replaces the screen; the next text is appended; the third starts a fresh screen.
+    const QString first = interview().screenText();
+    ASSERT_TRUE(runUntil([&] { return interview().label() == "hosgeldin2"; }, 1.01));
+    EXPECT_TRUE(interview().screenText().startsWith(first + "\n\n"));
+    EXPECT_EQ(interview().setupProgress(), 2);
+    EXPECT_FALSE(interview().skipShown());
+    ASSERT_TRUE(runUntil([&] { return interview().skipShown(); }, 1.3));
+    // Skip moves on at the next frame.
+    interview().SkipSohbetButton();
+    step();
+    EXPECT_EQ(interview().label(), "hosgeldin3");
+    EXPECT_EQ(interview().screenText(), interview().aciklama());
+    ASSERT_TRUE(runUntil([&] { return interview().label() == "hosgeldin5"; }, 10));
+    EXPECT_FALSE(interview().setupBarShown());
+    // The last setup text waits exactly two seconds.
+    EXPECT_FALSE(runUntil([&] { return interview().label() != "hosgeldin5"; }, 1.9));
+    EXPECT_TRUE(runUntil([&] { return interview().label() != "hosgeldin5"; }, 0.2));
+}
+
+TEST_F(Interview, BackReturnsToTheEarlierPageAndKeepsItsAnswer)
+{
+    interview().open();
+    ASSERT_TRUE(untilInput());
+    ASSERT_EQ(interview().label(), "isim-sor");
+    EXPECT_TRUE(interview().bigContinueShown());
+    // Continue without an answer stays on the page.
+    proceed();
+    EXPECT_EQ(interview().label(), "isim-sor");
+    interview().setAnswer("Ali");
+    // A double press moves one page only.
+    interview().ChangePage(true);
+    interview().ChangePage(true);
+    ASSERT_TRUE(untilInput());
+    EXPECT_EQ(interview().label(), "soyisim-sor");
+    EXPECT_EQ(interview().pageNumber(), 1);
+    EXPECT_TRUE(interview().backShown());
+    interview().ChangePage(false);
+    ASSERT_TRUE(runUntil([&] { return !interview().locked(); }));
+    EXPECT_EQ(interview().label(), "isim-sor");
+    EXPECT_EQ(interview().pageNumber(), 0);
+    EXPECT_EQ(variable("isim"), "ali");
+    EXPECT_TRUE(interview().history().isEmpty());
+}
+
+TEST_F(Interview, SurnameIsRemovedAsAWholeWordOnly)
+{
+    struct Case {
+        const char* name;
+        const char* surname;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"ali veli", "veli", "ali"}, Case{"ali", "veli", "ali"},
+                          Case{"ali velioğlu", "veli", "ali velioğlu"}}) {
+        SCOPED_TRACE(c.name);
+        dropTree();
+        interview().open();
+        ASSERT_TRUE(untilInput());
+        interview().setAnswer(c.name);
+        proceed();
+        ASSERT_TRUE(untilInput());
+        interview().setAnswer(c.surname);
+        proceed();
+        ASSERT_TRUE(untilInput());
+        EXPECT_EQ(variable("isim"), c.expected);
+    }
+}
+
+TEST_F(Interview, AnImpossibleBirthDateGivesTheAgeOfTheYear2000)
+{
+    interview().open();
+    reach(FirstWelcomeScreenManager::datePage, [&] { interview().setAnswer("Ali"); });
+    interview().dateChanged("1990", "Şubat", "31");
+    proceed();
+    EXPECT_EQ(variable("yas"), "26");
+    EXPECT_EQ(variable("burc"), Burc::BurcHesapla(31, 2, Language::Turkish));
+}
+
+TEST_F(Interview, LookUpsGetSignedCoordinatesAndAServiceThatIsDownDoesNotHoldTheInterview)
+{
+    RecordingLookups lookups;
+    lookups.answer = false;
+    interview().setLookups(&lookups);
+    interview().open();
+    reach(FirstWelcomeScreenManager::cityPage, [&] {
+        if (interview().pageKind() == FirstWelcomeScreenManager::datePage)
+            interview().dateChanged("1985", "Mart", "5");
+        else if (interview().pageKind() == FirstWelcomeScreenManager::timePage)
+            interview().timeChanged(23, 59);
+        else
+            interview().setAnswer("x");
+    });
+    store().AddElementToChatVariableList("dogum sehri enlem", "-33.9249");
+    store().AddElementToChatVariableList("dogum sehri boylam", "18.4241");
+    interview().setAnswer("Cape Town");
+    interview().ChangePage(true);
+    step();
+    EXPECT_FALSE(interview().buttonsShown());
+    ASSERT_TRUE(runUntil([&] { return interview().pageKind() == FirstWelcomeScreenManager::choicePage; },
+                         3 * FirstWelcomeScreenManager::kLookupLimit));
+    ASSERT_EQ(lookups.asked.size(), 2u);
+    const BirthMoment& birth = lookups.asked[0];
+    EXPECT_EQ(std::tuple(birth.day, birth.month, birth.year, birth.hour, birth.minute),
+              std::tuple(5, 3, 1985, 23, 59));
+    EXPECT_DOUBLE_EQ(birth.latitude, -33.9249);
+    EXPECT_DOUBLE_EQ(birth.longitude, 18.4241);
+}
+
+TEST_F(Interview, TheLocationPageIsLockedForThreeSecondsThenNeedsNoAnswer)
+{
+    interview().open();
+    reach(FirstWelcomeScreenManager::locationPage,
+          [&] { interview().setAnswer(interview().choices().value(0, "1990")); });
+    interview().ChangePage(true);
+    step();
+    EXPECT_EQ(interview().label(), "konum-sor");
+    ASSERT_TRUE(runUntil([&] { return !interview().locked(); }, 3.1));
+    interview().ChangePage(true);
+    ASSERT_TRUE(runUntil([&] { return interview().label() == "son1"; }, 2));
+}
+
+} // namespace
+} // namespace lurova::test

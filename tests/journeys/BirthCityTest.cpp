@@ -1,0 +1,53 @@
+// The birth-city field over the real world list: typed, offered, tapped and stored.
+#include "app/AppTree.h"
+#include "app/HomeWiring.h"
+#include "app/StateWiring.h"
+#include "support/WindowHarness.h"
+
+namespace lurova::test {
+namespace {
+
+const char* const kField = R"(
+import QtQuick
+import Lurova.Kit
+import Lurova.Home
+
+Item {
+    id: root
+    required property InputFieldSuggestion field
+    anchors.fill: parent
+    Rectangle { anchors.fill: parent; color: Theme.night }
+
+    Column {
+        x: Theme.margin
+        y: 420
+        width: parent.width - 2 * Theme.margin
+        spacing: Theme.gap
+        Title { text: Tr.t("Nerede doğdun?", "Where were you born?") }
+        BirthCityField { width: parent.width; field: root.field }
+    }
+})";
+
+struct BirthCityTest : testing::Test, WindowHarness {};
+
+TEST_F(BirthCityTest, TypingOffersTheLargerCitiesAndATapStoresTheChoice)
+{
+    AppTree& app = tree();
+    InputFieldSuggestion* field = app.home->birthCity();
+    show(kField, {{"field", QVariant::fromValue(field)}});
+    tap("birthCity");
+    type("sanli");
+    ASSERT_TRUE(waitFor("suggestion0"));
+    screenshot("birth-city-suggestions");
+    EXPECT_EQ(field->labels().first(), "TR, Şanlıurfa");
+
+    tap("suggestion0");
+    run(0.5);
+    EXPECT_FALSE(find("suggestion0"));
+    EXPECT_EQ(app.state->playerData()->GetChatVariableValue("dogum sehri"), "şanlıurfa");
+    EXPECT_EQ(app.state->playerData()->GetChatVariableValue("dogum sehri enlem"), "37.16708");
+    screenshot("birth-city-chosen");
+}
+
+} // namespace
+} // namespace lurova::test
