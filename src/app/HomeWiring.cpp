@@ -39,7 +39,9 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
       m_explanations(m_settings, *state.playerData(), *state.language(), state.chatVariables(), state.saves(),
                      platform.loop, platform.random),
       m_profile(*state.playerData(), *state.language(), m_settings, m_preferences, m_welcome, m_info,
-                m_astrology, m_birthCity, platform.clock)
+                m_astrology, m_birthCity, platform.clock),
+      m_quickMenu(m_settings, m_preferences, *state.playerData(), *state.language(), *services.goldBar(),
+                  *services.diamondBar(), m_welcome)
 {
     m_explanations.start();
     m_info.setAstrology(&m_astrology);
@@ -99,6 +101,7 @@ void HomeWiring::lookUpSigns(const BirthValues& birth)
 
 void HomeWiring::setChat(HomeChat* chat)
 {
+    m_quickMenu.setChat(chat);
     m_welcome.setChat(chat);
     m_suggestions.setChat(chat);
 }

@@ -10,6 +10,7 @@
 #include "home/location/PositionSource.h"
 #include "home/menus/FalHakkiManager.h"
 #include "home/menus/FalOyunOner.h"
+#include "home/menus/HizliFalOyunManager.h"
 #include "home/onboarding/FirstWelcomeScreenManager.h"
 #include "home/profile/ProfileEditor.h"
 #include "home/texts/OnlineTextsManager.h"
@@ -50,6 +51,7 @@ class HomeWiring : public QObject {
     Q_PROPERTY(lurova::FirstWelcomeScreenManager* interview READ interview CONSTANT)
     Q_PROPERTY(lurova::BilgiEkraniAciklamaPopUp* explanations READ explanations CONSTANT)
     Q_PROPERTY(lurova::ProfileEditor* profile READ profile CONSTANT)
+    Q_PROPERTY(lurova::HizliFalOyunManager* quickMenu READ quickMenu CONSTANT)
 
 public:
     HomeWiring(const Platform& platform, StateWiring& state, ServiceWiring& services, ChatWiring& chat,
@@ -74,6 +76,7 @@ public:
     NatalWheel* natalWheel() { return &m_natalWheel; }
     BilgiEkraniAciklamaPopUp* explanations() { return &m_explanations; }
     ProfileEditor* profile() { return &m_profile; }
+    HizliFalOyunManager* quickMenu() { return &m_quickMenu; }
 
     // Start-up opens it on a first run and waits for its `interviewEnded`.
     FirstWelcomeScreenManager* interview() { return m_interview.get(); }
@@ -99,6 +102,7 @@ private:
     std::unique_ptr<FirstWelcomeScreenManager> m_interview;
     BilgiEkraniAciklamaPopUp m_explanations;
     ProfileEditor m_profile;
+    HizliFalOyunManager m_quickMenu;
     std::unique_ptr<HomeChatLink> m_chatLink;
 };
 

@@ -57,6 +57,7 @@ Item {
         explanations: root.home.explanations
         profileEditor: root.home.profile
         cities: root.home.birthCity
+        quickMenu: root.home.quickMenu
     }
 
     // The top bar

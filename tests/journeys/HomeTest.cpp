@@ -165,6 +165,22 @@ TEST(Home, TheProfileIsEditedAndSaved)
     }
 }
 
+TEST(Home, TheQuickMenuShowsEveryTab)
+{
+    for (const bool english : {false, true}) {
+        HomeJourney app(true, english);
+        app.tap("openQuickMenu");
+        ASSERT_TRUE(app.waitFor("quickMenu", 3));
+        app.run(0.5);
+        EXPECT_TRUE(app.findText(english ? "Coffee Reading" : "Kahve Falı"));
+        app.screenshot(english ? "home-quick-menu-en" : "home-quick-menu-tr");
+        app.tap("quickTabs1");
+        app.run(0.5);
+        EXPECT_TRUE(app.findText(english ? "Wheel Of Luck" : "Şans Çarkı"));
+        app.screenshot(english ? "home-quick-games-en" : "home-quick-games-tr");
+    }
+}
+
 TEST(Home, TalkingToLurovaLeavesTheHomeScreenForTheChat)
 {
     HomeJourney app;
