@@ -1,19 +1,54 @@
 #include "app/HomeWiring.h"
 
 #include "app/ChatWiring.h"
-#include "app/HomeChatLink.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
 #include "core/SettingsAssets.h"
-#include "home/HomeChat.h"
 #include "platform/Platform.h"
 
 namespace lurova {
 
+// The chat engine as the home screens ask it.
+class HomeWiring::EngineChat final : public HomeChat {
+public:
+    EngineChat(ChatManager& chat, HomeWiring& home) : m_chat(chat), m_home(home) {}
+
+    void StartChatManager(bool ozelGunVar) override { m_chat.StartChatManager(ozelGunVar); }
+    void StartChatManager(const QString& mod) override { m_chat.StartChatManager(mod); }
+    void showChatScreen() override
+    {
+        m_chat.SetActive();
+        m_chat.flow().chatIsActive = true;
+    }
+    void setReklamSonuModu(const QString& mod) override
+    {
+        m_chat.flow().reklamSonuModu = mod;
+        m_chat.flowTouched();
+    }
+    void AstrologyWheelChart(int day, int month, int year, int hour, int min, float lat, float lon,
+                             float) override
+    {
+        // The service asks the birth place's own zone for the date itself.
+        m_home.m_astrology.RequestWheelChart(day, month, year, hour, min, lat, lon, &m_home,
+                                             [home = &m_home](std::optional<QUrl> chart) {
+                                                 if (!chart)
+                                                     return;
+                                                 home->m_wheelChart = *chart;
+                                                 emit home->wheelChartChanged();
+                                             });
+    }
+
+private:
+    ChatManager& m_chat;
+    HomeWiring& m_home;
+};
+
 HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiring& services,
                        ChatWiring& chat, PresentationWiring&, InboxWiring&)
-    : m_settings(loadSettingsAsset<BilgiEkraniSettings>(platform.shipped, "BilgiEkraniSettings")),
+    : m_player(*state.playerData()),
+      m_settings(loadSettingsAsset<BilgiEkraniSettings>(platform.shipped, "BilgiEkraniSettings")),
       m_preferences(chat.preferences()),
+      m_astrology(platform.http, platform.settings, platform.server, *state.playerData()),
       m_texts(services.database, *state.language(), m_settings,
               loadSettingsAsset<TopBarSlideData>(platform.shipped, "TopBarSlideData")),
       m_info(*state.playerData(), *state.language(), state.chatVariables(), m_texts, services.database,
@@ -26,8 +61,14 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
       m_fortuneRights(m_settings, m_preferences, *state.playerData(), *state.language(), *services.goldBar(),
                       *services.diamondBar(), m_welcome),
       m_ticker(m_texts, state.chatVariables(), platform.loop, platform.random),
-      m_astrology(platform.http, platform.settings, platform.server, *state.playerData()),
-      m_position(platform.settings), m_birthCity(CountryCityDatabase::shared(), *state.playerData()),
+      m_explanations(m_settings, *state.playerData(), *state.language(), state.chatVariables(), state.saves(),
+                     platform.loop, platform.random),
+      m_citySuggestions(CountryCityDatabase::shared(), *state.playerData()),
+      m_profile(*state.playerData(), *state.language(), m_settings, m_preferences, m_welcome, m_info,
+                m_astrology, m_citySuggestions, platform.clock),
+      m_quickMenu(m_settings, m_preferences, *state.playerData(), *state.language(), *services.goldBar(),
+                  *services.diamondBar(), m_welcome),
+      m_position(platform.settings),
       m_weather(platform.http, platform.settings, platform.loop, platform.clock, *state.playerData(),
                 m_position, CountryCityDatabase::shared()),
       m_natalWheel(m_astrology, platform.http, *state.playerData()),
@@ -36,29 +77,27 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
           *state.language(),
           loadSettingsAsset<std::vector<TerminalSohbet>>(platform.shipped,
                                                          QStringLiteral("TerminalVeritabani")))),
-      m_explanations(m_settings, *state.playerData(), *state.language(), state.chatVariables(), state.saves(),
-                     platform.loop, platform.random),
-      m_profile(*state.playerData(), *state.language(), m_settings, m_preferences, m_welcome, m_info,
-                m_astrology, m_birthCity, platform.clock),
-      m_quickMenu(m_settings, m_preferences, *state.playerData(), *state.language(), *services.goldBar(),
-                  *services.diamondBar(), m_welcome)
+      m_camera(platform.loop, m_cameraDevice, *state.playerData()),
+      m_engineChat(std::make_unique<EngineChat>(*chat.manager(), *this))
 {
     m_explanations.start();
-    m_info.setAstrology(&m_astrology);
     if (m_preferences.gunlukModlarNew.empty())
         m_preferences.gunlukModlarNew = m_preferences.gunlukModlar;
+    m_info.setAstrology(&m_astrology);
+    // The interview asks the astrology service and the position, and takes the chosen birth city as its
+    // answer.
+    m_interview->setLookups(&m_interviewLookups);
+    m_interview->setLocation(&m_weather);
+    m_welcome.onLocationNeeded = [this] { m_weather.locate(false); };
+    connect(&m_citySuggestions, &InputFieldSuggestion::cityForInterview, m_interview.get(),
+            &FirstWelcomeScreenManager::setAnswer);
+    setChat(m_engineChat.get());
     // Once the online texts are in, the page messages are prepared and the profile shown again.
     m_texts.onTextsReady = [this] {
         m_info.KarsilamaMetniAyarla(false);
         m_profile.SetTextsOfInputObjects();
         m_welcome.refreshSummary();
     };
-    m_welcome.onGraphsNeeded = [this](const BirthValues& birth) {
-        m_info.AstrologyGraphsRequest(birth.day, birth.month, birth.year, birth.hour, birth.minute,
-                                      static_cast<float>(birth.latitude),
-                                      static_cast<float>(birth.longitude));
-    };
-    m_welcome.onAstrologyLookupNeeded = [this](const BirthValues& birth) { lookUpSigns(birth); };
     connect(&m_welcome, &WelcomeScreen::editModeRequested, this, [this](bool on) {
         if (on) {
             m_profile.EditModeOn();
@@ -67,16 +106,36 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
             m_profile.EditModeOff();
         }
     });
-    m_chatLink = std::make_unique<HomeChatLink>(*chat.manager(), m_natalWheel);
-    setChat(m_chatLink.get());
-    // Leaving the chat for a page of the home screen shows that page, which leaves no mode behind.
-    chat.manager()->specialFunctions().setShowPage([this](SpecialFunctions::Page page) {
-        m_welcome.setPage(static_cast<int>(page));
-        m_welcome.SetActive(true, false);
-    });
+    m_welcome.onGraphsNeeded = [this](const BirthValues& birth) {
+        m_info.AstrologyGraphsRequest(birth.day, birth.month, birth.year, birth.hour, birth.minute,
+                                      static_cast<float>(birth.latitude),
+                                      static_cast<float>(birth.longitude));
+    };
+    m_welcome.onAstrologyLookupNeeded = [this](const BirthValues& birth) { lookUpSigns(birth); };
+    chat.showPage = [this](SpecialFunctions::Page page) {
+        showPage(page == SpecialFunctions::Page::inbox           ? 1
+                 : page == SpecialFunctions::Page::fortuneRights ? 2
+                                                                 : 0);
+    };
 }
 
 HomeWiring::~HomeWiring() = default;
+
+void HomeWiring::setChat(HomeChat* chat)
+{
+    m_quickMenu.setChat(chat);
+    m_welcome.setChat(chat);
+    m_suggestions.setChat(chat);
+}
+
+void HomeWiring::showPage(int page)
+{
+    // Leaving the chat for a page of the home screen leaves no mode behind.
+    m_player.AddElementToChatVariableList(QStringLiteral("mod"), QString());
+    m_welcome.showFromChat(page);
+    static const char* const kKeys[] = {"karsilama", "gelenKutusu", "falHaklari"};
+    m_info.KarsilamaMetniAyarla(QString::fromLatin1(kKeys[page]));
+}
 
 void HomeWiring::lookUpSigns(const BirthValues& birth)
 {
@@ -97,13 +156,6 @@ void HomeWiring::lookUpSigns(const BirthValues& birth)
                     m_welcome.refreshSummary();
                 });
         });
-}
-
-void HomeWiring::setChat(HomeChat* chat)
-{
-    m_quickMenu.setChat(chat);
-    m_welcome.setChat(chat);
-    m_suggestions.setChat(chat);
 }
 
 } // namespace lurova

@@ -1,8 +1,12 @@
 // The interview and the home screens.
 #pragma once
 
+#include "home/HomeChat.h"
 #include "home/astrology/AstrologyLookups.h"
+#include "home/astrology/InterviewLookups.h"
 #include "home/astrology/NatalWheel.h"
+#include "home/camera/ProfilePhotoCamera.h"
+#include "home/camera/QtCameraDevice.h"
 #include "home/cities/InputFieldSuggestion.h"
 #include "home/info/BilgiEkraniAciklamaPopUp.h"
 #include "home/info/BilgiEkraniManager.h"
@@ -20,17 +24,14 @@
 #include "model/PreferencesObject.h"
 
 #include <QObject>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
-
-#include <memory>
 
 namespace lurova {
 
-class HomeChatLink;
-
 struct Platform;
+class ChatManager;
 class ChatWiring;
-class HomeChat;
 class InboxWiring;
 class PresentationWiring;
 class ServiceWiring;
@@ -45,20 +46,24 @@ class HomeWiring : public QObject {
     Q_PROPERTY(lurova::FalOyunOner* suggestions READ suggestions CONSTANT)
     Q_PROPERTY(lurova::FalHakkiManager* fortuneRights READ fortuneRights CONSTANT)
     Q_PROPERTY(lurova::TopBarSlideText* ticker READ ticker CONSTANT)
+    Q_PROPERTY(lurova::BilgiEkraniAciklamaPopUp* explanations READ explanations CONSTANT)
+    Q_PROPERTY(lurova::ProfileEditor* profile READ profile CONSTANT)
+    Q_PROPERTY(lurova::HizliFalOyunManager* quickMenu READ quickMenu CONSTANT)
+    Q_PROPERTY(lurova::InputFieldSuggestion* citySuggestions READ citySuggestions CONSTANT)
     Q_PROPERTY(lurova::InputFieldSuggestion* birthCity READ birthCity CONSTANT)
     Q_PROPERTY(lurova::OpenWeatherApi* weather READ weather CONSTANT)
     Q_PROPERTY(lurova::NatalWheel* natalWheel READ natalWheel CONSTANT)
     Q_PROPERTY(lurova::FirstWelcomeScreenManager* interview READ interview CONSTANT)
-    Q_PROPERTY(lurova::BilgiEkraniAciklamaPopUp* explanations READ explanations CONSTANT)
-    Q_PROPERTY(lurova::ProfileEditor* profile READ profile CONSTANT)
-    Q_PROPERTY(lurova::HizliFalOyunManager* quickMenu READ quickMenu CONSTANT)
+    Q_PROPERTY(lurova::ProfilePhotoCamera* camera READ camera CONSTANT)
+    // The user's natal wheel, once the astrology service has drawn it.
+    Q_PROPERTY(QUrl wheelChart READ wheelChart NOTIFY wheelChartChanged)
 
 public:
     HomeWiring(const Platform& platform, StateWiring& state, ServiceWiring& services, ChatWiring& chat,
                PresentationWiring& presentation, InboxWiring& inbox);
     ~HomeWiring() override;
 
-    // The chat engine, once it is built.
+    // Another chat in place of the engine, for the tests.
     void setChat(HomeChat* chat);
 
     WelcomeScreen* welcome() { return &m_welcome; }
@@ -66,44 +71,58 @@ public:
     FalOyunOner* suggestions() { return &m_suggestions; }
     FalHakkiManager* fortuneRights() { return &m_fortuneRights; }
     TopBarSlideText* ticker() { return &m_ticker; }
-    PreferencesObject& preferences() { return m_preferences; }
-    const BilgiEkraniSettings& settings() const { return m_settings; }
-    OnlineTextsManager& onlineTexts() { return m_texts; }
-
-    AstrologyLookups& astrology() { return m_astrology; }
-    InputFieldSuggestion* birthCity() { return &m_birthCity; }
-    OpenWeatherApi* weather() { return &m_weather; }
-    NatalWheel* natalWheel() { return &m_natalWheel; }
     BilgiEkraniAciklamaPopUp* explanations() { return &m_explanations; }
     ProfileEditor* profile() { return &m_profile; }
     HizliFalOyunManager* quickMenu() { return &m_quickMenu; }
-
+    InputFieldSuggestion* citySuggestions() { return &m_citySuggestions; }
+    // The birth-city field of the interview and of the profile share one search.
+    InputFieldSuggestion* birthCity() { return &m_citySuggestions; }
+    OpenWeatherApi* weather() { return &m_weather; }
+    NatalWheel* natalWheel() { return &m_natalWheel; }
     // Start-up opens it on a first run and waits for its `interviewEnded`.
     FirstWelcomeScreenManager* interview() { return m_interview.get(); }
+    // The profile photo opens it; it hands on the photo taken or the file picked.
+    ProfilePhotoCamera* camera() { return &m_camera; }
+    PreferencesObject& preferences() { return m_preferences; }
+    const BilgiEkraniSettings& settings() const { return m_settings; }
+    OnlineTextsManager& onlineTexts() { return m_texts; }
+    AstrologyLookups& astrology() { return m_astrology; }
+    QUrl wheelChart() const { return m_wheelChart; }
+
+signals:
+    void wheelChartChanged();
 
 private:
+    class EngineChat;
+
+    // A chat's function left the chat for one of the home screen's pages.
+    void showPage(int page);
     // Ascendant and moon sign, then the chart's shares, then the summary again.
     void lookUpSigns(const BirthValues& birth);
 
+    CurrentPlayerData& m_player;
     const BilgiEkraniSettings m_settings;
-    // The chat engine's, whose daily quotas the start event replaces.
     PreferencesObject& m_preferences;
+    AstrologyLookups m_astrology;
     OnlineTextsManager m_texts;
     BilgiEkraniManager m_info;
     WelcomeScreen m_welcome;
     FalOyunOner m_suggestions;
     FalHakkiManager m_fortuneRights;
     TopBarSlideText m_ticker;
-    AstrologyLookups m_astrology;
-    DevicePosition m_position;
-    InputFieldSuggestion m_birthCity;
-    OpenWeatherApi m_weather;
-    NatalWheel m_natalWheel;
-    std::unique_ptr<FirstWelcomeScreenManager> m_interview;
     BilgiEkraniAciklamaPopUp m_explanations;
+    InputFieldSuggestion m_citySuggestions;
     ProfileEditor m_profile;
     HizliFalOyunManager m_quickMenu;
-    std::unique_ptr<HomeChatLink> m_chatLink;
+    DevicePosition m_position;
+    OpenWeatherApi m_weather;
+    NatalWheel m_natalWheel;
+    InterviewLookups m_interviewLookups{m_astrology};
+    std::unique_ptr<FirstWelcomeScreenManager> m_interview;
+    QtCameraDevice m_cameraDevice;
+    ProfilePhotoCamera m_camera;
+    std::unique_ptr<EngineChat> m_engineChat;
+    QUrl m_wheelChart;
 };
 
 } // namespace lurova

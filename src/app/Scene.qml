@@ -6,6 +6,7 @@ import Lurova.Core
 import Lurova.Home
 import Lurova.Kit
 import Lurova.Presentation as Presentation
+import Lurova.Readings
 
 Item {
     id: root
@@ -39,9 +40,13 @@ Item {
         scroller: root.services.scroller
     }
     // The conversation as the presentation draws it, while it is the one on screen.
-    Presentation.ChatView { screen: root.presentation.screen }
+    Presentation.ConversationView { screen: root.presentation.screen }
 
     // Readings under and over the chat
+    TarotPanel {
+        anchors.bottom: parent.bottom
+        picker: root.readings.tarot
+    }
 
     // Activity panels
 
@@ -56,8 +61,13 @@ Item {
         ticker: root.home.ticker
         explanations: root.home.explanations
         profileEditor: root.home.profile
-        cities: root.home.birthCity
+        cities: root.home.citySuggestions
         quickMenu: root.home.quickMenu
+    }
+    ProfilePhotoCameraView { camera: root.home.camera }
+    FirstWelcomeScreen {
+        interview: root.home.interview
+        birthCity: root.home.birthCity
     }
 
     // The top bar

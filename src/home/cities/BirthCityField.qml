@@ -19,7 +19,10 @@ Item {
         width: parent.width
         placeholderText: root.placeholderText
         onTextEdited: root.field.ValueChanged(text)
-        Component.onCompleted: text = root.field.text
+        Component.onCompleted: {
+            root.field.activated()
+            text = root.field.text
+        }
     }
 
     Connections {

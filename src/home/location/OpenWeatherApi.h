@@ -5,7 +5,10 @@
 #pragma once
 
 #include "home/cities/CountryCityDatabase.h"
+#include "home/onboarding/BirthLookups.h"
 #include "platform/Routine.h"
+
+#include <utility>
 
 #include <QObject>
 #include <QString>
@@ -35,7 +38,7 @@ struct WeatherGeoApisVariables {
     QString userCurrentCity = "kullanici sehri";
 };
 
-class OpenWeatherApi : public QObject {
+class OpenWeatherApi : public QObject, public LocationStarter {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -56,6 +59,8 @@ public:
     Routine StartLocal(bool foreToUseGecodeAPI);
     // Runs the routine on this object's own slot; a routine still running is replaced.
     Q_INVOKABLE void locate(bool forced);
+    void startLocating(bool forceReverseGeocoding) override { locate(forceReverseGeocoding); }
+    bool takeCheckAgain() override { return std::exchange(checkGpsAgain, false); }
     void WeatherApiRequest();
     void GoogleReverseGeocodingApiRequest();
 

@@ -131,6 +131,8 @@ void WelcomeScreen::StartEvent(bool fadeAnimation)
         m_player.GetChatVariableValue("yukselen").isEmpty())
         if (onAstrologyLookupNeeded)
             onAstrologyLookupNeeded(BirthValues::stored(m_player));
+    if (onLocationNeeded)
+        onLocationNeeded();
     m_texts.GetDatas();
     m_goldBar.UpdateBars();
     m_info.CheckInboxNotificationState();

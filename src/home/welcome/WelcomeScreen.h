@@ -88,6 +88,8 @@ public:
     // is missing, and the birth chart's shares when none are stored.
     std::function<void(const BirthValues&)> onAstrologyLookupNeeded;
     std::function<void(const BirthValues&)> onGraphsNeeded;
+    // The position and weather routine, without forcing the area's name.
+    std::function<void()> onLocationNeeded;
 
     bool ozelGunVar = false;
     // Whether the chat background was shown when the chat was left for a home page.

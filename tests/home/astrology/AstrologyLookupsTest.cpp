@@ -3,6 +3,7 @@
 #include "core/CurrentPlayerData.h"
 #include "core/LocalizationManagerLurova.h"
 #include "core/SaveData.h"
+#include "home/astrology/InterviewLookups.h"
 #include "home/astrology/NatalWheel.h"
 #include "support/FakePlatform.h"
 
@@ -222,6 +223,26 @@ TEST_F(AstrologyLookupsTest, TheWheelIsKeptFromTheBirthVariablesAndAFailedDownlo
     ASSERT_TRUE(runUntil([&] { return http.requests.size() == before + 3; }));
     run(0.1);
     EXPECT_EQ(wheel.wheelChartSprite().size(), QSize(40, 40));
+}
+
+TEST_F(AstrologyLookupsTest, TheInterviewHearsWhetherALookUpCompleted)
+{
+    http.route("/general_ascendant_report", R"({"ascendant":"Scorpio"})");
+    InterviewLookups interview(lookups);
+    const BirthMoment birth{
+        .day = 5, .month = 3, .year = 1990, .hour = 14, .minute = 30, .latitude = -34.6, .longitude = -58.38};
+    std::optional<bool> ascendant;
+    interview.AstrologyApiRequestAscendant(birth, &owner, [&](bool ok) { ascendant = ok; });
+    ASSERT_TRUE(runUntil([&] { return ascendant.has_value(); }));
+    EXPECT_TRUE(*ascendant);
+    EXPECT_EQ(saved("yukselen"), "akrep");
+    EXPECT_EQ(bodyOf("/general_ascendant_report/tropical")["lon"].toDouble(), -58.38);
+
+    http.route("/v1/timezone_with_dst", [](const HttpRequest&) { return HttpResponse{.error = "offline"}; });
+    std::optional<bool> moon;
+    interview.AstrologyApiRequestMoonSign(birth, &owner, [&](bool ok) { moon = ok; });
+    ASSERT_TRUE(runUntil([&] { return moon.has_value(); }));
+    EXPECT_FALSE(*moon);
 }
 
 } // namespace

@@ -1,0 +1,32 @@
+// The interview's look-ups of the rising and moon signs, answered by the astrology service's client.
+#pragma once
+
+#include "home/astrology/AstrologyLookups.h"
+#include "home/onboarding/BirthLookups.h"
+
+namespace lurova {
+
+class InterviewLookups final : public BirthLookups {
+public:
+    explicit InterviewLookups(AstrologyLookups& lookups) : m_lookups(lookups) {}
+
+    void AstrologyApiRequestAscendant(const BirthMoment& birth, QObject* owner, Done done) override
+    {
+        m_lookups.AstrologyApiRequestAscendant(birth.day, birth.month, birth.year, birth.hour, birth.minute,
+                                               static_cast<float>(birth.latitude),
+                                               static_cast<float>(birth.longitude), owner,
+                                               [done](std::optional<QString> failure) { done(!failure); });
+    }
+    void AstrologyApiRequestMoonSign(const BirthMoment& birth, QObject* owner, Done done) override
+    {
+        m_lookups.AstrologyApiRequestMoonSign(birth.day, birth.month, birth.year, birth.hour, birth.minute,
+                                              static_cast<float>(birth.latitude),
+                                              static_cast<float>(birth.longitude), owner,
+                                              [done](std::optional<QString> failure) { done(!failure); });
+    }
+
+private:
+    AstrologyLookups& m_lookups;
+};
+
+} // namespace lurova
