@@ -66,6 +66,8 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
       m_citySuggestions(CountryCityDatabase::shared(), *state.playerData()),
       m_profile(*state.playerData(), *state.language(), m_settings, m_preferences, m_welcome, m_info,
                 m_astrology, m_citySuggestions, platform.clock),
+      m_quickMenu(m_settings, m_preferences, *state.playerData(), *state.language(), *services.goldBar(),
+                  *services.diamondBar(), m_welcome),
       m_position(platform.settings),
       m_weather(platform.http, platform.settings, platform.loop, platform.clock, *state.playerData(),
                 m_position, CountryCityDatabase::shared()),
@@ -121,6 +123,7 @@ HomeWiring::~HomeWiring() = default;
 
 void HomeWiring::setChat(HomeChat* chat)
 {
+    m_quickMenu.setChat(chat);
     m_welcome.setChat(chat);
     m_suggestions.setChat(chat);
 }

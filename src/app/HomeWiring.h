@@ -14,6 +14,7 @@
 #include "home/location/PositionSource.h"
 #include "home/menus/FalHakkiManager.h"
 #include "home/menus/FalOyunOner.h"
+#include "home/menus/HizliFalOyunManager.h"
 #include "home/onboarding/FirstWelcomeScreenManager.h"
 #include "home/profile/ProfileEditor.h"
 #include "home/texts/OnlineTextsManager.h"
@@ -47,6 +48,7 @@ class HomeWiring : public QObject {
     Q_PROPERTY(lurova::TopBarSlideText* ticker READ ticker CONSTANT)
     Q_PROPERTY(lurova::BilgiEkraniAciklamaPopUp* explanations READ explanations CONSTANT)
     Q_PROPERTY(lurova::ProfileEditor* profile READ profile CONSTANT)
+    Q_PROPERTY(lurova::HizliFalOyunManager* quickMenu READ quickMenu CONSTANT)
     Q_PROPERTY(lurova::InputFieldSuggestion* citySuggestions READ citySuggestions CONSTANT)
     Q_PROPERTY(lurova::InputFieldSuggestion* birthCity READ birthCity CONSTANT)
     Q_PROPERTY(lurova::OpenWeatherApi* weather READ weather CONSTANT)
@@ -71,6 +73,7 @@ public:
     TopBarSlideText* ticker() { return &m_ticker; }
     BilgiEkraniAciklamaPopUp* explanations() { return &m_explanations; }
     ProfileEditor* profile() { return &m_profile; }
+    HizliFalOyunManager* quickMenu() { return &m_quickMenu; }
     InputFieldSuggestion* citySuggestions() { return &m_citySuggestions; }
     // The birth-city field of the interview and of the profile share one search.
     InputFieldSuggestion* birthCity() { return &m_citySuggestions; }
@@ -110,6 +113,7 @@ private:
     BilgiEkraniAciklamaPopUp m_explanations;
     InputFieldSuggestion m_citySuggestions;
     ProfileEditor m_profile;
+    HizliFalOyunManager m_quickMenu;
     DevicePosition m_position;
     OpenWeatherApi m_weather;
     NatalWheel m_natalWheel;

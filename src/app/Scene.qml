@@ -63,6 +63,9 @@ Item {
         ticker: root.home.ticker
         explanations: root.home.explanations
         inboxList: root.inbox.list
+        profileEditor: root.home.profile
+        cities: root.home.citySuggestions
+        quickMenu: root.home.quickMenu
     }
     ProfilePhotoCameraView { camera: root.home.camera }
     FirstWelcomeScreen {

@@ -159,5 +159,58 @@ TEST_F(MenusTest, FortuneRightsCountTheDayAndOpenOnlyWhatIsLeft)
     EXPECT_EQ(gold(), 0);
 }
 
+TEST_F(MenusTest, QuickMenuCellsFollowTheirPlaceholdersAndQuotas)
+{
+    auto& settings = const_cast<BilgiEkraniSettings&>(home().settings());
+    settings.hizliFalOyun.oyunlar = {Element{.title = "A", .mod = "a", .energy = 3},
+                                     Element{.title = "B", .mod = "b", .kons = 1, .indexOffset = 2}};
+    home().preferences().gunlukModlarNew = {quota("b", "B", 1)};
+    HizliFalOyunManager& menu = *home().quickMenu();
+    menu.SetSubMenuState("oyunlar");
+    const QStringList expected = {"A", "", "", "B", ""};
+    for (int i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(menu.element(i).title, expected[i]) << i;
+    EXPECT_TRUE(menu.clickable(3));
+    EXPECT_EQ(menu.cells()[3].toMap()["kons"], 1);
+    EXPECT_EQ(menu.cells()[3].toMap()["energy"], 0);
+    player().datas().bugunGelenMods = {PlayerData::BugunGelenMod("b", 1)};
+    EXPECT_FALSE(menu.clickable(3));
+    menu.SetSubMenuState("bilinmez");
+    EXPECT_EQ(menu.state(), "oyunlar");
+}
+
+TEST_F(MenusTest, AQuickMenuTapShortOfAPriceOpensTheChatThatSaysSo)
+{
+    auto& settings = const_cast<BilgiEkraniSettings&>(home().settings());
+    settings.hizliFalOyun.oyunlar = {Element{.title = "A", .mod = "a", .energy = 3},
+                                     Element{.title = "B", .mod = "b", .kons = 2}};
+    HizliFalOyunManager& menu = *home().quickMenu();
+    menu.SetSubMenuState("oyunlar");
+    const struct {
+        int cell;
+        float gold, diamonds;
+        const char* opened;
+        float goldAfter, diamondsAfter;
+    } cases[] = {
+        {0, 2.5f, 5, "start enerji bitti", 2.5f, 5},
+        {1, 5, 1, "start konsantrasyon bitti", 5, 1},
+        {0, 5, 5, "start a", 2, 5},
+    };
+    for (const auto& test : cases) {
+        setBalances(test.gold, test.diamonds);
+        welcome().SetActive(true, false);
+        menu.SetActive(true);
+        menu.ClickButton(test.cell);
+        settle();
+        EXPECT_EQ(chat.calls.last(), test.opened);
+        if (QString(test.opened) != "start a") {
+            EXPECT_EQ(chat.reklamSonuModu, menu.element(test.cell).mod) << test.opened;
+        }
+        EXPECT_EQ(gold(), test.goldAfter) << test.opened;
+        EXPECT_EQ(diamonds(), test.diamondsAfter) << test.opened;
+        EXPECT_FALSE(menu.shown());
+    }
+}
+
 } // namespace
 } // namespace lurova::test

@@ -14,7 +14,7 @@ struct ProfileEditTest : HomeFixture {
             {"soyisim", "yıldız"},
             {"cinsiyet", "kadın"},
             {"medeni durum", "bekar"},
-            {"meslek", "mimar"},
+            {"meslek", "kendi işim"},
             {"dogum yili", "2000"},
             {"dogum ayi", "6"},
             {"dogum gunu", "15"},

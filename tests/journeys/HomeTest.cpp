@@ -16,7 +16,7 @@ const char* const kProfile[][2] = {
     {"soyisim", "yıldız"},
     {"cinsiyet", "kadın"},
     {"medeni durum", "bekar"},
-    {"meslek", "mimar"},
+    {"meslek", "kendi işim"},
     {"dogum yili", "1994"},
     {"dogum ayi", "8"},
     {"dogum gunu", "9"},
@@ -141,6 +141,44 @@ TEST(Home, TheProfileExplainsEachFieldOnATap)
         app.key(Qt::Key_Escape);
         app.run(0.5);
         EXPECT_FALSE(app.find("profileSummary"));
+    }
+}
+
+TEST(Home, TheProfileIsEditedAndSaved)
+{
+    for (const bool english : {false, true}) {
+        HomeJourney app(true, english);
+        app.tap("openProfile");
+        ASSERT_TRUE(app.waitFor("editProfile", 3));
+        app.tap("editProfile");
+        ASSERT_TRUE(app.waitFor("profileEdit", 3));
+        app.run(0.5);
+        EXPECT_TRUE(app.findText(english ? "Single" : "Bekar"));
+        app.screenshot(english ? "home-edit-en" : "home-edit-tr");
+        app.tap("editHour");
+        app.key(Qt::Key_End);
+        app.type("5");
+        app.tap("editSave");
+        app.run(0.5);
+        ASSERT_TRUE(app.waitFor("homeNotice", 3));
+        app.screenshot(english ? "home-edit-warning-en" : "home-edit-warning-tr");
+        EXPECT_EQ(app.tree().state->playerData()->GetChatVariableValue("dogum saati"), "21");
+    }
+}
+
+TEST(Home, TheQuickMenuShowsEveryTab)
+{
+    for (const bool english : {false, true}) {
+        HomeJourney app(true, english);
+        app.tap("openQuickMenu");
+        ASSERT_TRUE(app.waitFor("quickMenu", 3));
+        app.run(0.5);
+        EXPECT_TRUE(app.findText(english ? "Coffee Reading" : "Kahve Falı"));
+        app.screenshot(english ? "home-quick-menu-en" : "home-quick-menu-tr");
+        app.tap("quickTabs1");
+        app.run(0.5);
+        EXPECT_TRUE(app.findText(english ? "Wheel Of Luck" : "Şans Çarkı"));
+        app.screenshot(english ? "home-quick-games-en" : "home-quick-games-tr");
     }
 }
 

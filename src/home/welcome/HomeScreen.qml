@@ -16,6 +16,9 @@ Item {
     required property BilgiEkraniAciklamaPopUp explanations
     // The inbox's list, drawn on the inbox page in place of its summary card when given.
     property InboxManager inboxList: null
+    required property ProfileEditor profileEditor
+    required property InputFieldSuggestion cities
+    required property HizliFalOyunManager quickMenu
     // Room left at the top for the currency bars.
     property real topInset: 76
 
@@ -87,9 +90,33 @@ Item {
                 onClicked: root.welcome.profileShown = true
             }
         }
-        Overline {
-            x: 4
-            label: Tr.t("Sana özel", "For you")
+        Item {
+            width: parent.width
+            height: 28
+
+            Overline {
+                x: 4
+                anchors.verticalCenter: parent.verticalCenter
+                label: Tr.t("Sana özel", "For you")
+            }
+            Tappable {
+                objectName: "openQuickMenu"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                height: 36
+                width: allLabel.implicitWidth + 16
+                text: Tr.t("Tümü", "All")
+                onClicked: root.quickMenu.shown = true
+
+                Caption {
+                    id: allLabel
+
+                    anchors.centerIn: parent
+                    text: parent.text
+                    color: Theme.gold
+                    font.weight: Font.DemiBold
+                }
+            }
         }
         SuggestionGrid {
             width: parent.width
@@ -189,6 +216,50 @@ Item {
         target: profile.item
         property: "explanations"
         value: root.explanations
+    }
+    Binding {
+        when: profile.item
+        target: profile.item
+        property: "editor"
+        value: root.profileEditor
+    }
+
+    Loader {
+        id: edit
+
+        anchors.fill: parent
+        anchors.topMargin: 56
+        active: root.profileEditor.editMode && root.welcome.shown
+        visible: active
+        sourceComponent: ProfileEdit {}
+    }
+    Binding {
+        when: edit.item
+        target: edit.item
+        property: "editor"
+        value: root.profileEditor
+    }
+    Binding {
+        when: edit.item
+        target: edit.item
+        property: "cities"
+        value: root.cities
+    }
+
+    Loader {
+        id: quick
+
+        anchors.fill: parent
+        anchors.topMargin: 56
+        active: root.quickMenu.shown && root.welcome.shown
+        visible: active
+        sourceComponent: QuickMenu {}
+    }
+    Binding {
+        when: quick.item
+        target: quick.item
+        property: "menu"
+        value: root.quickMenu
     }
 
     // Built only while shown, and faded in and out.

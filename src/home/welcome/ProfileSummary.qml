@@ -10,6 +10,7 @@ ScreenPage {
     // Set by the screen that opens it.
     property WelcomeScreen welcome
     property BilgiEkraniAciklamaPopUp explanations
+    property ProfileEditor editor
 
     objectName: "profileSummary"
     title: Tr.t("Profilim", "My profile")
@@ -64,6 +65,13 @@ ScreenPage {
                     }
                 }
             }
+        }
+        OutlineButton {
+            objectName: "editProfile"
+            width: parent.width
+            iconName: "edit"
+            text: Tr.t("Bilgilerimi düzenle", "Edit my details")
+            onClicked: root.editor.EditModeOn()
         }
         Card {
             objectName: "explanationBubble"

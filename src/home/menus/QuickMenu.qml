@@ -1,0 +1,91 @@
+// The quick menu: every fortune, game, motivation and astrology cell, tab by tab, with its price.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Lurova.Home
+import Lurova.Kit
+
+ScreenPage {
+    id: root
+
+    // Set by the screen that opens it.
+    property HizliFalOyunManager menu
+
+    objectName: "quickMenu"
+    title: Tr.t("Tüm fallar ve oyunlar", "All readings and games")
+    subtitle: (root.menu?.energyText ?? "") + " · " + (root.menu?.konsText ?? "")
+    onClosed: root.menu.shown = false
+
+    Column {
+        width: parent.width
+        spacing: 18
+
+        Tabs {
+            objectName: "quickTabs"
+            width: parent.width
+            titles: [Tr.t("Fallar", "Readings"), Tr.t("Oyunlar", "Games"), Tr.t("Motivasyon", "Motivation"),
+                Tr.t("Astroloji", "Astrology")]
+            onChosen: index => {
+                currentIndex = index
+                root.menu.SetSubMenuState(["fallar", "oyunlar", "motivasyon", "astroloji"][index])
+            }
+        }
+        Grid {
+            id: grid
+
+            width: parent.width
+            columns: 3
+            spacing: 14
+
+            Repeater {
+                model: root.menu?.cells ?? []
+
+                Tappable {
+                    id: cell
+
+                    required property var modelData
+                    required property int index
+
+                    objectName: "quickCell" + index
+                    width: (grid.width - 2 * grid.spacing) / 3
+                    height: 140
+                    text: modelData.title
+                    enabled: modelData.clickable
+                    visible: modelData.title.length > 0 || modelData.clickable
+                    onClicked: root.menu.ClickButton(index)
+
+                    background: Card {
+                        raised: true
+                        border.color: cell.enabled ? Theme.faded(root.menu?.frameColor ?? Theme.gold, 0.5)
+                                                   : Theme.faded(Theme.text, 0.08)
+                    }
+                    contentItem: Item {
+                        Art {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 24
+                            width: 64
+                            height: 64
+                            name: cell.modelData.icon
+                        }
+                        Body {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 100
+                            width: parent.width - 12
+                            horizontalAlignment: Text.AlignHCenter
+                            text: cell.modelData.title
+                            font.pixelSize: Theme.smallSize
+                            elide: Text.ElideRight
+                            wrapMode: Text.NoWrap
+                        }
+                    }
+                    PriceBadge {
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        anchors.margins: 9
+                        energy: cell.modelData.energy
+                        kons: cell.modelData.kons
+                    }
+                }
+            }
+        }
+    }
+}
