@@ -2,8 +2,8 @@
 
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
+#include "core/SettingsAssets.h"
 #include "core/economy/PlayerEconomy.h"
-#include "model/Json.h"
 #include "platform/Audio.h"
 #include "platform/Desktop.h"
 #include "platform/Files.h"
@@ -15,31 +15,10 @@
 #include <QFile>
 
 namespace lurova {
-namespace {
-
-// A settings asset that ships with the app; its defaults when the file is missing or unreadable.
-template <class T>
-T shippedAsset(const ShippedFiles& shipped, const QString& name)
-{
-    const QString path = shipped.path("settings/" + name + ".json");
-    const auto text = readFile(path);
-    if (!text)
-        return T{};
-    QString error;
-    auto read = fromJsonText<T>(*text, &error);
-    if (!read) {
-        qWarning().noquote() << "Ayar dosyasi okunamadi:" << path << error;
-        return T{};
-    }
-    return std::move(*read);
-}
-
-} // namespace
-
 ChatWiring::ChatWiring(const Platform& platform, StateWiring& state, ServiceWiring& services)
-    : m_preferences(shippedAsset<PreferencesObject>(platform.shipped, "Preferences")),
-      m_builtInChats(shippedAsset<BuiltInChats>(platform.shipped, "BuiltInChats")),
-      m_usageStat(shippedAsset<ModUsageStat>(platform.shipped, "ModUsageStat"))
+    : m_preferences(loadSettingsAsset<PreferencesObject>(platform.shipped, "Preferences")),
+      m_builtInChats(loadSettingsAsset<BuiltInChats>(platform.shipped, "BuiltInChats")),
+      m_usageStat(loadSettingsAsset<ModUsageStat>(platform.shipped, "ModUsageStat"))
 {
     CurrentPlayerData& player = *state.playerData();
     const DataFolder& data = platform.dataFolder;
@@ -111,12 +90,6 @@ ChatWiring::ChatWiring(const Platform& platform, StateWiring& state, ServiceWiri
                 return !services.connectionChecker.IsChecked() || services.connectionChecker.IsConnected();
             },
     });
-    // Until the home screens are in place, the way back shows the chat again in the mode that the home
-    // screen would leave: none.
-    m_manager->specialFunctions().setShowPage([this](SpecialFunctions::Page) {
-        m_manager->SetActive();
-        m_manager->ClickVirtualButton("");
-    });
     services.loading()->setChat(m_manager.get());
     services.adverts()->setChat(m_manager.get());
 }
@@ -125,18 +98,8 @@ ChatWiring::~ChatWiring() = default;
 
 void ChatWiring::start()
 {
-    ChatManager& chat = *m_manager;
-    connect(
-        &chat.modSohbetManager(), &ModSohbetManager::loaded, this,
-        [&chat, &player = chat.services().playerData] {
-            // A returning user opens the chat from the home screen.
-            if (!chat.flow().chatIsActive && !player.datas().introGosterildi) {
-                chat.StartChatManager(false);
-                chat.SetActive();
-            }
-        },
-        Qt::SingleShotConnection);
-    chat.modSohbetManager().OnlineFallariYukle(true, false, false);
+    // The home screen opens the chat once the small package is in.
+    m_manager->modSohbetManager().OnlineFallariYukle(true, false, false);
 }
 
 } // namespace lurova

@@ -27,7 +27,7 @@ public:
     ChatWiring(const Platform& platform, StateWiring& state, ServiceWiring& services);
     ~ChatWiring() override;
 
-    // Loads the content packages; the chat opens once the small one is in.
+    // Loads the content packages, the small one first.
     void start();
 
     ChatManager* manager() const { return m_manager.get(); }

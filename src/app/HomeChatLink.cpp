@@ -15,6 +15,11 @@ void HomeChatLink::StartChatManager(const QString& mod)
     m_chat.StartChatManager(mod);
 }
 
+void HomeChatLink::showChatScreen()
+{
+    m_chat.SetActive();
+}
+
 void HomeChatLink::setReklamSonuModu(const QString& mod)
 {
     m_chat.flow().reklamSonuModu = mod;

@@ -15,8 +15,7 @@ public:
 
     void StartChatManager(bool ozelGunVar) override;
     void StartChatManager(const QString& mod) override;
-    // The chat is always laid out under the home screens; hiding them shows it.
-    void showChatScreen() override {}
+    void showChatScreen() override;
     void setReklamSonuModu(const QString& mod) override;
     // The wheel reads the stored birth values, which the caller has just written.
     void AstrologyWheelChart(int, int, int, int, int, float, float, float) override;

@@ -6,9 +6,10 @@
 #include "app/StateWiring.h"
 #include "core/CurrentPlayerData.h"
 #include "core/SettingsAssets.h"
+#include "home/HomeChat.h"
 #include "home/welcome/BirthValues.h"
-
 #include "platform/Platform.h"
+
 #include <cmath>
 
 namespace lurova {
@@ -59,7 +60,14 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
     connect(&m_birthCity, &InputFieldSuggestion::cityForInterview, m_interview.get(),
             &FirstWelcomeScreenManager::setAnswer);
     setChat(m_chatLink.get());
+    // Leaving the chat for a page of the home screen shows that page, which leaves no mode behind.
+    chat.manager()->specialFunctions().setShowPage([this](SpecialFunctions::Page page) {
+        m_welcome.setPage(static_cast<int>(page));
+        m_welcome.SetActive(true, false);
+    });
 }
+
+HomeWiring::~HomeWiring() = default;
 
 void HomeWiring::setChat(HomeChat* chat)
 {
@@ -110,7 +118,5 @@ void HomeWiring::askGraphs(const BirthValues& birth)
                               graphs->elements[3] / 100});
         });
 }
-
-HomeWiring::~HomeWiring() = default;
 
 } // namespace lurova

@@ -53,6 +53,7 @@ class HomeWiring : public QObject {
 public:
     HomeWiring(const Platform& platform, StateWiring& state, ServiceWiring& services, ChatWiring& chat,
                PresentationWiring& presentation, InboxWiring& inbox);
+    ~HomeWiring() override;
 
     // The chat engine, once it is built.
     void setChat(HomeChat* chat);
@@ -70,8 +71,6 @@ public:
     InputFieldSuggestion* birthCity() { return &m_birthCity; }
     OpenWeatherApi* weather() { return &m_weather; }
     NatalWheel* natalWheel() { return &m_natalWheel; }
-
-    ~HomeWiring() override;
 
     // Start-up opens it on a first run and waits for its `interviewEnded`.
     FirstWelcomeScreenManager* interview() { return m_interview.get(); }

@@ -1,5 +1,7 @@
 #include "app/PresentationWiring.h"
 
+#include "app/ChatWiring.h"
+
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
 #include "core/SettingsAssets.h"
@@ -26,7 +28,7 @@ ChatScreen::Assets assetsOf(const Platform& platform)
 } // namespace
 
 PresentationWiring::PresentationWiring(const Platform& platform, StateWiring& state, ServiceWiring& services,
-                                       ChatWiring&)
+                                       ChatWiring& chat)
     : m_photos(platform.shipped, &services.storage),
       m_stage(*state.playerData(), *state.language(), *services.goldBar(), *services.diamondBar(),
               loadSettingsAsset<BilgiEkraniSettings>(platform.shipped, "BilgiEkraniSettings").inbox,
@@ -37,6 +39,32 @@ PresentationWiring::PresentationWiring(const Platform& platform, StateWiring& st
     const auto media = [&shipped](const QString& name) {
         const QString path = shipped.media(name);
         return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path);
+    };
+    ChatManager& engine = *chat.manager();
+    m_stage.engine = {
+        .currentChat = [&engine] { return engine.flow().sohbet; },
+        .appendedChats =
+            [&engine] {
+                std::vector<SharedChat> chats;
+                for (const AciklamaSohbetleri& pair : engine.flow().aciklamasiEklenecekSohbetler)
+                    chats.push_back(pair.sohbet);
+                return chats;
+            },
+        .sohbetTimer = [&engine] { return double(engine.flow().sohbetTimer); },
+        .isWaitingForGptResponse = [&engine] { return engine.flow().isWaitingForGptResponse; },
+        .isCreatingBubbles = [&engine] { return engine.flow().isCreatingBubbles; },
+        .setOtomatikOdak = [&engine](bool paused) { engine.setOtomatikOdak(paused); },
+        .clickAnswerBubble =
+            [&engine](SharedChat next, int type, int variation, bool reply) {
+                engine.ClickAnswerBubble(std::move(next), type, variation, reply);
+            },
+        .clickVirtualButton = [&engine](const QString& mod) { engine.ClickVirtualButton(mod); },
+        .nextChatOf =
+            [&engine](const OnlineCevapSohbetData& answer) {
+                return CurrentSonrakiSohbetHavuzu(answer, engine.modSohbetManager().onlineSohbetCache());
+            },
+        .ozelFonksiyonlar =
+            [&engine](const QString& key) { engine.specialFunctions().OzelFonksiyonlar(key); },
     };
     CurrentPlayerData* player = state.playerData();
     m_screen = std::make_unique<ChatScreen>(

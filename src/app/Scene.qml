@@ -5,6 +5,7 @@ import Lurova.Chat
 import Lurova.Core
 import Lurova.Home
 import Lurova.Kit
+import Lurova.Presentation as Presentation
 
 Item {
     id: root
@@ -37,6 +38,8 @@ Item {
         chat: root.chat.manager
         scroller: root.services.scroller
     }
+    // The conversation as the presentation draws it, while it is the one on screen.
+    Presentation.ChatView { screen: root.presentation.screen }
 
     // Readings under and over the chat
 
@@ -73,6 +76,9 @@ Item {
     }
 
     // The focus and video panels
+    Presentation.FocusPanelView { panel: root.presentation.screen.focus }
+    Presentation.PhotoPagerView { panel: root.presentation.screen.pager }
+    Presentation.VideoPanelView { panel: root.presentation.screen.video }
 
     // The inbox's pop-ups, reviews and administration
 

@@ -14,9 +14,7 @@ StartupWiring::StartupWiring(const Platform&, StateWiring& state, ServiceWiring&
 
 void StartupWiring::start()
 {
-    // A returning user lands on the home screen; a new one goes straight into the first conversation.
-    if (m_state.playerData()->datas().introGosterildi)
-        m_home.welcome()->SetActive(true, true);
+    m_home.welcome()->SetActive(true, true);
 }
 
 } // namespace lurova

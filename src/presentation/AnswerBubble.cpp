@@ -294,6 +294,12 @@ bool AnswerBubble::OzelFonksiyonlar()
 
 void AnswerBubble::tap()
 {
+    // After the tap's own handling: the chat engine may remove this answer and its view at once.
+    QMetaObject::invokeMethod(this, &AnswerBubble::tapped, Qt::QueuedConnection);
+}
+
+void AnswerBubble::tapped()
+{
     if (!m_tappable)
         return;
     if (isChangeTopic()) {

@@ -66,6 +66,8 @@ public:
     // Runs the answer's special function; true when the tap goes on to the chat engine.
     bool OzelFonksiyonlar();
     Q_INVOKABLE void tap();
+    // What a tap does, at once.
+    void tapped();
     // Every tap handler is removed, as by the face reading from the profile photo.
     void disableTap();
 

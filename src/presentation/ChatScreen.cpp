@@ -142,11 +142,15 @@ void ChatScreen::showAnswers(const SharedChat& sohbet, bool takipSohbeti, bool c
 
 void ChatScreen::clearAnswers()
 {
-    if (m_answers.empty())
+    if (m_answers.empty() && m_retired.empty())
         return;
-    for (AnswerBubble* bubble : m_answers)
-        bubble->deleteLater();
+    // The views let go of the old answers only after this change; they are dropped at the next one.
+    for (AnswerBubble* bubble : m_retired)
+        delete bubble;
+    m_retired = std::move(m_answers);
     m_answers.clear();
+    for (AnswerBubble* bubble : m_retired)
+        bubble->disableTap();
     emit answersChanged();
 }
 
@@ -167,9 +171,12 @@ void ChatScreen::setTyping(bool typing)
     emit typingChanged();
 }
 
-QList<QObject*> ChatScreen::answers() const
+QVariantList ChatScreen::answers() const
 {
-    return {m_answers.begin(), m_answers.end()};
+    QVariantList answers;
+    for (AnswerBubble* bubble : m_answers)
+        answers << QVariant::fromValue(static_cast<QObject*>(bubble));
+    return answers;
 }
 
 int ChatScreen::answerRows() const

@@ -55,7 +55,7 @@ class ChatScreen : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(lurova::ShownBubbles* column READ column CONSTANT)
-    Q_PROPERTY(QList<QObject*> answers READ answers NOTIFY answersChanged)
+    Q_PROPERTY(QVariantList answers READ answers NOTIFY answersChanged)
     Q_PROPERTY(int answerRows READ answerRows NOTIFY answersChanged)
     Q_PROPERTY(bool typing READ typing NOTIFY typingChanged)
     // A conversation is on screen.
@@ -95,7 +95,7 @@ public:
     static int bubbleCount(const OnlineSohbetData& sohbet, int variation);
 
     ShownBubbles* column() { return &m_column; }
-    QList<QObject*> answers() const;
+    QVariantList answers() const;
     const std::vector<AnswerBubble*>& answerBubbles() const { return m_answers; }
     int answerRows() const;
     bool typing() const { return m_typing; }
@@ -124,6 +124,7 @@ private:
     ShownBubbles m_column;
     std::vector<SpeechBubbleLeft*> m_counting;
     std::vector<AnswerBubble*> m_answers;
+    std::vector<AnswerBubble*> m_retired;
     bool m_typing = false;
     bool m_active = false;
     InChatModButton m_bottomButtons;

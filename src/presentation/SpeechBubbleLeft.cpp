@@ -171,6 +171,14 @@ QStringList SpeechBubbleLeft::pagerPictures() const
     return ids;
 }
 
+QList<QUrl> SpeechBubbleLeft::pagerUrls() const
+{
+    QList<QUrl> pages;
+    for (const QString& id : pagerPictures())
+        pages << m_photos.GetSprite(id);
+    return pages;
+}
+
 void SpeechBubbleLeft::SetFirstSizes()
 {
     using namespace BubbleLayout;

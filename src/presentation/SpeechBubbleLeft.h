@@ -32,7 +32,8 @@ class SpeechBubbleLeft : public QObject {
     // 0 no picture, 1 picture only, 2 picture above the text, 3 picture below it.
     Q_PROPERTY(int pictureForm READ pictureForm NOTIFY changed)
     Q_PROPERTY(bool hasPager READ hasPager NOTIFY changed)
-    Q_PROPERTY(QStringList pagerPictures READ pagerPictures NOTIFY changed)
+    Q_PROPERTY(QStringList pagerIds READ pagerPictures NOTIFY changed)
+    Q_PROPERTY(QList<QUrl> pagerPictures READ pagerUrls NOTIFY changed)
     Q_PROPERTY(QString gradientFrom READ gradientFrom NOTIFY changed)
     Q_PROPERTY(QString gradientTo READ gradientTo NOTIFY changed)
     Q_PROPERTY(QString glowColour READ glowColourShown NOTIFY changed)
@@ -44,6 +45,7 @@ class SpeechBubbleLeft : public QObject {
     Q_PROPERTY(bool hasSound READ hasSound NOTIFY changed)
     Q_PROPERTY(bool soundPlaying READ soundPlaying NOTIFY soundChanged)
     Q_PROPERTY(bool hidden READ hidden NOTIFY changed)
+    Q_PROPERTY(int contentIndex READ contentIndex CONSTANT)
 
 public:
     // Where a chat's image stands.
@@ -100,6 +102,8 @@ public:
     int pictureForm() const;
     bool hasPager() const;
     QStringList pagerPictures() const;
+    // The pages' pictures: shipped art only; a page whose picture does not ship stays empty.
+    QList<QUrl> pagerUrls() const;
     QString gradientFrom() const { return m_gradient.from; }
     QString gradientTo() const { return m_gradient.to; }
     QString glowColourShown() const { return m_glowColour; }

@@ -4,6 +4,7 @@
 #include "PickerFixture.h"
 #include "app/AppTree.h"
 #include "app/ChatWiring.h"
+#include "app/HomeWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
 #include "core/economy/PlayerEconomy.h"

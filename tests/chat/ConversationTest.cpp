@@ -1,5 +1,7 @@
 #include "ConversationFixture.h"
 
+#include "home/welcome/WelcomeScreen.h"
+
 #include "core/SaveData.h"
 
 #include <QFile>
@@ -9,9 +11,11 @@ namespace {
 
 using SayacTipi = Sohbet::sayacTipiEnum;
 
-TEST_F(Conversation, TheShippedFirstVisitOpensOnItsOwnAndTakesAnAnswer)
+TEST_F(Conversation, TheShippedFirstVisitOpensFromTheHomeScreenAndTakesAnAnswer)
 {
     tree().start();
+    ASSERT_TRUE(runUntil([&] { return !chat().modSohbetManager().onlineSohbetCache().empty(); }));
+    tree().home->welcome()->ButtonSohbeteGec();
     ASSERT_TRUE(waitForAnswers(60)) << shownTexts().join(" / ").toStdString();
     EXPECT_EQ(store().Mod(), "ilk geliş");
     EXPECT_EQ(shownTexts().size(), 3) << shownTexts().join(" / ").toStdString();

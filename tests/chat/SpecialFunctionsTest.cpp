@@ -1,5 +1,7 @@
 #include "ConversationFixture.h"
 
+#include "home/welcome/WelcomeScreen.h"
+
 #include <QSignalSpy>
 
 namespace lurova::test {
@@ -48,14 +50,16 @@ TEST_F(Specials, LeavingForAPageWritesTheInfoModeOnlyFromAChatAndEndsInNoMode)
     EXPECT_EQ(pages, (std::vector{SpecialFunctions::Page::inbox, SpecialFunctions::Page::fortuneRights}));
 }
 
-TEST_F(Specials, UntilTheHomeScreenIsThereBackReturnsToTheChatInNoMode)
+TEST_F(Specials, BackLeavesForTheHomeScreensSummaryInNoMode)
 {
     open({withAnswers(chatOf("a", "m"), {answerOf("A")}), withAnswers(chatOf("donus", ""), {answerOf("B")})},
          "m");
     ASSERT_TRUE(waitForChat("a"));
+    tree().home->welcome()->setPage(1);
     chat().BackToInfotmationScreen();
-    ASSERT_TRUE(waitForChat("donus"));
-    EXPECT_TRUE(chat().isChatScreenActive());
+    EXPECT_FALSE(chat().isChatScreenActive());
+    EXPECT_EQ(tree().home->welcome()->page(), 0);
+    EXPECT_EQ(store().Mod(), "");
 }
 
 TEST_F(Specials, SpeedUpGoesToTheNewestWaitingEntryOfTheMode)

@@ -1,4 +1,5 @@
 #include "app/ChatWiring.h"
+#include "app/HomeWiring.h"
 #include "app/StateWiring.h"
 #include "core/LocalizationManagerLurova.h"
 #include "support/WindowHarness.h"
@@ -10,6 +11,8 @@ TEST(ChatJourney, AFirstVisitTalksAndTakesAnAnswer)
 {
     WindowHarness app;
     app.tree().start();
+    app.run(2);
+    app.tree().home->welcome()->ButtonSohbeteGec();
     ASSERT_TRUE(app.waitFor("answer1", 60));
     EXPECT_TRUE(app.findText("Ben Lurova."));
     app.screenshot("chat-first-visit");
@@ -19,9 +22,13 @@ TEST(ChatJourney, AFirstVisitTalksAndTakesAnAnswer)
     EXPECT_TRUE(app.findText("Tanıştığımıza sevindim"));
     app.screenshot("chat-after-answer");
 
-    // Back leaves for the home screen; until it is there, the chat comes back in no mode.
+    // Back leaves for the home screen; the chat, opened once, is found again as it was left.
     app.key(Qt::Key_Escape);
-    ASSERT_TRUE(app.runUntil([&] { return app.findText("Yeniden buradasın.") != nullptr; }));
+    ASSERT_TRUE(app.waitFor("talkButton"));
+    EXPECT_FALSE(app.find("answer1"));
+    app.tree().home->welcome()->ButtonSohbeteGec();
+    ASSERT_TRUE(app.waitFor("answer1"));
+    EXPECT_TRUE(app.findText("Menüyü göster"));
 }
 
 TEST(ChatJourney, AnEnglishVisitReadsTheEnglishPackage)
@@ -30,6 +37,8 @@ TEST(ChatJourney, AnEnglishVisitReadsTheEnglishPackage)
     app.tree().state->language()->SetLanguage(LocalizationManagerLurova::kEnglish);
     app.tree().state->playerData()->AddElementToChatVariableList("language", "1");
     app.tree().start();
+    app.run(2);
+    app.tree().home->welcome()->ButtonSohbeteGec();
     ASSERT_TRUE(app.waitFor("answer1", 60));
     EXPECT_TRUE(app.findText("I am Lurova."));
     app.screenshot("chat-first-visit-english");

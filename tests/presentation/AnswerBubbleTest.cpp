@@ -109,7 +109,7 @@ TEST_F(AnswerBubbleTest, TheChangeTopicBubbleLeadsToTheMainMenu)
     AnswerBubble& change = bubble(chat, 2);
     EXPECT_EQ(change.shownText(), AnswerBubble::kChangeTopicFallback);
     EXPECT_EQ(change.background(), "#1B1438");
-    change.tap();
+    change.tapped();
     EXPECT_EQ(stage.virtualButtons, QStringList({"ana menu"}));
     EXPECT_TRUE(stage.clicks.empty());
 
@@ -133,24 +133,24 @@ TEST_F(AnswerBubbleTest, SpecialFunctionsRunAndSayWhetherTheChatGoesOn)
                       answer("Hızlandır", "hizlandir=kahve falı"),
                       answer("Bilinmez", "böyle bir şey yok")};
 
-    bubble(chat, 1).tap();
+    bubble(chat, 1).tapped();
     EXPECT_EQ(desktop.clipboard.contains("https://lurova.example/store"), true);
     ASSERT_EQ(stage.clicks.size(), 1u);
     EXPECT_EQ(stage.clicks[0].next, next);
     EXPECT_EQ(stage.clicks[0].bubbleType, 1);
 
-    bubble(chat, 2).tap();
+    bubble(chat, 2).tapped();
     EXPECT_EQ(stage.functions, QStringList({"store"}));
     EXPECT_TRUE(stage.otomatikOdak);
     EXPECT_EQ(stage.clicks.size(), 1u);
 
-    bubble(chat, 3).tap();
+    bubble(chat, 3).tapped();
     EXPECT_EQ(desktop.openedUrls, QStringList({"https://instagram.example/lurova"}));
-    bubble(chat, 4).tap();
+    bubble(chat, 4).tapped();
     EXPECT_EQ(stage.clicks.size(), 2u);
-    bubble(chat, 5).tap();
+    bubble(chat, 5).tapped();
     EXPECT_EQ(stage.functions.last(), "hizlandir=kahve falı");
-    bubble(chat, 6).tap();
+    bubble(chat, 6).tapped();
     EXPECT_EQ(stage.clicks.size(), 4u);
 }
 
@@ -161,11 +161,11 @@ TEST_F(AnswerBubbleTest, APricedFunctionRunsOnlyWhenTheAnswerIsAffordable)
     SharedChat chat = this->chat({"?"});
     chat->cevaplar = {priced};
     stage.goldBalance = 4;
-    bubble(chat, 1).tap();
+    bubble(chat, 1).tapped();
     EXPECT_TRUE(stage.functions.isEmpty());
     ASSERT_EQ(stage.clicks.size(), 1u);
     stage.goldBalance = 5;
-    bubble(chat, 1).tap();
+    bubble(chat, 1).tapped();
     EXPECT_EQ(stage.functions, QStringList({"hizlandir=kahve falı"}));
 }
 
