@@ -60,6 +60,11 @@ ChatWiring::ChatWiring(const Platform& platform, StateWiring& state, ServiceWiri
             },
         .specials =
             {
+                .showPage =
+                    [this](SpecialFunctions::Page page) {
+                        if (showPage)
+                            showPage(page);
+                    },
                 .openUrl = [&platform](const QString& url) { platform.desktop.openUrl(url); },
                 .quit = [] { QCoreApplication::quit(); },
                 .savePlayer = [&player] { player.SavePlayerData(); },

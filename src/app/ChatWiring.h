@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chat/ChatManager.h"
+#include "chat/SpecialFunctions.h"
 #include "model/BuiltInChats.h"
 #include "model/LevelData.h"
 #include "model/PreferencesObject.h"
@@ -33,6 +34,9 @@ public:
     ChatManager* manager() const { return m_manager.get(); }
     // The settings assets that the engine reads; the tests shape them.
     PreferencesObject& preferences() { return m_preferences; }
+
+    // The home screen's page that a chat's function leaves for; set by the home screens.
+    std::function<void(SpecialFunctions::Page)> showPage;
 
 private:
     PreferencesObject m_preferences;

@@ -1,24 +1,54 @@
 #include "app/HomeWiring.h"
 
 #include "app/ChatWiring.h"
-#include "app/HomeChatLink.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
-#include "core/CurrentPlayerData.h"
 #include "core/SettingsAssets.h"
-#include "home/HomeChat.h"
-#include "home/welcome/BirthValues.h"
 #include "platform/Platform.h"
-
-#include <cmath>
 
 namespace lurova {
 
+// The chat engine as the home screens ask it.
+class HomeWiring::EngineChat final : public HomeChat {
+public:
+    EngineChat(ChatManager& chat, HomeWiring& home) : m_chat(chat), m_home(home) {}
+
+    void StartChatManager(bool ozelGunVar) override { m_chat.StartChatManager(ozelGunVar); }
+    void StartChatManager(const QString& mod) override { m_chat.StartChatManager(mod); }
+    void showChatScreen() override
+    {
+        m_chat.SetActive();
+        m_chat.flow().chatIsActive = true;
+    }
+    void setReklamSonuModu(const QString& mod) override
+    {
+        m_chat.flow().reklamSonuModu = mod;
+        m_chat.flowTouched();
+    }
+    void AstrologyWheelChart(int day, int month, int year, int hour, int min, float lat, float lon,
+                             float) override
+    {
+        // The service asks the birth place's own zone for the date itself.
+        m_home.m_astrology.RequestWheelChart(day, month, year, hour, min, lat, lon, &m_home,
+                                             [home = &m_home](std::optional<QUrl> chart) {
+                                                 if (!chart)
+                                                     return;
+                                                 home->m_wheelChart = *chart;
+                                                 emit home->wheelChartChanged();
+                                             });
+    }
+
+private:
+    ChatManager& m_chat;
+    HomeWiring& m_home;
+};
+
 HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiring& services,
                        ChatWiring& chat, PresentationWiring&, InboxWiring&)
-    : m_playerData(state.playerData()),
+    : m_player(*state.playerData()),
       m_settings(loadSettingsAsset<BilgiEkraniSettings>(platform.shipped, "BilgiEkraniSettings")),
-      m_preferences(loadSettingsAsset<PreferencesObject>(platform.shipped, "Preferences")),
+      m_preferences(chat.preferences()),
+      m_astrology(platform.http, platform.settings, platform.server, *state.playerData()),
       m_texts(services.database, *state.language(), m_settings,
               loadSettingsAsset<TopBarSlideData>(platform.shipped, "TopBarSlideData")),
       m_info(*state.playerData(), *state.language(), state.chatVariables(), m_texts, services.database,
@@ -31,8 +61,12 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
       m_fortuneRights(m_settings, m_preferences, *state.playerData(), *state.language(), *services.goldBar(),
                       *services.diamondBar(), m_welcome),
       m_ticker(m_texts, state.chatVariables(), platform.loop, platform.random),
-      m_astrology(platform.http, platform.settings, platform.server, *state.playerData()),
-      m_position(platform.settings), m_birthCity(CountryCityDatabase::shared(), *state.playerData()),
+      m_explanations(m_settings, *state.playerData(), *state.language(), state.chatVariables(), state.saves(),
+                     platform.loop, platform.random),
+      m_citySuggestions(CountryCityDatabase::shared(), *state.playerData()),
+      m_profile(*state.playerData(), *state.language(), m_settings, m_preferences, m_welcome, m_info,
+                m_astrology, m_citySuggestions, platform.clock),
+      m_position(platform.settings),
       m_weather(platform.http, platform.settings, platform.loop, platform.clock, *state.playerData(),
                 m_position, CountryCityDatabase::shared()),
       m_natalWheel(m_astrology, platform.http, *state.playerData()),
@@ -40,31 +74,46 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
           platform.loop, platform.clock, platform.random, *state.playerData(), state.chatVariables(),
           *state.language(),
           loadSettingsAsset<std::vector<TerminalSohbet>>(platform.shipped,
-                                                         QStringLiteral("TerminalVeritabani"))))
+                                                         QStringLiteral("TerminalVeritabani")))),
+      m_engineChat(std::make_unique<EngineChat>(*chat.manager(), *this))
 {
+    m_explanations.start();
     if (m_preferences.gunlukModlarNew.empty())
         m_preferences.gunlukModlarNew = m_preferences.gunlukModlar;
-    // Once the online texts are in, the page messages are prepared and the profile shown again.
-    m_texts.onTextsReady = [this] {
-        m_info.KarsilamaMetniAyarla(false);
-        m_welcome.refreshSummary();
-    };
-    m_chatLink = std::make_unique<HomeChatLink>(*chat.manager(), m_natalWheel);
+    m_info.setAstrology(&m_astrology);
     // The interview asks the astrology service and the position, and takes the chosen birth city as its
     // answer.
     m_interview->setLookups(&m_interviewLookups);
-    m_welcome.onAstrologyLookupNeeded = [this](const BirthValues& birth) { askSigns(birth); };
-    m_welcome.onGraphsNeeded = [this](const BirthValues& birth) { askGraphs(birth); };
-    m_welcome.onLocationNeeded = [this] { m_weather.locate(false); };
     m_interview->setLocation(&m_weather);
-    connect(&m_birthCity, &InputFieldSuggestion::cityForInterview, m_interview.get(),
+    m_welcome.onLocationNeeded = [this] { m_weather.locate(false); };
+    connect(&m_citySuggestions, &InputFieldSuggestion::cityForInterview, m_interview.get(),
             &FirstWelcomeScreenManager::setAnswer);
-    setChat(m_chatLink.get());
-    // Leaving the chat for a page of the home screen shows that page, which leaves no mode behind.
-    chat.manager()->specialFunctions().setShowPage([this](SpecialFunctions::Page page) {
-        m_welcome.setPage(static_cast<int>(page));
-        m_welcome.SetActive(true, false);
+    setChat(m_engineChat.get());
+    // Once the online texts are in, the page messages are prepared and the profile shown again.
+    m_texts.onTextsReady = [this] {
+        m_info.KarsilamaMetniAyarla(false);
+        m_profile.SetTextsOfInputObjects();
+        m_welcome.refreshSummary();
+    };
+    connect(&m_welcome, &WelcomeScreen::editModeRequested, this, [this](bool on) {
+        if (on) {
+            m_profile.EditModeOn();
+        } else {
+            m_profile.SetTextsOfInputObjects();
+            m_profile.EditModeOff();
+        }
     });
+    m_welcome.onGraphsNeeded = [this](const BirthValues& birth) {
+        m_info.AstrologyGraphsRequest(birth.day, birth.month, birth.year, birth.hour, birth.minute,
+                                      static_cast<float>(birth.latitude),
+                                      static_cast<float>(birth.longitude));
+    };
+    m_welcome.onAstrologyLookupNeeded = [this](const BirthValues& birth) { lookUpSigns(birth); };
+    chat.showPage = [this](SpecialFunctions::Page page) {
+        showPage(page == SpecialFunctions::Page::inbox           ? 1
+                 : page == SpecialFunctions::Page::fortuneRights ? 2
+                                                                 : 0);
+    };
 }
 
 HomeWiring::~HomeWiring() = default;
@@ -75,47 +124,33 @@ void HomeWiring::setChat(HomeChat* chat)
     m_suggestions.setChat(chat);
 }
 
-void HomeWiring::askSigns(const BirthValues& birth)
+void HomeWiring::showPage(int page)
 {
-    const auto latitude = static_cast<float>(birth.latitude);
-    const auto longitude = static_cast<float>(birth.longitude);
-    // One after the other, as the interview asks them.
-    m_astrology.AstrologyApiRequestAscendant(
-        birth.day, birth.month, birth.year, birth.hour, birth.minute, latitude, longitude, this,
-        [this, birth, latitude, longitude](const std::optional<QString>&) {
-            m_astrology.AstrologyApiRequestMoonSign(birth.day, birth.month, birth.year, birth.hour,
-                                                    birth.minute, latitude, longitude, this,
-                                                    [](const std::optional<QString>&) {});
-        });
+    // Leaving the chat for a page of the home screen leaves no mode behind.
+    m_player.AddElementToChatVariableList(QStringLiteral("mod"), QString());
+    m_welcome.showFromChat(page);
+    static const char* const kKeys[] = {"karsilama", "gelenKutusu", "falHaklari"};
+    m_info.KarsilamaMetniAyarla(QString::fromLatin1(kKeys[page]));
 }
 
-void HomeWiring::askGraphs(const BirthValues& birth)
+void HomeWiring::lookUpSigns(const BirthValues& birth)
 {
-    m_astrology.RequestGraphs(
-        birth.day, birth.month, birth.year, birth.hour, birth.minute, static_cast<float>(birth.latitude),
-        static_cast<float>(birth.longitude), this,
-        [this](std::optional<AstrologyLookups::AstrologyGraphs> graphs) {
-            if (!graphs)
+    const float lat = static_cast<float>(birth.latitude);
+    const float lon = static_cast<float>(birth.longitude);
+    m_astrology.AstrologyApiRequestAscendant(
+        birth.day, birth.month, birth.year, birth.hour, birth.minute, lat, lon, this,
+        [this, birth, lat, lon](std::optional<QString> failure) {
+            if (failure)
                 return;
-            CurrentPlayerData& player = *m_playerData;
-            const auto whole = [](double percent) { return QString::number(std::lround(percent)); };
-            player.AddElementToChatVariableList("polarite feminen", whole(graphs->positive));
-            player.AddElementToChatVariableList("polarite maskulen", whole(graphs->negative));
-            const char* const modes[] = {"modalite kardinal", "modalite degisken", "modalite sabit"};
-            for (int i = 0; i < 3; ++i)
-                player.AddElementToChatVariableList(modes[i], whole(graphs->modes[i]));
-            const char* const elements[] = {"element ates", "element toprak", "element hava", "element su"};
-            for (int i = 0; i < 4; ++i)
-                player.AddElementToChatVariableList(elements[i], whole(graphs->elements[i]));
-            // Polarity is shown as shares of its own total; a total of nothing shows two empty halves.
-            const double total = graphs->positive + graphs->negative;
-            const QList<double> polarity =
-                total > 0 ? QList<double>{graphs->positive / total, graphs->negative / total}
-                          : QList<double>{0, 0};
-            m_info.setGraphs(polarity,
-                             {graphs->modes[0] / 100, graphs->modes[1] / 100, graphs->modes[2] / 100},
-                             {graphs->elements[0] / 100, graphs->elements[1] / 100, graphs->elements[2] / 100,
-                              graphs->elements[3] / 100});
+            m_astrology.AstrologyApiRequestMoonSign(
+                birth.day, birth.month, birth.year, birth.hour, birth.minute, lat, lon, this,
+                [this, birth, lat, lon](std::optional<QString> failure) {
+                    if (failure)
+                        return;
+                    m_info.AstrologyGraphsRequest(birth.day, birth.month, birth.year, birth.hour,
+                                                  birth.minute, lat, lon);
+                    m_welcome.refreshSummary();
+                });
         });
 }
 

@@ -1,16 +1,19 @@
 // The interview and the home screens.
 #pragma once
 
+#include "home/HomeChat.h"
 #include "home/astrology/AstrologyLookups.h"
 #include "home/astrology/InterviewLookups.h"
 #include "home/astrology/NatalWheel.h"
 #include "home/cities/InputFieldSuggestion.h"
+#include "home/info/BilgiEkraniAciklamaPopUp.h"
 #include "home/info/BilgiEkraniManager.h"
 #include "home/location/OpenWeatherApi.h"
 #include "home/location/PositionSource.h"
 #include "home/menus/FalHakkiManager.h"
 #include "home/menus/FalOyunOner.h"
 #include "home/onboarding/FirstWelcomeScreenManager.h"
+#include "home/profile/ProfileEditor.h"
 #include "home/texts/OnlineTextsManager.h"
 #include "home/texts/TopBarSlideText.h"
 #include "home/welcome/WelcomeScreen.h"
@@ -18,19 +21,14 @@
 #include "model/PreferencesObject.h"
 
 #include <QObject>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
-
-#include <memory>
 
 namespace lurova {
 
-class HomeChatLink;
-struct BirthValues;
-class CurrentPlayerData;
-
 struct Platform;
+class ChatManager;
 class ChatWiring;
-class HomeChat;
 class InboxWiring;
 class PresentationWiring;
 class ServiceWiring;
@@ -45,17 +43,22 @@ class HomeWiring : public QObject {
     Q_PROPERTY(lurova::FalOyunOner* suggestions READ suggestions CONSTANT)
     Q_PROPERTY(lurova::FalHakkiManager* fortuneRights READ fortuneRights CONSTANT)
     Q_PROPERTY(lurova::TopBarSlideText* ticker READ ticker CONSTANT)
+    Q_PROPERTY(lurova::BilgiEkraniAciklamaPopUp* explanations READ explanations CONSTANT)
+    Q_PROPERTY(lurova::ProfileEditor* profile READ profile CONSTANT)
+    Q_PROPERTY(lurova::InputFieldSuggestion* citySuggestions READ citySuggestions CONSTANT)
     Q_PROPERTY(lurova::InputFieldSuggestion* birthCity READ birthCity CONSTANT)
     Q_PROPERTY(lurova::OpenWeatherApi* weather READ weather CONSTANT)
     Q_PROPERTY(lurova::NatalWheel* natalWheel READ natalWheel CONSTANT)
     Q_PROPERTY(lurova::FirstWelcomeScreenManager* interview READ interview CONSTANT)
+    // The user's natal wheel, once the astrology service has drawn it.
+    Q_PROPERTY(QUrl wheelChart READ wheelChart NOTIFY wheelChartChanged)
 
 public:
     HomeWiring(const Platform& platform, StateWiring& state, ServiceWiring& services, ChatWiring& chat,
                PresentationWiring& presentation, InboxWiring& inbox);
     ~HomeWiring() override;
 
-    // The chat engine, once it is built.
+    // Another chat in place of the engine, for the tests.
     void setChat(HomeChat* chat);
 
     WelcomeScreen* welcome() { return &m_welcome; }
@@ -63,41 +66,52 @@ public:
     FalOyunOner* suggestions() { return &m_suggestions; }
     FalHakkiManager* fortuneRights() { return &m_fortuneRights; }
     TopBarSlideText* ticker() { return &m_ticker; }
+    BilgiEkraniAciklamaPopUp* explanations() { return &m_explanations; }
+    ProfileEditor* profile() { return &m_profile; }
+    InputFieldSuggestion* citySuggestions() { return &m_citySuggestions; }
+    // The birth-city field of the interview and of the profile share one search.
+    InputFieldSuggestion* birthCity() { return &m_citySuggestions; }
+    OpenWeatherApi* weather() { return &m_weather; }
+    NatalWheel* natalWheel() { return &m_natalWheel; }
+    // Start-up opens it on a first run and waits for its `interviewEnded`.
+    FirstWelcomeScreenManager* interview() { return m_interview.get(); }
     PreferencesObject& preferences() { return m_preferences; }
     const BilgiEkraniSettings& settings() const { return m_settings; }
     OnlineTextsManager& onlineTexts() { return m_texts; }
-
     AstrologyLookups& astrology() { return m_astrology; }
-    InputFieldSuggestion* birthCity() { return &m_birthCity; }
-    OpenWeatherApi* weather() { return &m_weather; }
-    NatalWheel* natalWheel() { return &m_natalWheel; }
+    QUrl wheelChart() const { return m_wheelChart; }
 
-    // Start-up opens it on a first run and waits for its `interviewEnded`.
-    FirstWelcomeScreenManager* interview() { return m_interview.get(); }
+signals:
+    void wheelChartChanged();
 
 private:
-    // The start event's astrology look-ups: the two signs, and the chart's shares into the variables and
-    // charts.
-    void askSigns(const BirthValues& birth);
-    void askGraphs(const BirthValues& birth);
+    class EngineChat;
 
-    CurrentPlayerData* m_playerData;
+    // A chat's function left the chat for one of the home screen's pages.
+    void showPage(int page);
+    // Ascendant and moon sign, then the chart's shares, then the summary again.
+    void lookUpSigns(const BirthValues& birth);
+
+    CurrentPlayerData& m_player;
     const BilgiEkraniSettings m_settings;
-    PreferencesObject m_preferences;
+    PreferencesObject& m_preferences;
+    AstrologyLookups m_astrology;
     OnlineTextsManager m_texts;
     BilgiEkraniManager m_info;
     WelcomeScreen m_welcome;
     FalOyunOner m_suggestions;
     FalHakkiManager m_fortuneRights;
     TopBarSlideText m_ticker;
-    AstrologyLookups m_astrology;
+    BilgiEkraniAciklamaPopUp m_explanations;
+    InputFieldSuggestion m_citySuggestions;
+    ProfileEditor m_profile;
     DevicePosition m_position;
-    InputFieldSuggestion m_birthCity;
     OpenWeatherApi m_weather;
     NatalWheel m_natalWheel;
     InterviewLookups m_interviewLookups{m_astrology};
     std::unique_ptr<FirstWelcomeScreenManager> m_interview;
-    std::unique_ptr<HomeChatLink> m_chatLink;
+    std::unique_ptr<EngineChat> m_engineChat;
+    QUrl m_wheelChart;
 };
 
 } // namespace lurova

@@ -6,6 +6,7 @@ import Lurova.Core
 import Lurova.Home
 import Lurova.Kit
 import Lurova.Presentation as Presentation
+import Lurova.Readings
 
 Item {
     id: root
@@ -42,6 +43,10 @@ Item {
     Presentation.ChatView { screen: root.presentation.screen }
 
     // Readings under and over the chat
+    TarotPanel {
+        anchors.bottom: parent.bottom
+        picker: root.readings.tarot
+    }
 
     // Activity panels
 
@@ -54,6 +59,7 @@ Item {
         suggestions: root.home.suggestions
         fortuneRights: root.home.fortuneRights
         ticker: root.home.ticker
+        explanations: root.home.explanations
     }
 
     // The top bar

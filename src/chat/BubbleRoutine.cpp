@@ -125,13 +125,12 @@ std::vector<int> BubbleRoutine::availableAnswers(const OnlineSohbetData& chat) c
     return offered;
 }
 
-quint64 BubbleRoutine::CreateLeftBubble(float delay, int variation, int contentIndex)
+quint64 BubbleRoutine::CreateLeftBubble(const OnlineSohbetData& chat, float delay, int variation,
+                                        int contentIndex)
 {
-    ChatFlow& flow = m_chat.flow();
-    const OnlineSohbetData& chat = *flow.sohbet;
     BubbleColumn& column = *m_chat.column();
-    const QString text =
-        chat.aciklamalar.empty() ? QString() : chat.aciklamalar[static_cast<size_t>(variation)];
+    const bool known = variation >= 0 && variation < static_cast<int>(chat.aciklamalar.size());
+    const QString text = known ? chat.aciklamalar[static_cast<size_t>(variation)] : QString();
     const int pieces = ChatVariables::GetBubbleCount(text);
 
     BubbleColumn::Bubble bubble;
@@ -154,10 +153,10 @@ quint64 BubbleRoutine::CreateLeftBubble(float delay, int variation, int contentI
     return id;
 }
 
-quint64 BubbleRoutine::CreateAnswerBubble(int type, float delay, int positionType, int count)
+quint64 BubbleRoutine::CreateAnswerBubble(const OnlineSohbetData& chat, int type, float delay,
+                                          int positionType, int count)
 {
     const ChatManager::Services& services = m_chat.services();
-    const OnlineSohbetData& chat = *m_chat.flow().sohbet;
     BubbleColumn& column = *m_chat.column();
     const bool turkish = services.language.IsTurkish();
 
@@ -272,7 +271,7 @@ Routine BubbleRoutine::CreateChatElements()
         photoDelay();
         if (noAnswers)
             co_await loop.frame();
-        created.push_back(CreateLeftBubble(flow.AiMessageDelay, m_variation, pieces));
+        created.push_back(CreateLeftBubble(*chat, flow.AiMessageDelay, m_variation, pieces));
         co_await loop.until([&flow] { return !flow.isWaitingForGptResponse; });
     }
     for (int piece = 0; piece < pieces; ++piece) {
@@ -284,14 +283,14 @@ Routine BubbleRoutine::CreateChatElements()
             const double wait = kFramesBetweenPieces * loop.deltaTime();
             co_await loop.seconds(wait);
         }
-        created.push_back(CreateLeftBubble(flow.AiMessageDelay, m_variation, piece));
+        created.push_back(CreateLeftBubble(*chat, flow.AiMessageDelay, m_variation, piece));
         co_await loop.until([&flow] { return !flow.isWaitingForGptResponse; });
     }
     if (photoLast) {
         photoDelay();
         if (noAnswers)
             co_await loop.frame();
-        created.push_back(CreateLeftBubble(flow.AiMessageDelay, m_variation, pieces));
+        created.push_back(CreateLeftBubble(*chat, flow.AiMessageDelay, m_variation, pieces));
         co_await loop.until([&flow] { return !flow.isWaitingForGptResponse; });
     }
 
@@ -322,13 +321,14 @@ Routine BubbleRoutine::CreateChatElements()
         int position = 1;
         for (const int u : offered) {
             flow.AiMessageDelay += kEachAnswer;
-            CreateAnswerBubble(u + 1, flow.AiMessageDelay, position++, static_cast<int>(offered.size()));
+            CreateAnswerBubble(*chat, u + 1, flow.AiMessageDelay, position++,
+                               static_cast<int>(offered.size()));
         }
         if (chat->anaMenuyeGitButonuOlustur && chat->balonTipi == Sohbet::typeOfAnswerBubble::altAlta &&
             !chat->IsPhotographMode()) {
             flow.AiMessageDelay += kMainMenuButton;
-            CreateAnswerBubble(static_cast<int>(chat->cevaplar.size()) + 1, flow.AiMessageDelay, position,
-                               static_cast<int>(offered.size()));
+            CreateAnswerBubble(*chat, static_cast<int>(chat->cevaplar.size()) + 1, flow.AiMessageDelay,
+                               position, static_cast<int>(offered.size()));
         }
     } else if (!noAnswers) {
         flow.fastBubble = false;

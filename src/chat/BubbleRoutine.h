@@ -22,8 +22,9 @@ public:
     std::vector<int> availableAnswers(const OnlineSohbetData& chat) const;
     // One persona bubble for piece `contentIndex` of variation `variation`; the photo piece is the one after
     // the last text piece.
-    quint64 CreateLeftBubble(float delay, int variation, int contentIndex);
-    quint64 CreateAnswerBubble(int type, float delay, int positionType, int count);
+    quint64 CreateLeftBubble(const OnlineSohbetData& chat, float delay, int variation, int contentIndex);
+    quint64 CreateAnswerBubble(const OnlineSohbetData& chat, int type, float delay, int positionType,
+                               int count);
 
 private:
     bool answerConditionHolds(const OnlineCevapSohbetData& answer) const;

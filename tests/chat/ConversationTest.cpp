@@ -392,3 +392,32 @@ TEST_F(Conversation, TheBackgroundFollowsTheChatsOwnSettings)
 
 } // namespace
 } // namespace lurova::test
+
+namespace lurova::test {
+namespace {
+
+TEST_F(Conversation, BeforeTheMainPackageOnlySmallPackageModesGoOn)
+{
+    preferences().smallPackageMods = {"ana menu"};
+    open({withAnswers(chatOf("menu", "ana menu"), {answerOf("Kahve", {{"mod", "kahve"}})}),
+          withAnswers(chatOf("kahve", "kahve"), {answerOf("Geri", {{"mod", "ana menu"}})})},
+         "ana menu");
+    ASSERT_TRUE(waitForChat("menu"));
+    store().isMainOnlineDataDownloaded = false;
+    answer(1);
+    run(2);
+    EXPECT_TRUE(tree().services->loading()->active());
+    EXPECT_EQ(shownId(), "menu");
+    // The overlay clicks the held mode once the package is in.
+    store().isMainOnlineDataDownloaded = true;
+    ASSERT_TRUE(waitForChat("kahve"));
+    EXPECT_FALSE(tree().services->loading()->active());
+
+    store().isMainOnlineDataDownloaded = false;
+    chat().ClickVirtualButton("ana menu");
+    ASSERT_TRUE(waitForChat("menu"));
+    EXPECT_FALSE(tree().services->loading()->active());
+}
+
+} // namespace
+} // namespace lurova::test

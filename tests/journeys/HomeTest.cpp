@@ -1,6 +1,7 @@
 // The home screen as the user meets it after start-up: greeting, sign card, suggestions, the pages behind the
 // tabs, the ticker and the notice of a missing profile value; in both languages.
 #include "app/AppTree.h"
+#include "app/ChatWiring.h"
 #include "app/HomeWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
@@ -82,6 +83,7 @@ TEST(Home, TheSummaryGreetsByNameAndShowsTheSignAndSuggestions)
     EXPECT_TRUE(app.findText("ALTIN: 18"));
     EXPECT_TRUE(app.find("suggestion5"));
     app.run(6);
+    EXPECT_TRUE(app.findText("Kahveni içtiysen fincanını kapat"));
     app.screenshot("home-summary-tr");
 }
 
@@ -118,6 +120,37 @@ TEST(Home, TheTabsOpenTheInboxAndTheFortuneRights)
     EXPECT_TRUE(app.findText("Bugünkü fal haklarını buradan görebilirsin."));
     EXPECT_TRUE(app.findText("Bugün 3 / 3 hakkın kaldı"));
     app.screenshot("home-rights-tr");
+}
+
+TEST(Home, TheProfileExplainsEachFieldOnATap)
+{
+    for (const bool english : {false, true}) {
+        HomeJourney app(true, english);
+        app.tap("openProfile");
+        ASSERT_TRUE(app.waitFor("profileSummary", 3));
+        EXPECT_TRUE(app.findText(english ? "Ipek Yıldız" : "İpek Yıldız"));
+        EXPECT_TRUE(app.findText("9.8.1994"));
+        EXPECT_TRUE(app.findText(english ? "Sun" : "Güneş"));
+        app.tap("profileField7");
+        app.run(0.5);
+        EXPECT_TRUE(app.findText(english ? "Leo loves the stage" : "Aslan burcu sahneyi sever"));
+        app.screenshot(english ? "home-profile-en" : "home-profile-tr");
+        app.run(6);
+        EXPECT_FALSE(app.tree().home->explanations()->isActive());
+        app.key(Qt::Key_Escape);
+        app.run(0.5);
+        EXPECT_FALSE(app.find("profileSummary"));
+    }
+}
+
+TEST(Home, TalkingToLurovaLeavesTheHomeScreenForTheChat)
+{
+    HomeJourney app;
+    ASSERT_TRUE(app.runUntil([&] { return app.tree().state->playerData()->isDatabaseLoaded(); }, 10));
+    app.tap("talkButton");
+    app.run(1);
+    EXPECT_FALSE(app.tree().home->welcome()->shown());
+    EXPECT_TRUE(app.tree().chat->manager()->isChatScreenActive());
 }
 
 TEST(Home, AMissingProfileValueIsNamedInANotice)

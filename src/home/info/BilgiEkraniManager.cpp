@@ -12,6 +12,8 @@
 
 #include <QDebug>
 
+#include <cmath>
+
 namespace lurova {
 
 namespace {
@@ -212,6 +214,45 @@ void BilgiEkraniManager::SaveEdits()
 {
     EndEditMod();
     emit onSaveEdits();
+}
+
+void BilgiEkraniManager::AstrologyGraphsRequest(int day, int month, int year, int hour, int min, float lat,
+                                                float lon)
+{
+    if (!m_astrology)
+        return;
+    m_astrology->RequestGraphs(day, month, year, hour, min, lat, lon, this,
+                               [this](std::optional<AstrologyLookups::AstrologyGraphs> graphs) {
+                                   if (graphs)
+                                       applyAstrologyGraphs(*graphs);
+                               });
+}
+
+void BilgiEkraniManager::applyAstrologyGraphs(const AstrologyLookups::AstrologyGraphs& graphs)
+{
+    const auto store = [this](const char* name, double value) {
+        m_player.AddElementToChatVariableList(QString::fromLatin1(name),
+                                              QString::number(static_cast<qint64>(std::trunc(value))));
+    };
+    const double whole = (graphs.positive + graphs.negative) / 100;
+    const QList<double> polarity =
+        whole > 0 ? QList<double>{graphs.positive / 100 / whole, graphs.negative / 100 / whole}
+                  : QList<double>{0, 0};
+    store("polarite feminen", graphs.positive);
+    store("polarite maskulen", graphs.negative);
+    const char* const modes[] = {"modalite kardinal", "modalite degisken", "modalite sabit"};
+    QList<double> modality;
+    for (int i = 0; i < 3; ++i) {
+        modality << graphs.modes[i] / 100;
+        store(modes[i], graphs.modes[i]);
+    }
+    const char* const elements[] = {"element ates", "element toprak", "element hava", "element su"};
+    QList<double> shares;
+    for (int i = 0; i < 4; ++i) {
+        shares << graphs.elements[i] / 100;
+        store(elements[i], graphs.elements[i]);
+    }
+    setGraphs(polarity, modality, shares);
 }
 
 void BilgiEkraniManager::setGraphs(const QList<double>& polarity, const QList<double>& modality,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/kit/AdvancedGraph.h"
+#include "home/astrology/AstrologyLookups.h"
 #include "model/BilgiEkraniSettings.h"
 
 #include <QObject>
@@ -61,6 +62,13 @@ public:
     Q_INVOKABLE void EndEditMod();
     Q_INVOKABLE void SaveEdits();
 
+    // Asks the astrology service for the birth chart's shares, then shows and stores them.
+    void AstrologyGraphsRequest(int day, int month, int year, int hour, int min, float lat, float lon);
+    // A reply's shares in per cent: the polarity normalised to a whole, the others as they are; the nine
+    // chat variables keep them as whole numbers.
+    void applyAstrologyGraphs(const AstrologyLookups::AstrologyGraphs& graphs);
+    void setAstrology(AstrologyLookups* astrology) { m_astrology = astrology; }
+
     // The three charts from their shares, 0 to 1, and an animated redraw in the order polarity, modality,
     // element.
     void setGraphs(const QList<double>& polarity, const QList<double>& modality,
@@ -102,6 +110,7 @@ private:
     RealtimeDatabaseManager& m_database;
     const Clock& m_clock;
     Random& m_random;
+    AstrologyLookups* m_astrology = nullptr;
     AdvancedGraph m_polarityGraph;
     AdvancedGraph m_modalityGraph;
     AdvancedGraph m_elementGraph;

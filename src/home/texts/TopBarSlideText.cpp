@@ -28,6 +28,8 @@ void TopBarSlideText::setActive(bool active)
 
 Routine TopBarSlideText::playAnimation()
 {
+    // Nothing crosses the bar before the first online texts are in.
+    co_await m_loop.until([this] { return !m_text.isEmpty() || !m_texts.kayanYaziTexts.empty(); });
     for (;;) {
         if (texts.empty())
             texts = m_texts.kayanYaziTexts;

@@ -12,6 +12,7 @@ Item {
     required property FalOyunOner suggestions
     required property FalHakkiManager fortuneRights
     required property TopBarSlideText ticker
+    required property BilgiEkraniAciklamaPopUp explanations
     // Room left at the top for the currency bars.
     property real topInset: 76
 
@@ -75,6 +76,13 @@ Item {
             width: parent.width
             welcome: root.welcome
             info: root.info
+
+            Tappable {
+                objectName: "openProfile"
+                anchors.fill: parent
+                text: Tr.t("Profilim", "My profile")
+                onClicked: root.welcome.profileShown = true
+            }
         }
         Overline {
             x: 4
@@ -146,6 +154,29 @@ Item {
         currentIndex: root.welcome.page
         dotIndex: root.info.inboxNotification ? 1 : -1
         onChosen: index => root.welcome.page = index
+    }
+
+    Loader {
+        id: profile
+
+        anchors.fill: parent
+        // Below the currency bars.
+        anchors.topMargin: 56
+        active: root.welcome.profileShown
+        visible: active
+        sourceComponent: ProfileSummary {}
+    }
+    Binding {
+        when: profile.item
+        target: profile.item
+        property: "welcome"
+        value: root.welcome
+    }
+    Binding {
+        when: profile.item
+        target: profile.item
+        property: "explanations"
+        value: root.explanations
     }
 
     // Built only while shown, and faded in and out.

@@ -310,6 +310,16 @@ void WelcomeScreen::SetActive(bool value, bool IsStart)
         StartEvent(true);
 }
 
+void WelcomeScreen::showFromChat(int page)
+{
+    m_info.CheckInboxNotificationState();
+    if (!m_shown) {
+        m_shown = true;
+        emit shownChanged();
+    }
+    setPage(page);
+}
+
 bool WelcomeScreen::goesToChatLater(std::function<void()> again)
 {
     if (!activateBackground)
@@ -405,6 +415,14 @@ void WelcomeScreen::closeNotice()
     emit noticeChanged();
 }
 
+void WelcomeScreen::setProfileShown(bool shown)
+{
+    if (m_profileShown == shown)
+        return;
+    m_profileShown = shown;
+    emit profileShownChanged();
+}
+
 void WelcomeScreen::setPage(int page)
 {
     if (m_page == page)
@@ -448,6 +466,46 @@ void WelcomeScreen::refreshSummary()
     if (!moon.isEmpty())
         parts << (language == Language::Turkish ? "Ay " : "Moon ") + moon;
     m_signLine = parts.join(QStringLiteral(" · "));
+
+    const bool turkish = language == Language::Turkish;
+    const auto readable = [this](const char* name) {
+        return m_player.GetChatVariableValueTranslatable(QString::fromLatin1(name), true);
+    };
+    const auto plain = [this](const char* name) {
+        // Numbers without leading zeros.
+        return QString::number(m_player.GetChatVariableValueInt(QString::fromLatin1(name)));
+    };
+    // A name, a surname and a city are never translated.
+    const QString name =
+        (m_player.GetChatVariableValue("isim", true) + " " + m_player.GetChatVariableValue("soyisim", true))
+            .trimmed();
+    const QString planet = Burc::GezegeniAl(toLower(sign, Language::Turkish), turkish);
+    const struct {
+        const char* key;
+        const char* turkishLabel;
+        const char* englishLabel;
+        QString value;
+    } fields[] = {
+        {"", "İsim", "Name", name},
+        {"dogumTarihi", "Doğum tarihi", "Date of birth",
+         plain("dogum gunu") + "." + plain("dogum ayi") + "." + plain("dogum yili")},
+        {"dogumSaati", "Doğum saati", "Time of birth", plain("dogum saati") + "." + plain("dogum dakikasi")},
+        {"dogumYeri", "Doğum yeri", "Birthplace", m_player.GetChatVariableValue("dogum sehri", true)},
+        {"cinsiyet", "Cinsiyet", "Gender", readable("cinsiyet")},
+        {"medeniDurum", "Medeni durum", "Marital status", readable("medeni durum")},
+        {"meslek", "Meslek", "Profession", readable("meslek")},
+        {"burc", "Burç", "Sign", m_signName},
+        {"gezegen", "Gezegen", "Planet", sign.isEmpty() ? QString() : planet},
+        {"yukselen", "Yükselen", "Rising", rising},
+        {"ayburcu", "Ay burcu", "Moon sign", moon},
+    };
+    m_profileFields.clear();
+    for (const auto& field : fields)
+        m_profileFields.append(QVariantMap{
+            {"key", QString::fromLatin1(field.key)},
+            {"label", QString::fromUtf8(turkish ? field.turkishLabel : field.englishLabel)},
+            {"value", field.value},
+        });
     emit summaryChanged();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Routine.h"
 
 #include <QObject>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace lurova {
@@ -35,6 +36,9 @@ class WelcomeScreen : public QObject {
     Q_PROPERTY(QString signName READ signName NOTIFY summaryChanged)
     Q_PROPERTY(QString signKey READ signKey NOTIFY summaryChanged)
     Q_PROPERTY(QString signLine READ signLine NOTIFY summaryChanged)
+    // The profile summary: for each field its explanation key, its label and its value.
+    Q_PROPERTY(QVariantList profileFields READ profileFields NOTIFY summaryChanged)
+    Q_PROPERTY(bool profileShown READ profileShown WRITE setProfileShown NOTIFY profileShownChanged)
     Q_PROPERTY(QString noticeTitle READ noticeTitle NOTIFY noticeChanged)
     Q_PROPERTY(QString noticeText READ noticeText NOTIFY noticeChanged)
     Q_PROPERTY(bool noticeShown READ noticeShown NOTIFY noticeChanged)
@@ -69,9 +73,14 @@ public:
     void writeNumerology();
 
     Q_INVOKABLE void SetActive(bool value, bool IsStart);
+    // Shown by a chat's function that leaves for one of the pages: the mode the chat wrote for its return
+    // stays.
+    void showFromChat(int page);
     Q_INVOKABLE void ButtonSohbeteGec(const QString& mod);
     Q_INVOKABLE void ButtonSohbeteGec();
     Q_INVOKABLE void closeNotice();
+    // The missing-information notice with a title and a text of its own.
+    void showNotice(const QString& title, const QString& text);
     // The profile summary again from the chat variables.
     Q_INVOKABLE void refreshSummary();
 
@@ -96,6 +105,9 @@ public:
     QString noticeText() const { return m_noticeText; }
     bool noticeShown() const { return m_noticeShown; }
     bool updatePromptShown() const { return m_updatePromptShown; }
+    QVariantList profileFields() const { return m_profileFields; }
+    bool profileShown() const { return m_profileShown; }
+    void setProfileShown(bool shown);
     int page() const { return m_page; }
     void setPage(int page);
 
@@ -106,11 +118,11 @@ signals:
     void noticeChanged();
     void promptChanged();
     void pageChanged();
+    void profileShownChanged();
     // The profile's edit view should open, or close.
     void editModeRequested(bool on);
 
 private:
-    void showNotice(const QString& title, const QString& text);
     void readDailyQuotas();
     void sendUserStats();
     void requestWheelChart();
@@ -140,6 +152,8 @@ private:
     QString m_signName;
     QString m_signKey;
     QString m_signLine;
+    QVariantList m_profileFields;
+    bool m_profileShown = false;
     QString m_noticeTitle;
     QString m_noticeText;
     bool m_noticeShown = false;

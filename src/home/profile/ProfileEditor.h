@@ -1,0 +1,97 @@
+// The profile's edit view: the fields and choices filled from the chat variables, checked and saved back,
+// and the rising and moon signs asked again when the birth really changed.
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+namespace lurova {
+
+class AstrologyLookups;
+class BilgiEkraniManager;
+class Clock;
+class CurrentPlayerData;
+class InputFieldSuggestion;
+class LocalizationManagerLurova;
+class WelcomeScreen;
+struct BilgiEkraniSettings;
+struct PreferencesObject;
+
+class ProfileEditor : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(bool editMode READ editMode NOTIFY editModeChanged)
+    Q_PROPERTY(QString name MEMBER name NOTIFY fieldsChanged)
+    Q_PROPERTY(QString surname MEMBER surname NOTIFY fieldsChanged)
+    Q_PROPERTY(QString day MEMBER day NOTIFY fieldsChanged)
+    Q_PROPERTY(QString year MEMBER year NOTIFY fieldsChanged)
+    Q_PROPERTY(QString hour MEMBER hour NOTIFY fieldsChanged)
+    Q_PROPERTY(QString minute MEMBER minute NOTIFY fieldsChanged)
+    Q_PROPERTY(QString city MEMBER city NOTIFY fieldsChanged)
+    // For each choice: key, label, options (as shown) and the index chosen.
+    Q_PROPERTY(QVariantList choices READ choices NOTIFY fieldsChanged)
+
+public:
+    // The choices, by key; each stored value in Turkish.
+    enum Choice { gender, maritalStatus, profession, month, sign, moonSign, rising, kChoiceCount };
+    Q_ENUM(Choice)
+
+    ProfileEditor(CurrentPlayerData& player, const LocalizationManagerLurova& language,
+                  const BilgiEkraniSettings& settings, const PreferencesObject& preferences,
+                  WelcomeScreen& home, BilgiEkraniManager& info, AstrologyLookups& astrology,
+                  InputFieldSuggestion& citySuggestions, const Clock& clock);
+
+    Q_INVOKABLE void EditModeOn();
+    Q_INVOKABLE void EditModeOff();
+    Q_INVOKABLE void EditModeOkButton() { CheckInputItems(); }
+    // Checks the edit and saves it; true when saved.
+    bool CheckInputItems();
+    Q_INVOKABLE void EditModeCancelButton();
+    // The fields and choices from the stored values.
+    void SetTextsOfInputObjects();
+    Q_INVOKABLE void choose(int choice, int option);
+    // The stored value of a choice, "" when none is chosen.
+    QString chosen(Choice choice) const;
+    void setChosen(Choice choice, const QString& storedValue);
+
+    // Ascendant, moon sign and the chart's shares again; a failure after a real change of the birth clears
+    // the old signs so that the next start asks again.
+    void SendAstrologyApiRequestIfDatasChanged(const QString& dogumYili, const QString& dogumAyi,
+                                               const QString& dogumGunu, const QString& dogumSaati,
+                                               const QString& dogumDakikasi, const QString& lat,
+                                               const QString& lon);
+
+    bool editMode() const { return m_editMode; }
+    QVariantList choices() const;
+
+    QString name, surname, day, year, hour, minute, city;
+
+signals:
+    void editModeChanged();
+    void fieldsChanged();
+    // A saved birth asked the astrology service again, and it answered.
+    void signsRefreshed();
+
+private:
+    bool refuse(const char* warning);
+    QString shown(const QString& storedValue) const;
+
+    CurrentPlayerData& m_player;
+    const LocalizationManagerLurova& m_language;
+    const BilgiEkraniSettings& m_settings;
+    const PreferencesObject& m_preferences;
+    WelcomeScreen& m_home;
+    BilgiEkraniManager& m_info;
+    AstrologyLookups& m_astrology;
+    InputFieldSuggestion& m_cities;
+    const Clock& m_clock;
+    bool m_editMode = false;
+    int m_chosen[kChoiceCount] = {-1, -1, -1, -1, -1, -1, -1};
+};
+
+} // namespace lurova

@@ -1,0 +1,163 @@
+// The suggestions strip and the fortune-rights page: what they propose, what a tap costs and where it leads.
+#include "home/menus/DailyQuota.h"
+#include "support/Printers.h"
+
+#include "HomeFixture.h"
+
+namespace lurova::test {
+namespace {
+
+using Element = BilgiEkraniSettings::HizliFalOyun::Element;
+
+struct MenusTest : HomeFixture {
+    MenusTest()
+    {
+        contentLoaded();
+        home().preferences().gunlukModlarNew = {quota("kahve falı", "Kahve Falı", 1)};
+    }
+
+    static PreferencesObject::BugunGelenMod quota(const char* mod, const char* title, int count)
+    {
+        PreferencesObject::BugunGelenMod record{QString::fromUtf8(mod)};
+        record.countPlus = count;
+        record.uIInformation.title = QString::fromUtf8(title);
+        record.falHaklariMenusundeGoster = true;
+        return record;
+    }
+
+    // Runs the home screen's switch into the chat.
+    void settle() { run(0.2); }
+};
+
+TEST_F(MenusTest, AKindWhoseQuotaIsUsedUpIsNeverProposed)
+{
+    player().datas().bugunGelenMods = {PlayerData::BugunGelenMod("kahve falı", 1)};
+    FalOyunOner& strip = *home().suggestions();
+    strip.falSecmeYuzdesi = 101;
+    for (int round = 0; round < 20; ++round) {
+        strip.updateUI();
+        for (int cell = 0; cell < FalOyunOner::kCellCount; ++cell)
+            EXPECT_NE(strip.element(cell).title, "Kahve Falı") << cell;
+    }
+}
+
+TEST_F(MenusTest, CellsNeverRepeatAndRunOutIntoTheDefault)
+{
+    FalOyunOner& strip = *home().suggestions();
+    strip.falSecmeYuzdesi = 0;
+    strip.updateUI();
+    const auto& games = home().settings().hizliFalOyun.oyunlar;
+    ASSERT_LT(games.size(), std::size_t(FalOyunOner::kCellCount));
+    QStringList titles;
+    for (int cell = 0; cell < int(games.size()); ++cell)
+        titles << strip.element(cell).title;
+    titles.removeDuplicates();
+    EXPECT_EQ(titles.size(), int(games.size()));
+    EXPECT_TRUE(strip.element(FalOyunOner::kCellCount - 1).mod.isEmpty());
+    EXPECT_FALSE(strip.clickable(FalOyunOner::kCellCount - 1));
+}
+
+TEST_F(MenusTest, ATapShortOfACurrencyOpensTheChatThatSaysSo)
+{
+    FalOyunOner& strip = *home().suggestions();
+    strip.falSecmeYuzdesi = 101;
+    strip.updateUI();
+    const Element element = strip.element(0);
+    ASSERT_GT(element.energy, 0);
+
+    setBalances(element.energy - 1, 5);
+    strip.ClickButton(0);
+    settle();
+    EXPECT_EQ(chat.calls.last(), "start enerji bitti");
+    EXPECT_EQ(chat.reklamSonuModu, element.mod);
+    EXPECT_EQ(gold(), element.energy - 1);
+
+    welcome().SetActive(true, false);
+    setBalances(element.energy, element.kons - 1);
+    if (element.kons > 0) {
+        strip.ClickButton(0);
+        settle();
+        EXPECT_EQ(chat.calls.last(), "start konsantrasyon bitti");
+        EXPECT_EQ(chat.reklamSonuModu, "");
+    }
+
+    setBalances(element.energy + 2, element.kons);
+    strip.ClickButton(0);
+    settle();
+    EXPECT_EQ(chat.calls.last(), "start " + element.mod);
+    EXPECT_EQ(gold(), 2);
+    EXPECT_FALSE(welcome().shown());
+}
+
+TEST_F(MenusTest, ACellOfADiamondPriceWithTooFewDiamondsOpensTheDiamondChat)
+{
+    FalOyunOner& strip = *home().suggestions();
+    strip.falSecmeYuzdesi = 101;
+    // Priced in diamonds only.
+    auto& fortunes = const_cast<BilgiEkraniSettings&>(home().settings()).hizliFalOyun.fallar;
+    for (auto& candidate : fortunes) {
+        candidate.energy = 0;
+        candidate.kons = 2;
+    }
+    strip.updateUI();
+    setBalances(0, 1);
+    strip.ClickButton(0);
+    settle();
+    EXPECT_EQ(chat.calls.last(), "start konsantrasyon bitti");
+    EXPECT_EQ(chat.reklamSonuModu, "");
+    EXPECT_EQ(diamonds(), 1);
+}
+
+TEST_F(MenusTest, TheWeightsDecideHowOftenAnElementIsDrawn)
+{
+    auto& settings = const_cast<BilgiEkraniSettings&>(home().settings());
+    settings.hizliFalOyun.fallar = {Element{.title = "A", .mod = "a", .falDegeri = 1},
+                                    Element{.title = "B", .mod = "b", .falDegeri = 3}};
+    FalOyunOner& strip = *home().suggestions();
+    strip.falSecmeYuzdesi = 101;
+    int b = 0;
+    for (int round = 0; round < 400; ++round) {
+        strip.updateUI();
+        b += strip.element(0).title == "B";
+    }
+    EXPECT_NEAR(b / 400.0, 0.75, 0.07);
+}
+
+TEST_F(MenusTest, FortuneRightsCountTheDayAndOpenOnlyWhatIsLeft)
+{
+    auto& preferences = home().preferences();
+    auto rowWithOverride = quota("tarot falı", "Tarot", 1);
+    rowWithOverride.falHaklariModu = "tarot menu";
+    preferences.gunlukModlar = {quota("kahve falı", "Kahve Falı", 5), quota("yüz falı", "Yüz Falı", 3),
+                                quota("bilinmez", "Bilinmez", 2), rowWithOverride};
+    player().datas().bugunGelenMods = {PlayerData::BugunGelenMod("kahve falı", 5),
+                                       PlayerData::BugunGelenMod("tarot falı", 1)};
+    FalHakkiManager& rights = *home().fortuneRights();
+    rights.updateUI();
+    ASSERT_EQ(rights.rowCount(), 4);
+    EXPECT_EQ(rights.remaeningCount(0), 0);
+    EXPECT_FALSE(rights.enabled(0));
+    EXPECT_EQ(rights.remaeningCount(1), 3);
+    EXPECT_TRUE(rights.enabled(1));
+    EXPECT_FALSE(rights.enabled(2));
+    EXPECT_TRUE(rights.enabled(3));
+
+    rights.FalAcButonu(0);
+    rights.FalAcButonu(2);
+    settle();
+    EXPECT_TRUE(chat.calls.isEmpty());
+
+    rights.FalAcButonu(3);
+    settle();
+    EXPECT_EQ(chat.calls.last(), "start tarot menu");
+
+    // The price is taken whatever the balance; a balance below it becomes 0.
+    setBalances(2, 0);
+    rights.FalAcButonu(1);
+    settle();
+    EXPECT_EQ(chat.calls.last(), "start yüz falı");
+    EXPECT_EQ(gold(), 0);
+}
+
+} // namespace
+} // namespace lurova::test
