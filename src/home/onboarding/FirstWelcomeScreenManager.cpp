@@ -2,6 +2,7 @@
 
 #include "core/CurrentPlayerData.h"
 #include "core/LocalizationManagerLurova.h"
+#include "platform/Async.h"
 #include "platform/Clock.h"
 #include "platform/FrameLoop.h"
 #include "platform/Random.h"
@@ -312,12 +313,13 @@ Routine FirstWelcomeScreenManager::lookUpBirth()
     if (!m_lookups)
         co_return;
     // Each look-up is given a limit: a service that is down never holds the interview.
-    auto ascendantDone = std::make_shared<bool>(false);
-    m_lookups->AstrologyApiRequestAscendant(birth, this, [ascendantDone](bool) { *ascendantDone = true; });
-    co_await m_loop.until([ascendantDone] { return *ascendantDone; }, kLookupLimit);
-    auto moonDone = std::make_shared<bool>(false);
-    m_lookups->AstrologyApiRequestMoonSign(birth, this, [moonDone](bool) { *moonDone = true; });
-    co_await m_loop.until([moonDone] { return *moonDone; }, kLookupLimit);
+    // The waits are the answers' own arrival tests: no lambda is made inside the awaited expression.
+    const Pending<bool> ascendant;
+    m_lookups->AstrologyApiRequestAscendant(birth, this, ascendant.receiver());
+    co_await m_loop.until(ascendant.arrival(), kLookupLimit);
+    const Pending<bool> moon;
+    m_lookups->AstrologyApiRequestMoonSign(birth, this, moon.receiver());
+    co_await m_loop.until(moon.arrival(), kLookupLimit);
 }
 
 Routine FirstWelcomeScreenManager::pullPageValues()
