@@ -109,11 +109,16 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
            aiLinks(platform, state, services, m_inboxSettings, m_prices, m_listPointer)),
       m_list(*state.playerData(), *state.language(), platform.clock, platform.loop, platform.dataFolder,
              m_inboxSettings, supportAddress(platform.settings), inboxLinks(state, services, m_ai)),
-      m_banner(platform.loop, platform.clock, *state.playerData(), *state.language()), m_toast(platform.loop)
+      m_banner(platform.loop, platform.clock, *state.playerData(), *state.language()), m_toast(platform.loop),
+      m_strip(*state.playerData(), platform.clock, platform.loop, m_inboxSettings)
 {
     m_listPointer = &m_list;
     // Whenever the inbox changes, the banner is armed for the entry that is ready next.
     connect(&m_list, &InboxManager::listChanged, &m_banner, &InAppNotifications::FalHazirBildirimKontrol);
+
+    // A new entry in the inbox gets its ring on the chat screen, and the bottom buttons show their mean.
+    connect(&m_list, &InboxManager::listChanged, &m_strip, &InboxChatShortcut::ForceUpdateUI);
+    presentation.setInboxProgress([this] { return m_strip.TotalProgress(); });
 
     // The AI markers of the chat's bubbles and of the texts it saves to the inbox.
     ChatManager* engine = chat.manager();

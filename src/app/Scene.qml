@@ -90,6 +90,16 @@ Item {
 
     // The inbox's pop-ups, reviews and administration
     InboxSpeedUp { manager: root.inbox.list }
+    InboxStrip {
+        x: Theme.margin
+        y: Theme.topBarHeight - 28
+        strip: root.inbox.strip
+    }
+    Binding {
+        target: root.inbox.strip
+        property: "shown"
+        value: !root.home.welcome.shown
+    }
     ReadyBanner { banner: root.inbox.banner }
     Toast { popUp: root.inbox.toast }
     Binding {
