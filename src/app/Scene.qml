@@ -91,8 +91,9 @@ Item {
     // The inbox's pop-ups, reviews and administration
     InboxSpeedUp { manager: root.inbox.list }
     InboxStrip {
-        x: Theme.margin
-        y: Theme.topBarHeight - 28
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.margin
+        y: Theme.topBarHeight - 12
         strip: root.inbox.strip
     }
     Binding {
