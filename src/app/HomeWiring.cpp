@@ -75,6 +75,7 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
           *state.language(),
           loadSettingsAsset<std::vector<TerminalSohbet>>(platform.shipped,
                                                          QStringLiteral("TerminalVeritabani")))),
+      m_camera(platform.loop, m_cameraDevice, *state.playerData()),
       m_engineChat(std::make_unique<EngineChat>(*chat.manager(), *this))
 {
     m_explanations.start();

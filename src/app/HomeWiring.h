@@ -5,6 +5,8 @@
 #include "home/astrology/AstrologyLookups.h"
 #include "home/astrology/InterviewLookups.h"
 #include "home/astrology/NatalWheel.h"
+#include "home/camera/ProfilePhotoCamera.h"
+#include "home/camera/QtCameraDevice.h"
 #include "home/cities/InputFieldSuggestion.h"
 #include "home/info/BilgiEkraniAciklamaPopUp.h"
 #include "home/info/BilgiEkraniManager.h"
@@ -50,6 +52,7 @@ class HomeWiring : public QObject {
     Q_PROPERTY(lurova::OpenWeatherApi* weather READ weather CONSTANT)
     Q_PROPERTY(lurova::NatalWheel* natalWheel READ natalWheel CONSTANT)
     Q_PROPERTY(lurova::FirstWelcomeScreenManager* interview READ interview CONSTANT)
+    Q_PROPERTY(lurova::ProfilePhotoCamera* camera READ camera CONSTANT)
     // The user's natal wheel, once the astrology service has drawn it.
     Q_PROPERTY(QUrl wheelChart READ wheelChart NOTIFY wheelChartChanged)
 
@@ -75,6 +78,8 @@ public:
     NatalWheel* natalWheel() { return &m_natalWheel; }
     // Start-up opens it on a first run and waits for its `interviewEnded`.
     FirstWelcomeScreenManager* interview() { return m_interview.get(); }
+    // The profile photo opens it; it hands on the photo taken or the file picked.
+    ProfilePhotoCamera* camera() { return &m_camera; }
     PreferencesObject& preferences() { return m_preferences; }
     const BilgiEkraniSettings& settings() const { return m_settings; }
     OnlineTextsManager& onlineTexts() { return m_texts; }
@@ -110,6 +115,8 @@ private:
     NatalWheel m_natalWheel;
     InterviewLookups m_interviewLookups{m_astrology};
     std::unique_ptr<FirstWelcomeScreenManager> m_interview;
+    QtCameraDevice m_cameraDevice;
+    ProfilePhotoCamera m_camera;
     std::unique_ptr<EngineChat> m_engineChat;
     QUrl m_wheelChart;
 };

@@ -32,7 +32,7 @@ PresentationWiring::PresentationWiring(const Platform& platform, StateWiring& st
     : m_photos(platform.shipped, &services.storage),
       m_stage(*state.playerData(), *state.language(), *services.goldBar(), *services.diamondBar(),
               loadSettingsAsset<BilgiEkraniSettings>(platform.shipped, "BilgiEkraniSettings").inbox,
-              platform.clock, platform.random),
+              platform.clock, platform.random, *services.sounds(), platform.audio),
       m_functions(m_stage, platform.desktop, platform.settings, nullptr)
 {
     const ShippedFiles& shipped = platform.shipped;

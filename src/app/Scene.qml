@@ -33,21 +33,22 @@ Item {
     }
 
     // Backgrounds
+    Wallpapers { intro: root.startup.intro }
 
-    // The chat
+    // The chat, with the panels that open under it
+    TarotPanel {
+        anchors.bottom: parent.bottom
+        picker: root.readings.tarot
+    }
     ChatView {
         anchors.fill: parent
         chat: root.chat.manager
         scroller: root.services.scroller
     }
     // The conversation as the presentation draws it, while it is the one on screen.
-    Presentation.ChatView { screen: root.presentation.screen }
+    Presentation.ConversationView { screen: root.presentation.screen }
 
     // Readings under and over the chat
-    TarotPanel {
-        anchors.bottom: parent.bottom
-        picker: root.readings.tarot
-    }
 
     // Activity panels
 
@@ -63,10 +64,16 @@ Item {
         explanations: root.home.explanations
         inboxList: root.inbox.list
     }
+    ProfilePhotoCameraView { camera: root.home.camera }
+    FirstWelcomeScreen {
+        interview: root.home.interview
+        birthCity: root.home.birthCity
+    }
 
     // The top bar
     Item {
         objectName: "currencyBars"
+        visible: root.startup.intro.panel === IntroManager.None
         x: Theme.margin
         y: Theme.margin
         width: parent.width - 2 * Theme.margin
@@ -75,6 +82,15 @@ Item {
         CurrencyBar {
             objectName: "goldBar"
             bar: root.services.goldBar
+        }
+        IconButton {
+            objectName: "accountButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.startup.authentication.signedIn && root.startup.intro.panel === IntroManager.None
+            iconName: "person"
+            text: Tr.t("Hesabım", "My account")
+            onClicked: root.startup.authentication.accountScreen = true
         }
         CurrencyBar {
             objectName: "diamondBar"
@@ -110,6 +126,21 @@ Item {
     }
 
     // Accounts, the store and start-up
+    AccountScreen {
+        authentication: root.startup.authentication
+        deletion: root.startup.deletion
+    }
+    DeleteDataPanel { deletion: root.startup.deletion }
+    CrashPanel { crash: root.startup.crash }
+    LoginPanel {
+        login: root.startup.login
+        authentication: root.startup.authentication
+    }
+    StartupPanels {
+        intro: root.startup.intro
+        record: root.startup.record
+        player: root.player.playerData
+    }
     LoadingOverlay { overlay: root.services.loading }
 
     // Menus

@@ -9,6 +9,8 @@
 #include "core/overlay/LoadingMenuManager.h"
 #include "core/scroller/ScrollRect.h"
 #include "core/sound/SoundManager.h"
+#include "core/store/SpeedUpProcessPopUp.h"
+#include "core/store/StoreMenu.h"
 #include "platform/Desktop.h"
 #include "platform/FrameLoop.h"
 #include "platform/HouseAdverts.h"
@@ -37,7 +39,9 @@ ServiceWiring::ServiceWiring(const Platform& platform, StateWiring& state)
       connectionChecker(platform.loop, serverSession), reachability(platform.loop, serverSession),
       m_menus(platform.loop,
               {MenuTemplate::of<ConversationMenu>(QUrl("qrc:/qml/Lurova/Kit/ConfirmSheet.qml")),
-               MenuTemplate::of<LocalProviderMenu>(QUrl("qrc:/qml/Lurova/Core/LocalProviderSheet.qml"))}),
+               MenuTemplate::of<LocalProviderMenu>(QUrl("qrc:/qml/Lurova/Core/LocalProviderSheet.qml")),
+               MenuTemplate::of<SpeedUpProcessPopUp>(QUrl("qrc:/qml/Lurova/Core/SpeedUpSheet.qml")),
+               MenuTemplate::of<StoreMenu>(QUrl("qrc:/qml/Lurova/Core/StoreScreen.qml"))}),
       m_houseAdverts(platform.adverts),
       m_economy(std::make_unique<PlayerEconomy>(*state.playerData(), state.dates(), *state.language())),
       m_goldBar(std::make_unique<EnergyManager>(EnergyManager::BarType::energy, *m_economy, platform.loop)),

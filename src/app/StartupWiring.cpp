@@ -1,20 +1,134 @@
 #include "app/StartupWiring.h"
 
+#include "app/ChatWiring.h"
 #include "app/HomeWiring.h"
+#include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
-
+#include "core/SettingsAssets.h"
+#include "core/store/SpeedUpProcessPopUp.h"
+#include "core/store/StoreMenu.h"
+#include "model/LevelData.h"
+#include "model/PreferencesObject.h"
+#include "platform/Desktop.h"
+#include "platform/FrameLoop.h"
 #include "platform/Platform.h"
 
 namespace lurova {
 
-StartupWiring::StartupWiring(const Platform&, StateWiring& state, ServiceWiring&, ChatWiring&,
-                             PresentationWiring&, InboxWiring&, HomeWiring& home)
-    : m_state(state), m_home(home)
-{}
+StartupWiring::StartupWiring(const Platform& platform, StateWiring& state, ServiceWiring& services,
+                             ChatWiring& chat, PresentationWiring&, InboxWiring&, HomeWiring& home)
+    : m_platform(platform), m_state(state), m_services(services), m_chat(chat), m_home(home)
+{
+    CurrentPlayerData& player = *state.playerData();
+    m_record = std::make_unique<OnlineRecord>(platform.loop, platform.clock, platform.desktop, player,
+                                              services.database, services.accounts);
+    m_focusSaving = std::make_unique<FocusSaving>(platform.desktop, platform.clock, player, *m_record);
+    // Our platform layer reports Android to the update offer, the store this build is published in.
+    m_gates = std::make_unique<ReleaseGates>(player, state.saves(), services.database, services.storage,
+                                             *this, Desktop::version(), ReleaseGates::StorePlatform::android);
+    m_crash = std::make_unique<CrashManager>(
+        loadSettingsAsset<CrashHandleData>(platform.shipped, "CrashHandleData"), player, *state.language(),
+        *services.goldBar(), *services.diamondBar());
+    m_usage =
+        std::make_unique<UsageStatistics>(platform.loop, player, state.dates(), services.database,
+                                          loadSettingsAsset<ModUsageStat>(platform.shipped, "ModUsageStat"));
+    m_authentication = std::make_unique<AuthenticationManager>(AuthenticationManager::Services{
+        .loop = platform.loop,
+        .clock = platform.clock,
+        .random = platform.random,
+        .desktop = platform.desktop,
+        .accounts = services.accounts,
+        .player = player,
+        .saves = state.saves(),
+        .record = *m_record,
+        .menus = *services.menus(),
+    });
+    m_login = std::make_unique<LoginPanelHandler>(platform.loop, *m_authentication);
+    m_deletion = std::make_unique<PanelDeleteUserData>(PanelDeleteUserData::Services{
+        .clock = platform.clock,
+        .desktop = platform.desktop,
+        .accounts = services.accounts,
+        .authentication = *m_authentication,
+        .player = player,
+        .saves = state.saves(),
+        .storedSettings = platform.storedSettings,
+        .database = services.database,
+    });
+    const auto preferences = loadSettingsAsset<PreferencesObject>(platform.shipped, "Preferences");
+    m_intro = std::make_unique<IntroManager>(IntroManager::Services{
+        .loop = platform.loop,
+        .random = platform.random,
+        .probe = services.connectionChecker,
+        .player = player,
+        .seasons = state.seasons(),
+        .accounts = services.accounts,
+        .authentication = *m_authentication,
+        .record = *m_record,
+        .login = *m_login,
+        .handOver = *this,
+        .runningVersion = Desktop::version(),
+        .editVideos = preferences.editVideos,
+        .kahveFaliVideos = preferences.kahveFaliVideos,
+    });
+
+    connect(m_record.get(), &OnlineRecord::readStarted, m_gates.get(),
+            &ReleaseGates::GetOnlineDatabaseVersion);
+    connect(m_record.get(), &OnlineRecord::recordReached, m_gates.get(), &ReleaseGates::GetVersionInfo);
+    connect(m_record.get(), &OnlineRecord::readFailed, m_usage.get(), &UsageStatistics::stop);
+}
+
+StartupWiring::~StartupWiring() = default;
 
 void StartupWiring::start()
 {
+    m_authentication->setUp();
+}
+
+void StartupWiring::openStore()
+{
+    auto* store = m_services.menus()->OpenMenu<StoreMenu>();
+    if (!store)
+        return;
+    store->Init(m_platform.loop, m_platform.desktop,
+                [this](bool paused) { m_chat.manager()->setOtomatikOdak(paused); });
+    store->SetAnimatorState(1);
+}
+
+SpeedUpProcessPopUp* StartupWiring::openSpeedUp(int contentIndex)
+{
+    auto* popUp = m_services.menus()->OpenMenu<SpeedUpProcessPopUp>();
+    if (!popUp)
+        return nullptr;
+    popUp->Init({.adverts = *m_services.adverts(),
+                 .player = *m_state.playerData(),
+                 .goldBar = *m_services.goldBar(),
+                 .clock = m_platform.clock},
+                contentIndex);
+    return popUp;
+}
+
+void StartupWiring::openOnboarding()
+{
+    // The interview comes later; until then a new user goes straight through to the chat.
+    m_intro->OnboardingEnded();
+}
+
+void StartupWiring::openChat()
+{
+    // The home screen's own way into the chat: it fills its form, closes and starts the engine.
+    m_home.welcome()->ButtonSohbeteGec();
+    m_chatOpen = true;
+    emit chatOpenChanged();
+}
+
+void StartupWiring::openHome()
+{
     m_home.welcome()->SetActive(true, true);
+}
+
+void StartupWiring::OnlineFallariYukle(bool callBack, bool skipSmallPackage, bool skipMainPackage)
+{
+    m_chat.manager()->modSohbetManager().OnlineFallariYukle(callBack, skipSmallPackage, skipMainPackage);
 }
 
 } // namespace lurova

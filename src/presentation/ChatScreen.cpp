@@ -82,6 +82,7 @@ QList<SpeechBubbleLeft*> ChatScreen::showMessage(const SharedChat& sohbet, int v
     QList<SpeechBubbleLeft*> bubbles;
     if (!sohbet)
         return bubbles;
+    m_stage.shown(sohbet);
     const int count = bubbleCount(*sohbet, variation);
     for (int index = 0; index < count; ++index) {
         auto* bubble = new SpeechBubbleLeft(m_stage, m_templates, m_photos, m_loop, sohbet, index, variation,
@@ -96,6 +97,7 @@ QList<SpeechBubbleLeft*> ChatScreen::showMessage(const SharedChat& sohbet, int v
         bubble->SetFirstSizes();
         bubble->SetGlowEffect(sohbet->parlamaSuresi);
         bubble->startCountdown();
+        bubble->startSound();
         if (bubble->sayacAktif())
             m_counting.push_back(bubble);
         connect(bubble, &SpeechBubbleLeft::tapped, this, [this](SpeechBubbleLeft* tapped) {
@@ -105,7 +107,6 @@ QList<SpeechBubbleLeft*> ChatScreen::showMessage(const SharedChat& sohbet, int v
         if (!bubble->hidden())
             m_column.append(bubble, "persona");
     }
-    m_stage.shown(sohbet);
     m_bottomButtons.UpdateUI(sohbet);
     if (!m_active) {
         m_active = true;

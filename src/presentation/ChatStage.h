@@ -9,8 +9,12 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace lurova {
 
+class AudioPlayer;
+class SoundObject;
 class SpeechBubbleLeft;
 
 class ChatStage {
@@ -66,6 +70,9 @@ public:
     virtual const BilgiEkraniSettings::Inbox& inboxSettings() const = 0;
     virtual Moment now() const = 0;
     virtual double random() = 0;
+    // The current chat's sound, played once by the first bubble of its message; null when it has none.
+    // Taking it leaves none for the next bubble.
+    virtual SoundObject* playChatSound() { return nullptr; }
     // A message of this chat is on screen.
     virtual void shown(const SharedChat& chat) { (void)chat; }
     // The inbox strip of the chat screen rebuilds itself.

@@ -1,5 +1,6 @@
 // One of the persona's bubbles: its gradient, its piece of the message, its picture, glow and countdown.
 import QtQuick
+import Lurova.Core
 import Lurova.Kit
 import Lurova.Presentation
 
@@ -14,7 +15,7 @@ Item {
     readonly property real avatar: 40
 
     width: Theme.canvasWidth
-    height: body.height + 10
+    height: Math.max(body.height, bubble.sound ? root.avatar + 52 : 0) + 10
 
     Rectangle {
         objectName: "personaAvatar"
@@ -118,17 +119,11 @@ Item {
         TapHandler { onTapped: root.bubble.tap() }
     }
 
-    Tappable {
+    SoundButton {
         objectName: "soundButton"
-        visible: root.bubble.hasSound
-        anchors.left: body.right
-        anchors.leftMargin: 6
-        anchors.verticalCenter: body.verticalCenter
-        width: Theme.touch
-        height: Theme.touch
-        text: root.bubble.soundPlaying ? Tr.t("Sesi durdur", "Pause the sound") : Tr.t("Sesi çal", "Play the sound")
-        background: Rectangle { radius: width / 2; color: Theme.surface; border.color: Theme.line }
-        contentItem: Icon { name: root.bubble.soundPlaying ? "pause" : "play_arrow"; color: Theme.gold }
-        onClicked: root.bubble.PlayStopSound()
+        // Under the persona's picture, beside the message that plays.
+        x: Theme.margin - 8
+        y: root.avatar + 4
+        sound: root.bubble.sound
     }
 }

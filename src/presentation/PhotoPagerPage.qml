@@ -48,7 +48,7 @@ Item {
                     width: parent.width - 2 * Theme.margin
                     height: parent.height
                     source: page.modelData
-                    sourceSize.width: Math.ceil(width * Theme.pixelScale * 2)
+                    sourceSize.width: Math.ceil(width * Theme.pixelScale * 3)
                     fillMode: Image.PreserveAspectFit
                     scale: page.index === pages.currentIndex ? root.panel.zoom : 1
                 }

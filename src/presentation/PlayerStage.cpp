@@ -3,6 +3,8 @@
 #include "core/CurrentPlayerData.h"
 #include "core/LocalizationManagerLurova.h"
 #include "core/economy/EnergyManager.h"
+#include "core/sound/SoundManager.h"
+#include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 
@@ -21,9 +23,9 @@ void noEngine(const char* what)
 
 PlayerStage::PlayerStage(CurrentPlayerData& player, const LocalizationManagerLurova& language,
                          EnergyManager& gold, EnergyManager& diamonds, BilgiEkraniSettings::Inbox inbox,
-                         const Clock& clock, Random& random)
+                         const Clock& clock, Random& random, SoundManager& sounds, Audio& audio)
     : m_player(player), m_language(language), m_gold(gold), m_diamonds(diamonds), m_inbox(std::move(inbox)),
-      m_clock(clock), m_random(random)
+      m_clock(clock), m_random(random), m_sounds(sounds), m_audio(audio)
 {}
 
 SharedChat PlayerStage::currentChat() const
@@ -148,6 +150,24 @@ Moment PlayerStage::now() const
 double PlayerStage::random()
 {
     return m_random.unit();
+}
+
+SoundObject* PlayerStage::playChatSound()
+{
+    const SharedChat chat = currentChat();
+    if (!chat || chat->soundData.id.isEmpty())
+        return nullptr;
+    // The engine's downloaded clip, or else a sound that ships under that id.
+    std::unique_ptr<AudioPlayer> clip =
+        engine.takeDownloadedAudioClip ? engine.takeDownloadedAudioClip() : nullptr;
+    if (!clip) {
+        const QString path = m_sounds.database().GetAudioClip(chat->soundData.id);
+        if (!path.isEmpty())
+            clip = m_audio.open(path);
+    }
+    if (!clip)
+        return nullptr;
+    return m_sounds.PlaySound(chat->soundData, std::move(clip)).data();
 }
 
 } // namespace lurova

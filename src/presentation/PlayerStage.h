@@ -9,11 +9,13 @@
 
 namespace lurova {
 
+class Audio;
 class Clock;
 class CurrentPlayerData;
 class EnergyManager;
 class LocalizationManagerLurova;
 class Random;
+class SoundManager;
 
 class PlayerStage final : public ChatStage {
 public:
@@ -31,11 +33,13 @@ public:
         std::function<bool(const QString&, const QString&, SpeechBubbleLeft*)> requestAiAnswer;
         std::function<void()> aiRequestFailed;
         std::function<bool(const QString&, const QString&, RenderedText::Entry)> requestAiInboxAnswer;
+        // The clip that the engine downloaded for the current chat.
+        std::function<std::unique_ptr<AudioPlayer>()> takeDownloadedAudioClip;
     };
 
     PlayerStage(CurrentPlayerData& player, const LocalizationManagerLurova& language, EnergyManager& gold,
-                EnergyManager& diamonds, BilgiEkraniSettings::Inbox inbox, const Clock& clock,
-                Random& random);
+                EnergyManager& diamonds, BilgiEkraniSettings::Inbox inbox, const Clock& clock, Random& random,
+                SoundManager& sounds, Audio& audio);
 
     Engine engine;
     // The last chat shown, for an engine that is not there yet.
@@ -66,6 +70,7 @@ public:
     Moment now() const override;
     double random() override;
     void shown(const SharedChat& chat) override { shownChat = chat; }
+    SoundObject* playChatSound() override;
 
 private:
     CurrentPlayerData& m_player;
@@ -75,6 +80,8 @@ private:
     BilgiEkraniSettings::Inbox m_inbox;
     const Clock& m_clock;
     Random& m_random;
+    SoundManager& m_sounds;
+    Audio& m_audio;
 };
 
 } // namespace lurova

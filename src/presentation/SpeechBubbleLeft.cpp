@@ -262,14 +262,13 @@ void SpeechBubbleLeft::SayacUpdate()
     emit countdownChanged();
 }
 
-bool SpeechBubbleLeft::hasSound() const
+void SpeechBubbleLeft::startSound()
 {
-    return m_contentIndex == 0 && !m_sohbet->soundData.id.isEmpty() && m_sohbet->soundData.showPauseButton;
-}
-
-void SpeechBubbleLeft::PlayStopSound()
-{
-    m_soundPlaying = !m_soundPlaying;
+    if (m_contentIndex != 0 || m_sohbet->soundData.id.isEmpty())
+        return;
+    m_sound = m_stage.playChatSound();
+    if (m_sound)
+        connect(m_sound, &QObject::destroyed, this, &SpeechBubbleLeft::soundChanged);
     emit soundChanged();
 }
 

@@ -2,6 +2,7 @@
 // saving of a marked message into the inbox. The chat engine makes one per piece and moves it.
 #pragma once
 
+#include "core/sound/SoundObject.h"
 #include "model/OnlineSohbetData.h"
 #include "platform/Routine.h"
 #include "presentation/BubbleLayout.h"
@@ -42,8 +43,8 @@ class SpeechBubbleLeft : public QObject {
     Q_PROPERTY(bool showsBar READ showsBar NOTIFY countdownChanged)
     Q_PROPERTY(bool showsShadow READ showsShadow NOTIFY countdownChanged)
     Q_PROPERTY(double countdownShare READ countdownShare NOTIFY countdownChanged)
-    Q_PROPERTY(bool hasSound READ hasSound NOTIFY changed)
-    Q_PROPERTY(bool soundPlaying READ soundPlaying NOTIFY soundChanged)
+    // The message's sound while it lasts; null before and after.
+    Q_PROPERTY(lurova::SoundObject* sound READ sound NOTIFY soundChanged)
     Q_PROPERTY(bool hidden READ hidden NOTIFY changed)
     Q_PROPERTY(int contentIndex READ contentIndex CONSTANT)
 
@@ -80,7 +81,8 @@ public:
     Routine MetniKaydet();
 
     Q_INVOKABLE void tap();
-    Q_INVOKABLE void PlayStopSound();
+    // The first bubble of a message starts its sound.
+    void startSound();
 
     // What the focus panel and the saving read.
     const QString& text() const { return m_text; }
@@ -111,8 +113,7 @@ public:
     bool showsBar() const { return m_showsBar; }
     bool showsShadow() const { return m_showsShadow; }
     double countdownShare() const { return m_countdownShare; }
-    bool hasSound() const;
-    bool soundPlaying() const { return m_soundPlaying; }
+    SoundObject* sound() const { return m_sound; }
     bool hidden() const;
 
     // The picture that the image's own bubble carries arrived: the bubble sizes itself again.
@@ -165,7 +166,7 @@ private:
     bool m_showsBar = false;
     bool m_showsShadow = false;
     double m_countdownShare = 0;
-    bool m_soundPlaying = false;
+    QPointer<SoundObject> m_sound;
     RoutineGroup m_routines;
 };
 

@@ -13,7 +13,7 @@ using SayacTipi = Sohbet::sayacTipiEnum;
 
 TEST_F(Conversation, TheShippedFirstVisitOpensFromTheHomeScreenAndTakesAnAnswer)
 {
-    tree().start();
+    startAtHome();
     ASSERT_TRUE(runUntil([&] { return !chat().modSohbetManager().onlineSohbetCache().empty(); }));
     tree().home->welcome()->ButtonSohbeteGec();
     ASSERT_TRUE(waitForAnswers(60)) << shownTexts().join(" / ").toStdString();

@@ -1,5 +1,6 @@
 #include "app/HomeWiring.h"
 // The chat on screen: a conversation tapped through in the real window, with its panels.
+#include "app/HomeWiring.h"
 #include "app/PresentationWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
@@ -47,6 +48,8 @@ struct ChatJourney : WindowHarness {
         opening->parlamaRengi = Sohbet::GlowEffectColor::mor;
         opening->sayac = 20;
         opening->sayacTipi = Sohbet::sayacTipiEnum::bar;
+        opening->soundData.id = "kristal";
+        opening->soundData.showPauseButton = true;
         opening->cevaplar = {answer("Üç kart açalım mı?", "kartlar"), answer("Önce kahveme bak", "fincan")};
 
         cards = said("kartlar", "Kartların masada. Ay, Yıldız ve Güneş yan yana geldi; geçmişin, bugünün ve "
@@ -82,7 +85,10 @@ struct ChatJourney : WindowHarness {
         cup->cevaplar = {answer("Kuş ne anlatıyor?"), answer("Yolun sonunda ne var?")};
         package = {opening, cards, cup};
 
+        // The conversation is this journey's own, told through the presentation alone.
         PlayerStage& stage = tree().presentation->stage();
+        stage.engine.currentChat = [this] { return current; };
+        stage.engine.appendedChats = {};
         stage.engine.sohbetTimer = [this] { return std::max(0.0, 20 - (loop.time() - timerStart)); };
         stage.engine.nextChatOf = [this](const OnlineCevapSohbetData& tapped) {
             return findChat(package, tapped.sonrakiSohbetID);
@@ -96,6 +102,8 @@ struct ChatJourney : WindowHarness {
             if (next)
                 say(next);
         };
+        // Past the home screen, into the chat.
+        tree().home->welcome()->ButtonSohbeteGec();
         run(1);
     }
 
@@ -131,6 +139,7 @@ TEST(ChatPresentation, AConversationShowsItsBubblesAnswersTilesAndPanels)
     }
     EXPECT_TRUE(app.findText("Elbette İpek."));
     EXPECT_TRUE(app.find("countdownBar"));
+    EXPECT_TRUE(app.find("soundButton"));
     EXPECT_TRUE(app.find("changeTopic"));
     app.screenshot("chat-persona-and-answers");
     app.screen().setTyping(false);
@@ -180,6 +189,25 @@ TEST(ChatPresentation, AConversationShowsItsBubblesAnswersTilesAndPanels)
     app.run(2.5);
     app.screenshot("chat-focus-panel", 0);
     app.key(Qt::Key_Escape);
+    app.run(1);
+    EXPECT_FALSE(app.find("focusPanel"));
+}
+
+TEST(ChatPresentation, AGlowFlashesAndATarotMessageShowsItsThreeCards)
+{
+    ChatJourney app;
+    app.say(app.opening);
+    app.cards->parlamaRengi = Sohbet::GlowEffectColor::mavi;
+    app.cards->parlamaSuresi = 0.3;
+    const QList<SpeechBubbleLeft*> bubbles = app.screen().showMessage(app.cards, 0);
+    app.run(0.36);
+    app.screenshot("chat-glow", 0);
+    const QList<QUrl> cards = {QUrl("image://art/chat-moon-card"), QUrl("image://art/chat-star-card"),
+                               QUrl("image://art/chat-sun-card")};
+    app.screen().focus()->OpenPanel(bubbles, app.cards, true, cards);
+    app.waitFor("focusCards");
+    app.screenshot("chat-focus-three-cards");
+    app.tap("focusClose");
     app.run(1);
     EXPECT_FALSE(app.find("focusPanel"));
 }

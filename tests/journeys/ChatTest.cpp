@@ -10,7 +10,7 @@ namespace {
 TEST(ChatJourney, AFirstVisitTalksAndTakesAnAnswer)
 {
     WindowHarness app;
-    app.tree().start();
+    app.startAtHome();
     app.run(2);
     app.tree().home->welcome()->ButtonSohbeteGec();
     ASSERT_TRUE(app.waitFor("answer1", 60));
@@ -36,7 +36,7 @@ TEST(ChatJourney, AnEnglishVisitReadsTheEnglishPackage)
     WindowHarness app;
     app.tree().state->language()->SetLanguage(LocalizationManagerLurova::kEnglish);
     app.tree().state->playerData()->AddElementToChatVariableList("language", "1");
-    app.tree().start();
+    app.startAtHome();
     app.run(2);
     app.tree().home->welcome()->ButtonSohbeteGec();
     ASSERT_TRUE(app.waitFor("answer1", 60));

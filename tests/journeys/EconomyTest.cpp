@@ -11,7 +11,7 @@ struct EconomyJourney : WindowHarness {
     {
         // Online at start, or no adverts are asked for.
         http.route("/health", "ok");
-        tree().start();
+        startInTheChat();
         ServiceWiring& services = *tree().services;
         services.economy().setBalance(Currency::Gold, 18);
         services.economy().setBalance(Currency::Diamonds, 4);

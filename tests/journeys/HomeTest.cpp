@@ -54,15 +54,16 @@ struct HomeJourney : WindowHarness {
         http.route("/db/OnlineTexts/kayanYazi",
                    R"(["Kahveni içtiysen fincanını kapat, Lurova seni bekliyor."])");
         clock.set(QDateTime(QDate(2026, 12, 22), QTime(20, 15)));
-        CurrentPlayerData& player = *tree().state->playerData();
-        if (withProfile)
-            for (const auto& [name, value] : kProfile)
-                player.AddElementToChatVariableList(name, value);
-        player.AddElementToChatVariableList("language", english ? "1" : "0");
-        player.datas().energy = 8;
-        // The home screens are where a returning user lands.
-        player.datas().introGosterildi = true;
-        tree().start();
+        startAtHome([&] {
+            CurrentPlayerData& player = *tree().state->playerData();
+            if (withProfile)
+                for (const auto& [name, value] : kProfile)
+                    player.AddElementToChatVariableList(name, value);
+            player.AddElementToChatVariableList("language", english ? "1" : "0");
+            player.datas().energy = 8;
+            // The home screens are where a returning user lands.
+            player.datas().introGosterildi = true;
+        });
         tree().services->economy().setBalance(Currency::Diamonds, 4);
         tree().services->diamondBar()->UpdateBars();
         run(1.5);

@@ -73,7 +73,7 @@ void readThreeCards(bool english)
     app.screenshot("tarot-fan" + suffix);
 
     // A turn of the fan by a fling.
-    app.drag({420, 1000}, {200, 1000}, 0.2);
+    app.drag({80, 740}, {400, 740}, 0.2);
     app.run(1.5);
     app.screenshot("tarot-fan-turned" + suffix);
 

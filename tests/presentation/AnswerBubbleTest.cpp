@@ -1,6 +1,7 @@
 #include "presentation/AnswerBubble.h"
 #include "PresentationFixture.h"
 #include "presentation/AnswerFunctions.h"
+#include "presentation/PickedPhotos.h"
 
 namespace lurova::test {
 namespace {
@@ -167,6 +168,58 @@ TEST_F(AnswerBubbleTest, APricedFunctionRunsOnlyWhenTheAnswerIsAffordable)
     stage.goldBalance = 5;
     bubble(chat, 1).tapped();
     EXPECT_EQ(stage.functions, QStringList({"hizlandir=kahve falı"}));
+}
+
+// A photo reading that answers the gallery with the next path of its list.
+struct FakeReading final : PhotoReadingLink {
+    bool canClickOpenFilePicker() const override { return open; }
+    void pickImage(std::function<void(const QString&)> picked) override
+    {
+        picked(next.isEmpty() ? "" : next.takeFirst());
+    }
+    void setMode(const QString& word) override { mode = word; }
+    void addPhoto(const QString& path) override { photos.add(path); }
+    bool replacePhoto(const QString& oldPath, const QString& newPath) override
+    {
+        return photos.replace(oldPath, newPath);
+    }
+    void readProfilePhoto() override {}
+
+    bool open = true;
+    QStringList next;
+    QString mode;
+    PickedPhotos photos;
+};
+
+TEST_F(AnswerBubbleTest, GalleryPicksFeedTheReadingAndAPickAgainReplacesTheTilesPhoto)
+{
+    FakeReading reading;
+    AnswerFunctions gallery(stage, desktop, settings, &reading);
+    SharedChat chat = this->chat({"?"});
+    chat->cevaplar = {answer("Fincan", "fotoğraf seç kahve")};
+    AnswerBubble tile(stage, templates, photos, preferences, gallery, chat, 1, 1, false);
+    tile.SetTextObjects();
+
+    reading.next = {""};
+    tile.tapped();
+    EXPECT_TRUE(reading.photos.photos().empty());
+    reading.next = {"/photos/1.jpg"};
+    tile.tapped();
+    EXPECT_EQ(reading.mode, "kahve");
+    ASSERT_EQ(reading.photos.photos().size(), 1u);
+    // The reading shows the photo in the tile and tells it so.
+    tile.setCurrentImagePath("/photos/1.jpg");
+    reading.photos.labelArrived("/photos/1.jpg", "tabak");
+    reading.next = {"/photos/2.jpg"};
+    tile.tapped();
+    EXPECT_EQ(tile.currentImagePath(), "/photos/2.jpg");
+    EXPECT_TRUE(reading.photos.photoLabelNames().empty());
+    EXPECT_TRUE(stage.clicks.empty());
+
+    reading.open = false;
+    reading.next = {"/photos/3.jpg"};
+    tile.tapped();
+    EXPECT_EQ(reading.next.size(), 1);
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "support/AppHarness.h"
 
+#include "app/StartupWiring.h"
+
+#include <gtest/gtest.h>
+
 namespace lurova::test {
 
 AppHarness::AppHarness()
@@ -31,6 +35,22 @@ void AppHarness::step(double seconds)
         dropTree();
         tree().start();
     }
+}
+
+void AppHarness::startAtHome(const std::function<void()>& prepare)
+{
+    tree().start();
+    IntroManager& intro = *tree().startup->intro();
+    EXPECT_TRUE(runUntil([&] { return intro.panel() != IntroManager::Panel::None; }));
+    if (prepare)
+        prepare();
+    intro.showHome();
+}
+
+void AppHarness::startInTheChat()
+{
+    startAtHome();
+    tree().startup->intro()->IntroDoneEvent();
 }
 
 } // namespace lurova::test

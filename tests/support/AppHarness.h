@@ -4,6 +4,8 @@
 #include "app/AppTree.h"
 #include "support/FakePlatform.h"
 
+#include <functional>
+
 namespace lurova::test {
 
 // The tree is built at its first use, so the fakes can be set up before; nothing boots until
@@ -19,6 +21,12 @@ public:
     void step(double seconds = kFrame) override;
 
     int restarts() const { return m_restarts; }
+    // Starts the tree and, once the start-up sequence has taken its road, shows the home screen as a
+    // returning user's start would, without an account. The saves are loaded by then, so `prepare` may
+    // set up the player before the home screen reads it.
+    void startAtHome(const std::function<void()>& prepare = {});
+    // The same, then on into the chat.
+    void startInTheChat();
 
 protected:
     // What the tree is built on. A test that wants a real service in place of a fake overrides this.

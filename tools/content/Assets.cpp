@@ -3,6 +3,7 @@
 #include "model/BilgiEkraniSettings.h"
 #include "model/BuiltInChats.h"
 #include "model/ChatGptSettings.h"
+#include "model/CrashHandleData.h"
 #include "model/DefaultVariables.h"
 #include "model/FocusPanelData.h"
 #include "model/Json.h"
@@ -53,6 +54,7 @@ const AssetKind kAssets[] = {
     {"BuiltInChats", make<BuiltInChats>},
     {"TerminalVeritabani", make<std::vector<TerminalSohbet>>},
     {"ModUsageStat", make<ModUsageStat>},
+    {"CrashHandleData", make<CrashHandleData>},
     {"TranslatedEditValues", make<std::vector<TranslatedEditValue>>},
     {"TopBarSlideData", make<TopBarSlideData>},
     {"FocusPanelData", make<FocusPanelData>},

@@ -8,6 +8,8 @@
 #include "home/onboarding/BirthLookups.h"
 #include "platform/Routine.h"
 
+#include <utility>
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -58,6 +60,7 @@ public:
     // Runs the routine on this object's own slot; a routine still running is replaced.
     Q_INVOKABLE void locate(bool forced);
     void startLocating(bool forceReverseGeocoding) override { locate(forceReverseGeocoding); }
+    bool takeCheckAgain() override { return std::exchange(checkGpsAgain, false); }
     void WeatherApiRequest();
     void GoogleReverseGeocodingApiRequest();
 

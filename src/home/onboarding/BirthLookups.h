@@ -36,6 +36,8 @@ class LocationStarter {
 public:
     virtual ~LocationStarter() = default;
     virtual void startLocating(bool forceReverseGeocoding) = 0;
+    // Whether a look-up asked to be tried again at the next page change; asking clears it.
+    virtual bool takeCheckAgain() = 0;
 };
 
 } // namespace lurova

@@ -78,16 +78,16 @@ FirstWelcomeScreenManager::FirstWelcomeScreenManager(FrameLoop& loop, const Cloc
       m_choicePicker(loop, kWheelItemHeight), m_timeSelecter(loop)
 {
     connect(&m_datePicker, &WheelDatePicker::ValueChange, this, [this] {
-        if (m_inputShown && pageKind() == datePage)
+        if (m_inputShown && pageKind() == DatePage)
             dateChanged(m_datePicker.year.CurrentValue(), m_datePicker.month.CurrentValue(),
                         m_datePicker.day.CurrentValue());
     });
     connect(&m_timeSelecter, &TimeSelecter::changed, this, [this] {
-        if (m_inputShown && pageKind() == timePage)
+        if (m_inputShown && pageKind() == TimePage)
             timeChanged(m_timeSelecter.hour(), m_timeSelecter.minute());
     });
     connect(&m_choicePicker, &WheelStringListPicker::ValueChange, this, [this] {
-        if (m_inputShown && pageKind() == choicePage)
+        if (m_inputShown && pageKind() == ChoicePage)
             ChoiceButton(m_choicePicker.wheel.CurrentValue());
     });
     // One input page per label of an input entry, in the order of the script.
@@ -152,7 +152,7 @@ void FirstWelcomeScreenManager::SohbetSonu(const QString& label)
         m_ekrandakiSohbetSayisi = 0;
         m_inputShown = true;
         m_buttonsShown = true;
-        if (entry->popUpIndex == choicePage)
+        if (entry->popUpIndex == ChoicePage)
             m_choicePicker.setValues(choices());
         m_pagePull.start(pullPageValues());
     } else {
@@ -253,6 +253,8 @@ Routine FirstWelcomeScreenManager::changePage(bool next)
 {
     m_changing = true;
     emit changed();
+    if (m_location && m_location->takeCheckAgain())
+        m_location->startLocating(true);
     if (next && special(m_sohbet) == QLatin1String("astroloji api")) {
         m_buttonsShown = false;
         emit changed();
@@ -322,15 +324,15 @@ Routine FirstWelcomeScreenManager::pullPageValues()
 {
     co_await m_loop.endOfFrame();
     switch (pageKind()) {
-    case datePage:
+    case DatePage:
         m_datePicker.refreshLanguage();
         dateChanged(m_datePicker.year.CurrentValue(), m_datePicker.month.CurrentValue(),
                     m_datePicker.day.CurrentValue());
         break;
-    case timePage:
+    case TimePage:
         timeChanged(m_timeSelecter.hour(), m_timeSelecter.minute());
         break;
-    case choicePage:
+    case ChoicePage:
         ChoiceButton(m_choicePicker.wheel.CurrentValue());
         break;
     default:
@@ -382,6 +384,25 @@ void FirstWelcomeScreenManager::timeChanged(int hour, int minute)
     setSlotValue(QString::number(hour));
     m_player.AddElementToChatVariableList(QStringLiteral("dogum saati"), QString::number(hour));
     m_player.AddElementToChatVariableList(QStringLiteral("dogum dakikasi"), QString::number(minute));
+}
+
+void FirstWelcomeScreenManager::ButtonTimerSelecterOk()
+{
+    if (m_saatPopClosed)
+        return;
+    m_saatPopClosed = true;
+    m_timeLookups.start(RequestAstrologyApi());
+}
+
+Routine FirstWelcomeScreenManager::RequestAstrologyApi()
+{
+    m_player.AddElementToChatVariableList(QStringLiteral("dogum saati"),
+                                          QString::number(m_timeSelecter.hour()));
+    m_player.AddElementToChatVariableList(QStringLiteral("dogum dakikasi"),
+                                          QString::number(m_timeSelecter.minute()));
+    // Each look-up has its limit, so the selector is never locked for good.
+    co_await lookUpBirth();
+    m_saatPopClosed = false;
 }
 
 void FirstWelcomeScreenManager::SoyisimKontrol()

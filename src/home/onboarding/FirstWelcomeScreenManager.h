@@ -50,12 +50,12 @@ class FirstWelcomeScreenManager : public QObject {
 public:
     // Page kinds, the `popUpIndex` of an input entry.
     enum PageKind {
-        textPage = 1,
-        datePage = 2,
-        timePage = 3,
-        cityPage = 4,
-        locationPage = 5,
-        choicePage = 6
+        TextPage = 1,
+        DatePage = 2,
+        TimePage = 3,
+        CityPage = 4,
+        LocationPage = 5,
+        ChoicePage = 6
     };
     Q_ENUM(PageKind)
 
@@ -95,6 +95,10 @@ public:
     Q_INVOKABLE void dateChanged(const QString& year, const QString& monthName, const QString& day);
     // The birth-time selector moved.
     Q_INVOKABLE void timeChanged(int hour, int minute);
+    // The birth-time selector's OK: writes the time and looks up ascendant and moon sign; a second press
+    // while they run does nothing.
+    Q_INVOKABLE void ButtonTimerSelecterOk();
+    bool saatPopClosed() const { return m_saatPopClosed; }
 
     WheelDatePicker* datePicker() { return &m_datePicker; }
     WheelStringListPicker* choicePicker() { return &m_choicePicker; }
@@ -136,6 +140,7 @@ private:
     Routine StartLocalazation();
     Routine growSetupBar(double from, double to);
     Routine lookUpBirth();
+    Routine RequestAstrologyApi();
     // A page that becomes active reads what its widgets show, before the user touches anything.
     Routine pullPageValues();
     void setSlotValue(const QString& value);
@@ -182,11 +187,13 @@ private:
     QString m_kaydedilecekDegiskenAdi;
     QString m_kaydedilecekDegiskenDegeri;
     double m_changeButtonDeactivated = 0;
+    bool m_saatPopClosed = false;
 
     WheelDatePicker m_datePicker;
     WheelStringListPicker m_choicePicker;
     TimeSelecter m_timeSelecter;
 
+    RoutineSlot m_timeLookups;
     RoutineSlot m_pagePull;
     RoutineSlot m_skipSohbet;
     RoutineSlot m_skipSohbetButtonActivate;

@@ -21,9 +21,9 @@ const QString kReadOut = QStringLiteral("tarot oku");
 const QString kReaction = QStringLiteral(" tepki");
 
 // The fan hangs from a point below the panel; the card that stands upright has its centre here.
-constexpr double kUprightCardY = 440;
+constexpr double kUprightCardY = 350;
 constexpr double kFanRadius = 620;
-constexpr double kSlotY = 150;
+constexpr double kSlotY = 120;
 constexpr double kSlotSpacing = 135;
 // Frames further out than this beyond the panel's edges hold no picture.
 constexpr double kPictureMargin = 200;
@@ -185,15 +185,20 @@ void TarotPanelManager::setFanAngle(double angle)
     emit fanChanged();
 }
 
+void TarotPanelManager::SetCardPositions()
+{
+    setFanAngle(0);
+    // The spread's limits: the fan turns until the first or the last card stands upright.
+    m_firstLimit = -cardAngle(kFanCards - 1);
+    m_lastLimit = -cardAngle(0);
+}
+
 Routine TarotPanelManager::OpenPanel()
 {
     co_await m_loop.frame();
     m_userCanInput = false;
     emit openChanged();
-    setFanAngle(0);
-    // The spread's limits: the fan turns until the first or the last card stands upright.
-    m_firstLimit = -cardAngle(kFanCards - 1);
-    m_lastLimit = -cardAngle(0);
+    SetCardPositions();
     for (CardMoveArea& area : m_areas)
         area.cardScale = 0;
     emit slotsChanged();
@@ -282,7 +287,7 @@ void TarotPanelManager::OnDragCard(int card)
         break;
     }
     case 1:
-        OnDragMain();
+        SetCardsPivotRotation();
         break;
     case -1:
         if (!m_followingCard) {
@@ -303,11 +308,16 @@ void TarotPanelManager::OnDragMain()
 {
     if (m_settling || !m_canDrag || !m_userCanInput || m_isDestroyed)
         return;
+    SetCardsPivotRotation();
+    m_direction = 1;
+}
+
+void TarotPanelManager::SetCardsPivotRotation()
+{
     const double turn = (m_beginDragPos.x() - m_pointer.x()) * dragSensivity / 100;
     const double z =
         std::clamp(quaternionZ(m_beginFanAngle) + turn, quaternionZ(m_lastLimit), quaternionZ(m_firstLimit));
     setFanAngle(fromQuaternionZ(z));
-    m_direction = 1;
 }
 
 void TarotPanelManager::dragEnded(double x, double y)
@@ -446,14 +456,7 @@ void TarotPanelManager::tick(double deltaTime)
     const bool coasting = (m_speedDirection > 0 && m_speed > 0) || (m_speedDirection < 0 && m_speed < 0);
     if (coasting) {
         setSpeed(m_speed - m_speedDirection * deltaTime * deceleration);
-        // Inertia works only strictly inside the limits.
-        if (m_fanAngle > std::min(m_firstLimit, m_lastLimit) &&
-            m_fanAngle < std::max(m_firstLimit, m_lastLimit))
-            m_fanAngle += m_speed / 100;
-        else
-            setSpeed(0);
-        setFanAngle(
-            std::clamp(m_fanAngle, std::min(m_firstLimit, m_lastLimit), std::max(m_firstLimit, m_lastLimit)));
+        SetCardsPivotRotationWithSpeed();
     }
     if (m_canDrag) {
         m_lastDragPositions.push_back(m_pointer);
@@ -464,12 +467,24 @@ void TarotPanelManager::tick(double deltaTime)
         return;
     if (m_selectingCount <= 0) {
         m_isDestroyed = true;
-        m_lifetime.start(readingClose());
+        m_lifetime.start(ClosePanelWithDelay(kReadOut));
     } else if (!claims(m_chat.variable(kMod))) {
         m_chat.drawn().clear();
         m_isDestroyed = true;
-        m_lifetime.start(silentClose());
+        m_lifetime.start(ClosePanelWithDelay());
     }
+}
+
+void TarotPanelManager::SetCardsPivotRotationWithSpeed()
+{
+    const double low = std::min(m_firstLimit, m_lastLimit);
+    const double high = std::max(m_firstLimit, m_lastLimit);
+    // Inertia works only strictly inside the limits.
+    if (m_fanAngle > low && m_fanAngle < high)
+        m_fanAngle += m_speed / 100;
+    else
+        setSpeed(0);
+    setFanAngle(std::clamp(m_fanAngle, low, high));
 }
 
 Routine TarotPanelManager::spinCircle(int area, double duration, double turns)
@@ -491,7 +506,7 @@ Routine TarotPanelManager::spinCircle(int area, double duration, double turns)
     });
 }
 
-Routine TarotPanelManager::readingClose()
+Routine TarotPanelManager::ClosePanelWithDelay(QString mod)
 {
     // The cards on screen leave downwards, the last first and each a little slower.
     int order = 0;
@@ -516,12 +531,13 @@ Routine TarotPanelManager::readingClose()
         m_animations.start(spinCircle(area, duration, turns));
     }
     co_await m_loop.seconds(kReadingTime);
-    m_chat.ClickVirtualButton(kReadOut);
+    m_chat.ClickVirtualButton(mod);
     close();
 }
 
-Routine TarotPanelManager::silentClose()
+Routine TarotPanelManager::ClosePanelWithDelay()
 {
+    m_isDestroyed = true;
     co_await m_loop.seconds(kSilentCloseTime);
     close();
 }

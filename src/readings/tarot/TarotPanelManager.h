@@ -139,8 +139,12 @@ private:
     Routine FollowingCardDestroyDelay(double delay, int target);
     Routine moveCopy(QPointF to, double angle);
     Routine lightUp(int area);
-    Routine readingClose();
-    Routine silentClose();
+    void SetCardPositions();
+    void SetCardsPivotRotation();
+    void SetCardsPivotRotationWithSpeed();
+    // The reading at the end, which hands the mode back; without a mode the panel goes quietly.
+    Routine ClosePanelWithDelay(QString mod);
+    Routine ClosePanelWithDelay();
     Routine spinCircle(int area, double duration, double turns);
     void close();
 

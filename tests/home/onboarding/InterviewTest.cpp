@@ -49,21 +49,21 @@ protected:
             if (!interview().active())
                 break;
             switch (interview().pageKind()) {
-            case FirstWelcomeScreenManager::textPage:
+            case FirstWelcomeScreenManager::TextPage:
                 interview().setAnswer(interview().label() == "isim-sor" ? "Ayşe Deniz" : "Deniz");
                 break;
-            case FirstWelcomeScreenManager::datePage:
+            case FirstWelcomeScreenManager::DatePage:
                 interview().dateChanged("1990", turkish ? "Mayıs" : "May", "21");
                 break;
-            case FirstWelcomeScreenManager::timePage:
+            case FirstWelcomeScreenManager::TimePage:
                 interview().timeChanged(9, 5);
                 break;
-            case FirstWelcomeScreenManager::cityPage:
+            case FirstWelcomeScreenManager::CityPage:
                 store().AddElementToChatVariableList("dogum sehri enlem", "-34.6037");
                 store().AddElementToChatVariableList("dogum sehri boylam", "-58.3816");
                 interview().setAnswer("Buenos Aires");
                 break;
-            case FirstWelcomeScreenManager::choicePage:
+            case FirstWelcomeScreenManager::ChoicePage:
                 interview().ChoiceButton(interview().choices().first());
                 break;
             default:
@@ -198,7 +198,7 @@ TEST_F(Interview, SurnameIsRemovedAsAWholeWordOnly)
 TEST_F(Interview, AnImpossibleBirthDateGivesTheAgeOfTheYear2000)
 {
     interview().open();
-    reach(FirstWelcomeScreenManager::datePage, [&] { interview().setAnswer("Ali"); });
+    reach(FirstWelcomeScreenManager::DatePage, [&] { interview().setAnswer("Ali"); });
     interview().dateChanged("1990", "Şubat", "31");
     proceed();
     EXPECT_EQ(variable("yas"), "26");
@@ -211,10 +211,10 @@ TEST_F(Interview, LookUpsGetSignedCoordinatesAndAServiceThatIsDownDoesNotHoldThe
     lookups.answer = false;
     interview().setLookups(&lookups);
     interview().open();
-    reach(FirstWelcomeScreenManager::cityPage, [&] {
-        if (interview().pageKind() == FirstWelcomeScreenManager::datePage)
+    reach(FirstWelcomeScreenManager::CityPage, [&] {
+        if (interview().pageKind() == FirstWelcomeScreenManager::DatePage)
             interview().dateChanged("1985", "Mart", "5");
-        else if (interview().pageKind() == FirstWelcomeScreenManager::timePage)
+        else if (interview().pageKind() == FirstWelcomeScreenManager::TimePage)
             interview().timeChanged(23, 59);
         else
             interview().setAnswer("x");
@@ -225,7 +225,7 @@ TEST_F(Interview, LookUpsGetSignedCoordinatesAndAServiceThatIsDownDoesNotHoldThe
     interview().ChangePage(true);
     step();
     EXPECT_FALSE(interview().buttonsShown());
-    ASSERT_TRUE(runUntil([&] { return interview().pageKind() == FirstWelcomeScreenManager::choicePage; },
+    ASSERT_TRUE(runUntil([&] { return interview().pageKind() == FirstWelcomeScreenManager::ChoicePage; },
                          3 * FirstWelcomeScreenManager::kLookupLimit));
     ASSERT_EQ(lookups.asked.size(), 2u);
     const BirthMoment& birth = lookups.asked[0];
@@ -235,10 +235,28 @@ TEST_F(Interview, LookUpsGetSignedCoordinatesAndAServiceThatIsDownDoesNotHoldThe
     EXPECT_DOUBLE_EQ(birth.longitude, 18.4241);
 }
 
+TEST_F(Interview, TheTimeSelectorsOkWritesTheTimeAndIgnoresASecondPressUntilTheLookUpsEnd)
+{
+    RecordingLookups lookups;
+    lookups.answer = false;
+    interview().setLookups(&lookups);
+    interview().open();
+    interview().timeSelecter()->setTime(9, 5);
+    interview().ButtonTimerSelecterOk();
+    interview().ButtonTimerSelecterOk();
+    EXPECT_EQ(variable("dogum saati"), "9");
+    EXPECT_EQ(variable("dogum dakikasi"), "5");
+    EXPECT_TRUE(interview().saatPopClosed());
+    EXPECT_EQ(lookups.asked.size(), 1u);
+    ASSERT_TRUE(
+        runUntil([&] { return !interview().saatPopClosed(); }, 3 * FirstWelcomeScreenManager::kLookupLimit));
+    EXPECT_EQ(lookups.asked.size(), 2u);
+}
+
 TEST_F(Interview, TheLocationPageIsLockedForThreeSecondsThenNeedsNoAnswer)
 {
     interview().open();
-    reach(FirstWelcomeScreenManager::locationPage,
+    reach(FirstWelcomeScreenManager::LocationPage,
           [&] { interview().setAnswer(interview().choices().value(0, "1990")); });
     interview().ChangePage(true);
     step();

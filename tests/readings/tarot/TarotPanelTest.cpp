@@ -74,8 +74,6 @@ protected:
         run(1.2);
     }
 
-    static constexpr QPointF kUpright{250, 490};
-
     FrameLoop loop;
     FakeRandom random;
     SpecialFunctions::TarotModes modes = TarotSettings::defaultModes();
@@ -168,7 +166,7 @@ TEST_F(TarotPanel, CardsPlacedInAnyOrderHandBackTheirSlotsCardsThenTheReading)
 TEST_F(TarotPanel, ACardDroppedNearItsOwnPlaceGoesBack)
 {
     openPanel();
-    pullCardTo({250, 420});
+    pullCardTo(panel->cardPosition(TarotPanelManager::kFanCards - 1) - QPointF(0, 70));
     EXPECT_TRUE(clicks.isEmpty());
     EXPECT_FALSE(panel->isUsed(TarotPanelManager::kFanCards - 1));
     EXPECT_FALSE(panel->pulling());
@@ -197,7 +195,9 @@ TEST_F(TarotPanel, InputWaitsForTheOpeningAndForADroppedCardToSettle)
     EXPECT_EQ(panel->fanAngle(), start);
 
     run(1.2);
-    drag(kUpright, {{250, 480}, {250, 460}, {250, 420}, panel->cardMoveAreas()[1].position});
+    const QPointF upright = panel->cardPosition(TarotPanelManager::kFanCards - 1);
+    drag(upright, {upright - QPointF(0, 10), upright - QPointF(0, 30), upright - QPointF(0, 70),
+                   panel->cardMoveAreas()[1].position});
     drag({100, 300}, {{150, 300}, {250, 300}, {350, 300}});
     EXPECT_EQ(panel->fanAngle(), start);
 }

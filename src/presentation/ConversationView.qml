@@ -1,4 +1,5 @@
-// The chat screen: the conversation's column, the typing dots, the answers and the bottom buttons.
+// The chat screen as the presentation draws it: the conversation's column, the typing dots, the answers and
+// the bottom buttons.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Lurova.Kit
@@ -10,11 +11,12 @@ Item {
     required property ChatScreen screen
     readonly property real answersHeight: answerArea.height
 
-    objectName: "chatView"
+    objectName: "conversationView"
     anchors.fill: parent
     visible: screen.active
 
-    // A faint glow behind the conversation, over the night sky.
+    // The night sky, and a faint glow behind the conversation.
+    NightSky {}
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {

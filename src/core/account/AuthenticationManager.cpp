@@ -1,0 +1,429 @@
+#include "core/account/AuthenticationManager.h"
+
+#include "core/CurrentPlayerData.h"
+#include "core/SaveData.h"
+#include "core/kit/MenuManager.h"
+#include "core/online/AuthClient.h"
+#include "core/online/LocalProviderMenu.h"
+#include "core/sync/OnlineRecord.h"
+#include "platform/Clock.h"
+#include "platform/Desktop.h"
+#include "platform/FrameLoop.h"
+#include "platform/Random.h"
+
+#include <QCryptographicHash>
+#include <QDebug>
+
+namespace lurova {
+namespace {
+
+const QString kNonceCharacters =
+    QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVXYZabcdefghijklmnopqrstuvwxyz-._");
+
+} // namespace
+
+Toast::Toast(FrameLoop& loop) : m_loop(loop) {}
+
+void Toast::show(const QString& text, bool error)
+{
+    m_text = text;
+    m_error = error;
+    m_shown = true;
+    emit changed();
+    m_routine.start(m_loop.after(kSeconds, [this] { hide(); }));
+}
+
+void Toast::hide()
+{
+    if (!m_shown)
+        return;
+    m_shown = false;
+    emit changed();
+}
+
+AuthenticationManager::AuthenticationManager(Services services)
+    : signInDate(services.clock.now().addSecs(-30 * 60)), m_loop(services.loop), m_clock(services.clock),
+      m_random(services.random), m_desktop(services.desktop), m_accounts(services.accounts),
+      m_player(services.player), m_saves(services.saves), m_record(services.record), m_menus(services.menus),
+      m_popUp(services.loop)
+{
+    connect(&m_desktop, &Desktop::focusChanged, this, [this](bool hasFocus) {
+        if (hasFocus && m_checkEmailStatusOnFocus)
+            CheckEmailVerification();
+    });
+}
+
+AuthenticationManager::~AuthenticationManager() = default;
+
+void AuthenticationManager::setUp()
+{
+    connect(&m_accounts, &AuthClient::stateChanged, this, &AuthenticationManager::AuthStateChanged);
+    AuthStateChanged();
+}
+
+void AuthenticationManager::AuthStateChanged()
+{
+    const auto& current = m_accounts.currentUser();
+    const QString uid = current ? current->uid : QString();
+    if (uid != m_userId) {
+        const bool signingIn = !uid.isEmpty();
+        if (!signingIn && !m_userId.isEmpty()) {
+            m_userSignedIn = false;
+            qInfo().noquote() << "Signed out " + m_userId;
+        }
+        m_userId = uid;
+        if (signingIn)
+            m_userSignedIn = true;
+        emit userChanged();
+        if (signingIn) {
+            emit initializeRequested();
+            qInfo().noquote() << "Signed in " + uid;
+            GetAllEmails();
+            emit onSignIn();
+        }
+    } else if (current) {
+        // The same account, read again: its e-mail, number or providers may have changed.
+        emit userChanged();
+    }
+    if (!m_userSignedIn)
+        emit initializeRequested();
+}
+
+QString AuthenticationManager::email() const
+{
+    return m_accounts.currentUser() ? m_accounts.currentUser()->email : QString();
+}
+
+QString AuthenticationManager::phoneNumber() const
+{
+    return m_accounts.currentUser() ? m_accounts.currentUser()->phoneNumber : QString();
+}
+
+bool AuthenticationManager::offersOutsideProviders() const
+{
+    return m_accounts.offersLocalProviders();
+}
+
+void AuthenticationManager::setBusy(bool busy)
+{
+    if (m_busy == busy)
+        return;
+    m_busy = busy;
+    emit busyChanged();
+}
+
+void AuthenticationManager::signedInNow(const QString& how)
+{
+    const auto& user = m_accounts.currentUser();
+    qInfo().noquote() << QStringLiteral("User signed in successfully: %1 (%2)")
+                             .arg(user ? user->email : QString(), user ? user->uid : QString())
+                      << how;
+    signInDate = m_clock.now();
+}
+
+void AuthenticationManager::GetAllEmails()
+{
+    m_providers.clear();
+    emit providersChanged();
+    m_accounts.reload(this, [this](const AuthResult& result) {
+        if (!result.ok) {
+            qWarning().noquote() << result.error;
+            return;
+        }
+        const auto& user = m_accounts.currentUser();
+        if (!user)
+            return;
+        // The account's own list holds every provider, those without an e-mail too, so the rows refresh
+        // for every account.
+        QStringList providers;
+        if (!user->phoneNumber.isEmpty())
+            providers << QStringLiteral("phone");
+        for (const QString& provider : user->providers)
+            if (!providers.contains(provider)) {
+                qInfo().noquote() << provider;
+                providers << provider;
+            }
+        m_providers = providers;
+        emit providersChanged();
+    });
+}
+
+void AuthenticationManager::OnClickSignInWithEmailButton(const QString& email, const QString& password)
+{
+    setBusy(true);
+    m_accounts.signInWithEmail(email.trimmed(), password, this, [this](const AuthResult& result) {
+        setBusy(false);
+        if (!result.ok) {
+            m_popUp.show(QStringLiteral("Girdiğin bilgilere uygun kullanıcı bulunamadı. Lütfen bilgilerini "
+                                        "kontrol edip tekrar dene."),
+                         true);
+            qWarning().noquote() << "SignInWithEmailAndPasswordAsync encountered an error:" << result.error;
+            emit forgetPasswordWanted();
+            return;
+        }
+        signedInNow(QStringLiteral("e-mail"));
+    });
+}
+
+void AuthenticationManager::OnClickSignUpWithEmailButton(const QString& email, const QString& password,
+                                                         const QString& passwordAgain)
+{
+    if (password != passwordAgain) {
+        qWarning().noquote() << "Şifreler eşleşmedi";
+        return;
+    }
+    setBusy(true);
+    m_accounts.createUserWithEmail(email.trimmed(), password, this, [this](const AuthResult& result) {
+        setBusy(false);
+        if (!result.ok) {
+            qWarning().noquote() << "CreateUserWithEmailAndPasswordAsync encountered an error:"
+                                 << result.error;
+            m_popUp.show(result.error, true);
+            return;
+        }
+        signedInNow(QStringLiteral("new account"));
+    });
+}
+
+void AuthenticationManager::OnClickSignInAnonymousButton()
+{
+    setBusy(true);
+    m_accounts.signInAnonymously(this, [this](const AuthResult& result) {
+        setBusy(false);
+        if (!result.ok) {
+            m_popUp.show(QStringLiteral("Bir hata meydana geldi!"), true);
+            qWarning().noquote() << "SignInAnonymouslyAsync encountered an error:" << result.error;
+            emit forgetPasswordWanted();
+            return;
+        }
+        signedInNow(QStringLiteral("anonymous"));
+    });
+}
+
+void AuthenticationManager::OnClickResetPasswordButton(const QString& email)
+{
+    m_accounts.sendPasswordResetEmail(email.trimmed(), this, [this](const AuthResult& result) {
+        if (!result.ok) {
+            m_popUp.show(QStringLiteral("E-posta gönderilirken bir hata meydana geldi"), true);
+            qWarning().noquote() << "SendPasswordResetEmailAsync encountered an error:" << result.error;
+            return;
+        }
+        m_popUp.show(QStringLiteral("E-posta adresinize şifre sıfırlama bağlantısı gönderildi. Bu bağlantıyı "
+                                    "kullanarak şifrenizi sıfırlayabilirsiniz."),
+                     false);
+        qInfo().noquote() << "Password reset email sent successfully.";
+    });
+}
+
+void AuthenticationManager::VerificateEmail()
+{
+    const qint64 since = lastVerificationEmailSentDate.isValid()
+                             ? lastVerificationEmailSentDate.secsTo(m_clock.now())
+                             : std::numeric_limits<qint64>::max();
+    if (since <= kVerificationMailSeconds) {
+        qInfo().noquote() << "Son email gonderiminin üzerinden 30 saniye geçmediği için email gönderilemedi. "
+                             "Birdahaki gönderime kalan süre: " +
+                                 QString::number(kVerificationMailSeconds - double(since));
+        return;
+    }
+    m_checkEmailStatusOnFocus = true;
+    if (!m_accounts.currentUser())
+        return;
+    m_accounts.sendEmailVerification(this, [this](const AuthResult& result) {
+        if (!result.ok) {
+            qWarning().noquote() << "SendEmailVerificationAsync encountered an error:" << result.error;
+            OnClickSignOutButton();
+            return;
+        }
+        lastVerificationEmailSentDate = m_clock.now();
+        qInfo().noquote() << "Email sent successfully.";
+    });
+}
+
+void AuthenticationManager::CheckEmailVerification()
+{
+    m_checkEmailStatusOnFocus = false;
+    m_accounts.reload(this, [this](const AuthResult&) { emit initializeRequested(); });
+}
+
+void AuthenticationManager::RequestPhoneCode(const QString& phoneNumber)
+{
+    setBusy(true);
+    m_accounts.requestPhoneCode(phoneNumber.simplified().remove(QLatin1Char(' ')), this,
+                                [this](const AuthResult& result) {
+                                    setBusy(false);
+                                    if (!result.ok) {
+                                        qWarning().noquote() << "Phone code request failed:" << result.error;
+                                        m_popUp.show(result.error, true);
+                                        return;
+                                    }
+                                    smsVerificationId = result.detail;
+                                    emit phoneChanged();
+                                });
+}
+
+void AuthenticationManager::OnSignInWithSms(const QString& verificationCode)
+{
+    setBusy(true);
+    m_accounts.signInWithPhoneCode(
+        smsVerificationId, verificationCode.trimmed(), this, [this](const AuthResult& result) {
+            setBusy(false);
+            if (!result.ok) {
+                qWarning().noquote() << "SignInWithCredentialAsync encountered an error:" << result.error;
+                m_popUp.show(result.error, true);
+                return;
+            }
+            qInfo().noquote() << "User signed in successfully";
+            // The number itself stays out of the log.
+            qInfo().noquote() << "Phone provider ID: phone";
+            signInDate = m_clock.now();
+            smsVerificationId.clear();
+            emit phoneChanged();
+        });
+}
+
+void AuthenticationManager::OnLinkWithSms(const QString& verificationCode)
+{
+    m_accounts.linkPhoneCode(smsVerificationId, verificationCode.trimmed(), this,
+                             [this](const AuthResult& result) {
+                                 smsVerificationId.clear();
+                                 emit phoneChanged();
+                                 linked(result.ok, result.error);
+                             });
+}
+
+void AuthenticationManager::SmsCodeVerified()
+{
+    emit initializeRequested();
+}
+
+void AuthenticationManager::SignInWithProvider(const QString& provider)
+{
+    auto* sheet = m_menus.OpenMenu<LocalProviderMenu>();
+    if (!sheet)
+        return;
+    sheet->Init(m_accounts, provider, false);
+    connect(sheet, &LocalProviderMenu::finished, this, [this, provider](bool succeeded) {
+        if (succeeded)
+            signedInNow(provider);
+    });
+}
+
+void AuthenticationManager::LinkProvider(const QString& provider)
+{
+    auto* sheet = m_menus.OpenMenu<LocalProviderMenu>();
+    if (!sheet)
+        return;
+    sheet->Init(m_accounts, provider, true);
+    connect(sheet, &LocalProviderMenu::finished, this, [this](bool succeeded) { linked(succeeded, {}); });
+}
+
+void AuthenticationManager::LinkEmail(const QString& email, const QString& password)
+{
+    m_accounts.linkPassword(email.trimmed(), password, this,
+                            [this](const AuthResult& result) { linked(result.ok, result.error); });
+}
+
+void AuthenticationManager::linked(bool ok, const QString& error)
+{
+    if (ok) {
+        GetAllEmails();
+        return;
+    }
+    qWarning().noquote() << "Link failed:" << error;
+    m_popUp.show(QStringLiteral("Hesap bağlanamadı. Bu giriş yolu başka bir hesaba bağlı olabilir."), true);
+    emit linkFailed();
+}
+
+void AuthenticationManager::UnlinkProvider(const QString& provider)
+{
+    if (m_providers.size() < 2) {
+        qWarning().noquote() << "Tek bir provider bulunduğu için provide kaldırılamıyor.";
+        return;
+    }
+    m_accounts.reload(this, [this, provider](const AuthResult& reloaded) {
+        if (!reloaded.ok) {
+            qWarning().noquote() << reloaded.error;
+            return;
+        }
+        m_accounts.unlink(provider, this, [this](const AuthResult& result) {
+            if (result.ok)
+                return GetAllEmails();
+            qWarning().noquote() << "UnlinkAsync encountered an error:" << result.error;
+            if (m_accounts.currentUser())
+                for (const QString& id : m_accounts.currentUser()->providers)
+                    qWarning().noquote() << id;
+            m_popUp.show(result.error, true);
+        });
+    });
+}
+
+void AuthenticationManager::OnClickSignOutButton()
+{
+    if (m_signingOut)
+        return;
+    m_signingOut = true;
+    setBusy(true);
+    // The local files go only once the record is safely online: a write that was sent and failed keeps them.
+    m_record.SendDataOnline([this](const OnlineRecord::Outcome& outcome) {
+        setBusy(false);
+        m_signingOut = false;
+        if (outcome.sent && !outcome.ok) {
+            m_popUp.show(QStringLiteral("Kayıtların sunucuya ulaşmadı, bu yüzden çıkış yapılmadı. "
+                                        "Bağlantını kontrol edip tekrar dene."),
+                         true);
+            emit signOutFailed();
+            return;
+        }
+        finishSignOut();
+    });
+}
+
+void AuthenticationManager::finishSignOut()
+{
+    m_accounts.signOut();
+    m_saves.DeleteSaveFile();
+    m_player.LoadPlayerData();
+    m_player.onlineDataChecked = false;
+    m_desktop.restart();
+}
+
+void AuthenticationManager::DeleteAccountButton()
+{
+    setBusy(true);
+    m_accounts.deleteUser(this, [this](const AuthResult& result) {
+        setBusy(false);
+        if (!result.ok) {
+            qWarning().noquote() << "Hesap silme sırasında hata meydana geldi" << result.error;
+            m_popUp.show(result.error, true);
+            return;
+        }
+        qInfo().noquote() << "Hesap başarıyla silindi";
+        m_desktop.restart();
+    });
+}
+
+QString AuthenticationManager::GenerateRandomString(int length, Random& random)
+{
+    if (length <= 0) {
+        qWarning().noquote() << "Expected nonce to have positive length";
+        return {};
+    }
+    QString result;
+    while (result.size() < length) {
+        for (int i = 0; i < 16 && result.size() < length; ++i) {
+            const int byte = random.integer(0, 256);
+            if (byte < kNonceCharacters.size())
+                result += kNonceCharacters.at(byte);
+        }
+    }
+    return result;
+}
+
+QString AuthenticationManager::GenerateSHA256NonceFromRawNonce(const QString& rawNonce)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(rawNonce.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+} // namespace lurova

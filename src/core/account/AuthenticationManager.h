@@ -1,0 +1,185 @@
+// The app's sign-in service over the account client: every way in, links and unlinks, the provider list of
+// the account screens, sign-out and deletion. Its state handler is what starts the start-up sequence.
+#pragma once
+
+#include "platform/Routine.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <utility>
+
+namespace lurova {
+
+class AuthClient;
+class Clock;
+class CurrentPlayerData;
+class Desktop;
+class FrameLoop;
+class MenuManager;
+class OnlineRecord;
+class Random;
+class SaveData;
+
+// A short message over the screen, in the error or the success style.
+class Toast : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(QString text READ text NOTIFY changed)
+    Q_PROPERTY(bool error READ error NOTIFY changed)
+    Q_PROPERTY(bool shown READ shown NOTIFY changed)
+
+public:
+    static constexpr double kSeconds = 4;
+
+    explicit Toast(FrameLoop& loop);
+
+    void show(const QString& text, bool error);
+    Q_INVOKABLE void hide();
+    QString text() const { return m_text; }
+    bool error() const { return m_error; }
+    bool shown() const { return m_shown; }
+
+signals:
+    void changed();
+
+private:
+    FrameLoop& m_loop;
+    QString m_text;
+    bool m_error = false;
+    bool m_shown = false;
+    RoutineSlot m_routine;
+};
+
+class AuthenticationManager : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(bool signedIn READ signedIn NOTIFY userChanged)
+    Q_PROPERTY(QString email READ email NOTIFY userChanged)
+    Q_PROPERTY(QString phoneNumber READ phoneNumber NOTIFY userChanged)
+    Q_PROPERTY(QStringList providers READ providersList NOTIFY providersChanged)
+    Q_PROPERTY(bool offersOutsideProviders READ offersOutsideProviders CONSTANT)
+    Q_PROPERTY(bool phoneCodeRequested READ phoneCodeRequested NOTIFY phoneChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(lurova::Toast* popUp READ popUp CONSTANT)
+    // The account screen is open.
+    Q_PROPERTY(bool accountScreen READ accountScreen WRITE setAccountScreen NOTIFY accountScreenChanged)
+
+public:
+    static constexpr double kVerificationMailSeconds = 30;
+
+    struct Services {
+        FrameLoop& loop;
+        const Clock& clock;
+        Random& random;
+        Desktop& desktop;
+        AuthClient& accounts;
+        CurrentPlayerData& player;
+        SaveData& saves;
+        OnlineRecord& record;
+        MenuManager& menus;
+    };
+
+    explicit AuthenticationManager(Services services);
+    ~AuthenticationManager() override;
+
+    // Subscribes to the account's changes and runs the handler once.
+    void setUp();
+    void AuthStateChanged();
+
+    Q_INVOKABLE void OnClickSignInWithEmailButton(const QString& email, const QString& password);
+    Q_INVOKABLE void OnClickSignUpWithEmailButton(const QString& email, const QString& password,
+                                                  const QString& passwordAgain);
+    Q_INVOKABLE void OnClickSignInAnonymousButton();
+    Q_INVOKABLE void OnClickResetPasswordButton(const QString& email);
+    Q_INVOKABLE void VerificateEmail();
+    void CheckEmailVerification();
+
+    // Texts a code to the number, keeping the verification id that the code needs.
+    Q_INVOKABLE void RequestPhoneCode(const QString& phoneNumber);
+    Q_INVOKABLE void OnSignInWithSms(const QString& verificationCode);
+    Q_INVOKABLE void OnLinkWithSms(const QString& verificationCode);
+    void SmsCodeVerified();
+
+    // The outside providers: "google.com", "facebook.com", "apple.com".
+    Q_INVOKABLE void SignInWithProvider(const QString& provider);
+    Q_INVOKABLE void LinkProvider(const QString& provider);
+    Q_INVOKABLE void UnlinkProvider(const QString& provider);
+    Q_INVOKABLE void LinkEmail(const QString& email, const QString& password);
+    void GetAllEmails();
+
+    Q_INVOKABLE void OnClickSignOutButton();
+    Q_INVOKABLE void DeleteAccountButton();
+
+    static QString GenerateRandomString(int length, Random& random);
+    static QString GenerateSHA256NonceFromRawNonce(const QString& rawNonce);
+
+    bool signedIn() const { return m_userSignedIn; }
+    QString email() const;
+    QString phoneNumber() const;
+    const QStringList& providers() const { return m_providers; }
+    QStringList providersList() const { return m_providers; }
+    // Whether the account's list holds the provider, exactly; the link rows ask it after every refresh.
+    Q_INVOKABLE bool hasProvider(const QString& provider) const { return m_providers.contains(provider); }
+    bool offersOutsideProviders() const;
+    bool phoneCodeRequested() const { return !smsVerificationId.isEmpty(); }
+    bool busy() const { return m_busy; }
+    Toast* popUp() { return &m_popUp; }
+    bool accountScreen() const { return m_accountScreen; }
+    void setAccountScreen(bool open)
+    {
+        if (std::exchange(m_accountScreen, open) != open)
+            emit accountScreenChanged();
+    }
+
+    QDateTime signInDate;
+    QDateTime lastVerificationEmailSentDate;
+    QString smsVerificationId;
+
+signals:
+    // The start-up sequence is to run from the beginning.
+    void initializeRequested();
+    void onSignIn();
+    void userChanged();
+    void providersChanged();
+    void phoneChanged();
+    void busyChanged();
+    void accountScreenChanged();
+    // After a failed e-mail or anonymous sign-in.
+    void forgetPasswordWanted();
+    // A link failed: the account-linking warning.
+    void linkFailed();
+    // Sign-out was refused because the upload did not reach the server.
+    void signOutFailed();
+
+private:
+    void signedInNow(const QString& how);
+    void linked(bool ok, const QString& error);
+    void setBusy(bool busy);
+    void finishSignOut();
+
+    FrameLoop& m_loop;
+    const Clock& m_clock;
+    Random& m_random;
+    Desktop& m_desktop;
+    AuthClient& m_accounts;
+    CurrentPlayerData& m_player;
+    SaveData& m_saves;
+    OnlineRecord& m_record;
+    MenuManager& m_menus;
+    Toast m_popUp;
+    QString m_userId;
+    bool m_userSignedIn = false;
+    bool m_checkEmailStatusOnFocus = false;
+    bool m_busy = false;
+    bool m_accountScreen = false;
+    bool m_signingOut = false;
+    QStringList m_providers;
+};
+
+} // namespace lurova

@@ -1,0 +1,272 @@
+// The sign-in menu's card, over the moving sky: one field for an e-mail or a phone number, then the password or the
+// code; a guest entry, the outside providers where the server offers them, and the legal texts.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Lurova.Core
+import Lurova.Kit
+
+Item {
+    id: root
+
+    required property LoginPanelHandler login
+    required property AuthenticationManager authentication
+
+    objectName: "loginPanel"
+
+    InputShield {}
+
+    Column {
+        id: head
+
+        y: 120
+        width: parent.width
+        spacing: 10
+
+        Art {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 96
+            height: 96
+            name: "logo"
+        }
+        Title {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: "Lurova"
+            font.pixelSize: Theme.displaySize
+        }
+        Body {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.muted
+            text: Tr.t("Fincanın, kartların ve yıldızların seni bekliyor.",
+                       "Your cup, your cards and your stars are waiting.")
+        }
+    }
+
+    Card {
+        x: Theme.margin
+        y: head.y + head.height + 36
+        width: parent.width - 2 * Theme.margin
+        height: panels.height + 48
+
+        Item {
+            id: panels
+
+            x: 24
+            y: 24
+            width: parent.width - 48
+            height: Math.max(signIn.visible ? signIn.height : 0, phone.visible ? phone.height : 0,
+                             busy.visible ? busy.height : 0)
+
+            // Sign in or create an account
+            Column {
+                id: signIn
+
+                objectName: "signInPanel"
+                width: parent.width
+                spacing: Theme.gap
+                visible: root.login.activePanel === LoginPanelHandler.SignIn && !root.authentication.busy
+
+                Overline {
+                    width: parent.width
+                    text: root.login.signUpPasswordField ? Tr.t("Hesap oluştur", "Create an account")
+                                                         : Tr.t("Giriş yap", "Sign in")
+                }
+                TextBox {
+                    id: email
+
+                    objectName: "emailInputField"
+                    width: parent.width
+                    placeholderText: Tr.t("E-posta ya da telefon numarası", "E-mail or phone number")
+                    inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+                    text: root.login.emailInputField
+                    onTextEdited: root.login.emailInputField = text
+                    onAccepted: root.login.OnContinueButton()
+                }
+                Column {
+                    width: parent.width
+                    spacing: Theme.gap
+                    visible: root.login.emailPasswordPanel
+
+                    TextBox {
+                        objectName: "passwordInputField"
+                        width: parent.width
+                        placeholderText: Tr.t("Şifre", "Password")
+                        echoMode: TextInput.Password
+                        text: root.login.passwordInputField
+                        onTextEdited: root.login.passwordInputField = text
+                    }
+                    TextBox {
+                        objectName: "passwordAgainInputField"
+                        width: parent.width
+                        visible: root.login.signUpPasswordField
+                        placeholderText: Tr.t("Şifre (tekrar)", "Password (again)")
+                        echoMode: TextInput.Password
+                        text: root.login.passwordAgainInputField
+                        onTextEdited: root.login.passwordAgainInputField = text
+                    }
+                    GoldButton {
+                        objectName: "signInUpButton"
+                        width: parent.width
+                        text: Tr.t(root.login.signInUpButtonText,
+                                   root.login.signUpPasswordField ? "Sign up" : "Sign in")
+                        onClicked: root.login.OnClickSignInButton()
+                    }
+                    OutlineButton {
+                        objectName: "loginTypeButton"
+                        width: parent.width
+                        text: Tr.t(root.login.loginTypeButtonText,
+                                   root.login.signUpPasswordField ? "I already have an account"
+                                                                  : "Create an account")
+                        onClicked: root.login.OnSwitchLoginTypeButton()
+                    }
+                    PillButton {
+                        objectName: "forgetPasswordButton"
+                        width: parent.width
+                        visible: root.login.forgetPasswordButton
+                        textColor: Theme.gold
+                        text: Tr.t("Şifremi unuttum", "I forgot my password")
+                        onClicked: root.authentication.OnClickResetPasswordButton(root.login.emailInputField)
+                    }
+                }
+                GoldButton {
+                    objectName: "continueEmailButton"
+                    width: parent.width
+                    visible: !root.login.emailPasswordPanel
+                    text: Tr.t("Devam et", "Continue")
+                    onClicked: root.login.OnContinueButton()
+                }
+                Row {
+                    width: parent.width
+                    spacing: Theme.gap
+                    visible: root.authentication.offersOutsideProviders
+
+                    Repeater {
+                        model: [["google.com", "Google"], ["facebook.com", "Facebook"], ["apple.com", "Apple"]]
+
+                        OutlineButton {
+                            required property var modelData
+
+                            objectName: "signInWith-" + modelData[0]
+                            width: (signIn.width - 2 * Theme.gap) / 3
+                            text: modelData[1]
+                            onClicked: root.authentication.SignInWithProvider(modelData[0])
+                        }
+                    }
+                }
+                PillButton {
+                    objectName: "signInAnonymousButton"
+                    width: parent.width
+                    textColor: Theme.muted
+                    text: Tr.t("Misafir olarak devam et", "Continue as a guest")
+                    onClicked: root.authentication.OnClickSignInAnonymousButton()
+                }
+            }
+
+            // The phone code
+            Column {
+                id: phone
+
+                objectName: "verificationPhoneNumberPanel"
+                width: parent.width
+                spacing: Theme.gap
+                visible: root.login.activePanel === LoginPanelHandler.VerificationPhoneNumber
+                         && !root.authentication.busy
+
+                Overline { width: parent.width; text: Tr.t("Doğrulama kodu", "Verification code") }
+                Body {
+                    width: parent.width
+                    color: Theme.muted
+                    text: Tr.t("Numarana gönderdiğimiz altı haneli kodu yaz.",
+                               "Write the six-digit code we sent to your number.")
+                }
+                TextBox {
+                    objectName: "smsVerificationInputField"
+                    width: parent.width
+                    placeholderText: Tr.t("Kod", "Code")
+                    inputMethodHints: Qt.ImhDigitsOnly
+                    text: root.login.smsVerificationInputField
+                    onTextEdited: root.login.smsVerificationInputField = text
+                    onAccepted: root.login.OnClickVerificatePhoneNumberButton()
+                }
+                GoldButton {
+                    objectName: "verificatePhoneNumberButton"
+                    width: parent.width
+                    text: Tr.t("Doğrula", "Verify")
+                    onClicked: root.login.OnClickVerificatePhoneNumberButton()
+                }
+                OutlineButton {
+                    objectName: "phoneBackButton"
+                    width: parent.width
+                    text: Tr.t("Başka bir yol dene", "Try another way")
+                    onClicked: root.login.SetActivePanel(LoginPanelHandler.SignIn)
+                }
+            }
+
+            Column {
+                id: busy
+
+                width: parent.width
+                spacing: 16
+                visible: root.authentication.busy || root.login.activePanel === LoginPanelHandler.Loading
+
+                Spinner { anchors.horizontalCenter: parent.horizontalCenter }
+                Body {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    color: Theme.muted
+                    text: Tr.t("Bir saniye…", "One moment…")
+                }
+            }
+        }
+    }
+
+    // The legal texts
+    Column {
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 36
+        x: Theme.margin
+        width: parent.width - 2 * Theme.margin
+        spacing: 6
+
+        Caption {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.muted
+            text: Tr.t("Devam ederek aşağıdaki metinleri kabul etmiş olursun.",
+                       "By going on you accept the texts below.")
+        }
+        Flow {
+            width: parent.width
+            spacing: 4
+
+            Repeater {
+                model: [
+                    ["gizlilik", Tr.t("Gizlilik Sözleşmesi", "Privacy Policy")],
+                    ["kullanim", Tr.t("Kullanım Koşulları", "Terms of Use")],
+                    ["aydinlatma", Tr.t("Aydınlatma Metni", "Data Notice")],
+                    ["iys", Tr.t("Ticari İleti İzni", "Marketing Consent")],
+                    ["eula", Tr.t("Lisans Sözleşmesi", "Licence Agreement")]
+                ]
+
+                PillButton {
+                    required property var modelData
+
+                    objectName: "legal-" + modelData[0]
+                    implicitHeight: 40
+                    textColor: Theme.gold
+                    font.pixelSize: Theme.captionSize
+                    text: modelData[1]
+                    onClicked: {
+                        switch (modelData[0]) {
+                        case "gizlilik": root.login.OpenGizlilikSoz(); break
+                        case "kullanim": root.login.OpenKullanimSoz(); break
+                        case "aydinlatma": root.login.OpenAydinlatmaMetni(); break
+                        case "iys": root.login.OpenIys(); break
+                        default: root.login.OpenEula()
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

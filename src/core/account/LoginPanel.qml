@@ -1,0 +1,27 @@
+// The sign-in menu, its legal texts and its messages.
+import QtQuick
+import Lurova.Core
+import Lurova.Kit
+
+Item {
+    id: root
+
+    required property LoginPanelHandler login
+    required property AuthenticationManager authentication
+
+    anchors.fill: parent
+
+    Reveal {
+        shown: root.login.shown
+        page: Qt.resolvedUrl("LoginMenu.qml")
+        pageProperties: ({ login: root.login, authentication: root.authentication })
+    }
+
+    Reveal {
+        shown: root.login.document !== LoginPanelHandler.None
+        page: Qt.resolvedUrl("LegalDocument.qml")
+        pageProperties: ({ login: root.login })
+    }
+
+    ToastView { toast: root.authentication.popUp }
+}

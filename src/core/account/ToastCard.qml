@@ -1,0 +1,32 @@
+// The toast's card at the foot of the screen: its text, edged in the error or the success colour; a tap
+// hides it.
+import QtQuick
+import Lurova.Core
+import Lurova.Kit
+
+Item {
+    id: root
+
+    required property Toast toast
+
+    Card {
+        objectName: "toast"
+        x: Theme.margin
+        y: root.height - height - 130
+        width: root.width - 2 * Theme.margin
+        height: message.height + 36
+        raised: true
+        border.color: root.toast.error ? Theme.coral : Theme.turquoise
+
+        Body {
+            id: message
+
+            anchors.centerIn: parent
+            width: parent.width - 40
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: root.toast.text
+        }
+        TapHandler { onTapped: root.toast.hide() }
+    }
+}

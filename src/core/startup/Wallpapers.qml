@@ -1,0 +1,114 @@
+// The moving backgrounds behind every screen: the sky with its slow parallax drift for the chat and the
+// interview, the veiled sky of the home screens, and the coffee reading's steam. Only the one shown moves.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Lurova.Core
+import Lurova.Kit
+
+Item {
+    id: root
+
+    required property IntroManager intro
+
+    anchors.fill: parent
+
+    NightSky {}
+
+    // The drifting layer stands in for the gyroscope scene: stars that sway about the middle.
+    Item {
+        id: drift
+
+        objectName: "gyroWallpaper"
+        anchors.fill: parent
+        visible: root.intro.gyroActive && root.intro.wallpaper !== IntroManager.None
+        property real phase
+
+        NumberAnimation on phase {
+            from: 0
+            to: 2 * Math.PI
+            duration: 24000
+            loops: Animation.Infinite
+            running: drift.visible
+        }
+
+        Repeater {
+            model: 14
+
+            Art {
+                required property int index
+
+                name: "sparkle"
+                width: 10 + (index % 4) * 6
+                height: width
+                opacity: 0.25 + (index % 3) * 0.18
+                x: (index * 137) % root.width + Math.sin(drift.phase + index) * (8 + index % 5 * 3)
+                y: (index * 251) % root.height + Math.cos(drift.phase + index * 0.7) * (6 + index % 4 * 3)
+            }
+        }
+    }
+
+    // The home screens' background: a violet glow that breathes.
+    Rectangle {
+        objectName: "editWallpaper"
+        anchors.fill: parent
+        visible: opacity > 0
+        opacity: root.intro.wallpaper === IntroManager.Edit ? 1 : 0
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.faded(Theme.violet, glow.level) }
+            GradientStop { position: 0.6; color: "transparent" }
+        }
+
+        Behavior on opacity { Ease {} }
+
+        QtObject {
+            id: glow
+
+            property real level: 0.35
+        }
+        NumberAnimation {
+            target: glow
+            property: "level"
+            from: 0.25
+            to: 0.55
+            duration: 4000
+            loops: Animation.Infinite
+            easing.type: Easing.InOutSine
+            running: root.intro.wallpaper === IntroManager.Edit
+        }
+    }
+
+    // The chat video, when the player chose it, and the coffee reading's own background.
+    Rectangle {
+        objectName: "chatVideoWallpaper"
+        anchors.fill: parent
+        visible: opacity > 0
+        opacity: root.intro.chatVideo && (root.intro.wallpaper === IntroManager.Chat
+                                           || root.intro.wallpaper === IntroManager.KahveFali) ? 1 : 0
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.faded(Theme.teal, 0.55) }
+            GradientStop { position: 1; color: Theme.faded(Theme.night, 0.2) }
+        }
+
+        Behavior on opacity { Ease {} }
+
+        Clip {
+            anchors.fill: parent
+            visible: name !== ""
+            name: root.intro.wallpaper === IntroManager.KahveFali ? "" : root.intro.chatClip
+        }
+    }
+
+    Item {
+        objectName: "kahveFaliContent"
+        anchors.fill: parent
+        visible: root.intro.kahveFaliContent
+
+        Art {
+            anchors.centerIn: parent
+            width: 220
+            height: 220
+            opacity: 0.35
+            name: "advert-cup"
+        }
+    }
+}

@@ -1,0 +1,85 @@
+// The birth-time selector: two columns of five numbers, each with a plus and a minus button that repeat while held.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Lurova.Kit
+import Lurova.Home
+
+Row {
+    id: root
+
+    required property TimeSelecter selecter
+
+    spacing: Theme.margin * 2
+
+    component Column5: Column {
+        id: column
+
+        required property var texts
+        required property string label
+        signal up(bool held)
+        signal down(bool held)
+        signal stepUp
+        signal stepDown
+
+        spacing: 4
+
+        IconButton {
+            objectName: "timeUp" + column.label
+            anchors.horizontalCenter: parent.horizontalCenter
+            iconName: "keyboard_arrow_up"
+            text: Tr.t("Artır", "Increase") + " " + column.label
+            onClicked: column.stepUp()
+            onPressedChanged: column.up(pressed)
+        }
+        Repeater {
+            model: column.texts
+            Body {
+                required property string modelData
+                required property int index
+                width: 90
+                horizontalAlignment: Text.AlignHCenter
+                text: modelData
+                color: index === 2 ? Theme.goldLight : Theme.muted
+                opacity: index === 2 ? 1 : 0.75 - Math.abs(index - 2) * 0.25
+                font.family: index === 2 ? Theme.titleFont : Theme.textFont
+                font.pixelSize: index === 2 ? Theme.displaySize : Theme.textSize
+            }
+        }
+        IconButton {
+            objectName: "timeDown" + column.label
+            anchors.horizontalCenter: parent.horizontalCenter
+            iconName: "keyboard_arrow_down"
+            text: Tr.t("Azalt", "Decrease") + " " + column.label
+            onClicked: column.stepDown()
+            onPressedChanged: column.down(pressed)
+        }
+        Caption {
+            width: 90
+            horizontalAlignment: Text.AlignHCenter
+            text: column.label
+        }
+    }
+
+    Column5 {
+        texts: root.selecter.hourTexts
+        label: Tr.t("Saat", "Hour")
+        onStepUp: root.selecter.IncreaseHourButton()
+        onStepDown: root.selecter.DecreaseHourButton()
+        onUp: held => root.selecter.SetIncreaseHourButtonActivity(held)
+        onDown: held => root.selecter.SetDecreaseHourButtonActivity(held)
+    }
+    Body {
+        anchors.verticalCenter: parent.verticalCenter
+        text: ":"
+        color: Theme.gold
+        font.pixelSize: Theme.displaySize
+    }
+    Column5 {
+        texts: root.selecter.minuteTexts
+        label: Tr.t("Dakika", "Minute")
+        onStepUp: root.selecter.IncreaseMinuteButton()
+        onStepDown: root.selecter.DecreaseMinuteButton()
+        onUp: held => root.selecter.SetIncreaseMinuteButtonActivity(held)
+        onDown: held => root.selecter.SetDecreaseMinuteButtonActivity(held)
+    }
+}

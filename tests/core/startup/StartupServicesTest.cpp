@@ -1,0 +1,261 @@
+// Sign-in, the online record, refunds, usage counters and the speed-up, headless, against a real server.
+#include "app/ServiceWiring.h"
+#include "app/StartupWiring.h"
+#include "app/StateWiring.h"
+#include "core/SaveData.h"
+#include "core/store/SpeedUpProcessPopUp.h"
+#include "platform/Desktop.h"
+#include "platform/linux/QtHttp.h"
+#include "server/Api.h"
+#include "server/Seed.h"
+#include "server/Service.h"
+#include "server/TreeStore.h"
+#include "support/AppHarness.h"
+
+#include <QFile>
+#include <QSignalSpy>
+
+namespace lurova::test {
+namespace {
+
+// The whole tree on the fake platform, its server a real one in this process. Two of them may share one.
+struct Device : AppHarness {
+    explicit Device(server::Service* shared = nullptr)
+    {
+        if (!shared) {
+            own = std::make_unique<server::Service>(server::ServiceConfig{
+                .dataFolder = temporary.filePath("server"), .localKey = "key", .threads = 2});
+            server::seed(own->api(), shipped.root(), Desktop::version());
+            QString error;
+            port = own->listen("127.0.0.1", 0, &error);
+        }
+        service = shared ? shared : own.get();
+        server = {.address = QUrl(QString("http://127.0.0.1:%1").arg(shared ? sharedPort : port)),
+                  .isOwn = true,
+                  .localKey = "key"};
+        http.network = &realHttp;
+        if (!shared)
+            sharedPort = port;
+    }
+
+    StartupWiring& startup() { return *tree().startup; }
+    CurrentPlayerData& player() { return *tree().state->playerData(); }
+    bool saveFileExists() { return QFile::exists(dataFolder.path(SaveData::kSaveFile.mid(1))); }
+
+    // Past the start: the home screen or the chat is up.
+    bool inside()
+    {
+        return startup().intro()->panel() == IntroManager::Panel::None && startup().intro()->introDone;
+    }
+    // Starts and signs in; true once the record of the run is in place and the start is over.
+    bool signIn(const std::function<void()>& how)
+    {
+        tree().start();
+        if (!runInRealTimeUntil([&] { return startup().intro()->panel() == IntroManager::Panel::SignIn; },
+                                20))
+            return false;
+        how();
+        return runInRealTimeUntil([&] { return inside(); }, 20);
+    }
+    bool signInAnonymously()
+    {
+        return signIn([&] { startup().authentication()->OnClickSignInAnonymousButton(); });
+    }
+    bool uploaded()
+    {
+        return runInRealTimeUntil([&] { return startup().record()->uploadsInFlight() == 0; }, 10);
+    }
+
+    QtHttp realHttp;
+    std::unique_ptr<server::Service> own;
+    server::Service* service = nullptr;
+    quint16 port = 0;
+    static inline quint16 sharedPort = 0;
+};
+
+TEST(SignOut, WaitsForTheUploadAndKeepsEverythingWhenItFails)
+{
+    Device device;
+    ASSERT_TRUE(device.signInAnonymously());
+    device.player().datas().energy = 5;
+    ASSERT_TRUE(device.player().SavePlayerData());
+    ASSERT_TRUE(device.saveFileExists());
+
+    device.service->stop();
+    device.startup().authentication()->OnClickSignOutButton();
+    ASSERT_TRUE(
+        device.runInRealTimeUntil([&] { return device.startup().authentication()->popUp()->shown(); }, 30));
+    EXPECT_TRUE(device.startup().authentication()->popUp()->error());
+    EXPECT_TRUE(device.saveFileExists());
+    EXPECT_TRUE(device.tree().services->accounts.currentUser());
+    EXPECT_EQ(device.restarts(), 0);
+}
+
+TEST(SignOut, DeletesTheFilesOnceTheRecordIsOnlineAndShowsTheMenuAgain)
+{
+    Device device;
+    ASSERT_TRUE(device.signInAnonymously());
+    const QString uid = device.tree().services->accounts.currentUser()->uid;
+    device.player().datas().energy = 6;
+    device.startup().authentication()->OnClickSignOutButton();
+    ASSERT_TRUE(device.runInRealTimeUntil([&] { return device.restarts() == 1; }, 20));
+    EXPECT_FALSE(device.saveFileExists());
+    EXPECT_EQ(device.service->api().tree().read({{"Users", uid, "energy"}}), 6);
+    ASSERT_TRUE(device.runInRealTimeUntil(
+        [&] { return device.startup().intro()->panel() == IntroManager::Panel::SignIn; }, 20));
+}
+
+TEST(OnlineRecord, TwoDataFoldersOfOneAccountShowTheSameState)
+{
+    Device first;
+    ASSERT_TRUE(first.signIn([&] {
+        first.startup().authentication()->OnClickSignUpWithEmailButton("ece@example.com", "gece-mavisi",
+                                                                       "gece-mavisi");
+    }));
+    first.player().datas().energy = 7;
+    first.player().AddElementToChatVariableList("isim", "ece");
+    first.player().datas().onlineDatabaseVersion = 3;
+    first.startup().record()->SendDataOnline();
+    ASSERT_TRUE(first.uploaded());
+
+    Device second(first.service);
+    ASSERT_TRUE(second.signIn([&] {
+        second.startup().authentication()->OnClickSignInWithEmailButton("ece@example.com", "gece-mavisi");
+    }));
+    EXPECT_EQ(second.player().datas().energy, 7);
+    EXPECT_EQ(second.player().GetChatVariableValue("isim"), "ece");
+    // The package version describes this device's own files.
+    EXPECT_NE(second.player().datas().onlineDatabaseVersion, 3);
+}
+
+TEST(OnlineRecord, QuittingWaitsForTheUploadThenLetsTheAppGo)
+{
+    Device device;
+    ASSERT_TRUE(device.signInAnonymously());
+    const QString uid = device.tree().services->accounts.currentUser()->uid;
+    device.player().datas().energy = 9;
+    device.clock.advance(60);
+    QSignalSpy exited(&device.desktop, &Desktop::readyToExit);
+    device.desktop.quit();
+    EXPECT_EQ(exited.count(), 0);
+    ASSERT_TRUE(device.runInRealTimeUntil([&] { return exited.count() == 1; }, 10));
+    EXPECT_EQ(device.service->api().tree().read({{"Users", uid, "energy"}}), 9);
+}
+
+TEST(Refunds, AFlowCutOffByAClosedAppIsGivenBackAtTheNextStart)
+{
+    Device device;
+    ASSERT_TRUE(device.signInAnonymously());
+    CurrentPlayerData& player = device.player();
+    player.datas().energy = 1;
+    player.datas().bugunGelenMods = {PlayerData::BugunGelenMod("kahve falı", 1),
+                                     PlayerData::BugunGelenMod("tarot falı", 0)};
+    // One flow ends in the run and leaves nothing; two are cut off.
+    player.AddElementToChatVariableList("mod", "tarot falı");
+    player.AddElementToChatVariableList("mod", "tarot falı sonuç");
+    EXPECT_TRUE(player.datas().chrashMods.empty());
+    player.AddElementToChatVariableList("mod", "kahve falı");
+    player.AddElementToChatVariableList("mod", "tarot falı");
+    EXPECT_EQ(player.datas().chrashMods, (std::vector<QString>{"kahve falı", "tarot falı"}));
+    device.startup().record()->SendDataOnline();
+    ASSERT_TRUE(device.uploaded());
+
+    device.dropTree();
+    device.tree().start();
+    ASSERT_TRUE(device.runInRealTimeUntil([&] { return device.startup().crash()->crashPanel(); }, 20));
+    EXPECT_TRUE(device.startup().crash()->explanationText().contains("tarot"));
+    EXPECT_EQ(device.player().datas().energy, 5);
+    EXPECT_EQ(device.player().datas().bugunGelenMods[0].count, 0);
+    EXPECT_EQ(device.player().datas().bugunGelenMods[1].count, 0);
+    EXPECT_TRUE(device.player().datas().chrashMods.empty());
+}
+
+TEST(UsageStatistics, ABurstOfModesArrivesOnceUnderTheDaysCounters)
+{
+    Device device;
+    ASSERT_TRUE(device.signInAnonymously());
+    UsageStatistics& usage = device.startup().usage();
+    for (const char* mode : {"sohbet", "sohbet", "bilinmeyen mod", "gunun sozu"})
+        device.player().AddElementToChatVariableList("mod", mode);
+    usage.AddElementToSessionMods("Yeni fal / 2. sayfa", true);
+    const QDate day = device.tree().state->dates().serverDate().date();
+    const QString date = QStringLiteral("%1-%2-%3").arg(day.day()).arg(day.month()).arg(day.year());
+    device.run(9);
+    EXPECT_TRUE(device.service->api().tree().read({{"ModUsage", date}}).is_null());
+    device.run(1.5);
+    ASSERT_TRUE(device.runInRealTimeUntil(
+        [&] {
+            return !device.service->api().tree().read({{"ModUsage", date, "sohbet"}}).is_null();
+        },
+        10));
+    ASSERT_TRUE(device.runInRealTimeUntil(
+        [&] {
+            return !device.service->api().tree().read({{"ModUsage", date, "Yeni fal _ 2_ sayfa"}}).is_null();
+        },
+        10));
+    EXPECT_EQ(device.service->api().tree().read({{"ModUsage", date, "sohbet"}}), 2);
+    EXPECT_EQ(device.service->api().tree().read({{"ModUsage", date, "gununSozu"}}), 1);
+    EXPECT_TRUE(device.service->api().tree().read({{"ModUsage", date, "bilinmeyen mod"}}).is_null());
+    EXPECT_EQ(UsageStatistics::counterNode(QDate(2025, 3, 5), "  "), "ModUsage/5-3-2025/_");
+}
+
+TEST(ContentPackages, ACurrentCacheDownloadsNothing)
+{
+    Device device;
+    ASSERT_TRUE(device.signInAnonymously());
+    ASSERT_TRUE(device.runInRealTimeUntil(
+        [&] { return device.log.contains("Online database basari ile alindi"); }, 20));
+    const int version = device.player().datas().onlineDatabaseVersion;
+    EXPECT_GT(version, 0);
+    device.startup().record()->SendDataOnline();
+    ASSERT_TRUE(device.uploaded());
+
+    const auto downloads = [&] { return device.log.lines().filter("basari ile alindi").size(); };
+    const auto before = downloads();
+    device.dropTree();
+    device.tree().start();
+    ASSERT_TRUE(device.runInRealTimeUntil([&] { return device.inside(); }, 20));
+    ASSERT_TRUE(device.runInRealTimeUntil([&] { return device.log.contains("guncel oldugu icin"); }, 10));
+    EXPECT_EQ(downloads(), before);
+    EXPECT_EQ(device.player().datas().onlineDatabaseVersion, version);
+}
+
+TEST(SpeedUp, HalvesTheWaitAndTakesOneGoldOnlyForARealSpeedUp)
+{
+    AppHarness app;
+    app.startInTheChat();
+    CurrentPlayerData& player = *app.tree().state->playerData();
+    const qint64 now = DateTimeOperations::DateTimeToUnixTimeStamp(app.clock.now());
+    RenderedText inbox("son5Metin");
+    for (const qint64 wait : {10 * 60, 3 * 60}) {
+        auto entry = std::make_shared<RenderedText::Text>();
+        entry->uIInformation.showTimeStamp = now + wait;
+        inbox.renderedTexts.push_back(entry);
+    }
+    player.datas().renderedTexts = {inbox};
+
+    struct Case {
+        int index;
+        float gold;
+        qint64 readyIn;
+        float goldAfter;
+    };
+    // The second entry has a little under 3 minutes left when it is pressed.
+    for (const Case& c : {Case{0, 3, 5 * 60, 2}, Case{1, 0.5F, 60, 0}, Case{7, 2, -1, 2}}) {
+        player.datas().energy = c.gold;
+        const qint64 pressed = DateTimeOperations::DateTimeToUnixTimeStamp(app.clock.now());
+        SpeedUpProcessPopUp* popUp = app.tree().startup->openSpeedUp(c.index);
+        ASSERT_TRUE(popUp);
+        popUp->SpentGoldButton();
+        EXPECT_EQ(player.datas().energy, c.goldAfter) << c.index;
+        if (c.readyIn > 0) {
+            EXPECT_EQ(inbox.renderedTexts[std::size_t(c.index)]->uIInformation.showTimeStamp,
+                      pressed + c.readyIn);
+            EXPECT_EQ(inbox.renderedTexts[std::size_t(c.index)]->speedUpTimes, 1);
+        }
+        app.run(1);
+    }
+}
+
+} // namespace
+} // namespace lurova::test

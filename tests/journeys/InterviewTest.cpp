@@ -1,0 +1,96 @@
+#include "app/AppTree.h"
+#include "app/HomeWiring.h"
+#include "app/StateWiring.h"
+#include "support/WindowHarness.h"
+
+namespace lurova::test {
+namespace {
+
+// Walks the whole interview with real input in one language, with a picture of every page.
+void walk(bool turkish)
+{
+    const QString prefix = turkish ? "interview-tr-" : "interview-en-";
+    WindowHarness app;
+    app.tree().state->language()->SetLanguage(turkish ? 0 : 1);
+    FirstWelcomeScreenManager& interview = *app.tree().home->interview();
+    interview.open();
+    ASSERT_TRUE(app.waitFor("interviewText"));
+    app.run(0.6);
+    app.screenshot(prefix + "1-welcome");
+    app.tap("skipButton");
+    ASSERT_TRUE(app.waitFor("interviewField"));
+    app.screenshot(prefix + "2-name");
+    app.type("Ayşe");
+    app.tap("bigContinueButton");
+    ASSERT_TRUE(app.runUntil([&] { return interview.label() == "soyisim-sor"; }, 30));
+    app.run(0.5);
+    app.type("Yıldız");
+    app.screenshot(prefix + "3-surname");
+    app.tap("continueButton");
+    ASSERT_TRUE(app.waitFor("monthWheel"));
+    QQuickItem* month = app.find("monthWheel");
+    const QPointF centre = app.centreOf(month);
+    app.drag(centre, centre - QPointF(0, 2 * 56), 0.4);
+    app.run(1);
+    app.screenshot(prefix + "4-birth-date");
+    app.tap("continueButton");
+    ASSERT_TRUE(app.waitFor("timeUp" + QString(turkish ? "Saat" : "Hour")));
+    for (int i = 0; i < 9; ++i)
+        app.tap("timeUp" + QString(turkish ? "Saat" : "Hour"));
+    app.tap("timeDown" + QString(turkish ? "Dakika" : "Minute"));
+    app.screenshot(prefix + "5-birth-time");
+    app.tap("continueButton");
+    ASSERT_TRUE(app.runUntil([&] { return interview.label() == "dogum-sehri-sor"; }, 30));
+    app.tap("birthCity");
+    app.type("sanliurfa");
+    ASSERT_TRUE(app.waitFor("suggestion0"));
+    app.screenshot(prefix + "6-birth-city");
+    app.tap("suggestion0");
+    app.run(0.3);
+    app.tap("continueButton");
+    ASSERT_TRUE(app.waitFor("choiceWheel"));
+    app.run(0.5);
+    app.screenshot(prefix + "7-choice");
+    for (const char* label : {"cinsiyet-sor", "medeni-sor", "meslek-sor"}) {
+        ASSERT_TRUE(app.runUntil([&] { return interview.label() == label && !interview.locked(); }, 30));
+        app.run(0.5);
+        app.wheel(app.centreOf(app.find("choiceWheel")), -1);
+        app.run(0.8);
+        app.tap("continueButton");
+    }
+    ASSERT_TRUE(app.runUntil([&] { return interview.label() == "konum-sor"; }, 30));
+    app.screenshot(prefix + "8-location", 0.3);
+    app.run(3.2);
+    app.tap("continueButton");
+    ASSERT_TRUE(app.runUntil([&] { return interview.label() == "son1"; }, 30));
+    app.screenshot(prefix + "9-farewell");
+    ASSERT_TRUE(app.runUntil([&] { return !interview.active(); }, 30));
+
+    CurrentPlayerData& store = *app.tree().state->playerData();
+    EXPECT_EQ(store.GetChatVariableValue("isim"), "ayşe");
+    EXPECT_EQ(store.GetChatVariableValue("soyisim"), "yıldız");
+    // The month that the wheel came to rest on after the drag.
+    const int monthShown = interview.datePicker()->month.SelectedItem() + 1;
+    EXPECT_GT(monthShown, 1);
+    EXPECT_EQ(store.GetChatVariableValue("dogum ayi"), QString::number(monthShown));
+    EXPECT_EQ(store.GetChatVariableValue("dogum saati"), "9");
+    EXPECT_EQ(store.GetChatVariableValue("dogum dakikasi"), "59");
+    EXPECT_EQ(store.GetChatVariableValue("dogum sehri"), "şanlıurfa");
+    EXPECT_TRUE(store.GetChatVariableValue("dogum sehri enlem").startsWith("37."));
+    EXPECT_EQ(store.GetChatVariableValue("cinsiyet"), "erkek");
+    EXPECT_EQ(store.GetChatVariableValue("medeni durum"), "ilişkisi var");
+    EXPECT_TRUE(store.datas().introGosterildi);
+}
+
+TEST(InterviewJourney, Turkish)
+{
+    walk(true);
+}
+
+TEST(InterviewJourney, English)
+{
+    walk(false);
+}
+
+} // namespace
+} // namespace lurova::test

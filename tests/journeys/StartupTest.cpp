@@ -1,0 +1,282 @@
+// The start-up through the real window against a real server: every road with its panel, and the sign-in
+// menu and the account screen that lead in and out.
+#include "app/AppTree.h"
+#include "app/ServiceWiring.h"
+#include "app/StartupWiring.h"
+#include "app/StateWiring.h"
+#include "platform/Desktop.h"
+#include "platform/linux/QtHttp.h"
+#include "server/Api.h"
+#include "server/Seed.h"
+#include "server/Service.h"
+#include "server/TreeStore.h"
+#include "support/WindowHarness.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace lurova::test {
+namespace {
+
+// The app's window on the fake platform, whose server is a real one in this process, seeded as the app's
+// own server is.
+struct StartupJourney : WindowHarness {
+    explicit StartupJourney(bool online = true)
+    {
+        service = std::make_unique<server::Service>(server::ServiceConfig{
+            .dataFolder = temporary.filePath("server"), .localKey = "key", .threads = 2});
+        server::seed(service->api(), shipped.root(), Desktop::version());
+        QString error;
+        const quint16 port = service->listen("127.0.0.1", 0, &error);
+        EXPECT_NE(port, 0) << error.toStdString();
+        server = {
+            .address = QUrl(QString("http://127.0.0.1:%1").arg(port)), .isOwn = true, .localKey = "key"};
+        if (online)
+            http.network = &realHttp;
+    }
+
+    void setNode(const QStringList& path, const server::Json& value)
+    {
+        service->api().tree().write({path}, value, 0);
+    }
+
+    StartupWiring& startup() { return *tree().startup; }
+    IntroManager& intro() { return *startup().intro(); }
+
+    // Waits with the real clock too, since the answers come over sockets.
+    QQuickItem* waitForReal(const QString& objectName, double limit = 20)
+    {
+        if (!runInRealTimeUntil([&] { return find(objectName) != nullptr; }, limit))
+            ADD_FAILURE() << objectName.toStdString() << " did not show";
+        return find(objectName);
+    }
+
+    void signUp(const QString& email, const QString& password)
+    {
+        tap("emailInputField");
+        type(email);
+        tap("continueEmailButton");
+        tap("passwordInputField");
+        type(password);
+        tap("passwordAgainInputField");
+        type(password);
+        tap("signInUpButton");
+    }
+
+    QtHttp realHttp;
+    std::unique_ptr<server::Service> service;
+};
+
+TEST(Startup, AnEmptyDataFolderSignsUpAndGoesThroughToTheChat)
+{
+    StartupJourney app;
+    app.tree().start();
+    ASSERT_TRUE(app.waitForReal("loginPanel"));
+    app.screenshot("startup-sign-in");
+    // The menu opens in the account-creation mode.
+    app.tap("emailInputField");
+    app.type("deniz@example.com");
+    app.tap("continueEmailButton");
+    EXPECT_TRUE(app.find("passwordAgainInputField"));
+    EXPECT_TRUE(app.findText("Zaten hesabım var"));
+    app.screenshot("startup-sign-up");
+
+    app.tap("passwordInputField");
+    app.type("yildiz-tozu-42");
+    app.tap("passwordAgainInputField");
+    app.type("yildiz-tozu-42");
+    app.tap("signInUpButton");
+    ASSERT_TRUE(app.runInRealTimeUntil([&] { return app.startup().chatOpen(); }, 20));
+    app.run(1);
+    EXPECT_FALSE(app.find("loginPanel"));
+    EXPECT_TRUE(app.tree().state->playerData()->datas().introGosterildi);
+    EXPECT_TRUE(app.tree().state->playerData()->datas().ilkeEnerjiVerildi);
+    app.screenshot("startup-chat");
+
+    // The record went online at the hand-over's first upload; a returning start reads it back.
+    app.startup().record()->SendDataOnline();
+    ASSERT_TRUE(app.runInRealTimeUntil([&] { return app.startup().record()->uploadsInFlight() == 0; }, 10));
+    app.dropTree();
+    app.tree().start();
+    ASSERT_TRUE(
+        app.runInRealTimeUntil([&] { return app.intro().panel() == IntroManager::Panel::PhotoIntro; }, 20));
+    app.screenshot("startup-photo-intro", 0.1);
+    // A returning user lands on the home screen.
+    ASSERT_TRUE(app.waitForReal("homeScreen"));
+    app.screenshot("startup-returning-home");
+}
+
+TEST(Startup, TheSwitchButtonTurnsTheMenuToSigningIn)
+{
+    StartupJourney app;
+    app.tree().start();
+    ASSERT_TRUE(app.waitForReal("loginPanel"));
+    app.tap("emailInputField");
+    app.type("ada@example.com");
+    app.tap("continueEmailButton");
+    EXPECT_TRUE(app.find("passwordAgainInputField"));
+    app.tap("loginTypeButton");
+    EXPECT_FALSE(app.find("passwordAgainInputField"));
+    EXPECT_TRUE(app.findText("Giriş yap"));
+    app.tap("passwordInputField");
+    app.type("wrong-password");
+    app.tap("signInUpButton");
+    ASSERT_TRUE(app.waitForReal("toast"));
+    EXPECT_TRUE(app.findText("uygun kullanıcı bulunamadı"));
+    EXPECT_TRUE(app.find("forgetPasswordButton"));
+    app.screenshot("startup-sign-in-refused", 0.3);
+}
+
+TEST(Startup, OfflineShowsTheNoInternetPanelAndNothingElse)
+{
+    StartupJourney app(false);
+    app.tree().start();
+    ASSERT_TRUE(app.waitFor("panelInternetError"));
+    EXPECT_FALSE(app.find("loginPanel"));
+    EXPECT_TRUE(app.log.contains("İnternet bağlantısı sağlanamadığı için uygulama kapatıldı!"));
+    app.screenshot("startup-offline");
+}
+
+TEST(Startup, TheGatesTurnTheUserAwayWithTheirPanels)
+{
+    for (const bool maintenance : {true, false}) {
+        StartupJourney app;
+        if (maintenance)
+            app.setNode({"Bakim"}, true);
+        else
+            app.setNode({"Versions", "Release"}, server::Json::array({"0.0.1"}));
+        app.tree().start();
+        ASSERT_TRUE(app.waitForReal("loginPanel"));
+        app.tap("signInAnonymousButton");
+        ASSERT_TRUE(app.waitForReal(maintenance ? "panelBakimError" : "panelVersionError"));
+        EXPECT_FALSE(app.find("chatView"));
+        app.screenshot(maintenance ? "startup-maintenance" : "startup-version");
+    }
+}
+
+TEST(Startup, AnUnreachableRecordOffersARetry)
+{
+    StartupJourney app;
+    app.tree().start();
+    ASSERT_TRUE(app.waitForReal("loginPanel"));
+    app.tap("signInAnonymousButton");
+    ASSERT_TRUE(app.runInRealTimeUntil([&] { return app.startup().chatOpen(); }, 20));
+    // The server goes away while the app runs on; the retry's read fails.
+    app.service->stop();
+    app.intro().RestartInitiliazeApp();
+    ASSERT_TRUE(app.waitForReal("panelCouldNotBeReached", 30));
+    app.screenshot("startup-could-not-be-reached");
+}
+
+TEST(Startup, TheAccountScreenSignsOutBackToTheMenu)
+{
+    StartupJourney app;
+    app.tree().start();
+    ASSERT_TRUE(app.waitForReal("loginPanel"));
+    app.signUp("sena@example.com", "ay-isigi-7");
+    ASSERT_TRUE(app.runInRealTimeUntil([&] { return app.startup().chatOpen(); }, 20));
+    app.tap("accountButton");
+    ASSERT_TRUE(app.waitForReal("linkRow-password"));
+    ASSERT_TRUE(app.runInRealTimeUntil([&] { return app.find("unlink-password") != nullptr; }, 10));
+    app.screenshot("startup-account");
+    app.tap("openDeletionPanel");
+    app.screenshot("startup-delete-data");
+    app.tap("closeDeletionPanel");
+    app.run(1);
+    app.tap("signOutButton");
+    ASSERT_TRUE(app.runInRealTimeUntil([&] { return app.restarts() == 1; }, 10));
+    ASSERT_TRUE(app.waitForReal("loginPanel"));
+}
+
+// The code is really asked for: the server's text lands in its outbox, and the code signs in.
+TEST(Startup, APhoneNumberSignsInWithTheCodeItWasSent)
+{
+    StartupJourney app;
+    app.tree().start();
+    ASSERT_TRUE(app.waitForReal("loginPanel"));
+    app.tap("emailInputField");
+    app.type("+90 555 111 22 33");
+    app.tap("continueEmailButton");
+    ASSERT_TRUE(app.waitForReal("verificationPhoneNumberPanel"));
+    app.screenshot("startup-phone-code");
+
+    QString code;
+    ASSERT_TRUE(app.runInRealTimeUntil(
+        [&] {
+            for (const QFileInfo& file : QDir(app.service->outboxFolder()).entryInfoList(QDir::Files)) {
+                QFile text(file.filePath());
+                text.open(QIODevice::ReadOnly);
+                const auto match =
+                    QRegularExpression(R"(\b(\d{6})\b)").match(QString::fromUtf8(text.readAll()));
+                if (match.hasMatch())
+                    code = match.captured(1);
+            }
+            return !code.isEmpty();
+        },
+        10));
+    app.tap("smsVerificationInputField");
+    app.type(code);
+    app.tap("verificatePhoneNumberButton");
+    ASSERT_TRUE(app.runInRealTimeUntil([&] { return app.startup().chatOpen(); }, 20));
+    EXPECT_EQ(app.tree().services->accounts.currentUser()->providers, QStringList{"phone"});
+}
+
+TEST(Startup, TheLegalTextsOpenInBothLanguages)
+{
+    StartupJourney app;
+    app.tree().start();
+    ASSERT_TRUE(app.waitForReal("loginPanel"));
+    app.tap("legal-gizlilik");
+    ASSERT_TRUE(app.waitFor("legalDocument"));
+    EXPECT_TRUE(app.findText("Gizlilik Sözleşmesi"));
+    app.screenshot("startup-privacy-tr");
+    app.tree().state->language()->SetLanguage(LocalizationManagerLurova::kEnglish);
+    app.run(0.5);
+    EXPECT_TRUE(app.findText("Privacy Policy"));
+    app.screenshot("startup-privacy-en");
+    app.tap("legalDocumentClose");
+    app.run(1);
+    EXPECT_FALSE(app.find("legalDocument"));
+}
+
+TEST(Startup, TheStoreAndTheSpeedUpOpenOverTheChat)
+{
+    StartupJourney app;
+    app.tree().start();
+    ASSERT_TRUE(app.waitForReal("loginPanel"));
+    app.tap("signInAnonymousButton");
+    ASSERT_TRUE(app.runInRealTimeUntil([&] { return app.startup().chatOpen(); }, 20));
+    app.startup().openStore();
+    ASSERT_TRUE(app.waitFor("storeMenu"));
+    app.tap("storeTab3");
+    app.tap("storeShareGeneral");
+    EXPECT_TRUE(app.desktop.clipboard.contains("Lurova uygulumasını indir"));
+    app.screenshot("startup-store");
+    app.tap("storeMenuClose");
+    app.run(1);
+
+    app.startup().openSpeedUp(0);
+    ASSERT_TRUE(app.waitFor("speedUpSheet"));
+    app.screenshot("startup-speed-up");
+    app.tap("speedUpClose");
+    app.run(1);
+    EXPECT_FALSE(app.find("speedUpSheet"));
+}
+
+TEST(Startup, ARefundIsExplainedAtTheStart)
+{
+    StartupJourney app;
+    app.tree().start();
+    ASSERT_TRUE(app.waitForReal("loginPanel"));
+    app.tap("signInAnonymousButton");
+    ASSERT_TRUE(app.runInRealTimeUntil([&] { return app.startup().chatOpen(); }, 20));
+    app.tree().state->playerData()->datas().chrashMods = {"kahve falı"};
+    emit app.tree().state->playerData()->onUserDataReached();
+    ASSERT_TRUE(app.waitFor("crashPanel"));
+    EXPECT_TRUE(app.findText("kahve falın yarıda kaldı"));
+    app.screenshot("startup-refund");
+    app.tap("crashPanelClose");
+}
+
+} // namespace
+} // namespace lurova::test
