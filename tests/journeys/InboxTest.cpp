@@ -23,13 +23,15 @@ struct InboxJourney : WindowHarness {
     explicit InboxJourney(bool english = false)
     {
         clock.set(QDateTime(QDate(2026, 12, 26), QTime(21, 40)));
-        CurrentPlayerData& player = *tree().state->playerData();
-        for (const auto& [name, value] : kProfile)
-            player.AddElementToChatVariableList(name, value);
-        player.AddElementToChatVariableList("language", english ? "1" : "0");
-        player.datas().introGosterildi = true;
-        tree().start();
+        startAtHome([&] {
+            CurrentPlayerData& player = *tree().state->playerData();
+            for (const auto& [name, value] : kProfile)
+                player.AddElementToChatVariableList(name, value);
+            player.AddElementToChatVariableList("language", english ? "1" : "0");
+            player.datas().introGosterildi = true;
+        });
         run(1);
+        CurrentPlayerData& player = *tree().state->playerData();
         const auto at = [this, english](int daysAgo) {
             return Moment{clock.now().addDays(-daysAgo), english ? Language::English : Language::Turkish};
         };
