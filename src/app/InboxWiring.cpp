@@ -1,8 +1,10 @@
 #include "app/InboxWiring.h"
 
+#include "app/ChatWiring.h"
 #include "app/PresentationWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
+#include "chat/ChatManager.h"
 #include "core/SettingsAssets.h"
 #include "core/economy/EnergyManager.h"
 #include "core/economy/PlayerEconomy.h"
@@ -11,6 +13,9 @@
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
+
+#include "presentation/SpeechBubbleLeft.h"
+#include <QPointer>
 
 namespace lurova {
 
@@ -76,10 +81,25 @@ InboxManager::Links inboxLinks(StateWiring& state, ServiceWiring& services, Chat
     };
 }
 
+// The kind of request that a marker of the authored texts asks for.
+std::optional<GptKind> kindOfMarker(const QString& marker)
+{
+    static const std::pair<const char*, GptKind> kMarkers[] = {
+        {"{{gpt4o, ", GptKind::button4o},
+        {"{{gpt4, ", GptKind::button4},
+        {"{{gpt3, ", GptKind::button3},
+        {"{{askGpt, ", GptKind::ask},
+    };
+    for (const auto& [text, kind] : kMarkers)
+        if (marker == QLatin1String(text))
+            return kind;
+    return std::nullopt;
+}
+
 } // namespace
 
-InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWiring& services, ChatWiring&,
-                         PresentationWiring& presentation)
+InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWiring& services,
+                         ChatWiring& chat, PresentationWiring& presentation)
     : m_inboxSettings(loadSettingsAsset<BilgiEkraniSettings>(platform.shipped, "BilgiEkraniSettings").inbox),
       m_prices(loadSettingsAsset<ChatGptSettings>(platform.shipped, "ChatGptSettings")),
       m_ai(platform.http, platform.clock, *state.language(),
@@ -89,11 +109,56 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
            aiLinks(platform, state, services, m_inboxSettings, m_prices, m_listPointer)),
       m_list(*state.playerData(), *state.language(), platform.clock, platform.loop, platform.dataFolder,
              m_inboxSettings, supportAddress(platform.settings), inboxLinks(state, services, m_ai)),
-      m_banner(platform.loop, platform.clock, *state.playerData(), *state.language()), m_toast(platform.loop)
+      m_banner(platform.loop, platform.clock, *state.playerData(), *state.language()), m_toast(platform.loop),
+      m_strip(*state.playerData(), platform.clock, platform.loop, m_inboxSettings)
 {
     m_listPointer = &m_list;
     // Whenever the inbox changes, the banner is armed for the entry that is ready next.
     connect(&m_list, &InboxManager::listChanged, &m_banner, &InAppNotifications::FalHazirBildirimKontrol);
+
+    // A new entry in the inbox gets its ring on the chat screen, and the bottom buttons show their mean.
+    connect(&m_list, &InboxManager::listChanged, &m_strip, &InboxChatShortcut::ForceUpdateUI);
+    presentation.setInboxProgress([this] { return m_strip.TotalProgress(); });
+
+    // The AI markers of the chat's bubbles and of the texts it saves to the inbox.
+    ChatManager* engine = chat.manager();
+    presentation.stage().engine.requestAiAnswer = [this, engine](const QString& marker, const QString& text,
+                                                                 SpeechBubbleLeft* bubble) {
+        const auto kind = kindOfMarker(marker);
+        if (!kind || !bubble)
+            return false;
+        engine->flow().isWaitingForGptResponse = true;
+        m_ai.RequestInText(*kind, text,
+                           [engine, shown = QPointer<SpeechBubbleLeft>(bubble)](const QString& answer) {
+                               if (shown) {
+                                   shown->SetTextObjects(answer);
+                                   shown->SetFirstSizes();
+                               }
+                               engine->flow().isWaitingForGptResponse = false;
+                           });
+        return true;
+    };
+    presentation.stage().engine.requestAiInboxAnswer = [this](const QString& marker, const QString& text,
+                                                              RenderedText::Entry entry) {
+        const auto kind = kindOfMarker(marker);
+        if (!kind)
+            return false;
+        switch (*kind) {
+        case GptKind::button4o:
+            m_ai.RequestGptButton4o(text, std::move(entry));
+            break;
+        case GptKind::button4:
+            m_ai.RequestGptButton4(text, std::move(entry));
+            break;
+        case GptKind::button3:
+            m_ai.RequestGptButton3(text, std::move(entry));
+            break;
+        default:
+            m_ai.RequestAskGptInbox(text, std::move(entry));
+            break;
+        }
+        return true;
+    };
 
     // A tapped entry opens in the whole-message panel, in its mode, with the ask-the-AI button where its
     // kind allows it.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "inbox/ai/ChatGptManager.h"
+#include "inbox/list/InboxChatShortcut.h"
 #include "inbox/list/InboxManager.h"
 #include "inbox/notify/InAppNotifications.h"
 #include "inbox/notify/InAppPopUp.h"
@@ -25,6 +26,7 @@ class InboxWiring : public QObject {
     Q_PROPERTY(lurova::InboxManager* list READ list CONSTANT)
     Q_PROPERTY(lurova::InAppNotifications* banner READ banner CONSTANT)
     Q_PROPERTY(lurova::InAppPopUp* toast READ toast CONSTANT)
+    Q_PROPERTY(lurova::InboxChatShortcut* strip READ strip CONSTANT)
 
 public:
     InboxWiring(const Platform& platform, StateWiring& state, ServiceWiring& services, ChatWiring& chat,
@@ -34,6 +36,7 @@ public:
     ChatGptManager& ai() { return m_ai; }
     InAppNotifications* banner() { return &m_banner; }
     InAppPopUp* toast() { return &m_toast; }
+    InboxChatShortcut* strip() { return &m_strip; }
 
 private:
     const BilgiEkraniSettings::Inbox m_inboxSettings;
@@ -44,6 +47,7 @@ private:
     InboxManager m_list;
     InAppNotifications m_banner;
     InAppPopUp m_toast;
+    InboxChatShortcut m_strip;
 };
 
 } // namespace lurova

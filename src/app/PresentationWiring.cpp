@@ -71,7 +71,7 @@ PresentationWiring::PresentationWiring(const Platform& platform, StateWiring& st
         m_stage, state.chatVariables(), m_photos, platform.loop, m_functions,
         InChatModButton::Links{
             .mainContentDownloaded = [player] { return player->isMainOnlineDataDownloaded; },
-            .inboxProgress = [] { return 0.0; },
+            .inboxProgress = [this] { return m_inboxProgress ? m_inboxProgress() : 0.0; },
             .openInbox = [this] { m_stage.OzelFonksiyonlar("gelen kutusuna git"); }},
         assetsOf(platform), media);
 }

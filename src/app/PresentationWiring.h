@@ -7,7 +7,9 @@
 #include "presentation/PlayerStage.h"
 
 #include <QObject>
+
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 
 #include <memory>
 
@@ -34,8 +36,11 @@ public:
     PhotoManager* photos() { return &m_photos; }
     // What the chat engine fills in when it is built.
     PlayerStage& stage() { return m_stage; }
+    // The mean progress of the readings being prepared, for the inbox button.
+    void setInboxProgress(std::function<double()> progress) { m_inboxProgress = std::move(progress); }
 
 private:
+    std::function<double()> m_inboxProgress;
     PhotoManager m_photos;
     PlayerStage m_stage;
     AnswerFunctions m_functions;

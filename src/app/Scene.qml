@@ -109,6 +109,17 @@ Item {
 
     // The inbox's pop-ups, reviews and administration
     InboxSpeedUp { manager: root.inbox.list }
+    InboxStrip {
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.margin
+        y: Theme.topBarHeight - 12
+        strip: root.inbox.strip
+    }
+    Binding {
+        target: root.inbox.strip
+        property: "shown"
+        value: !root.home.welcome.shown
+    }
     ReadyBanner { banner: root.inbox.banner }
     Toast { popUp: root.inbox.toast }
     Binding {

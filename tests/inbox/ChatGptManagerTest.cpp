@@ -1,5 +1,6 @@
 #include "inbox/ai/ChatGptManager.h"
 #include "core/LocalizationManagerLurova.h"
+#include "platform/Markup.h"
 #include "platform/linux/QtHttp.h"
 #include "support/FakeBasics.h"
 #include "support/LogCapture.h"
@@ -156,6 +157,19 @@ TEST_F(ChatGptTest, BubbleAnswerReplacesTheMarkerBlockAndTheServiceGetsPromptPre
         user.endsWith("Gerektiğinde bu bilgileri kullan.Bak {{isim}}: {{gpt4o, fincanı yorumla}} Sevgiyle."));
     EXPECT_EQ(m_manager->maxButtonRequest(), ChatGptManager::kMaxButtonRequest - 1);
     EXPECT_FALSE(log.contains("Yolun açık."));
+}
+
+TEST_F(ChatGptTest, AnAnswerThatLooksLikeAMarkerIsShownAsText)
+{
+    service.reply(200, answer("Kartın: {{barmenu}} <b>güç</b>"));
+    QString shown;
+    manager(service.address()).RequestInText(GptKind::button3, "{{gpt3, kart}}", [&shown](const QString& t) {
+        shown = t;
+    });
+    ASSERT_TRUE(waitUntil([&] { return !shown.isEmpty(); }));
+    EXPECT_FALSE(shown.contains("{{barmenu}}"));
+    EXPECT_FALSE(shown.contains("<b>"));
+    EXPECT_EQ(withoutTags(shown).remove(QChar(0x2060)), "Kartın: {{barmenu}} <b>güç</b>");
 }
 
 TEST_F(ChatGptTest, ErrorReplyGivesTheApologyRefundsTheModeOfTheRequestAndKeepsRetryData)

@@ -30,8 +30,8 @@ struct InboxJourney : WindowHarness {
             player.AddElementToChatVariableList("language", english ? "1" : "0");
             player.datas().introGosterildi = true;
         });
-        CurrentPlayerData& player = *tree().state->playerData();
         run(1);
+        CurrentPlayerData& player = *tree().state->playerData();
         const auto at = [this, english](int daysAgo) {
             return Moment{clock.now().addDays(-daysAgo), english ? Language::English : Language::Turkish};
         };

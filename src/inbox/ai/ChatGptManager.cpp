@@ -3,6 +3,7 @@
 #include "core/LocalizationManagerLurova.h"
 #include "platform/Clock.h"
 #include "platform/Http.h"
+#include "platform/Markup.h"
 
 #include <QDebug>
 
@@ -28,6 +29,14 @@ QString text(const Json& object, const char* key)
     const auto found = object.find(key);
     return found != object.end() && found->is_string() ? QString::fromStdString(found->get<std::string>())
                                                        : QString();
+}
+
+// An answer as text only: no tag of ours and no placeholder or marker acts inside it.
+QString asPlainAnswer(const QString& answer)
+{
+    static const QString wordJoiner(QChar(0x2060));
+    return disarmTags(answer).replace(QStringLiteral("{{"),
+                                      QStringLiteral("{") + wordJoiner + QStringLiteral("{"));
 }
 
 QString systemPrompt(GptKind kind, const ChatGPTOnlineVariables& record, bool turkish)
@@ -345,7 +354,8 @@ void ChatGptManager::finish(const Request& request, const std::optional<QString>
     });
     if (request.show) {
         if (answer)
-            request.show(ReplaceInChatText(keyOf(request.kind), request.messageRaw, *answer));
+            // The answer is outside text: it may look like our tags or markers but never acts as them.
+            request.show(ReplaceInChatText(keyOf(request.kind), request.messageRaw, asPlainAnswer(*answer)));
         else
             request.show(GetFailedMessage(request.refunds ? request.mod : QString()));
         return;
