@@ -210,6 +210,21 @@ Item {
                 Body { anchors.centerIn: parent; text: Tr.t("Beğenmek için iki kez dokun", "Tap twice to like") }
                 DoubleTapArea { button: root.doubleTap }
             }
+            Tabs {
+                objectName: "pageTabs"
+                width: parent.width
+                titles: [Tr.t("Geçmiş", "Past"), Tr.t("Şimdi", "Present"), Tr.t("Gelecek", "Future")]
+                currentIndex: pages.ActivePanelIndex
+                onChosen: index => pages.ActivePanelIndex = index
+            }
+            Item {
+                width: parent.width
+                height: 60
+                Body { id: past; objectName: "past"; anchors.centerIn: parent; text: Tr.t("Ay geçmişinde parlıyor.", "The moon shines in your past.") }
+                Body { id: present; objectName: "present"; anchors.centerIn: parent; visible: false; text: Tr.t("Bugün yıldızlar sakin.", "The stars are calm today.") }
+                Body { id: future; objectName: "future"; anchors.centerIn: parent; visible: false; text: Tr.t("Yakında bir haber var.", "News is on its way.") }
+                UIPanelManager { id: pages; panels: [past, present, future] }
+            }
             GoldButton { objectName: "openDock"; width: parent.width; text: Tr.t("Kartları aç", "Open the cards"); onClicked: root.docked = true }
         }
     }
@@ -330,7 +345,7 @@ TEST(Kit, ButtonsTabsAndInputsAnswerTheMouseAndTheKeyboard)
     EXPECT_EQ(buttons->property("taps"), 2);
 }
 
-TEST(Kit, RingSpinnerDockAndDoubleTapMove)
+TEST(Kit, RingSpinnerPanelsDockAndDoubleTapMove)
 {
     WindowHarness app;
     AdvancedGraph graph(app.loop, {0.45, 0.3, 0.25}, true);
@@ -352,6 +367,10 @@ TEST(Kit, RingSpinnerDockAndDoubleTapMove)
     app.tapAt(card);
     app.tapAt(card);
     EXPECT_EQ(liked.count(), 1);
+    app.tap("pageTabs2");
+    EXPECT_TRUE(app.find("future"));
+    EXPECT_FALSE(app.find("past"));
+    EXPECT_FALSE(app.find("present"));
     screenshotBothLanguages(app, motion, "kit-motion");
 
     app.tap("openDock");
