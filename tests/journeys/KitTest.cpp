@@ -1,3 +1,4 @@
+#include "KitMenus.h"
 #include "app/ServiceWiring.h"
 #include "core/kit/AdvancedGraph.h"
 #include "core/kit/DoubleTapButton.h"
@@ -6,6 +7,7 @@
 #include <QAccessible>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 namespace lurova::test {
 namespace {
@@ -417,6 +419,48 @@ TEST(Kit, AConfirmationSlidesUpAndAnswers)
     menus.DestroyAllMenus(*menus.slideMenuContent());
     app.run(1);
     EXPECT_FALSE(app.find("slideMenus"));
+}
+
+// A full-screen menu's view: a page that closes its menu.
+const char* const kMenuPage = R"(
+import QtQuick
+import Lurova.Kit
+
+ScreenPage {
+    required property MenuContent menu
+    objectName: "%1"
+    title: "%2"
+    onClosed: menu.Close()
+})";
+
+TEST(Kit, FullScreenMenusReplaceEachOtherAndCloseWithEscape)
+{
+    WindowHarness app;
+    QTemporaryDir views;
+    const auto view = [&](const QString& name, const QString& title) {
+        QFile file(views.filePath(name + ".qml"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QString(kMenuPage).arg(name, title).toUtf8());
+        return QUrl::fromLocalFile(file.fileName());
+    };
+    MenuManager menus(app.loop, {MenuTemplate::of<AboutMenu>(view("about", "Lurova hakkında")),
+                                 MenuTemplate::of<PrivacyMenu>(view("privacy", "Gizlilik"))});
+    app.show("import QtQuick\nimport Lurova.Kit\nMenuLayer {}", {{"manager", QVariant::fromValue(&menus)}});
+
+    menus.OpenMenu<AboutMenu>();
+    EXPECT_TRUE(app.waitFor("about"));
+    menus.OpenMenu<PrivacyMenu>();
+    app.run(0.5);
+    EXPECT_FALSE(app.find("about"));
+    EXPECT_TRUE(app.find("privacy"));
+    app.screenshot("kit-full-screen-menu");
+
+    app.key(Qt::Key_Escape);
+    app.run(0.5);
+    EXPECT_FALSE(app.find("privacy"));
+    EXPECT_TRUE(menus.content()->menus().isEmpty());
+    // The layer goes before its manager does.
+    app.show("import QtQuick\nItem {}");
 }
 
 TEST(Kit, TheCanvasFitsAnyWindowAndStillTakesTaps)
