@@ -4,6 +4,9 @@
 #include "core/CurrentPlayerData.h"
 #include "core/DateTimeOperations.h"
 #include "core/LocalizationManagerLurova.h"
+#include "core/SaveData.h"
+#include "templates/ChatVariables.h"
+#include "templates/PlayerTemplateState.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -25,11 +28,17 @@ public:
     LocalizationManagerLurova* language() { return &m_language; }
     CurrentPlayerData* playerData() { return &m_playerData; }
     DateTimeOperations& dates() { return m_dates; }
+    SaveData& saves() { return m_saves; }
+    const ChatVariables& chatVariables() const { return m_chatVariables; }
 
 private:
     LocalizationManagerLurova m_language;
     DateTimeOperations m_dates;
+    SaveData m_saves;
     CurrentPlayerData m_playerData;
+    PlayerTemplateState m_templateState;
+    TemplateDefaults m_templateDefaults;
+    ChatVariables m_chatVariables;
 };
 
 } // namespace lurova

@@ -1,11 +1,15 @@
 #include "core/CurrentPlayerData.h"
 
 #include "core/LocalizationManagerLurova.h"
+#include "core/SaveData.h"
+#include "core/SeasonNames.h"
 #include "platform/Clock.h"
+#include "platform/Desktop.h"
 
 #include <QDebug>
 
 #include <algorithm>
+#include <array>
 
 namespace lurova {
 namespace {
@@ -38,16 +42,26 @@ bool sameIgnoringCase(const QString& left, const QString& right)
            toLower(left, Language::English) == toLower(right, Language::English);
 }
 
+// The month names as the season table knows them, from January.
+const std::array<QString, 12> kTurkishMonths{"ocak",   "şubat",   "mart",  "nisan", "mayıs", "haziran",
+                                             "temmuz", "ağustos", "eylül", "ekim",  "kasım", "aralık"};
+
+bool isBlank(const QString& text)
+{
+    return text.trimmed().isEmpty();
+}
+
 } // namespace
 
-CurrentPlayerData::CurrentPlayerData(LocalizationManagerLurova& language, const Clock& clock,
+CurrentPlayerData::CurrentPlayerData(LocalizationManagerLurova& language, const Clock& clock, SaveData& saves,
                                      DefaultVariables defaultVariables,
                                      std::vector<TranslatedEditValue> translatedEditValues)
-    : m_language(language), m_clock(clock), m_defaultVariables(std::move(defaultVariables)),
+    : m_language(language), m_clock(clock), m_saves(saves), m_defaultVariables(std::move(defaultVariables)),
       m_translatedEditValues(std::move(translatedEditValues))
 {
     // So that a focus loss soon after start already uploads.
     lastOnlineSave = m_clock.now().addMSecs(qint64(-2 * focuSaveRate * 1000));
+    connect(this, &CurrentPlayerData::onUserDataReached, this, &CurrentPlayerData::CheckInboxDataType);
     // The language applied is remembered with the player, and chooses the content packages.
     connect(&m_language, &LocalizationManagerLurova::languageApplied, this,
             [this](const QString& value) { AddElementToChatVariableList(kLanguage, value); });
@@ -113,8 +127,10 @@ void CurrentPlayerData::AddElementToChatVariableList(const QString& degiskenAdi,
         qInfo().noquote() << "mod:" << mapped;
     const QString value = lowered(mapped);
     assign(m_datas.chatDegiskenleri, degiskenAdi, value);
-    if (degiskenAdi == kMod)
+    if (degiskenAdi == kMod) {
         emit onModChange(value);
+        emit modChanged();
+    }
 }
 
 void CurrentPlayerData::AddElementToChatVariableList(const QString& degiskenAdi,
@@ -123,21 +139,113 @@ void CurrentPlayerData::AddElementToChatVariableList(const QString& degiskenAdi,
     const QString mapped = toStoredValue(degiskenDegeri);
     if (degiskenAdi == kMod)
         qInfo().noquote() << "mod:" << mapped;
-    if (save)
+    if (save) {
         AddElementToChatVariableList(degiskenAdi, mapped);
-    else
-        assign(m_localPlayerDatas.yerelChatDegiskenleri, degiskenAdi, lowered(mapped));
+        return;
+    }
+    assign(m_localPlayerDatas.yerelChatDegiskenleri, degiskenAdi, lowered(mapped));
+    // Never announced as a new mode, though it shows while no saved mode shadows it.
+    if (degiskenAdi == kMod)
+        emit modChanged();
 }
 
 void CurrentPlayerData::CreateDataOrSaveOnCurrentOne(const QString& degiskenAdi,
                                                      const QString& degiskenDegeri)
 {
     assign(m_datas.chatDegiskenleri, degiskenAdi, degiskenDegeri);
+    if (degiskenAdi == kMod)
+        emit modChanged();
+}
+
+void CurrentPlayerData::setDatas(PlayerData datas)
+{
+    m_datas = std::move(datas);
+    emit modChanged();
 }
 
 void CurrentPlayerData::ResetVariables()
 {
-    m_datas = PlayerData();
+    setDatas(PlayerData());
+}
+
+void CurrentPlayerData::Initiliaze(const SeasonNames& seasons)
+{
+    LoadPlayerData();
+    if (isBlank(m_localPlayerDatas.lastIOSVersion))
+        m_localPlayerDatas.lastIOSVersion = Desktop::version();
+    if (isBlank(m_localPlayerDatas.lastAndroidVersion))
+        m_localPlayerDatas.lastAndroidVersion = Desktop::version();
+
+    const QDate today = m_clock.today();
+    AddElementToChatVariableList("gun", QString::number(today.dayOfWeek()), false);
+    AddElementToChatVariableList("ay", QString::number(today.month()), false);
+    AddElementToChatVariableList(
+        "mevsim", seasons.AyiMevsimeCevir(kTurkishMonths.at(today.month() - 1), QStringLiteral("lower")),
+        false);
+}
+
+void CurrentPlayerData::LoadPlayerData()
+{
+    setDatas(m_saves.LoadPlayerData());
+    switch (m_saves.LoadLocalData(m_localPlayerDatas)) {
+    case SaveData::LocalFile::missing:
+        qInfo().noquote() << "<color=red><b>YEREL KAYIT BULUNAMADI:</b></color> Online olarak eşitlenmeye ve "
+                             "yerelde saklanan "
+                             "kayıt dosyası bulunamadı. Eğer bu uygulamaya ilk giriş ise sorun değil. Ama "
+                             "ilk girişin dışında "
+                             "bu çıktı alınıyorsa hata olduğu anlamında gelir!";
+        break;
+    case SaveData::LocalFile::read:
+        qInfo().noquote()
+            << "<color=green><b>YEREL KAYIT OKUNDU:</b></color> Yerel bir kayıt dosyası bulundu ve "
+               "başarıyla okundu.";
+        break;
+    case SaveData::LocalFile::unreadable:
+        qWarning().noquote() << "<color=red><b>YEREL KAYIT UYGUN DEĞİL:</b></color> Yerel bir kayıt dosyası "
+                                "bulundu fakat bu kayıt "
+                                "dosyası okunup kullanılabilecek formatta değil. Bu nedenle yok sayıldı.";
+        m_localPlayerDatas = LocalPlayerData();
+        break;
+    }
+}
+
+bool CurrentPlayerData::SavePlayerData()
+{
+    if (!m_isAbleToWriteDataOnline)
+        return false;
+    const bool saved = writeSaveFile();
+    if (m_saves.SaveLocalData(m_localPlayerDatas)) {
+        qInfo().noquote() << "<color=green><b>YEREL KAYIT DOSYASI YAZILDI:</b></color> Yerel kayıtları "
+                             "başarıyla kaydedildi.";
+    } else {
+        qWarning().noquote() << "<color=red><b>YEREL KAYIT YAZILAMADI:</b></color> Yerel kayıt dosyasının "
+                                "kaydedilmesi sırasında "
+                                "bir hata meydana geldi. Bu çok ciddi bir durumdur ve uygulamanın işleyşini "
+                                "tamamen değiştrir!";
+    }
+    return saved;
+}
+
+bool CurrentPlayerData::SavePlayerData(bool justOnline)
+{
+    return justOnline ? writeSaveFile() : SavePlayerData();
+}
+
+bool CurrentPlayerData::writeSaveFile()
+{
+    const bool saved = m_saves.Save(m_datas);
+    if (!saved)
+        qWarning().noquote() << "Cannot write" << m_saves.path(SaveData::kSaveFile);
+    return saved;
+}
+
+void CurrentPlayerData::CheckInboxDataType()
+{
+    auto& older = m_localPlayerDatas.renderedTexts;
+    if (older && !older->empty()) {
+        m_datas.renderedTexts = std::move(*older);
+        older.reset();
+    }
 }
 
 void CurrentPlayerData::showContentLoadingPanel(bool shown)

@@ -2,7 +2,9 @@
 // and writes by name. The current flow of the conversation is the chat variable "mod".
 #pragma once
 
-#include "core/PlayerRecords.h"
+#include "model/DefaultVariables.h"
+#include "model/LocalPlayerData.h"
+#include "model/PlayerData.h"
 #include "model/Record.h"
 
 #include <QDateTime>
@@ -13,12 +15,14 @@ namespace lurova {
 
 class Clock;
 class LocalizationManagerLurova;
+class SaveData;
+class SeasonNames;
 
 class CurrentPlayerData : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(QString mod READ Mod NOTIFY onModChange)
+    Q_PROPERTY(QString mod READ Mod NOTIFY modChanged)
     Q_PROPERTY(bool isDatabaseLoaded READ isDatabaseLoaded NOTIFY contentStateChanged)
     Q_PROPERTY(
         bool onlineDatabaseYukleniyorPanel READ onlineDatabaseYukleniyorPanel NOTIFY contentStateChanged)
@@ -33,14 +37,14 @@ public:
     // The seconds that set how soon after start a focus loss already uploads.
     static constexpr double focuSaveRate = 15;
 
-    CurrentPlayerData(LocalizationManagerLurova& language, const Clock& clock,
+    CurrentPlayerData(LocalizationManagerLurova& language, const Clock& clock, SaveData& saves,
                       DefaultVariables defaultVariables,
                       std::vector<TranslatedEditValue> translatedEditValues);
 
     // The records. Each is replaced whole by a load; a reference taken before sees none of the later changes.
     PlayerData& datas() { return m_datas; }
     const PlayerData& datas() const { return m_datas; }
-    void setDatas(PlayerData datas) { m_datas = std::move(datas); }
+    void setDatas(PlayerData datas);
     LocalPlayerData& localPlayerDatas() { return m_localPlayerDatas; }
     const LocalPlayerData& localPlayerDatas() const { return m_localPlayerDatas; }
     const DefaultVariables& defaultVariables() const { return m_defaultVariables; }
@@ -68,6 +72,16 @@ public:
     // A fresh saved record.
     void ResetVariables();
 
+    // The local half of start-up: the saves, the store versions and today's device-only variables.
+    void Initiliaze(const SeasonNames& seasons);
+    // Reads both files; a missing device file keeps the device record held in memory.
+    void LoadPlayerData();
+    // Writes both files, once the online record of this run is in place. False when the save file could not
+    // be written.
+    bool SavePlayerData();
+    // With `justOnline`, only the save file, whatever the state of the run.
+    bool SavePlayerData(bool justOnline);
+
     // The online record of this run is in place: saving and uploading are allowed from now on.
     bool isAbleToWriteDataOnline() const { return m_isAbleToWriteDataOnline; }
     void setAbleToWriteDataOnline() { m_isAbleToWriteDataOnline = true; }
@@ -85,6 +99,8 @@ public:
 signals:
     // After every saved write of "mod", with the new mode in lower case.
     void onModChange(const QString& mod);
+    // The mode may read differently: after a write of it, and whenever the saved record is replaced.
+    void modChanged();
     // The online user record of this run is in place.
     void onUserDataReached();
     // A content package has been loaded, or the small one could not be fetched.
@@ -95,9 +111,13 @@ private:
     QString lowered(const QString& value) const;
     // An English value typed on an English interface, as the Turkish one that is stored.
     QString toStoredValue(const QString& value) const;
+    bool writeSaveFile();
+    // An inbox kept on the device from older versions moves into the player record.
+    void CheckInboxDataType();
 
     LocalizationManagerLurova& m_language;
     const Clock& m_clock;
+    SaveData& m_saves;
     const DefaultVariables m_defaultVariables;
     const std::vector<TranslatedEditValue> m_translatedEditValues;
     PlayerData m_datas;

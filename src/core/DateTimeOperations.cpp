@@ -91,11 +91,10 @@ std::optional<QDateTime> parseExactly(QStringView text, QStringView format)
     }
     if (!text.isEmpty())
         return std::nullopt;
-    if (afternoon) {
-        if (hour > kNoon)
-            return std::nullopt;
-        hour = hour % kNoon + (*afternoon ? kNoon : 0);
-    }
+    // Every pattern reads the hour on the twelve-hour clock, before noon when no designator says otherwise.
+    if (hour > kNoon)
+        return std::nullopt;
+    hour = hour % kNoon + (afternoon.value_or(false) ? kNoon : 0);
     if (!validMoment(year, month, day, hour, minute, second))
         return std::nullopt;
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second));
@@ -105,8 +104,9 @@ std::optional<QDateTime> parseExactly(QStringView text, QStringView format)
 
 DateTimeOperations::DateTimeOperations(const Clock& clock) : m_clock(clock), m_serverDate(clock.now()) {}
 
-QDateTime DateTimeOperations::ToDateTime(int year, int month, int day, int hour, int minute, int second) const
+QDateTime DateTimeOperations::ToDateTime(const PlayerData::Date& value) const
 {
+    const auto [day, month, year, hour, minute, second] = value;
     if (!validMoment(year, month, day, hour, minute, second)) {
         qWarning().noquote() << "Verilen değer 'PlayerData.Date' türünden 'System.DateTime' türüne "
                                 "çevrilemedi. Bu nedenle Datetime.Now değerine göre hesap yapılacak!";

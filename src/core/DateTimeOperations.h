@@ -1,6 +1,8 @@
 // The conversions between the saved six-field dates, local date-times and Unix times, and the server's clock.
 #pragma once
 
+#include "model/PlayerData.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -12,13 +14,8 @@ class DateTimeOperations {
 public:
     explicit DateTimeOperations(const Clock& clock);
 
-    // A date of six fields (a saved date); the local now, with a warning, when they name no moment.
-    QDateTime ToDateTime(int year, int month, int day, int hour, int minute, int second) const;
-    template <class SixFields>
-    QDateTime ToDateTime(const SixFields& value) const
-    {
-        return ToDateTime(value.year, value.month, value.day, value.hour, value.minute, value.second);
-    }
+    // A saved date; the local now, with a warning, when its fields name no moment.
+    QDateTime ToDateTime(const PlayerData::Date& value) const;
     // A month-first text such as "3/4/2024 1:05:09 PM" or "3.4.2024 13:05"; the local now when none fits.
     QDateTime ToDateTime(const QString& value) const;
 

@@ -19,4 +19,22 @@ BilgiEkraniSettings::Inbox::elementOf(const QString& mod) const
     return found == inboxElements.end() ? nullptr : &*found;
 }
 
+std::optional<BilgiEkraniSettings::HizliFalOyun::Tab>
+BilgiEkraniSettings::HizliFalOyun::tab(QStringView key) const
+{
+    if (key == u"fallar") {
+        return Tab{fallarTextBack, fallarColor, fallar};
+    }
+    if (key == u"oyunlar") {
+        return Tab{oyunlarTextBack, oyunlarColor, oyunlar};
+    }
+    if (key == u"motivasyon") {
+        return Tab{motivasyonTextBack, motivasyonColor, motivasyon};
+    }
+    if (key == u"astroloji") {
+        return Tab{astrolojiTextBack, astrolojiColor, astroloji};
+    }
+    return std::nullopt;
+}
+
 } // namespace lurova

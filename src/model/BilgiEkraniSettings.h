@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace lurova {
@@ -110,6 +111,16 @@ struct BilgiEkraniSettings {
             int falDegeri = 1;
             int indexOffset = 0;
         };
+
+        // The three fields of one tab.
+        struct Tab {
+            const std::vector<QString>& textBack;
+            const QString& color;
+            const std::vector<Element>& elements;
+        };
+
+        // The tab of a key, "fallar", "oyunlar", "motivasyon" or "astroloji"; nothing for any other key.
+        std::optional<Tab> tab(QStringView key) const;
 
         // Colours are "#RRGGBB" texts; a gradient runs from its first colour to its last.
         Element defaultElement;

@@ -4,7 +4,8 @@
 // Reading starts from the value given (a new record keeps its defaults for every key the JSON lacks). Unknown
 // keys are ignored unless the reading asks otherwise. A value of the wrong kind is an error that names the
 // field, like "renderedTexts[0].isOpened: expected true or false". Null reads as an absent value, an empty
-// text or list, or a new record; enumerations travel as their numbers.
+// text or list or a new record, and leaves a number or a flag as it was; enumerations travel as their
+// numbers.
 #pragma once
 
 #include "model/JsonKeys.h"
@@ -16,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -159,6 +161,12 @@ void readRecord(const Json& json, T& record, const std::string& path, const Json
 template <class T>
 void read(const Json& json, T& value, const std::string& path, const JsonReading& reading)
 {
+    if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+        // A number that could not be written (not finite) comes back as null and keeps the default.
+        if (json.is_null()) {
+            return;
+        }
+    }
     if constexpr (std::is_same_v<T, QString>) {
         if (json.is_null()) {
             value.clear();
@@ -173,10 +181,11 @@ void read(const Json& json, T& value, const std::string& path, const JsonReading
         }
         value = json.get<bool>();
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (!json.is_number()) {
+        const double number = json.is_number() ? json.get<double>() : 0;
+        if (!json.is_number() || std::abs(number) > std::numeric_limits<T>::max()) {
             fail(path, "a number", json);
         }
-        value = json.get<T>();
+        value = static_cast<T>(number);
     } else if constexpr (std::is_integral_v<T>) {
         const auto number = wholeNumber(json);
         if (!number || *number < std::numeric_limits<T>::min() || *number > std::numeric_limits<T>::max()) {

@@ -91,29 +91,32 @@ StageRun numerologyStage(QString key, Numerology number)
         const int lifePath = SumDigitsAll(birth);
         const int lifePathToday = SumDigitsAll(birth + y + m + d);
         const int lifePathYear = SumDigitsAll(birth + y);
-        // The three variants of a number made from a letter sum.
-        auto fromSum = [&](int sum) {
-            const int root = SumDigitsAll(sum);
-            return std::array{root, SumDigitsAll(root + y + m + d), SumDigitsAll(root + y)};
+        // The three variants of a number made from a letter table.
+        auto ofName = [&](std::optional<bool> sesli) {
+            return sesli ? std::array{TextNumeroljiDegeri(fullName, *sesli),
+                                      TextNumeroljiBugunDegeri(fullName, *sesli, date),
+                                      TextNumeroljiYilDegeri(fullName, *sesli, date)}
+                         : std::array{TextNumeroljiDegeri(fullName), TextNumeroljiBugunDegeri(fullName, date),
+                                      TextNumeroljiYilDegeri(fullName, date)};
         };
 
         std::array<int, 3> values{};
         switch (number) {
         case Numerology::expression:
-            values = fromSum(NumerolojiDegeriHesapla(fullName));
+            values = ofName(std::nullopt);
             break;
         case Numerology::soul:
-            values = fromSum(NumerolojiDegeriHesapla(fullName, true));
+            values = ofName(true);
             break;
         case Numerology::quietSelf:
-            values = fromSum(NumerolojiDegeriHesapla(fullName, false));
+            values = ofName(false);
             break;
         case Numerology::lifePath:
         case Numerology::birthday:
             values = {lifePath, lifePathToday, lifePathYear};
             break;
         case Numerology::maturity: {
-            const auto expression = fromSum(NumerolojiDegeriHesapla(fullName));
+            const auto expression = ofName(std::nullopt);
             values = {SumDigitsAll(lifePath + expression[0]), SumDigitsAll(lifePathToday + expression[1]),
                       SumDigitsAll(lifePathYear + expression[2])};
             break;

@@ -82,6 +82,51 @@ int absentValueSum(const QString& name)
     return total;
 }
 
+namespace {
+
+int withToday(int sum, QDate today)
+{
+    return SumDigitsAll(SumDigitsAll(sum) + SumDigitsAll(today.year()) + SumDigitsAll(today.month()) +
+                        SumDigitsAll(today.day()));
+}
+
+int withYear(int sum, QDate today)
+{
+    return SumDigitsAll(SumDigitsAll(sum) + SumDigitsAll(today.year()));
+}
+
+} // namespace
+
+int TextNumeroljiDegeri(const QString& textValue)
+{
+    return SumDigitsAll(NumerolojiDegeriHesapla(textValue));
+}
+
+int TextNumeroljiDegeri(const QString& textValue, bool sesli)
+{
+    return SumDigitsAll(NumerolojiDegeriHesapla(textValue, sesli));
+}
+
+int TextNumeroljiBugunDegeri(const QString& textValue, QDate today)
+{
+    return withToday(NumerolojiDegeriHesapla(textValue), today);
+}
+
+int TextNumeroljiBugunDegeri(const QString& textValue, bool sesli, QDate today)
+{
+    return withToday(NumerolojiDegeriHesapla(textValue, sesli), today);
+}
+
+int TextNumeroljiYilDegeri(const QString& textValue, QDate today)
+{
+    return withYear(NumerolojiDegeriHesapla(textValue), today);
+}
+
+int TextNumeroljiYilDegeri(const QString& textValue, bool sesli, QDate today)
+{
+    return withYear(NumerolojiDegeriHesapla(textValue, sesli), today);
+}
+
 int SumDigist(int value)
 {
     int total = 0;

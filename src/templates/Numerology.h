@@ -1,6 +1,7 @@
 // Numerology of the user's name and birth date: letter values, digit sums and digit roots.
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -22,6 +23,14 @@ int NumerolojiDegeriHesapla(const QString& textValue, bool sesli);
 int NumerolojiDegeriHesaplaOlmayan(const QString& textValue, const QString& upperCasedName);
 // The values from 1 to 9 that no letter of the name carries, added up.
 int absentValueSum(const QString& name);
+
+// The number of a text: its digit root, and that root mixed with today's year, month and day, or the year.
+int TextNumeroljiDegeri(const QString& textValue);
+int TextNumeroljiDegeri(const QString& textValue, bool sesli);
+int TextNumeroljiBugunDegeri(const QString& textValue, QDate today);
+int TextNumeroljiBugunDegeri(const QString& textValue, bool sesli, QDate today);
+int TextNumeroljiYilDegeri(const QString& textValue, QDate today);
+int TextNumeroljiYilDegeri(const QString& textValue, bool sesli, QDate today);
 
 int SumDigist(int value);
 // The single digit that repeated digit sums reach; a negative value keeps its one (negative) digit sum.

@@ -1,5 +1,6 @@
 #include "core/CurrentPlayerData.h"
 #include "core/LocalizationManagerLurova.h"
+#include "core/SaveData.h"
 #include "support/FakePlatform.h"
 
 #include <QSignalSpy>
@@ -33,9 +34,12 @@ protected:
     LogCapture log;
     FakeDesktop desktop;
     FakeClock clock;
+    FakePlatform platform;
+    SaveData saves{platform.dataFolder};
     LocalizationManagerLurova language{desktop};
     CurrentPlayerData store{language,
                             clock,
+                            saves,
                             authoredDefaults(),
                             {{"kahve falı", "Coffee reading"}, {"ikizler", "Gemini"}, {"boş", ""}}};
     QSignalSpy modChanges{&store, &CurrentPlayerData::onModChange};
@@ -175,6 +179,21 @@ TEST_F(Store, LoadedContentHidesTheLoadingPanel)
     EXPECT_TRUE(store.isDatabaseLoaded());
     EXPECT_FALSE(store.onlineDatabaseYukleniyorPanel());
     EXPECT_EQ(store.lastOnlineSave, clock.now().addSecs(-30));
+}
+
+TEST_F(Store, AnOlderInboxOnTheDeviceMovesIntoThePlayerRecord)
+{
+    store.datas().renderedTexts = {RenderedText("kept")};
+    store.localPlayerDatas().renderedTexts = std::vector<RenderedText>{};
+    emit store.onUserDataReached();
+    ASSERT_EQ(store.datas().renderedTexts.size(), 1U);
+    EXPECT_EQ(store.datas().renderedTexts[0].name, "kept");
+
+    store.localPlayerDatas().renderedTexts = std::vector{RenderedText("son5Metin"), RenderedText("tarot")};
+    emit store.onUserDataReached();
+    ASSERT_EQ(store.datas().renderedTexts.size(), 2U);
+    EXPECT_EQ(store.datas().renderedTexts[1].name, "tarot");
+    EXPECT_EQ(store.localPlayerDatas().renderedTexts, std::nullopt);
 }
 
 } // namespace

@@ -21,12 +21,14 @@ protected:
 
 TEST_F(Dates, SixFieldsThatNameNoMomentGiveNowWithAWarning)
 {
-    EXPECT_EQ(dates.ToDateTime(2024, 2, 29, 10, 0, 0), QDateTime(QDate(2024, 2, 29), QTime(10, 0)));
+    EXPECT_EQ(dates.ToDateTime(PlayerData::Date(2024, 2, 29, 10, 0, 0)),
+              QDateTime(QDate(2024, 2, 29), QTime(10, 0)));
     EXPECT_FALSE(log.contains("çevrilemedi"));
 
-    for (const auto& [year, month, day] : {std::tuple{2023, 2, 29}, {2024, 4, 31}, {0, 0, 0}})
-        EXPECT_EQ(dates.ToDateTime(year, month, day, 10, 0, 0), clock.now()) << year << '-' << month;
-    EXPECT_EQ(dates.ToDateTime(2024, 1, 1, 24, 0, 0), clock.now());
+    for (const PlayerData::Date& date :
+         {PlayerData::Date(2023, 2, 29, 10, 0, 0), PlayerData::Date(2024, 4, 31, 10, 0, 0),
+          PlayerData::Date(), PlayerData::Date(2024, 1, 1, 24, 0, 0), PlayerData::Date(10000, 1, 1, 0, 0, 0)})
+        EXPECT_EQ(dates.ToDateTime(date), clock.now()) << date.year << '-' << date.month << '-' << date.day;
     EXPECT_TRUE(log.contains("'PlayerData.Date' türünden 'System.DateTime' türüne çevrilemedi. Bu nedenle "
                              "Datetime.Now değerine göre hesap yapılacak!"));
 }
@@ -46,7 +48,9 @@ TEST_F(Dates, TextsParseMonthFirstByTheFirstFormatThatFitsWhole)
         {"3/4/2024 1:05:09 pm", at(2024, 3, 4, 13, 5, 9)},
         {"12/25/2023 12:30 AM", at(2023, 12, 25, 0, 30)},
         {"12/25/2023 12 PM", at(2023, 12, 25, 12, 0)},
-        {"03/04/2024 13:05", at(2024, 3, 4, 13, 5)},
+        {"03/04/2024 11:05", at(2024, 3, 4, 11, 5)},
+        {"3/4/2024 12:30", at(2024, 3, 4, 0, 30)},
+        {"03/04/2024 13:05", {}},
         {"3.14.2024 7:05:00", at(2024, 3, 14, 7, 5)},
         {"3.04.2024 07:05", at(2024, 3, 4, 7, 5)},
         {"2024-03-04", {}},

@@ -130,9 +130,16 @@ TEST(JsonTest, NullReadsAsAbsentEmptyOrNew)
     // A moved inbox stays moved.
     EXPECT_TRUE(toJson(*device).at("renderedTexts").is_null());
 
-    const auto record = fromJsonText<PlayerData>(R"({"tanismaTarihi":null,"renderedTexts":[null]})");
+    const auto record = fromJsonText<PlayerData>(
+        R"({"tanismaTarihi":null,"renderedTexts":[null],"energy":null,"isAdmin":null})");
     ASSERT_TRUE(record);
     EXPECT_EQ(record->tanismaTarihi, PlayerData::Date());
+    EXPECT_EQ(record->energy, 0);
+    EXPECT_FALSE(record->isAdmin);
+
+    PlayerData broken;
+    broken.konsantrasyon = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(fromJson<PlayerData>(toJson(broken))->konsantrasyon, 0);
     ASSERT_EQ(record->renderedTexts.size(), 1u);
 }
 
@@ -150,6 +157,7 @@ TEST(JsonTest, AValueOfTheWrongKindIsAnErrorThatNamesTheField)
         "number 2");
     EXPECT_EQ(errorOf(R"({"chrashMods":"tarot"})"), "chrashMods: expected a list, found a text");
     EXPECT_EQ(errorOf(R"({"energy":"5"})"), "energy: expected a number, found a text");
+    EXPECT_EQ(errorOf(R"({"energy":1e300})"), "energy: expected a number, found the number 1e+300");
     EXPECT_EQ(errorOf(R"({"kullaniciEmail":7})"), "kullaniciEmail: expected a text, found the number 7");
     EXPECT_EQ(errorOf(R"([1,2])"), "expected an object, found a list");
     EXPECT_EQ(errorOf(R"({"energy":)"), "not JSON");

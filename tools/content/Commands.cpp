@@ -1,14 +1,107 @@
 #include "content/Commands.h"
 
+#include "content/Build.h"
+#include "content/Content.h"
+#include "content/Dump.h"
+#include "content/Render.h"
+#include "content/Rules.h"
+#include "platform/Files.h"
+
 #include <QTextStream>
 
 namespace lurova::content {
+namespace {
+
+const char* const kUsage = R"(usage:
+  lurova-content build [--content DIR] --out DIR   the packages and settings assets into DIR/packages, DIR/settings
+  lurova-content check [--content DIR]             the checks alone; problems as file:line: message
+  lurova-content dump FILE                         a package or save file as JSON
+DIR of --content defaults to ./content.
+)";
+
+struct Options {
+    QString command;
+    QString content = QStringLiteral("content");
+    QString out;
+    QString file;
+    bool valid = true;
+};
+
+Options parse(const QStringList& arguments)
+{
+    Options options;
+    options.command = arguments.value(1);
+    for (qsizetype index = 2; index < arguments.size(); ++index) {
+        const QString& argument = arguments[index];
+        if ((argument == "--content" || argument == "--out") && index + 1 < arguments.size())
+            (argument == "--content" ? options.content : options.out) = arguments[++index];
+        else if (!argument.startsWith("--") && options.file.isEmpty())
+            options.file = argument;
+        else
+            options.valid = false;
+    }
+    if (options.command == "build")
+        options.valid = options.valid && !options.out.isEmpty() && options.file.isEmpty();
+    else if (options.command == "check")
+        options.valid = options.valid && options.file.isEmpty();
+    else if (options.command == "dump")
+        options.valid = options.valid && !options.file.isEmpty();
+    else
+        options.valid = false;
+    return options;
+}
+
+int check(Content& content, QTextStream& err)
+{
+    if (checkContent(content))
+        return 0;
+    for (const QString& line : content.report().lines())
+        err << line << '\n';
+    return 1;
+}
+
+int dump(const QString& file)
+{
+    QTextStream err(stderr);
+    const std::optional<QByteArray> bytes = readFile(file);
+    if (!bytes) {
+        err << file << ": cannot be read\n";
+        return 1;
+    }
+    QString problem;
+    const auto json = dumpStream(*bytes, problem);
+    if (!json) {
+        err << file << ": not a package or save file: " << problem << '\n';
+        return 1;
+    }
+    QTextStream(stdout) << QString::fromStdString(json->dump(2)) << '\n';
+    return 0;
+}
+
+} // namespace
 
 int runCommand(const QStringList& arguments)
 {
+    if (arguments.value(1) == u"render") {
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return runRender(arguments.mid(2), out, err);
+    }
     QTextStream err(stderr);
-    err << "usage: " << arguments.value(0) << " build|check|dump\n";
-    return 2;
+    const Options options = parse(arguments);
+    if (!options.valid) {
+        err << kUsage;
+        return 2;
+    }
+    if (options.command == "dump")
+        return dump(options.file);
+
+    Content content(options.content);
+    if (const int problems = check(content, err))
+        return problems;
+    if (options.command == "build")
+        return writeBuild(content, options.out) ? 0 : 1;
+    return 0;
 }
 
 } // namespace lurova::content

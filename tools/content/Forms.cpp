@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <tuple>
+
 namespace lurova::content {
 
 void Forms::addMapForm(std::string className, MapForm form)
@@ -205,6 +207,28 @@ void price(Node& map, Report& report)
     }
 }
 
+// The same tree with the Turkish of each text written in both languages replaced by its English.
+Node inEnglishOnly(const Node& node)
+{
+    Node copy = node;
+    if (node.isMap()) {
+        // Keys named tr and en are always the two languages, also beside an answer's other keys.
+        const bool pair = node.find("tr") && node.find("en");
+        for (Node::Entry& entry : copy.entries())
+            entry.value = inEnglishOnly(entry.value);
+        if (pair) {
+            if (const Node* english = copy.find("en")) {
+                const Node replacement = *english;
+                copy.set("tr", replacement, replacement.where());
+            }
+        }
+    } else if (node.isSequence()) {
+        for (Node& item : copy.items())
+            item = inEnglishOnly(item);
+    }
+    return copy;
+}
+
 struct ChatShape {
     const char* className;
     const char* id;
@@ -215,7 +239,7 @@ struct ChatShape {
 struct AnswerShape {
     const char* className;
     const char* texts;
-    const char* next; // nullptr when the next chat is not named by its id
+    const char* next;
 };
 
 Forms makeStandardForms()
@@ -251,7 +275,7 @@ Forms makeStandardForms()
     }
     for (const AnswerShape& answer :
          {AnswerShape{"OnlineCevapSohbetData", "cevapVaryasyonlari", "sonrakiSohbetID"},
-          AnswerShape{"CevapSohbet", "cevapVaryasyonlari", nullptr}}) {
+          AnswerShape{"CevapSohbet", "cevapVaryasyonlari", "sonrakiSohbetHavuzu"}}) {
         forms.addMapForm(answer.className, [answer](Node& map, Report& report) {
             answerTexts(map, answer.texts, report);
             renameTo(map, "say", answer.texts, report);
@@ -264,6 +288,47 @@ Forms makeStandardForms()
             price(map, report);
         });
     }
+    // An authored chat named where a chat is linked stands for the chat of that id.
+    forms.addTextForm("Sohbet", [](const Node& text, Report&) -> std::optional<Node> {
+        Node map = Node::map(text.where());
+        map.set("idIndex", text, text.where());
+        return map;
+    });
+    forms.addMapForm("Sohbet", [](Node& map, Report& report) {
+        for (const auto& [shortKey, record, field] :
+             {std::tuple{"image", "contentImage", "imageId"}, std::tuple{"sound", "soundData", "id"}}) {
+            const Node::Entry* entry = map.entry(shortKey);
+            if (!entry)
+                continue;
+            const Where where = entry->where;
+            Node value = map.take(shortKey);
+            Node* nested = map.find(record);
+            if (!nested) {
+                map.set(record, Node::map(where), where);
+                nested = map.find(record);
+            }
+            if (!nested->isMap() || nested->find(field)) {
+                report.error(where, QString("'%1' is written twice").arg(QString::fromLatin1(shortKey)));
+                continue;
+            }
+            nested->set(field, std::move(value), where);
+        }
+    });
+    // The chat-not-found chat is written once; its English asset holds the English texts in the Turkish
+    // place, because the built-in conversion reads that place only.
+    forms.addMapForm("BuiltInChats", [](Node& map, Report& report) {
+        const Node::Entry* entry = map.entry("sohbetBulunamadi");
+        if (!entry)
+            return;
+        const Where where = entry->where;
+        Node chat = map.take("sohbetBulunamadi");
+        if (map.find("sohbetBulunamadiSohbeti") || map.find("sohbetBulunamadiSohbetiEng")) {
+            report.error(where, "the chat-not-found chat is written twice");
+            return;
+        }
+        map.set("sohbetBulunamadiSohbetiEng", inEnglishOnly(chat), where);
+        map.set("sohbetBulunamadiSohbeti", std::move(chat), where);
+    });
     forms.addSpokenField("OnlineSohbetData", "aciklamalar");
     forms.addSpokenField("OnlineCevapSohbetData", "cevapVaryasyonlari");
     return forms;

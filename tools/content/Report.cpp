@@ -14,6 +14,14 @@ void Report::error(const Where& where, const QString& message)
     m_problems.push_back({where, message});
 }
 
+bool Report::hasProblemAt(const Where& where) const
+{
+    return std::any_of(m_problems.begin(), m_problems.end(), [&](const Problem& problem) {
+        return problem.where.line == where.line && problem.where.file && where.file &&
+               *problem.where.file == *where.file;
+    });
+}
+
 QStringList Report::lines() const
 {
     std::vector<Problem> sorted = m_problems;

@@ -23,6 +23,8 @@ public:
     void error(const Where& where, const QString& message);
 
     bool clean() const { return m_problems.empty(); }
+    // Whether a problem was already found on that line, so that one fault is told once.
+    bool hasProblemAt(const Where& where) const;
     const std::vector<Problem>& problems() const { return m_problems; }
     // Each problem once, in file and line order.
     QStringList lines() const;

@@ -1,0 +1,28 @@
+// What `build` makes of the content: the four package files and one JSON file per settings asset.
+#pragma once
+
+#include "model/OnlineSohbetData.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace lurova::content {
+
+class Content;
+
+struct Package {
+    QString fileName;
+    Array<OnlineSohbetData> chats;
+};
+
+// The main packages hold every chat; the small ones the chats of the preferences' small-package modes and the
+// chats that those link to, so that the first screens run before the main package arrives.
+std::vector<Package> packagesOf(const Content& content);
+
+// Writes packages/<file> and settings/<asset>.json under the folder; false with a line on stderr when a file
+// cannot be written.
+bool writeBuild(const Content& content, const QString& folder);
+
+} // namespace lurova::content

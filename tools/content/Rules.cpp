@@ -1,0 +1,291 @@
+#include "content/Rules.h"
+
+#include "content/Content.h"
+
+#include <QHash>
+
+#include <functional>
+
+namespace lurova::content {
+namespace {
+
+using Kontrol = Sohbet::GerekenDegisken::Kontrol;
+using Islem = Sohbet::AyarlanacakDegisken::Islem;
+
+// The modes in which the chat opens, and the one it returns to when a chat ends: always reached.
+const char* const kEntryModes[] = {"ilk geliş", "hoşgeldin", "ana menu"};
+// A bottom button whose mode starts so runs a special function instead.
+const QLatin1String kFunctionPrefix("fonksiyon:");
+// Not a sound file: stops every sound.
+const QLatin1String kStopSound("stop");
+
+struct ChatAt {
+    const Sohbet* chat;
+    Where where;
+    bool inPackage;
+};
+
+// Every chat: those of the packages, then those that the settings assets carry.
+std::vector<ChatAt> everyChat(const Content& content)
+{
+    std::vector<ChatAt> chats;
+    for (const auto& authored : content.chats())
+        chats.push_back({&authored->chat, authored->where, true});
+    for (const auto& asset : content.assets()) {
+        for (const Sohbet* chat : asset->chats())
+            chats.push_back({chat, content.where(*chat, asset->where), false});
+    }
+    return chats;
+}
+
+QString idOf(const Sohbet& chat)
+{
+    return chat.GetSohbetId();
+}
+
+// ---- ids and links
+
+void eachChatHasOneId(const Content& content, Report& report)
+{
+    QHash<QString, Where> seen;
+    for (const auto& authored : content.chats()) {
+        const Sohbet& chat = authored->chat;
+        const Where where = content.where(chat.idIndex, authored->where);
+        if (chat.idIndex.isEmpty() || chat.idIndex == QLatin1String("-1")) {
+            report.error(where, "a chat needs an ID");
+            continue;
+        }
+        if (const auto first = seen.constFind(chat.idIndex); first != seen.constEnd()) {
+            report.error(where, QString("duplicate id '%1', first at %2").arg(chat.idIndex, first->text()));
+            continue;
+        }
+        seen.insert(chat.idIndex, where);
+    }
+}
+
+void linksNameChats(const Content& content, Report& report)
+{
+    QSet<QString> ids;
+    for (const auto& authored : content.chats())
+        ids.insert(idOf(authored->chat));
+    const auto expect = [&](const std::shared_ptr<Sohbet>& link, const Where& fallback, const char* what) {
+        if (link && !ids.contains(idOf(*link)))
+            report.error(content.where(link, fallback),
+                         QString("broken link: the %1 '%2' is no chat's id").arg(what, idOf(*link)));
+    };
+    for (const ChatAt& at : everyChat(content)) {
+        const Sohbet& chat = *at.chat;
+        expect(chat.yokSayilmaSohbeti, at.where, "substitute chat");
+        expect(chat.sayacSohbeti, at.where, "timer chat");
+        expect(chat.kazima.kazimaSohbeti, at.where, "scratch chat");
+        for (const CevapSohbet& answer : chat.cevaplar)
+            expect(answer.sonrakiSohbetHavuzu, content.where(answer, at.where), "next chat");
+    }
+}
+
+// ---- pictures and sounds
+
+void picturesAndSoundsShip(const Content& content, Report& report)
+{
+    // Ids that stand for a picture made at run time rather than for a file.
+    const PreferencesObject& preferences = content.preferences();
+    const QSet<QString> madeAtRunTime{preferences.wheelChartConentPhotoId, preferences.kullaniciPhotoId};
+    const auto picture = [&](const QString& name, const Where& where) {
+        if (!name.isEmpty() && !madeAtRunTime.contains(name) && !content.hasPicture(name))
+            report.error(where,
+                         QString("missing picture '%1': no file of that name is under art/").arg(name));
+    };
+    const auto pictures = [&](const Sohbet::ContentImage& image, const Where& fallback) {
+        const Where where = content.where(image, fallback);
+        for (const QString* name : {&image.imageId, &image.image, &image.bubblePhoto})
+            picture(*name, content.where(*name, where));
+        for (const QString& name : image.additionalImages)
+            picture(name, content.where(name, where));
+    };
+    for (const ChatAt& at : everyChat(content)) {
+        const Sohbet& chat = *at.chat;
+        pictures(chat.contentImage, at.where);
+        for (const QString* icon : {&chat.bottomButtonIcon, &chat.bottomButtonIcon2, &chat.bottomButtonIcon3})
+            picture(*icon, content.where(*icon, at.where));
+        picture(chat.kazima.imageId, content.where(chat.kazima.imageId, at.where));
+        for (const CevapSohbet& answer : chat.cevaplar)
+            pictures(answer.contentImage, content.where(answer, at.where));
+
+        const QString& sound = chat.soundData.id;
+        if (!sound.isEmpty() && sound != kStopSound && !content.hasSound(sound))
+            report.error(content.where(sound, at.where),
+                         QString("missing sound '%1': no file of that name is under media/").arg(sound));
+    }
+}
+
+// ---- languages
+
+bool hasWords(const std::vector<QString>& texts)
+{
+    return std::any_of(texts.begin(), texts.end(), [](const QString& text) { return !text.isEmpty(); });
+}
+
+void everyTextInBothLanguages(const Content& content, Report& report)
+{
+    for (const ChatAt& at : everyChat(content)) {
+        const Sohbet& chat = *at.chat;
+        const bool english = chat.aciklamaEng && hasWords(*chat.aciklamaEng);
+        const Where where = content.where(chat.aciklama, at.where);
+        if (hasWords(chat.aciklama) != english && !report.hasProblemAt(where))
+            report.error(where, QString("missing language: the chat '%1' speaks only %2")
+                                    .arg(idOf(chat), english ? "English" : "Turkish"));
+        for (const CevapSohbet& answer : chat.cevaplar) {
+            const Where answerWhere = content.where(answer, at.where);
+            if (hasWords(answer.cevapVaryasyonlari) != hasWords(answer.cevapVaryasyonlariEng) &&
+                !report.hasProblemAt(answerWhere))
+                report.error(answerWhere, "missing language: an answer speaks only one");
+        }
+    }
+}
+
+// ---- modes
+
+struct ModeAt {
+    QString mode;
+    Where where;
+};
+
+// The modes that a chat hands over to: by an answer, by its own settings, at its end or timer, by a bottom
+// button, by its scratch card or as a combined mode.
+std::vector<ModeAt> modesReachedBy(const Content& content, const ChatAt& at)
+{
+    std::vector<ModeAt> modes;
+    const Sohbet& chat = *at.chat;
+    const auto add = [&](const QString& mode) {
+        if (!mode.isEmpty())
+            modes.push_back({mode, content.where(mode, at.where)});
+    };
+    const auto settings = [&](const std::vector<Sohbet::AyarlanacakDegisken>& list) {
+        for (const auto& setting : list) {
+            if (setting.degiskenAdi == QLatin1String("mod") && setting.islem == Islem::esitleme)
+                add(setting.degiskenDegeri);
+        }
+    };
+    settings(chat.ayarlananDegiskenler);
+    for (const CevapSohbet& answer : chat.cevaplar)
+        settings(answer.ayarlananDegiskenler);
+    add(chat.sohbetBitimModu);
+    add(chat.sayacModu);
+    add(chat.kazima.kazimaModu);
+    for (const QString* mode : {&chat.bottomButtonMod, &chat.bottomButtonMod2, &chat.bottomButtonMod3}) {
+        if (!mode->startsWith(kFunctionPrefix))
+            add(*mode);
+    }
+    for (const QString& mode : chat.birlestirilecekModlar)
+        add(mode);
+    return modes;
+}
+
+// The modes a chat belongs to: its conditions named "mod".
+std::vector<ModeAt> modesOf(const Content& content, const ChatAt& at)
+{
+    std::vector<ModeAt> modes;
+    for (const auto& condition : at.chat->gerekliDegiskenler) {
+        if (condition.degiskenAdi == QLatin1String("mod"))
+            modes.push_back({condition.degiskenDegeri, content.where(condition.degiskenDegeri, at.where)});
+    }
+    return modes;
+}
+
+// A chat that the picker can always take: it asks for nothing but its mode, and may repeat.
+bool alwaysPasses(const Sohbet& chat)
+{
+    return chat.tekrarlama == Sohbet::sohbetTekrarlama::surekli && !chat.gerekliDegiskenler.empty() &&
+           std::all_of(
+               chat.gerekliDegiskenler.begin(), chat.gerekliDegiskenler.end(), [](const auto& condition) {
+                   return condition.degiskenAdi == QLatin1String("mod") && condition.kontrol == Kontrol::esit;
+               });
+}
+
+void reachedModesHaveAChatThatAlwaysPasses(const Content& content, Report& report)
+{
+    QSet<QString> served;
+    for (const ChatAt& at : everyChat(content)) {
+        if (at.inPackage && alwaysPasses(*at.chat)) {
+            for (const ModeAt& mode : modesOf(content, at))
+                served.insert(mode.mode);
+        }
+    }
+    QSet<QString> reported;
+    const auto expect = [&](const ModeAt& mode) {
+        if (!served.contains(mode.mode) && !reported.contains(mode.mode)) {
+            reported.insert(mode.mode);
+            report.error(mode.where,
+                         QString("the mode '%1' is reached here, but no chat of it always passes (one "
+                                 "whose only conditions are its modes and that may repeat)")
+                             .arg(mode.mode));
+        }
+    };
+    for (const char* mode : kEntryModes)
+        expect({QString::fromUtf8(mode), content.chatsFolder()});
+    for (const ChatAt& at : everyChat(content)) {
+        for (const ModeAt& mode : modesReachedBy(content, at))
+            expect(mode);
+    }
+}
+
+void modesAreLowerCase(const Content& content, Report& report)
+{
+    const auto expect = [&](const ModeAt& mode) {
+        if (mode.mode != toLower(mode.mode, Language::Turkish))
+            report.error(mode.where,
+                         QString("the mode '%1' has upper case; modes are matched exactly and written "
+                                 "in lower case")
+                             .arg(mode.mode));
+    };
+    for (const ChatAt& at : everyChat(content)) {
+        for (const ModeAt& mode : modesOf(content, at))
+            expect(mode);
+        for (const ModeAt& mode : modesReachedBy(content, at))
+            expect(mode);
+        if (!at.chat->sohbetHakkiMod.isEmpty())
+            expect({at.chat->sohbetHakkiMod, content.where(at.chat->sohbetHakkiMod, at.where)});
+    }
+    const PreferencesObject& preferences = content.preferences();
+    const Where fallback = content.chatsFolder();
+    const auto all = [&](const std::vector<QString>& modes) {
+        for (const QString& mode : modes)
+            expect({mode, content.where(mode, fallback)});
+    };
+    all(preferences.smallPackageMods);
+    for (const auto& quota : preferences.gunlukModlar) {
+        expect({quota.mod, content.where(quota.mod, fallback)});
+        all(quota.exceptedMods);
+    }
+    for (const auto& counter : preferences.counterMods) {
+        expect({counter.mod, content.where(counter.mod, fallback)});
+        all(counter.yanModlar);
+        for (const auto& step : counter.counters)
+            expect({step.basariModu, content.where(step.basariModu, fallback)});
+    }
+}
+
+const std::vector<Rule> kRules = {
+    {"each chat has one id", eachChatHasOneId},
+    {"links name chats", linksNameChats},
+    {"pictures and sounds ship", picturesAndSoundsShip},
+    {"every text in both languages", everyTextInBothLanguages},
+    {"reached modes have a chat that always passes", reachedModesHaveAChatThatAlwaysPasses},
+    {"modes are lower case", modesAreLowerCase},
+};
+
+} // namespace
+
+const std::vector<Rule>& contentRules()
+{
+    return kRules;
+}
+
+bool checkContent(Content& content)
+{
+    for (const Rule& rule : contentRules())
+        rule.check(content, content.report());
+    return content.report().clean();
+}
+
+} // namespace lurova::content
