@@ -1,3 +1,4 @@
+#include "KitMenus.h"
 #include "app/ServiceWiring.h"
 #include "core/kit/AdvancedGraph.h"
 #include "core/kit/DoubleTapButton.h"
@@ -7,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 namespace lurova::test {
 namespace {
@@ -211,6 +213,21 @@ Item {
                 Body { anchors.centerIn: parent; text: Tr.t("Beğenmek için iki kez dokun", "Tap twice to like") }
                 DoubleTapArea { button: root.doubleTap }
             }
+            Tabs {
+                objectName: "pageTabs"
+                width: parent.width
+                titles: [Tr.t("Geçmiş", "Past"), Tr.t("Şimdi", "Present"), Tr.t("Gelecek", "Future")]
+                currentIndex: pages.ActivePanelIndex
+                onChosen: index => pages.ActivePanelIndex = index
+            }
+            Item {
+                width: parent.width
+                height: 60
+                Body { id: past; objectName: "past"; anchors.centerIn: parent; text: Tr.t("Ay geçmişinde parlıyor.", "The moon shines in your past.") }
+                Body { id: present; objectName: "present"; anchors.centerIn: parent; visible: false; text: Tr.t("Bugün yıldızlar sakin.", "The stars are calm today.") }
+                Body { id: future; objectName: "future"; anchors.centerIn: parent; visible: false; text: Tr.t("Yakında bir haber var.", "News is on its way.") }
+                UIPanelManager { id: pages; panels: [past, present, future] }
+            }
             GoldButton { objectName: "openDock"; width: parent.width; text: Tr.t("Kartları aç", "Open the cards"); onClicked: root.docked = true }
         }
     }
@@ -331,7 +348,7 @@ TEST(Kit, ButtonsTabsAndInputsAnswerTheMouseAndTheKeyboard)
     EXPECT_EQ(buttons->property("taps"), 2);
 }
 
-TEST(Kit, RingSpinnerDockAndDoubleTapMove)
+TEST(Kit, RingSpinnerPanelsDockAndDoubleTapMove)
 {
     WindowHarness app;
     AdvancedGraph graph(app.loop, {0.45, 0.3, 0.25}, true);
@@ -353,6 +370,10 @@ TEST(Kit, RingSpinnerDockAndDoubleTapMove)
     app.tapAt(card);
     app.tapAt(card);
     EXPECT_EQ(liked.count(), 1);
+    app.tap("pageTabs2");
+    EXPECT_TRUE(app.find("future"));
+    EXPECT_FALSE(app.find("past"));
+    EXPECT_FALSE(app.find("present"));
     screenshotBothLanguages(app, motion, "kit-motion");
 
     app.tap("openDock");
@@ -399,6 +420,48 @@ TEST(Kit, AConfirmationSlidesUpAndAnswers)
     menus.DestroyAllMenus(*menus.slideMenuContent());
     app.run(1);
     EXPECT_FALSE(app.find("slideMenus"));
+}
+
+// A full-screen menu's view: a page that closes its menu.
+const char* const kMenuPage = R"(
+import QtQuick
+import Lurova.Kit
+
+ScreenPage {
+    required property MenuContent menu
+    objectName: "%1"
+    title: "%2"
+    onClosed: menu.Close()
+})";
+
+TEST(Kit, FullScreenMenusReplaceEachOtherAndCloseWithEscape)
+{
+    WindowHarness app;
+    QTemporaryDir views;
+    const auto view = [&](const QString& name, const QString& title) {
+        QFile file(views.filePath(name + ".qml"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QString(kMenuPage).arg(name, title).toUtf8());
+        return QUrl::fromLocalFile(file.fileName());
+    };
+    MenuManager menus(app.loop, {MenuTemplate::of<AboutMenu>(view("about", "Lurova hakkında")),
+                                 MenuTemplate::of<PrivacyMenu>(view("privacy", "Gizlilik"))});
+    app.show("import QtQuick\nimport Lurova.Kit\nMenuLayer {}", {{"manager", QVariant::fromValue(&menus)}});
+
+    menus.OpenMenu<AboutMenu>();
+    EXPECT_TRUE(app.waitFor("about"));
+    menus.OpenMenu<PrivacyMenu>();
+    app.run(0.5);
+    EXPECT_FALSE(app.find("about"));
+    EXPECT_TRUE(app.find("privacy"));
+    app.screenshot("kit-full-screen-menu");
+
+    app.key(Qt::Key_Escape);
+    app.run(0.5);
+    EXPECT_FALSE(app.find("privacy"));
+    EXPECT_TRUE(menus.content()->menus().isEmpty());
+    // The layer goes before its manager does.
+    app.show("import QtQuick\nItem {}");
 }
 
 TEST(Kit, TheCanvasFitsAnyWindowAndStillTakesTaps)
