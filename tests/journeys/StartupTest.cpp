@@ -29,8 +29,10 @@ struct StartupJourney : WindowHarness {
         QString error;
         const quint16 port = service->listen("127.0.0.1", 0, &error);
         EXPECT_NE(port, 0) << error.toStdString();
-        server = {
-            .address = QUrl(QString("http://127.0.0.1:%1").arg(port)), .isOwn = true, .localKey = "key"};
+        server = {.address = QUrl(QString("http://127.0.0.1:%1").arg(port)),
+                  .isOwn = true,
+                  .localKey = "key",
+                  .outboxFolder = service->outboxFolder()};
         if (online)
             http.network = &realHttp;
     }
@@ -198,6 +200,8 @@ TEST(Startup, APhoneNumberSignsInWithTheCodeItWasSent)
     app.type("+90 555 111 22 33");
     app.tap("continueEmailButton");
     ASSERT_TRUE(app.waitForReal("verificationPhoneNumberPanel"));
+    // The app's own server sends nothing itself: the panel says where the code went.
+    EXPECT_TRUE(app.find("outboxFolder"));
     app.screenshot("startup-phone-code");
 
     QString code;

@@ -104,6 +104,11 @@ bool AuthenticationManager::offersOutsideProviders() const
     return m_accounts.offersLocalProviders();
 }
 
+QString AuthenticationManager::outboxFolder() const
+{
+    return m_accounts.outboxFolder();
+}
+
 void AuthenticationManager::setBusy(bool busy)
 {
     if (m_busy == busy)

@@ -64,6 +64,8 @@ class AuthenticationManager : public QObject {
     Q_PROPERTY(QString phoneNumber READ phoneNumber NOTIFY userChanged)
     Q_PROPERTY(QStringList providers READ providersList NOTIFY providersChanged)
     Q_PROPERTY(bool offersOutsideProviders READ offersOutsideProviders CONSTANT)
+    // Where the app's own server leaves the codes and mails it would send; empty on a shared server.
+    Q_PROPERTY(QString outboxFolder READ outboxFolder CONSTANT)
     Q_PROPERTY(bool phoneCodeRequested READ phoneCodeRequested NOTIFY phoneChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(lurova::Toast* popUp READ popUp CONSTANT)
@@ -127,6 +129,7 @@ public:
     // Whether the account's list holds the provider, exactly; the link rows ask it after every refresh.
     Q_INVOKABLE bool hasProvider(const QString& provider) const { return m_providers.contains(provider); }
     bool offersOutsideProviders() const;
+    QString outboxFolder() const;
     bool phoneCodeRequested() const { return !smsVerificationId.isEmpty(); }
     bool busy() const { return m_busy; }
     Toast* popUp() { return &m_popUp; }

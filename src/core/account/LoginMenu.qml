@@ -128,6 +128,15 @@ Item {
                         text: Tr.t("Şifremi unuttum", "I forgot my password")
                         onClicked: root.authentication.OnClickResetPasswordButton(root.login.emailInputField)
                     }
+                    Caption {
+                        objectName: "outboxFolderForMail"
+                        width: parent.width
+                        visible: root.login.forgetPasswordButton && root.authentication.outboxFolder !== ""
+                        wrapMode: Text.Wrap
+                        text: Tr.t("Bu cihazdaki sunucu e-posta göndermez; sıfırlama bağlantısı şu klasöre yazılır: ",
+                                   "The server on this device sends no e-mail; the reset link is written to: ")
+                              + root.authentication.outboxFolder
+                    }
                 }
                 GoldButton {
                     objectName: "continueEmailButton"
@@ -179,6 +188,15 @@ Item {
                     color: Theme.muted
                     text: Tr.t("Numarana gönderdiğimiz altı haneli kodu yaz.",
                                "Write the six-digit code we sent to your number.")
+                }
+                Caption {
+                    objectName: "outboxFolder"
+                    width: parent.width
+                    visible: root.authentication.outboxFolder !== ""
+                    wrapMode: Text.Wrap
+                    text: Tr.t("Bu cihazdaki sunucu kısa mesaj göndermez; kodlar ve e-postalar şu klasöre yazılır: ",
+                               "The server on this device sends no text messages; codes and mails are written to: ")
+                          + root.authentication.outboxFolder
                 }
                 TextBox {
                     objectName: "smsVerificationInputField"
