@@ -76,7 +76,9 @@ Item {
     // The top bar
     Item {
         objectName: "currencyBars"
-        visible: root.startup.intro.panel === IntroManager.None
+        // The interview and the camera take the whole screen.
+        visible: root.startup.intro.panel === IntroManager.None && !root.home.interview.active
+                 && !root.home.camera.active
         x: Theme.margin
         y: Theme.margin
         width: parent.width - 2 * Theme.margin
