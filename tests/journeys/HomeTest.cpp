@@ -49,10 +49,12 @@ struct HomeJourney : WindowHarness {
         http.route("/db/OnlineTexts/gelenKutusuMesajlariEn",
                    R"(["While your cup cooled, I read the stars."])");
         http.route("/db/OnlineTexts/falHaklariMesajlariEn", R"(["Here are today's readings left to you."])");
-        http.route("/db/OnlineTexts/kayanYaziEn",
-                   R"(["Finished your coffee? Turn the cup over, Lurova is waiting."])");
         http.route("/db/OnlineTexts/kayanYazi",
                    R"(["Kahveni içtiysen fincanını kapat, Lurova seni bekliyor."])");
+        // Routes match by fragment and the latest wins, so the longer English path comes after the Turkish
+        // one.
+        http.route("/db/OnlineTexts/kayanYaziEn",
+                   R"(["Finished your coffee? Turn the cup over, Lurova is waiting."])");
         clock.set(QDateTime(QDate(2026, 12, 22), QTime(20, 15)));
         startAtHome([&] {
             CurrentPlayerData& player = *tree().state->playerData();

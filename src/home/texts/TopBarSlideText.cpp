@@ -12,7 +12,14 @@ namespace lurova {
 TopBarSlideText::TopBarSlideText(const OnlineTextsManager& texts, const ChatVariables& templates,
                                  FrameLoop& loop, Random& random)
     : m_texts(texts), m_templates(templates), m_loop(loop), m_random(random)
-{}
+{
+    // New texts, as after a change of language, replace the round in progress at once.
+    connect(&m_texts, &OnlineTextsManager::kayanYaziTextsChanged, this, [this] {
+        this->texts.clear();
+        if (m_active)
+            m_playAnimation.start(playAnimation());
+    });
+}
 
 void TopBarSlideText::setActive(bool active)
 {
