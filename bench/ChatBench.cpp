@@ -1,17 +1,12 @@
 // A frame of the chat engine's pick costs about the same with 20,000 chats loaded as with 200, even when
 // thousands of them have been seen.
 #include "Bench.h"
+#include "PlayerOnFakes.h"
 #include "chat/ChatPicker.h"
 #include "chat/ModSohbetManager.h"
-#include "core/LocalizationManagerLurova.h"
-#include "core/SaveData.h"
 #include "model/PreferencesObject.h"
-#include "support/FakeBasics.h"
-#include "templates/ChatVariables.h"
-#include "templates/PlayerTemplateState.h"
 
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 namespace lurova::bench {
 namespace {
@@ -35,27 +30,18 @@ SharedChat chatOf(int number)
 // The fastest of several first frames of a pick, each on freshly loaded lists.
 double frameSeconds(int loaded, int seen)
 {
-    test::FakeClock clock;
-    test::FakeRandom random(11);
-    test::FakeDesktop desktop;
-    LocalizationManagerLurova language(desktop);
-    QTemporaryDir folder;
-    DataFolder data(folder.path());
-    SaveData saves(data);
-    CurrentPlayerData store(language, clock, saves, {}, {});
+    PlayerOnFakes player(11);
+    CurrentPlayerData& store = player.store;
     store.AddElementToChatVariableList("mod", "kahve falı");
     store.AddElementToChatVariableList("burc", "koç");
     store.AddElementToChatVariableList("yas", "30");
     for (int i = 0; i < seen; ++i)
         store.localPlayerDatas().dahaOnceGelenSohbetler.push_back(QString("sohbet-%1").arg(i));
-    const PlayerTemplateState state(store, language);
-    const TemplateDefaults defaults;
-    const ChatVariables templates(state, defaults, clock, random);
     const PreferencesObject preferences;
     const ModUsageStat usage;
     ChatFlow flow;
     ModSohbetManager lists(store, flow, {});
-    ChatPicker picker(flow, store, templates, lists, preferences, usage, clock, random,
+    ChatPicker picker(flow, store, player.templates, lists, preferences, usage, player.clock, player.random,
                       [] { return std::make_shared<OnlineSohbetData>(); });
     ChatCollection chats;
     for (int i = 0; i < loaded; ++i)

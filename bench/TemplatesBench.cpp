@@ -1,11 +1,6 @@
 // Filling a message costs the same whether the store holds fifty chat variables or five thousand.
 #include "Bench.h"
-#include "core/SaveData.h"
-#include "support/FakeBasics.h"
-#include "templates/ChatVariables.h"
-#include "templates/PlayerTemplateState.h"
-
-#include <QTemporaryDir>
+#include "PlayerOnFakes.h"
 
 namespace lurova::bench {
 namespace {
@@ -24,14 +19,8 @@ struct Filled {
 
 Filled fillWith(int stored)
 {
-    test::FakeClock clock;
-    test::FakeRandom random(7);
-    test::FakeDesktop desktop;
-    LocalizationManagerLurova language(desktop);
-    QTemporaryDir folder;
-    DataFolder data(folder.path());
-    SaveData saves(data);
-    CurrentPlayerData store(language, clock, saves, {}, {});
+    PlayerOnFakes player(7);
+    CurrentPlayerData& store = player.store;
     store.AddElementToChatVariableList("isim", "ayşe");
     store.AddElementToChatVariableList("dogum sehri", "bursa");
     store.AddElementToChatVariableList("burc", "koç");
@@ -39,16 +28,14 @@ Filled fillWith(int stored)
     for (int i = 0; i < stored - 4; ++i)
         store.AddElementToChatVariableList(QString("degisken %1").arg(i), i % 2 ? "cihazda" : "kayıtlı",
                                            i % 2 == 0);
-    const PlayerTemplateState state(store, language);
-    const TemplateDefaults defaults;
-    const ChatVariables engine(state, defaults, clock, random);
+    const ChatVariables& engine = player.templates;
 
     constexpr int kRuns = 9;
     constexpr int kFills = 200;
     Filled filled;
     filled.seconds = fastestSeconds(kRuns, [&] {
         for (int i = 0; i < kFills; ++i) {
-            random = test::FakeRandom(7);
+            player.random = test::FakeRandom(7);
             filled.text = engine.OrtakButonlar(kMessage);
         }
     });

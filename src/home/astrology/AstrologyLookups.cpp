@@ -171,6 +171,32 @@ void AstrologyLookups::withZone(int day, int month, int year, float latitude, fl
                     });
 }
 
+void AstrologyLookups::askWithZone(const Birth& birth, int decimals, const QString& path,
+                                   const QByteArray& extra, QObject* owner, Reply reply,
+                                   std::function<void(QString)> failed)
+{
+    withZone(
+        birth.day, birth.month, birth.year, birth.latitude, birth.longitude, owner,
+        [=, this](float zone) {
+            const AstrologyApiRequestData data{birth.day,
+                                               birth.month,
+                                               birth.year,
+                                               birth.hour,
+                                               birth.minute,
+                                               AstrologyLookups::rounded(birth.latitude, decimals),
+                                               AstrologyLookups::rounded(birth.longitude, decimals),
+                                               zone};
+            QByteArray body = data.toJson();
+            if (!extra.isEmpty()) {
+                body.chop(1);
+                body += "," + extra + "}";
+            }
+            m_http.send(requestFor(path, body), owner,
+                        [reply, body](const HttpResponse& response) { reply(response, body); });
+        },
+        std::move(failed));
+}
+
 void AstrologyLookups::AstrologyApiRequestAscendant(int day, int month, int year, int hour, int minute,
                                                     float latitude, float longitude, QObject* owner,
                                                     Done done)
@@ -179,38 +205,26 @@ void AstrologyLookups::AstrologyApiRequestAscendant(int day, int month, int year
         qWarning().noquote() << "The rising sign could not be asked:" << failure;
         done(failure);
     };
-    withZone(
-        day, month, year, latitude, longitude, owner,
-        [=, this](float zone) {
-            const AstrologyApiRequestData data{day,
-                                               month,
-                                               year,
-                                               hour,
-                                               minute,
-                                               AstrologyLookups::rounded(latitude, 3),
-                                               AstrologyLookups::rounded(longitude, 3),
-                                               zone};
-            const QByteArray body = data.toJson();
-            m_http.send(requestFor("/v1/general_ascendant_report/tropical", body), owner,
-                        [this, body, done, failed](const HttpResponse& response) {
-                            if (response.status == 0) {
-                                failed(response.error);
-                                return;
-                            }
-                            qInfo().noquote() << QString::fromUtf8(response.body);
-                            const std::optional<QJsonValue> reply = parsed(response.body);
-                            const std::optional<QString> sign =
-                                reply ? turkishSign(reply->toObject().value("ascendant").toString())
-                                      : std::nullopt;
-                            if (!sign) {
-                                qWarning().noquote() << QString::fromUtf8(body) << response.status
-                                                     << QString::fromUtf8(response.body);
-                                qWarning().noquote() << kNotValid;
-                            } else {
-                                m_player.AddElementToChatVariableList("yukselen", *sign);
-                            }
-                            done(std::nullopt);
-                        });
+    askWithZone(
+        {day, month, year, hour, minute, latitude, longitude}, 3, "/v1/general_ascendant_report/tropical", {},
+        owner,
+        [this, done, failed](const HttpResponse& response, const QByteArray& body) {
+            if (response.status == 0) {
+                failed(response.error);
+                return;
+            }
+            qInfo().noquote() << QString::fromUtf8(response.body);
+            const std::optional<QJsonValue> reply = parsed(response.body);
+            const std::optional<QString> sign =
+                reply ? turkishSign(reply->toObject().value("ascendant").toString()) : std::nullopt;
+            if (!sign) {
+                qWarning().noquote() << QString::fromUtf8(body) << response.status
+                                     << QString::fromUtf8(response.body);
+                qWarning().noquote() << kNotValid;
+            } else {
+                m_player.AddElementToChatVariableList("yukselen", *sign);
+            }
+            done(std::nullopt);
         },
         failed);
 }
@@ -222,40 +236,28 @@ void AstrologyLookups::AstrologyApiRequestMoonSign(int day, int month, int year,
         qWarning().noquote() << "The moon sign could not be asked:" << failure;
         done(failure);
     };
-    withZone(
-        day, month, year, latitude, longitude, owner,
-        [=, this](float zone) {
-            const AstrologyApiRequestData data{day,
-                                               month,
-                                               year,
-                                               hour,
-                                               minute,
-                                               AstrologyLookups::rounded(latitude, 2),
-                                               AstrologyLookups::rounded(longitude, 2),
-                                               zone};
-            m_http.send(requestFor("/v1/planets/tropical", data.toJson()), owner,
-                        [this, done, failed](const HttpResponse& response) {
-                            if (response.status == 0) {
-                                failed(response.error);
-                                return;
-                            }
-                            const std::optional<QJsonValue> items = parsed(response.body);
-                            if (!items) {
-                                failed("The planets reply is not JSON");
-                                return;
-                            }
-                            qInfo().noquote() << "{\"Items\":" + QString::fromUtf8(response.body) + "}";
-                            // The Moon is the second of the service's planets.
-                            const QJsonArray planets = items->toArray();
-                            const std::optional<QString> sign =
-                                planets.size() >= 2 ? turkishSign(textOf(planets[1].toObject().value("sign")))
-                                                    : std::nullopt;
-                            if (sign)
-                                m_player.AddElementToChatVariableList("ayburcu", *sign);
-                            else
-                                qWarning().noquote() << kNotValid;
-                            done(std::nullopt);
-                        });
+    askWithZone(
+        {day, month, year, hour, minute, latitude, longitude}, 2, "/v1/planets/tropical", {}, owner,
+        [this, done, failed](const HttpResponse& response, const QByteArray&) {
+            if (response.status == 0) {
+                failed(response.error);
+                return;
+            }
+            const std::optional<QJsonValue> items = parsed(response.body);
+            if (!items) {
+                failed("The planets reply is not JSON");
+                return;
+            }
+            qInfo().noquote() << "{\"Items\":" + QString::fromUtf8(response.body) + "}";
+            // The Moon is the second of the service's planets.
+            const QJsonArray planets = items->toArray();
+            const std::optional<QString> sign =
+                planets.size() >= 2 ? turkishSign(textOf(planets[1].toObject().value("sign"))) : std::nullopt;
+            if (sign)
+                m_player.AddElementToChatVariableList("ayburcu", *sign);
+            else
+                qWarning().noquote() << kNotValid;
+            done(std::nullopt);
         },
         failed);
 }
@@ -263,41 +265,29 @@ void AstrologyLookups::AstrologyApiRequestMoonSign(int day, int month, int year,
 void AstrologyLookups::RequestGraphs(int day, int month, int year, int hour, int minute, float latitude,
                                      float longitude, QObject* owner, GraphsDone done)
 {
-    withZone(
-        day, month, year, latitude, longitude, owner,
-        [=, this](float zone) {
-            const AstrologyApiRequestData data{day,
-                                               month,
-                                               year,
-                                               hour,
-                                               minute,
-                                               AstrologyLookups::rounded(latitude, 2),
-                                               AstrologyLookups::rounded(longitude, 2),
-                                               zone};
-            m_http.send(requestFor("/v1/natal_chart_interpretation", data.toJson()), owner,
-                        [done](const HttpResponse& response) {
-                            const std::optional<QJsonValue> reply =
-                                response.status ? parsed(response.body) : std::nullopt;
-                            const QJsonObject object = reply ? reply->toObject() : QJsonObject();
-                            const QJsonArray elements = object["elements"].toObject()["elements"].toArray();
-                            const QJsonArray modes = object["modes"].toObject()["modes"].toArray();
-                            const QJsonObject polarity = object["polarity"].toObject();
-                            if (elements.size() < 4 || modes.size() < 3 || !polarity["positive"].isDouble() ||
-                                !polarity["negative"].isDouble()) {
-                                qWarning().noquote() << "The chart's shares could not be read:"
-                                                     << (response.status ? kNotValid : response.error);
-                                done(std::nullopt);
-                                return;
-                            }
-                            AstrologyGraphs graphs;
-                            for (int i = 0; i < 4; ++i)
-                                graphs.elements[i] = elements[i].toObject()["percentage"].toDouble();
-                            for (int i = 0; i < 3; ++i)
-                                graphs.modes[i] = modes[i].toObject()["percentage"].toDouble();
-                            graphs.positive = polarity["positive"].toDouble();
-                            graphs.negative = polarity["negative"].toDouble();
-                            done(graphs);
-                        });
+    askWithZone(
+        {day, month, year, hour, minute, latitude, longitude}, 2, "/v1/natal_chart_interpretation", {}, owner,
+        [done](const HttpResponse& response, const QByteArray&) {
+            const std::optional<QJsonValue> reply = response.status ? parsed(response.body) : std::nullopt;
+            const QJsonObject object = reply ? reply->toObject() : QJsonObject();
+            const QJsonArray elements = object["elements"].toObject()["elements"].toArray();
+            const QJsonArray modes = object["modes"].toObject()["modes"].toArray();
+            const QJsonObject polarity = object["polarity"].toObject();
+            if (elements.size() < 4 || modes.size() < 3 || !polarity["positive"].isDouble() ||
+                !polarity["negative"].isDouble()) {
+                qWarning().noquote() << "The chart's shares could not be read:"
+                                     << (response.status ? kNotValid : response.error);
+                done(std::nullopt);
+                return;
+            }
+            AstrologyGraphs graphs;
+            for (int i = 0; i < 4; ++i)
+                graphs.elements[i] = elements[i].toObject()["percentage"].toDouble();
+            for (int i = 0; i < 3; ++i)
+                graphs.modes[i] = modes[i].toObject()["percentage"].toDouble();
+            graphs.positive = polarity["positive"].toDouble();
+            graphs.negative = polarity["negative"].toDouble();
+            done(graphs);
         },
         [done](const QString& failure) {
             qWarning().noquote() << "The chart's shares could not be asked:" << failure;
@@ -308,40 +298,26 @@ void AstrologyLookups::RequestGraphs(int day, int month, int year, int hour, int
 void AstrologyLookups::RequestWheelChart(int day, int month, int year, int hour, int minute, float latitude,
                                          float longitude, QObject* owner, ChartDone done)
 {
-    withZone(
-        day, month, year, latitude, longitude, owner,
-        [=, this](float zone) {
-            const AstrologyApiRequestData data{day,
-                                               month,
-                                               year,
-                                               hour,
-                                               minute,
-                                               AstrologyLookups::rounded(latitude, 2),
-                                               AstrologyLookups::rounded(longitude, 2),
-                                               zone};
-            QByteArray body = data.toJson();
-            body.chop(1);
-            body +=
-                R"(,"planet_icon_color":"#F57C00","inner_circle_background":"#FCFF96",)"
-                R"("sign_icon_color":"red","sign_background":"#ffffff","chart_size":500,"image_type":"png"})";
-            m_http.send(
-                requestFor("/v1/natal_wheel_chart", body), owner, [done](const HttpResponse& response) {
-                    const std::optional<QJsonValue> reply =
-                        response.status ? parsed(response.body) : std::nullopt;
-                    const QUrl chart(reply ? reply->toObject().value("chart_url").toString() : QString());
-                    qInfo().noquote() << QString::fromUtf8(response.body);
-                    // Only a web address is followed.
-                    if (!chart.isValid() || (chart.scheme() != "http" && chart.scheme() != "https") ||
-                        chart.host().isEmpty()) {
-                        qWarning().noquote() << "The wheel chart reply names no picture:"
-                                             << (response.status ? kNotValid : response.error);
-                        done(std::nullopt);
-                        return;
-                    }
-                    qInfo().noquote() << "Wheel chart icin " + chart.toString(QUrl::RemoveQuery) +
-                                             " adresinde istek gonderildi";
-                    done(chart);
-                });
+    const QByteArray look =
+        R"("planet_icon_color":"#F57C00","inner_circle_background":"#FCFF96",)"
+        R"("sign_icon_color":"red","sign_background":"#ffffff","chart_size":500,"image_type":"png")";
+    askWithZone(
+        {day, month, year, hour, minute, latitude, longitude}, 2, "/v1/natal_wheel_chart", look, owner,
+        [done](const HttpResponse& response, const QByteArray&) {
+            const std::optional<QJsonValue> reply = response.status ? parsed(response.body) : std::nullopt;
+            const QUrl chart(reply ? reply->toObject().value("chart_url").toString() : QString());
+            qInfo().noquote() << QString::fromUtf8(response.body);
+            // Only a web address is followed.
+            if (!chart.isValid() || (chart.scheme() != "http" && chart.scheme() != "https") ||
+                chart.host().isEmpty()) {
+                qWarning().noquote() << "The wheel chart reply names no picture:"
+                                     << (response.status ? kNotValid : response.error);
+                done(std::nullopt);
+                return;
+            }
+            qInfo().noquote() << "Wheel chart icin " + chart.toString(QUrl::RemoveQuery) +
+                                     " adresinde istek gonderildi";
+            done(chart);
         },
         [done](const QString& failure) {
             qWarning().noquote() << "The wheel chart could not be asked:" << failure;

@@ -77,6 +77,17 @@ public:
     static QString zoneDate(int day, int month, int year);
 
 private:
+    // A birth as the service is asked about it.
+    struct Birth {
+        int day, month, year, hour, minute;
+        float latitude, longitude;
+    };
+    using Reply = std::function<void(const HttpResponse& response, const QByteArray& body)>;
+
+    // Asks `path` about a birth once the zone of its place on that date is known. The body carries the birth,
+    // its place rounded to `decimals`, and the members of `extra` when given.
+    void askWithZone(const Birth& birth, int decimals, const QString& path, const QByteArray& extra,
+                     QObject* owner, Reply reply, std::function<void(QString)> failed);
     void withZone(int day, int month, int year, float latitude, float longitude, QObject* owner,
                   std::function<void(float)> next, std::function<void(QString)> failed);
 
