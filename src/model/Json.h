@@ -54,16 +54,6 @@ struct IsList<Array<T>> : std::true_type {
     using Item = T;
 };
 
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-
-template <class T>
-struct IsShared : std::false_type {};
-template <class T>
-struct IsShared<std::shared_ptr<T>> : std::true_type {};
-
 Json floatJson(float value);
 std::string kindOf(const Json& json);
 [[noreturn]] void fail(const std::string& path, const std::string& expected, const Json& found);

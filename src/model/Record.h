@@ -40,6 +40,25 @@ struct Array : std::vector<T> {
     Array(std::vector<T> items) : std::vector<T>(std::move(items)) {}
 };
 
+// What the bindings of the stored forms ask of a field's type: a list, an array, an optional value, a shared
+// one.
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+template <class T>
+struct IsArray : std::false_type {};
+template <class T>
+struct IsArray<Array<T>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsShared : std::false_type {};
+template <class T>
+struct IsShared<std::shared_ptr<T>> : std::true_type {};
+
 // Defined for each record by LUROVA_RECORD, and for each enumeration by LUROVA_ENUM.
 template <class T>
 struct RecordInfo;

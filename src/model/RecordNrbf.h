@@ -27,22 +27,9 @@ inline constexpr std::string_view kRecordLibrary =
 
 namespace detail {
 
+// The stream tells a list from an array.
 template <class T>
-struct IsList : std::false_type {};
-template <class T>
-struct IsList<std::vector<T>> : std::true_type {};
-template <class T>
-struct IsArray : std::false_type {};
-template <class T>
-struct IsArray<lurova::Array<T>> : std::true_type {};
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T>
-struct IsShared : std::false_type {};
-template <class T>
-struct IsShared<std::shared_ptr<T>> : std::true_type {};
+using IsList = IsVector<T>;
 
 // What an optional value or a shared pointer holds.
 template <class T>

@@ -114,20 +114,9 @@ private:
         }
     }
 
+    // YAML writes lists and arrays alike.
     template <class T>
-    struct IsOptional : std::false_type {};
-    template <class T>
-    struct IsOptional<std::optional<T>> : std::true_type {};
-    template <class T>
-    struct IsShared : std::false_type {};
-    template <class T>
-    struct IsShared<std::shared_ptr<T>> : std::true_type {};
-    template <class T>
-    struct IsList : std::false_type {};
-    template <class T>
-    struct IsList<std::vector<T>> : std::true_type {};
-    template <class T>
-    struct IsList<Array<T>> : std::true_type {};
+    struct IsList : std::bool_constant<IsVector<T>::value || IsArray<T>::value> {};
 
     const Node& chooseLanguage(const Node& node);
     void readText(const Node& node, QString& out);

@@ -40,7 +40,7 @@ public:
                 values += nrbf::detail::joined({value, ", "});
             m_types[std::string(EnumInfo<T>::className)] = values;
             m_enums.insert(std::string(EnumInfo<T>::className));
-        } else if constexpr (nrbf::detail::IsList<T>::value || nrbf::detail::IsArray<T>::value) {
+        } else if constexpr (IsVector<T>::value || IsArray<T>::value) {
             add<typename T::value_type>();
         }
     }
@@ -96,7 +96,7 @@ private:
             return path(RecordInfo<T>::className);
         else if constexpr (NamedEnum<T>)
             return path(EnumInfo<T>::className);
-        else if constexpr (nrbf::detail::IsList<T>::value)
+        else if constexpr (IsVector<T>::value)
             return nrbf::detail::joined({"List<", csharp<typename T::value_type>(), ">"});
         else
             return nrbf::detail::joined({csharp<typename T::value_type>(), "[]"});
