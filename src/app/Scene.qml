@@ -134,6 +134,7 @@ Item {
     AccountScreen {
         authentication: root.startup.authentication
         deletion: root.startup.deletion
+        login: root.startup.login
     }
     DeleteDataPanel { deletion: root.startup.deletion }
     CrashPanel { crash: root.startup.crash }
