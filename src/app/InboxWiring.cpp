@@ -103,8 +103,8 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
     : m_inboxSettings(loadSettingsAsset<BilgiEkraniSettings>(platform.shipped, "BilgiEkraniSettings").inbox),
       m_prices(loadSettingsAsset<ChatGptSettings>(platform.shipped, "ChatGptSettings")),
       m_ai(platform.http, platform.clock, *state.language(),
-           {.address = platform.settings.value(QStringLiteral("ai.address")),
-            .key = platform.settings.value(QStringLiteral("ai.key")),
+           // The server passes the requests on, with the token that the configuration record carries.
+           {.address = platform.server.address.toString(),
             .supportAddress = supportAddress(platform.settings)},
            aiLinks(platform, state, services, m_inboxSettings, m_prices, m_listPointer)),
       m_list(*state.playerData(), *state.language(), platform.clock, platform.loop, platform.dataFolder,
