@@ -110,7 +110,15 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
       m_list(*state.playerData(), *state.language(), platform.clock, platform.loop, platform.dataFolder,
              m_inboxSettings, supportAddress(platform.settings), inboxLinks(state, services, m_ai)),
       m_banner(platform.loop, platform.clock, *state.playerData(), *state.language()), m_toast(platform.loop),
-      m_strip(*state.playerData(), platform.clock, platform.loop, m_inboxSettings)
+      m_strip(*state.playerData(), platform.clock, platform.loop, m_inboxSettings),
+      m_feeds(services.database, services.storage, *state.playerData(), *state.language(), platform.clock,
+              platform.random, platform.dataFolder,
+              {.uid = [&services] { return services.serverSession.uid(); },
+               .inboxChanged =
+                   [this, &state] {
+                       state.playerData()->SavePlayerData(true);
+                       m_list.UpdateUI();
+                   }})
 {
     m_listPointer = &m_list;
     // Whenever the inbox changes, the banner is armed for the entry that is ready next.
