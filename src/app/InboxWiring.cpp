@@ -121,6 +121,9 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
                    }})
 {
     m_listPointer = &m_list;
+    // After the move of an older device inbox, which the player state runs first.
+    connect(state.playerData(), &CurrentPlayerData::onUserDataReached, this,
+            [this, &state] { m_ai.CheckGPTRequest(state.playerData()->datas()); });
     // Whenever the inbox changes, the banner is armed for the entry that is ready next.
     connect(&m_list, &InboxManager::listChanged, &m_banner, &InAppNotifications::FalHazirBildirimKontrol);
 

@@ -1,5 +1,6 @@
 #include "inbox/ai/ChatGptManager.h"
 #include "core/LocalizationManagerLurova.h"
+#include "model/Inbox.h"
 #include "platform/Markup.h"
 #include "platform/linux/QtHttp.h"
 #include "support/FakeBasics.h"
@@ -9,6 +10,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <set>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -16,6 +19,7 @@ namespace lurova::test {
 namespace {
 
 const char* const kRecord = R"({"prompt":"Rüya yorumcususun.","promptEng":"You read dreams.",
+    "promptDertles":"Dertleri dinlersin.",
     "buttonPrompt":"Falcısın.","buttonPromptEng":"You tell fortunes.","askGptPrompt":"Sorulara cevap ver.",
     "apiKey":"relay-token","model":1})";
 
@@ -132,6 +136,45 @@ TEST_F(ChatGptTest, ErrorReplyGivesTheApologyRefundsTheModeOfTheRequestAndKeepsR
     ASSERT_TRUE(waitUntil([&] { return entry->text == "İkinci denemede geldi."; }));
     EXPECT_EQ(refunded.size(), 1);
     EXPECT_TRUE(entry->gptRequestType.isEmpty());
+}
+
+TEST_F(ChatGptTest, FlaggedEntriesAreSentAgainInListOrderAndReadyAtOnce)
+{
+    PlayerData record;
+    const auto flag = [&](const char* kind, const char* message, FortuneType type) {
+        RenderedText::Text entry;
+        entry.text = "Özür";
+        entry.askGptAgain = true;
+        entry.gptRequestType = kind;
+        entry.gptMessage = message;
+        entry.gptFortuneType = type;
+        entry.uIInformation.showTimeStamp = clock.now().toSecsSinceEpoch() + 3600;
+        return appendToInbox(record, entry);
+    };
+    const auto heart = flag("ChatGPTRequest", "İçimi dökeyim.", FortuneType::dertles);
+    const auto empty = flag("", "unutulan", FortuneType::ruya);
+    const auto button = flag("ChatGPTButtonRequest4o", "{{gpt4o, bak}}", FortuneType::ruya);
+    service.reply(200, answer("Geldi."));
+    service.reply(200, answer("Geldi."));
+    manager(service.address()).CheckGPTRequest(record);
+    const qint64 now = clock.now().toSecsSinceEpoch();
+    for (const auto& entry : {heart, empty, button}) {
+        EXPECT_FALSE(entry->askGptAgain);
+        EXPECT_EQ(entry->uIInformation.showTimeStamp, now);
+        EXPECT_TRUE(entry->gptRequestType.isEmpty());
+        EXPECT_TRUE(entry->gptMessage.isEmpty());
+    }
+    ASSERT_TRUE(waitUntil([&] { return button->text == "Geldi." && heart->text == "Geldi."; }));
+    EXPECT_EQ(empty->text, "Özür") << "an unknown kind sends nothing";
+    ASSERT_EQ(service.received.size(), 2u);
+    std::set<std::string> sent;
+    for (const auto& request : service.received)
+        sent.insert(request.body["model"].get<std::string>() + " " +
+                    request.body["messages"][0]["content"].get<std::string>());
+    EXPECT_EQ(sent, (std::set<std::string>{"gpt-4 Dertleri dinlersin.", "gpt-4o Falcısın."}));
+    EXPECT_EQ(m_manager->maxButtonRequest(), ChatGptManager::kMaxButtonRequest)
+        << "re-issues are not counted";
+    EXPECT_TRUE(refunded.isEmpty());
 }
 
 TEST_F(ChatGptTest, DreamReadingFillsANewInboxEntryWithTheRecordsModel)
