@@ -1,8 +1,12 @@
 // The activity panels: wheels, dice, cups, swipes, stacking, cleansing, affirmations and the book.
 #pragma once
 
+#include "readings/cups/CupPanel.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
+
+#include <memory>
 
 namespace lurova {
 
@@ -17,10 +21,17 @@ class PanelWiring : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
+    Q_PROPERTY(lurova::CupPanel* cups READ cups CONSTANT)
 
 public:
     PanelWiring(const Platform& platform, StateWiring& state, ServiceWiring& services, ChatWiring& chat,
                 PresentationWiring& presentation, InboxWiring& inbox);
+    ~PanelWiring() override;
+
+    CupPanel* cups() const { return m_cups.get(); }
+
+private:
+    std::unique_ptr<CupPanel> m_cups;
 };
 
 } // namespace lurova

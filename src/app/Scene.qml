@@ -51,6 +51,7 @@ Item {
     // Readings under and over the chat
 
     // Activity panels
+    CupPanelView { game: root.panels.cups }
 
     // Games
 

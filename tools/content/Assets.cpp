@@ -11,6 +11,7 @@
 #include "model/TerminalSohbet.h"
 #include "model/TopBarSlideData.h"
 #include "model/TranslatedEditValue.h"
+#include "readings/cups/CupPanelData.h"
 
 namespace lurova::content {
 namespace {
@@ -61,6 +62,7 @@ const AssetKind kAssets[] = {
     {"ZoomPanelData", make<ZoomPanelData>},
     {"VideoPanelData", make<VideoPanelData>},
     {"ChatGptSettings", make<ChatGptSettings>},
+    {"CupPanelData", make<CupPanelData>},
 };
 
 } // namespace
