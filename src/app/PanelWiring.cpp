@@ -19,6 +19,11 @@ PanelWiring::PanelWiring(const Platform& platform, StateWiring&, ServiceWiring&,
     m_cups = std::make_unique<CupPanel>(loop, random, platform.audio, panelChatOf(engine),
                                         loadSettingsAsset<CupPanelData>(platform.shipped, "CupPanelData"));
     rows.registerActivity(EndOfChatStep::Row::cups, m_cups.get());
+
+    m_cardSwipe =
+        std::make_unique<CardSwipeMenu>(loop, platform.audio, panelChatOf(engine),
+                                        loadSettingsAsset<CardSwipeData>(platform.shipped, "CardSwipeData"));
+    rows.registerActivity(EndOfChatStep::Row::cardSwipe, m_cardSwipe.get());
 }
 
 PanelWiring::~PanelWiring() = default;

@@ -52,6 +52,7 @@ Item {
 
     // Activity panels
     CupPanelView { game: root.panels.cups }
+    CardSwipeView { deck: root.panels.cardSwipe }
 
     // Games
 

@@ -46,12 +46,12 @@ struct PanelJourney : WindowHarness {
     PanelWiring& panels() { return *tree().panels; }
     QString mod() { return tree().state->playerData()->Mod(); }
 
-    // Opens one of the quick menu's games, which starts its chat.
-    void openGame(const QString& turkish, const QString& english)
+    // Opens a cell of the quick menu, by default among the games, which starts its chat.
+    void openGame(const QString& turkish, const QString& english, int tab = 1)
     {
         tap("openQuickMenu");
         ASSERT_TRUE(waitFor("quickMenu", 3));
-        tap("quickTabs1");
+        tap("quickTabs" + QString::number(tab));
         run(0.5);
         QQuickItem* cell = findText(this->english ? english : turkish);
         ASSERT_TRUE(cell) << turkish.toStdString();

@@ -11,6 +11,7 @@
 #include "model/TerminalSohbet.h"
 #include "model/TopBarSlideData.h"
 #include "model/TranslatedEditValue.h"
+#include "readings/cardswipe/CardSwipeData.h"
 #include "readings/cups/CupPanelData.h"
 
 namespace lurova::content {
@@ -63,6 +64,7 @@ const AssetKind kAssets[] = {
     {"VideoPanelData", make<VideoPanelData>},
     {"ChatGptSettings", make<ChatGptSettings>},
     {"CupPanelData", make<CupPanelData>},
+    {"CardSwipeData", make<CardSwipeData>},
 };
 
 } // namespace
