@@ -51,6 +51,8 @@ Item {
     // Readings under and over the chat
 
     // Activity panels
+    CupPanelView { game: root.panels.cups }
+    CardSwipeView { deck: root.panels.cardSwipe }
 
     // Games
 

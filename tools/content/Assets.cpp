@@ -11,6 +11,8 @@
 #include "model/TerminalSohbet.h"
 #include "model/TopBarSlideData.h"
 #include "model/TranslatedEditValue.h"
+#include "readings/cardswipe/CardSwipeData.h"
+#include "readings/cups/CupPanelData.h"
 
 namespace lurova::content {
 namespace {
@@ -61,6 +63,8 @@ const AssetKind kAssets[] = {
     {"ZoomPanelData", make<ZoomPanelData>},
     {"VideoPanelData", make<VideoPanelData>},
     {"ChatGptSettings", make<ChatGptSettings>},
+    {"CupPanelData", make<CupPanelData>},
+    {"CardSwipeData", make<CardSwipeData>},
 };
 
 } // namespace
