@@ -6,6 +6,7 @@ import Lurova.Core
 import Lurova.Home
 import Lurova.Inbox
 import Lurova.Kit
+import Lurova.Minigames
 import Lurova.Presentation as Presentation
 import Lurova.Readings
 
@@ -53,6 +54,10 @@ Item {
     // Activity panels
 
     // Games
+    BlockPuzzleView {
+        anchors.bottom: parent.bottom
+        puzzle: root.games.blockPuzzle
+    }
 
     // The home screens and the interview
     HomeScreen {
