@@ -184,9 +184,13 @@ std::unique_ptr<GamePlay> restoredGame(const PreviousSessionData& saved, GameMod
     auto game = std::make_unique<GamePlay>(mode, random, rows, columns);
     for (int row = 0; row < rows; ++row) {
         const QStringList values = saved.blockGridInfo.value(row).split(u',');
-        for (int column = 0; column < values.size(); ++column)
-            if (const int id = wholeNumber(values[column]); id >= 0 && game->board().contains(row, column))
+        for (int column = 0; column < values.size(); ++column) {
+            // A value that does not read is an empty cell, not shape 0.
+            bool ok = false;
+            const int id = values[column].trimmed().toInt(&ok);
+            if (ok && id >= 0 && game->board().contains(row, column))
                 game->restoreCell(row, column, id);
+        }
     }
     for (const PlacedBomb& bomb : saved.placedBombInfo)
         if (game->board().contains(bomb.rowID, bomb.columnID))
