@@ -6,6 +6,7 @@ import Lurova.Core
 import Lurova.Home
 import Lurova.Inbox
 import Lurova.Kit
+import Lurova.Minigames
 import Lurova.Presentation as Presentation
 import Lurova.Readings
 
@@ -55,6 +56,10 @@ Item {
     CardSwipeView { deck: root.panels.cardSwipe }
 
     // Games
+    BlockPuzzleView {
+        anchors.bottom: parent.bottom
+        puzzle: root.games.blockPuzzle
+    }
 
     // The home screens and the interview
     HomeScreen {

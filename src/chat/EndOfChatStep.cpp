@@ -127,7 +127,7 @@ void EndOfChatStep::dispatch(const OnlineSohbetData& chat, const QString& firstM
             continue;
         m_lastDispatched = rule.row;
         const QString current = store.Mod();
-        const bool open = rule.reopen == Reopen::always ||
+        const bool open = rule.reopen == Reopen::always || !activity->holdsLaunchGuard() ||
                           (rule.reopen == Reopen::unlessSameMode && flow.lastScreenShiftedMod != current) ||
                           (rule.reopen == Reopen::unlessSameSet &&
                            !(fixed.isEmpty() ? activity->claims(flow.lastScreenShiftedMod)
