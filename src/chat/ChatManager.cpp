@@ -1,5 +1,7 @@
 #include "chat/ChatManager.h"
 
+#include "chat/BubbleViews.h"
+
 #include "core/CurrentPlayerData.h"
 #include "core/LocalizationManagerLurova.h"
 #include "core/overlay/LoadingMenuManager.h"
@@ -33,7 +35,7 @@ ChatManager::ChatManager(Services services)
                m_services.usageStat, m_services.clock, m_services.random, [this] { return notFoundChat(); }),
       m_answerVariables(m_flow, m_services.playerData, m_services.preferences, m_services.saves,
                         m_services.balance),
-      m_column(m_flow), m_endOfChat(*this), m_answerRoutine(*this), m_bubbleRoutine(*this),
+      m_column(m_flow, m_services.loop), m_endOfChat(*this), m_answerRoutine(*this), m_bubbleRoutine(*this),
       m_specials(*this, m_services.specials), m_sounds(*this, m_services.sounds)
 {
     m_picker.onSohbetChanged = [this](const QString& text) { emit onSohbetChanged(text); };
@@ -126,6 +128,7 @@ void ChatManager::frame(double deltaTime)
 
     if (!m_flow.spawned && !m_flow.isWaitingForGptResponse)
         pickStep();
+    m_column.frame();
 }
 
 void ChatManager::setTimerShown(bool shown)
@@ -367,24 +370,17 @@ void ChatManager::ClickAnswerBubble(SharedChat sonrakiSohbet, int type, int vari
         std::move(sonrakiSohbet), type, variation, createRightBubble));
 }
 
-void ChatManager::tapAnswer(int answer)
+void ChatManager::openWholeMessage(quint64 lastBubble)
 {
-    const SharedChat chat = m_flow.sohbet;
-    if (!chat)
-        return;
-    const int count = static_cast<int>(chat->cevaplar.size());
-    if (answer == count + 1) {
-        // The change-topic button under the answers.
-        ClickVirtualButton(QStringLiteral("ana menu"));
-        return;
-    }
-    if (answer < 1 || answer > count)
-        return;
-    const OnlineCevapSohbetData& picked = chat->cevaplar[static_cast<size_t>(answer - 1)];
-    if (!picked.ozelFonksiyon.isEmpty() && m_specials.answerFunction(picked.ozelFonksiyon))
-        return;
-    ClickAnswerBubble(CurrentSonrakiSohbetHavuzu(picked, m_lists.onlineSohbetCache()), answer,
-                      m_flow.lastAnswerVariation, !chat->tepkiBalonuYok);
+    const BubbleColumn::Bubble* bubble = m_column.find(lastBubble);
+    const SharedChat& chat = m_flow.sohbet;
+    ChatCollection& cards = m_specials.tarotSohbetleri;
+    const bool opens = bubble && bubble->view && m_column.views() && chat && chat->additionalImages.empty();
+    if (opens)
+        m_column.views()->openWholeMessage(bubble->view, cards);
+    cards.clear();
+    if (!opens)
+        setOtomatikOdak(false);
 }
 
 bool ChatManager::IsPhotoMode() const

@@ -166,6 +166,9 @@ Routine EndOfChatStep::StopScrollDelay(float delay, std::vector<int> availableAn
 
     SohbetayarlananDegiskenleriniAyarla();
     engine.SetChatBackround();
+    const bool hasAnswers = !chat->cevaplar.empty();
+    if (hasAnswers)
+        column.settle();
     co_await loop.seconds(kBubbleMoveDuration);
 
     if (chat->reklam.type == Sohbet::Ad::Type::rewarded &&
@@ -178,6 +181,7 @@ Routine EndOfChatStep::StopScrollDelay(float delay, std::vector<int> availableAn
     column.settleNewBubbles();
     const double twoFrames = 2 * loop.deltaTime();
     co_await loop.seconds(twoFrames);
+    column.SetAllBubblesMoveType();
     flow.cekilecekFotografSayisi = 0;
     engine.SetCameraActivity(false);
 
@@ -201,6 +205,9 @@ Routine EndOfChatStep::StopScrollDelay(float delay, std::vector<int> availableAn
         co_await loop.seconds(threeFrames);
     }
 
+    if (flow.moveAmount < 0 && hasAnswers)
+        column.MoveAllBubbles(flow.moveAmount);
+    column.easePivot();
     if ((chat->cevaplar.empty() || availableAnswerBubbles.empty()) && chat->sayac < 1)
         engine.startStep(
             engine.BubbleFunctionDelay([&engine] { engine.ClickAnswerBubble(nullptr, 0, 0, false); }, 0));
