@@ -242,6 +242,7 @@ Routine BubbleRoutine::CreateChatElements()
     co_await loop.seconds(pending);
 
     flow.modAyarlandi = false;
+    engine.GetSpriteWithContentPhotoId();
     engine.specialFunctions().OzelFonksiyonlar();
     engine.SaveVariablesAfterCreateSohbet();
     if (chat->reklam.type == Sohbet::Ad::Type::rewarded &&

@@ -16,6 +16,8 @@ namespace lurova {
 namespace {
 
 const QString kMod = QStringLiteral("mod");
+const QString kRecallBlock = QStringLiteral("{{hafiza, ");
+constexpr qsizetype kTarotCards = 3;
 // Typing runs at this many characters a second, times the preferences' factor.
 constexpr float kCharactersPerSecond = 15;
 constexpr float kShortestTyping = 0.1f;
@@ -368,6 +370,26 @@ void ChatManager::ClickAnswerBubble(SharedChat sonrakiSohbet, int type, int vari
     }
     clickAnswerBubbleIEnumerator.start(m_answerRoutine.ClickAnswerBubbleCourotine(
         std::move(sonrakiSohbet), type, variation, createRightBubble));
+}
+
+void ChatManager::GetSpriteWithContentPhotoId()
+{
+    const SharedChat& chat = m_flow.sohbet;
+    if (!chat || chat->aciklamalar.empty() || !chat->aciklamalar.front().contains(kRecallBlock))
+        return;
+    const QStringList ids =
+        m_services.templates.GetRenderedTextSpriteId(chat->aciklamalar.front()).split(',');
+    if (ids.size() == kTarotCards) {
+        ChatCollection& cards = m_specials.tarotSohbetleri;
+        cards.clear();
+        for (const QString& id : ids) {
+            auto card = std::make_shared<OnlineSohbetData>();
+            card->imageID = id;
+            cards.push_back(card);
+        }
+    } else if (ids.size() == 1 && !ids.front().isEmpty()) {
+        chat->imageID = ids.front();
+    }
 }
 
 void ChatManager::openWholeMessage(quint64 lastBubble)

@@ -125,6 +125,9 @@ public:
     // The whole message of the bubble's chat opens over the chat, with the cards of a tarot reading; a
     // chat with pictures of its own opens none, and then holds the chat no longer.
     void openWholeMessage(quint64 lastBubble);
+    // A message that recalls a saved reading shows that reading's photos: one becomes the chat's picture,
+    // three are the cards of a tarot reading.
+    void GetSpriteWithContentPhotoId();
     // The screen that draws the bubbles.
     void setViews(BubbleViews* views) { m_column.setViews(views); }
 

@@ -10,6 +10,9 @@
 namespace lurova {
 namespace {
 
+// The sound id of a chat that silences what plays.
+const QString kStopSound = QStringLiteral("stop");
+
 using Row = EndOfChatStep::Row;
 using Reopen = EndOfChatStep::Reopen;
 
@@ -182,6 +185,8 @@ Routine EndOfChatStep::StopScrollDelay(float delay, std::vector<int> availableAn
     const double twoFrames = 2 * loop.deltaTime();
     co_await loop.seconds(twoFrames);
     column.SetAllBubblesMoveType();
+    if (chat->soundData.id == kStopSound && services.sounds.stopAll)
+        services.sounds.stopAll();
     flow.cekilecekFotografSayisi = 0;
     engine.SetCameraActivity(false);
 
