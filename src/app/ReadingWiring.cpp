@@ -33,7 +33,7 @@ QStringList chatTexts(const BubbleColumn& column, quint64 last)
     for (; it != bubbles.rend(); ++it) {
         if (it->kind != BubbleColumn::Kind::persona || it->tag == QStringLiteral("ChatBubble"))
             break;
-        texts.prepend(it->image.isEmpty() ? it->text : QString());
+        texts.prepend(column.views() && it->view ? column.views()->textOf(it->view) : QString());
     }
     return texts;
 }

@@ -41,13 +41,11 @@ Item {
         anchors.bottom: parent.bottom
         picker: root.readings.tarot
     }
-    ChatView {
-        anchors.fill: parent
+    Presentation.ConversationView {
+        screen: root.presentation.screen
         chat: root.chat.manager
         scroller: root.services.scroller
     }
-    // The conversation as the presentation draws it, while it is the one on screen.
-    Presentation.ConversationView { screen: root.presentation.screen }
 
     // Readings under and over the chat
 
