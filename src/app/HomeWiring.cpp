@@ -78,6 +78,14 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
           loadSettingsAsset<std::vector<TerminalSohbet>>(platform.shipped,
                                                          QStringLiteral("TerminalVeritabani")))),
       m_camera(platform.loop, m_cameraDevice, *state.playerData()),
+      m_photo({.storage = services.storage,
+               .accounts = services.accounts,
+               .player = *state.playerData(),
+               .dataFolder = platform.dataFolder,
+               .settings = m_settings,
+               .language = *state.language(),
+               .home = m_welcome,
+               .camera = m_camera}),
       m_engineChat(std::make_unique<EngineChat>(*chat.manager(), *this))
 {
     m_explanations.start();
@@ -92,6 +100,10 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
     connect(&m_citySuggestions, &InputFieldSuggestion::cityForInterview, m_interview.get(),
             &FirstWelcomeScreenManager::setAnswer);
     setChat(m_engineChat.get());
+    m_profile.setPhoto(&m_photo);
+    // Each record that arrives brings its picture: the own photo it names, else its preset.
+    connect(&m_player, &CurrentPlayerData::onUserDataReached, &m_photo,
+            [this] { m_photo.SetProfilePhotoSpriteIEnumurator(m_player.datas().profilePhotoNum); });
     // Once the online texts are in, the page messages are prepared and the profile shown again.
     m_texts.onTextsReady = [this] {
         m_info.KarsilamaMetniAyarla(false);

@@ -17,6 +17,7 @@
 #include "home/menus/HizliFalOyunManager.h"
 #include "home/onboarding/FirstWelcomeScreenManager.h"
 #include "home/profile/ProfileEditor.h"
+#include "home/profile/ProfilePhoto.h"
 #include "home/texts/OnlineTextsManager.h"
 #include "home/texts/TopBarSlideText.h"
 #include "home/welcome/WelcomeScreen.h"
@@ -55,6 +56,7 @@ class HomeWiring : public QObject {
     Q_PROPERTY(lurova::NatalWheel* natalWheel READ natalWheel CONSTANT)
     Q_PROPERTY(lurova::FirstWelcomeScreenManager* interview READ interview CONSTANT)
     Q_PROPERTY(lurova::ProfilePhotoCamera* camera READ camera CONSTANT)
+    Q_PROPERTY(lurova::ProfilePhoto* photo READ photo CONSTANT)
     // The user's natal wheel, once the astrology service has drawn it.
     Q_PROPERTY(QUrl wheelChart READ wheelChart NOTIFY wheelChartChanged)
 
@@ -83,6 +85,8 @@ public:
     FirstWelcomeScreenManager* interview() { return m_interview.get(); }
     // The profile photo opens it; it hands on the photo taken or the file picked.
     ProfilePhotoCamera* camera() { return &m_camera; }
+    // The avatar or own photo of the edit view and the summary.
+    ProfilePhoto* photo() { return &m_photo; }
     PreferencesObject& preferences() { return m_preferences; }
     const BilgiEkraniSettings& settings() const { return m_settings; }
     OnlineTextsManager& onlineTexts() { return m_texts; }
@@ -121,6 +125,7 @@ private:
     std::unique_ptr<FirstWelcomeScreenManager> m_interview;
     QtCameraDevice m_cameraDevice;
     ProfilePhotoCamera m_camera;
+    ProfilePhoto m_photo;
     std::unique_ptr<EngineChat> m_engineChat;
     QUrl m_wheelChart;
 };

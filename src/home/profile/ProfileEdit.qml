@@ -10,23 +10,56 @@ ScreenPage {
     // Set by the screen that opens it.
     property ProfileEditor editor
     property InputFieldSuggestion cities
+    property ProfilePhoto photo
 
     objectName: "profileEdit"
     title: Tr.t("Bilgilerim", "My details")
     subtitle: Tr.t("Yorumların bu bilgilerle sana özel olur.", "Your readings are made for you from these.")
     onClosed: root.editor?.EditModeCancelButton()
 
+    // The avatar chooser stands in for the form while it is open.
+    ProfilePhotoChooser {
+        width: parent.width
+        height: parent.height
+        visible: root.photo?.chooserShown ?? false
+        photo: root.photo
+    }
+
     Flickable {
         width: parent.width
         height: parent.height
         contentHeight: form.height + 40
         clip: true
+        visible: !(root.photo?.chooserShown ?? false)
 
         Column {
             id: form
 
             width: parent.width
             spacing: 12
+
+            Tappable {
+                objectName: "editPhoto"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 112
+                height: 136
+                text: Tr.t("Fotoğrafını değiştir", "Change your picture")
+                onClicked: root.photo.ChangeProfilePhotoScreenActivity()
+
+                contentItem: Item {
+                    ProfileAvatar {
+                        photo: root.photo
+                        size: 104
+                        anchors.horizontalCenter: parent.horizontalCenter
+                    }
+                    Caption {
+                        anchors.bottom: parent.bottom
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        color: Theme.gold
+                        text: Tr.t("Değiştir", "Change")
+                    }
+                }
+            }
 
             Row {
                 width: parent.width

@@ -5,6 +5,7 @@
 #include "home/astrology/AstrologyLookups.h"
 #include "home/cities/InputFieldSuggestion.h"
 #include "home/info/BilgiEkraniManager.h"
+#include "home/profile/ProfilePhoto.h"
 #include "home/welcome/BirthValues.h"
 #include "home/welcome/WelcomeScreen.h"
 #include "model/BilgiEkraniSettings.h"
@@ -80,6 +81,8 @@ void ProfileEditor::EditModeOn()
 {
     qInfo().noquote() << "Edit mode aktif";
     m_cities.EditButton();
+    if (m_photo)
+        m_photo->SetProfilePhotoSize();
     m_editMode = true;
     emit editModeChanged();
 }
@@ -192,6 +195,8 @@ bool ProfileEditor::CheckInputItems()
     };
     for (const auto& [variable, value] : values)
         m_player.AddElementToChatVariableList(QString::fromLatin1(variable), value);
+    if (m_photo)
+        m_player.datas().profilePhotoNum = m_photo->currentProfilePhotoNum();
     m_cities.SaveButton();
     SetTextsOfInputObjects();
     m_home.refreshSummary();
@@ -211,6 +216,8 @@ void ProfileEditor::EditModeCancelButton()
     if (m_player.GetChatVariableValue("dogum sehri").isEmpty())
         return;
     SetTextsOfInputObjects();
+    if (m_photo && m_player.datas().profilePhotoLink.value_or(QString()).isEmpty())
+        m_photo->SetProfilePhotoSpriteIEnumurator(m_player.datas().profilePhotoNum);
     EditModeOff();
 }
 

@@ -17,6 +17,7 @@ class Clock;
 class CurrentPlayerData;
 class InputFieldSuggestion;
 class LocalizationManagerLurova;
+class ProfilePhoto;
 class WelcomeScreen;
 struct BilgiEkraniSettings;
 struct PreferencesObject;
@@ -45,6 +46,9 @@ public:
                   const BilgiEkraniSettings& settings, const PreferencesObject& preferences,
                   WelcomeScreen& home, BilgiEkraniManager& info, AstrologyLookups& astrology,
                   InputFieldSuggestion& citySuggestions, const Clock& clock);
+
+    // The picture that the edit view shows and whose preset number a save stores.
+    void setPhoto(ProfilePhoto* photo) { m_photo = photo; }
 
     Q_INVOKABLE void EditModeOn();
     Q_INVOKABLE void EditModeOff();
@@ -79,6 +83,7 @@ signals:
 
 private:
     bool refuse(const char* warning);
+    ProfilePhoto* m_photo = nullptr;
     QString shown(const QString& storedValue) const;
 
     CurrentPlayerData& m_player;

@@ -11,6 +11,7 @@ ScreenPage {
     property WelcomeScreen welcome
     property BilgiEkraniAciklamaPopUp explanations
     property ProfileEditor editor
+    property ProfilePhoto photo
 
     objectName: "profileSummary"
     title: Tr.t("Profilim", "My profile")
@@ -24,6 +25,11 @@ ScreenPage {
         width: parent.width
         spacing: 10
 
+        ProfileAvatar {
+            anchors.horizontalCenter: parent.horizontalCenter
+            photo: root.photo
+            size: 96
+        }
         Repeater {
             model: root.welcome?.profileFields ?? []
 
