@@ -65,7 +65,7 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
                      platform.loop, platform.random),
       m_citySuggestions(CountryCityDatabase::shared(), *state.playerData()),
       m_profile(*state.playerData(), *state.language(), m_settings, m_preferences, m_welcome, m_info,
-                m_astrology, m_citySuggestions, platform.clock),
+                m_signLookups, m_citySuggestions, platform.clock),
       m_quickMenu(m_settings, m_preferences, *state.playerData(), *state.language(), *services.goldBar(),
                   *services.diamondBar(), m_welcome),
       m_position(platform.settings),
@@ -94,7 +94,7 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
     m_info.setAstrology(&m_astrology);
     // The interview asks the astrology service and the position, and takes the chosen birth city as its
     // answer.
-    m_interview->setLookups(&m_interviewLookups);
+    m_interview->setLookups(&m_signLookups);
     m_interview->setLocation(&m_weather);
     m_welcome.onLocationNeeded = [this] { m_weather.locate(false); };
     connect(&m_citySuggestions, &InputFieldSuggestion::cityForInterview, m_interview.get(),
@@ -123,7 +123,9 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
                                       static_cast<float>(birth.latitude),
                                       static_cast<float>(birth.longitude));
     };
-    m_welcome.onAstrologyLookupNeeded = [this](const BirthValues& birth) { lookUpSigns(birth); };
+    m_welcome.onAstrologyLookupNeeded = [this](const BirthValues& birth) {
+        m_profile.SendAstrologyApiRequestIfDatasChanged(birth);
+    };
     chat.showPage = [this](SpecialFunctions::Page page) {
         showPage(page == SpecialFunctions::Page::inbox           ? 1
                  : page == SpecialFunctions::Page::fortuneRights ? 2
@@ -147,27 +149,6 @@ void HomeWiring::showPage(int page)
     m_welcome.showFromChat(page);
     static const char* const kKeys[] = {"karsilama", "gelenKutusu", "falHaklari"};
     m_info.KarsilamaMetniAyarla(QString::fromLatin1(kKeys[page]));
-}
-
-void HomeWiring::lookUpSigns(const BirthValues& birth)
-{
-    const float lat = static_cast<float>(birth.latitude);
-    const float lon = static_cast<float>(birth.longitude);
-    m_astrology.AstrologyApiRequestAscendant(
-        birth.day, birth.month, birth.year, birth.hour, birth.minute, lat, lon, this,
-        [this, birth, lat, lon](std::optional<QString> failure) {
-            if (failure)
-                return;
-            m_astrology.AstrologyApiRequestMoonSign(
-                birth.day, birth.month, birth.year, birth.hour, birth.minute, lat, lon, this,
-                [this, birth, lat, lon](std::optional<QString> failure) {
-                    if (failure)
-                        return;
-                    m_info.AstrologyGraphsRequest(birth.day, birth.month, birth.year, birth.hour,
-                                                  birth.minute, lat, lon);
-                    m_welcome.refreshSummary();
-                });
-        });
 }
 
 } // namespace lurova

@@ -3,7 +3,7 @@
 
 #include "home/HomeChat.h"
 #include "home/astrology/AstrologyLookups.h"
-#include "home/astrology/InterviewLookups.h"
+#include "home/astrology/BirthSignLookups.h"
 #include "home/astrology/NatalWheel.h"
 #include "home/camera/ProfilePhotoCamera.h"
 #include "home/camera/QtCameraDevice.h"
@@ -101,8 +101,6 @@ private:
 
     // A chat's function left the chat for one of the home screen's pages.
     void showPage(int page);
-    // Ascendant and moon sign, then the chart's shares, then the summary again.
-    void lookUpSigns(const BirthValues& birth);
 
     CurrentPlayerData& m_player;
     const BilgiEkraniSettings m_settings;
@@ -116,12 +114,13 @@ private:
     TopBarSlideText m_ticker;
     BilgiEkraniAciklamaPopUp m_explanations;
     InputFieldSuggestion m_citySuggestions;
+    // The one way to the rising and moon signs: the interview, the profile edit and the start ask through it.
+    BirthSignLookups m_signLookups{m_astrology};
     ProfileEditor m_profile;
     HizliFalOyunManager m_quickMenu;
     DevicePosition m_position;
     OpenWeatherApi m_weather;
     NatalWheel m_natalWheel;
-    InterviewLookups m_interviewLookups{m_astrology};
     std::unique_ptr<FirstWelcomeScreenManager> m_interview;
     QtCameraDevice m_cameraDevice;
     ProfilePhotoCamera m_camera;

@@ -17,6 +17,40 @@ ScreenPage {
     subtitle: Tr.t("Yorumların bu bilgilerle sana özel olur.", "Your readings are made for you from these.")
     onClosed: root.editor?.EditModeCancelButton()
 
+    // The picture, beside the title; a tap opens the chooser.
+    Tappable {
+        objectName: "editPhoto"
+        x: parent.width - width
+        y: -height - 22
+        width: 76
+        height: 76
+        radius: 38
+        visible: !(root.photo?.chooserShown ?? false)
+        text: Tr.t("Fotoğrafını değiştir", "Change your picture")
+        onClicked: root.photo.ChangeProfilePhotoScreenActivity()
+
+        contentItem: Item {
+            ProfileAvatar {
+                photo: root.photo
+                size: 76
+            }
+            Rectangle {
+                x: parent.width - width + 2
+                y: parent.height - height + 2
+                width: 28
+                height: 28
+                radius: 14
+                color: Theme.gold
+                Icon {
+                    anchors.centerIn: parent
+                    name: "edit"
+                    size: 16
+                    color: Theme.night
+                }
+            }
+        }
+    }
+
     // The avatar chooser stands in for the form while it is open.
     ProfilePhotoChooser {
         width: parent.width
@@ -37,29 +71,6 @@ ScreenPage {
 
             width: parent.width
             spacing: 12
-
-            Tappable {
-                objectName: "editPhoto"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 112
-                height: 136
-                text: Tr.t("Fotoğrafını değiştir", "Change your picture")
-                onClicked: root.photo.ChangeProfilePhotoScreenActivity()
-
-                contentItem: Item {
-                    ProfileAvatar {
-                        photo: root.photo
-                        size: 104
-                        anchors.horizontalCenter: parent.horizontalCenter
-                    }
-                    Caption {
-                        anchors.bottom: parent.bottom
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        color: Theme.gold
-                        text: Tr.t("Değiştir", "Change")
-                    }
-                }
-            }
 
             Row {
                 width: parent.width

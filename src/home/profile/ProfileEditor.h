@@ -11,7 +11,8 @@
 
 namespace lurova {
 
-class AstrologyLookups;
+class BirthLookups;
+struct BirthValues;
 class BilgiEkraniManager;
 class Clock;
 class CurrentPlayerData;
@@ -44,7 +45,7 @@ public:
 
     ProfileEditor(CurrentPlayerData& player, const LocalizationManagerLurova& language,
                   const BilgiEkraniSettings& settings, const PreferencesObject& preferences,
-                  WelcomeScreen& home, BilgiEkraniManager& info, AstrologyLookups& astrology,
+                  WelcomeScreen& home, BilgiEkraniManager& info, BirthLookups& signs,
                   InputFieldSuggestion& citySuggestions, const Clock& clock);
 
     // The picture that the edit view shows and whose preset number a save stores.
@@ -69,6 +70,8 @@ public:
                                                const QString& dogumGunu, const QString& dogumSaati,
                                                const QString& dogumDakikasi, const QString& lat,
                                                const QString& lon);
+    // The same for a birth already read, as the home screen's start asks when a sign is missing.
+    void SendAstrologyApiRequestIfDatasChanged(const BirthValues& birth);
 
     bool editMode() const { return m_editMode; }
     QVariantList choices() const;
@@ -92,7 +95,7 @@ private:
     const PreferencesObject& m_preferences;
     WelcomeScreen& m_home;
     BilgiEkraniManager& m_info;
-    AstrologyLookups& m_astrology;
+    BirthLookups& m_signs;
     InputFieldSuggestion& m_cities;
     const Clock& m_clock;
     bool m_editMode = false;

@@ -21,15 +21,18 @@ ScreenPage {
         root.welcome.profileShown = false
     }
 
+    // Beside the title, above the fields.
+    ProfileAvatar {
+        objectName: "summaryPhoto"
+        x: parent.width - width
+        y: -height - 22
+        photo: root.photo
+        size: 76
+    }
     Column {
         width: parent.width
         spacing: 10
 
-        ProfileAvatar {
-            anchors.horizontalCenter: parent.horizontalCenter
-            photo: root.photo
-            size: 96
-        }
         Repeater {
             model: root.welcome?.profileFields ?? []
 
