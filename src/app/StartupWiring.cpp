@@ -2,6 +2,7 @@
 
 #include "app/ChatWiring.h"
 #include "app/HomeWiring.h"
+#include "app/InboxWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
 #include "core/SettingsAssets.h"
@@ -16,7 +17,7 @@
 namespace lurova {
 
 StartupWiring::StartupWiring(const Platform& platform, StateWiring& state, ServiceWiring& services,
-                             ChatWiring& chat, PresentationWiring&, InboxWiring&, HomeWiring& home)
+                             ChatWiring& chat, PresentationWiring&, InboxWiring& inbox, HomeWiring& home)
     : m_platform(platform), m_state(state), m_services(services), m_chat(chat), m_home(home)
 {
     CurrentPlayerData& player = *state.playerData();
@@ -83,6 +84,14 @@ StartupWiring::StartupWiring(const Platform& platform, StateWiring& state, Servi
         m_intro->OnboardingEnded();
         m_home.welcome()->StartEvent(false);
     });
+
+    // The staff answers to online readings are asked for with the record, and taken once it is in place;
+    // they are deleted online only after the record holding them is uploaded.
+    InboxFeeds* feeds = inbox.feeds();
+    feeds->setUpload([record = m_record.get()](std::function<void(bool)> reached) {
+        record->SendDataOnline([reached](const OnlineRecord::Outcome& outcome) { reached(outcome.ok); });
+    });
+    connect(m_record.get(), &OnlineRecord::readStarted, feeds, [feeds] { feeds->GetOnlineFal([] {}); });
 }
 
 StartupWiring::~StartupWiring() = default;
