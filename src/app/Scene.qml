@@ -71,6 +71,7 @@ Item {
         profileEditor: root.home.profile
         cities: root.home.citySuggestions
         quickMenu: root.home.quickMenu
+        photo: root.home.photo
     }
     ProfilePhotoCameraView { camera: root.home.camera }
     FirstWelcomeScreen {
