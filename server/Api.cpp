@@ -8,6 +8,7 @@
 #include "server/Secrets.h"
 #include "server/TreeStore.h"
 #include "server/astrology/AstrologyService.h"
+#include "server/classification/ClassifierStandIn.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -85,7 +86,8 @@ Api::Api(Database& database, ServiceOptions options)
       m_tree(std::make_unique<TreeStore>(database)), m_files(std::make_unique<FileStore>(database)),
       m_accounts(std::make_unique<Accounts>(database, *m_outbox, m_options.publicAddress, m_options.localKey,
                                             m_options.now)),
-      m_astrology(std::make_unique<astrology::AstrologyService>(m_options.publicAddress))
+      m_astrology(std::make_unique<astrology::AstrologyService>(m_options.publicAddress)),
+      m_classifier(std::make_unique<classification::ClassifierStandIn>())
 {}
 
 Api::~Api() = default;
@@ -130,6 +132,8 @@ ApiResponse Api::handle(const ApiRequest& request)
             return action(request);
         if (rawPath.startsWith("/astrology/"))
             return m_astrology->handle(request, rawPath.mid(10));
+        if (rawPath.startsWith("/classification/"))
+            return m_classifier->handle(request, rawPath.mid(15));
 
         // A stale token does not stand in the way of signing in again.
         const Caller caller = callerOf(request);

@@ -14,6 +14,9 @@ namespace lurova::server {
 namespace astrology {
 class AstrologyService;
 }
+namespace classification {
+class ClassifierStandIn;
+}
 
 class Accounts;
 class Database;
@@ -78,6 +81,7 @@ private:
     std::unique_ptr<FileStore> m_files;
     std::unique_ptr<Accounts> m_accounts;
     std::unique_ptr<astrology::AstrologyService> m_astrology;
+    std::unique_ptr<classification::ClassifierStandIn> m_classifier;
 };
 
 } // namespace lurova::server

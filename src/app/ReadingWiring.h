@@ -1,6 +1,12 @@
 // The readings: photos, tarot, scratch cards, bars and the calendar.
 #pragma once
 
+#include "readings/camera/ChatCameraDevice.h"
+#include "readings/camera/LurovaCameraManager.h"
+#include "readings/online/OnlineFalPanel.h"
+#include "readings/photo/ClassifierClient.h"
+#include "readings/photo/GalleryPicker.h"
+#include "readings/photo/KahveFalManager.h"
 #include "readings/tarot/TarotPanelManager.h"
 
 #include <QObject>
@@ -13,6 +19,7 @@ namespace lurova {
 struct Platform;
 class ChatWiring;
 class InboxWiring;
+class IntroManager;
 class PresentationWiring;
 class ServiceWiring;
 class StateWiring;
@@ -22,16 +29,35 @@ class ReadingWiring : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(lurova::TarotPanelManager* tarot READ tarot CONSTANT)
+    Q_PROPERTY(lurova::KahveFalManager* photos READ photos CONSTANT)
+    Q_PROPERTY(lurova::GalleryPicker* gallery READ gallery CONSTANT)
+    Q_PROPERTY(lurova::OnlineFalPanel* online READ online CONSTANT)
+    Q_PROPERTY(lurova::LurovaCameraManager* camera READ camera CONSTANT)
 
 public:
+    // The device camera that the in-chat camera uses; the app's own unless a test gives one.
     ReadingWiring(const Platform& platform, StateWiring& state, ServiceWiring& services, ChatWiring& chat,
-                  PresentationWiring& presentation, InboxWiring& inbox);
+                  PresentationWiring& presentation, InboxWiring& inbox, ChatCameraDevice* camera = nullptr);
     ~ReadingWiring() override;
 
+    // The coffee reading's background lives with the start-up screens, which are built last.
+    void connectIntro(IntroManager& intro);
+
     TarotPanelManager* tarot() const { return m_tarot.get(); }
+    KahveFalManager* photos() const { return m_photos.get(); }
+    GalleryPicker* gallery() const { return m_gallery.get(); }
+    OnlineFalPanel* online() const { return m_online.get(); }
+    LurovaCameraManager* camera() const { return m_camera.get(); }
+    ClassifierClient& classifier() { return *m_classifier; }
 
 private:
     std::unique_ptr<TarotPanelManager> m_tarot;
+    std::unique_ptr<ClassifierClient> m_classifier;
+    std::unique_ptr<GalleryPicker> m_gallery;
+    std::unique_ptr<ChatCameraDevice> m_ownCamera;
+    std::unique_ptr<KahveFalManager> m_photos;
+    std::unique_ptr<OnlineFalPanel> m_online;
+    std::unique_ptr<LurovaCameraManager> m_camera;
 };
 
 } // namespace lurova

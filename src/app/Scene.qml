@@ -40,6 +40,10 @@ Item {
         anchors.bottom: parent.bottom
         picker: root.readings.tarot
     }
+    ChatCameraView {
+        anchors.bottom: parent.bottom
+        camera: root.readings.camera
+    }
     ChatView {
         anchors.fill: parent
         chat: root.chat.manager
@@ -49,6 +53,13 @@ Item {
     Presentation.ConversationView { screen: root.presentation.screen }
 
     // Readings under and over the chat
+    ExaminedPhoto {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Theme.topBarHeight + Theme.margin
+        readings: root.readings.photos
+        backgroundUp: root.startup.intro.kahveFaliContent
+    }
+    OnlineFalPanelView { panel: root.readings.online }
 
     // Activity panels
 
@@ -150,6 +161,7 @@ Item {
 
     // Menus
     MenuLayer { manager: root.services.menus }
+    GallerySheet { gallery: root.readings.gallery }
 
     // Adverts, banners and toasts
     WatchAdPanelView { panel: root.services.adverts.watchAdPanel }

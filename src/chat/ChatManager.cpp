@@ -424,9 +424,10 @@ void ChatManager::BackToInfotmationScreen()
 
 void ChatManager::SetCameraActivity(bool activity)
 {
-    // This device has no camera view inside the chat; the photo readings bring their own.
-    if (activity)
-        qInfo().noquote() << "Platform android olmadıgı için kamera açılamadı.";
+    if (cameraActivity)
+        cameraActivity(activity);
+    else if (activity)
+        qInfo().noquote() << "Kamera bu ekranda yok.";
 }
 
 void ChatManager::SetChatBackround()

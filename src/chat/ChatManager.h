@@ -130,6 +130,8 @@ public:
     void SetBackButtonActivity(bool buttonActivity);
     Q_INVOKABLE void BackToInfotmationScreen();
     void SetCameraActivity(bool activity);
+    // The in-chat camera, where the readings provide one.
+    std::function<void(bool active)> cameraActivity;
     // The background picture follows the chat variable "background id"; none when it names no picture.
     void SetChatBackround();
     QString chatBackground() const { return m_chatBackground; }

@@ -43,6 +43,9 @@ constexpr Option kOptions[] = {
     {"classification.address", "An image-classification service. Empty: lurova-server's stand-in."},
     {"classification.client", "Its client id."},
     {"classification.secret", "Its client secret."},
+    {"classification.functions",
+     "Its classifier ids, as kahve=ID,yuz=ID,el=ID,sacRengi=ID,... Empty: each is called by its name."},
+    {"gallery.folder", "The folder whose pictures the photo readings offer. Empty: the Pictures folder."},
 
     {"position", "Latitude and longitude, as 41.01,28.98, for a device with no position source."},
 
