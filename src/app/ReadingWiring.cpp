@@ -6,18 +6,43 @@
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
 #include "core/CurrentPlayerData.h"
+#include "core/DateTimeOperations.h"
 #include "core/SettingsAssets.h"
 #include "core/startup/IntroManager.h"
 #include "home/camera/QtCameraDevice.h"
+#include "model/BilgiEkraniSettings.h"
 #include "model/Inbox.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "presentation/AnswerBubble.h"
+#include "presentation/PhotoManager.h"
 #include "readings/tarot/TarotSettings.h"
+#include "templates/ChatVariables.h"
 
 namespace lurova {
 namespace {
+
+// The intro clips of the bar readings, by mode.
+std::vector<PercentileManager::PanelVideo> barIntros()
+{
+    return {{{QStringLiteral("enerji yüzdeleri")}, QStringLiteral("chat-nebula"), 3}};
+}
+
+// The texts of the persona bubbles of the chat on screen, up to and including `last`, in order.
+QStringList chatTexts(const BubbleColumn& column, quint64 last)
+{
+    QStringList texts;
+    const auto& bubbles = column.bubbles();
+    auto it = std::find_if(bubbles.rbegin(), bubbles.rend(),
+                           [last](const BubbleColumn::Bubble& bubble) { return bubble.id == last; });
+    for (; it != bubbles.rend(); ++it) {
+        if (it->kind != BubbleColumn::Kind::persona || it->tag == QStringLiteral("ChatBubble"))
+            break;
+        texts.prepend(it->image.isEmpty() ? it->text : QString());
+    }
+    return texts;
+}
 
 // The device cameras, as the in-chat camera asks for them.
 class DeviceCamera final : public ChatCameraDevice {
@@ -50,8 +75,9 @@ ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, Servi
                              ChatCameraDevice* camera)
 {
     ChatManager& engine = *chat.manager();
-    CurrentPlayerData& player = *state.playerData();
+    m_engine = &engine;
     SpecialFunctions& specials = engine.specialFunctions();
+    CurrentPlayerData& player = *state.playerData();
     specials.tarot = TarotSettings::defaultModes();
     m_tarot = std::make_unique<TarotPanelManager>(
         engine.services().loop, engine.services().random,
@@ -64,6 +90,94 @@ ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, Servi
             [](const OnlineSohbetData& card) { return card.imageID; },
             [&engine](const QString& mod) { engine.ClickVirtualButton(mod); }});
     engine.endOfChat().registerActivity(EndOfChatStep::Row::tarot, m_tarot.get());
+
+    const auto clearPause = [&engine] { engine.setOtomatikOdak(false); };
+    const ChatVariables& templates = state.chatVariables();
+
+    // The percentage bars, from a paused chat's bubble or from an inbox entry.
+    m_bars = std::make_unique<PercentileManager>(
+        platform.loop,
+        PercentileManager::Links{
+            .mod = [&player] { return player.Mod(); },
+            .clearPause = clearPause,
+            .entryShown = [&inbox](const RenderedText::Entry&) { inbox.list()->UpdateUI(); }},
+        barIntros());
+    PhotoManager& photos = *presentation.photos();
+    engine.readingHooks.barDocuments = [this, &photos](const QString& text, const OnlineSohbetData& chat) {
+        m_bars->openText(text, chat.imageID.isEmpty() ? QUrl() : photos.GetSprite(chat.imageID));
+        return text.section(PercentileManager::kMarker, 0, 0).trimmed();
+    };
+    const BilgiEkraniSettings::Inbox inboxSettings =
+        loadSettingsAsset<BilgiEkraniSettings>(platform.shipped, "BilgiEkraniSettings").inbox;
+    connect(inbox.list(), &InboxManager::opened, this,
+            [this, &templates, &photos, inboxSettings](const RenderedText::Entry& entry) {
+                if (!entry || !entry->text.contains(PercentileManager::kMarker))
+                    return;
+                m_bars->openText(templates.OrtakButonlar(entry->text), {}, entry);
+                const auto* element = inboxSettings.elementOf(entry->mod);
+                const QString background = element ? element->backgroundImage : QString();
+                m_bars->SetBackgroundImage(!background.isEmpty(),
+                                           background.isEmpty() ? QUrl() : photos.GetSprite(background));
+            });
+
+    // The text scratch card over the message, and the picture quiz beside the answers.
+    m_scratch = std::make_unique<LurovaScratch>(platform.loop, platform.random, clearPause);
+    connect(&engine, &ChatManager::focusPanelWanted, this,
+            [this, &engine](const QString& kind, quint64 last) {
+                if (kind == QStringLiteral("scratch"))
+                    m_scratch->OpenPanel(chatTexts(*engine.column(), last));
+            });
+    const PreferencesObject& preferences = chat.preferences();
+    m_quiz = std::make_unique<ScratchQuiz>(
+        platform.loop,
+        ScratchQuiz::Links{
+            .setVariable =
+                [&player](const QString& name, const QString& value) {
+                    player.AddElementToChatVariableList(name, value);
+                },
+            .ClickAnswerBubble =
+                [&engine](SharedChat next) { engine.ClickAnswerBubble(std::move(next), 0, 0, false); },
+            .disableAnswers = [&engine] { engine.column()->setAnswersEnabled(false); },
+            .scratchChat =
+                [&engine](const OnlineSohbetData& chat) {
+                    return GetKazimaSohbet(chat, engine.modSohbetManager().onlineSohbetCache());
+                },
+            .picture = [&photos](const QString& name) { return photos.GetSprite(name); },
+            .wheelChartId = preferences.wheelChartConentPhotoId,
+            .profilePhotoId = preferences.kullaniciPhotoId,
+            .loadingPicture = preferences.defaultLoadingContent2,
+            .gifAddress = platform.settings.value("gif.address"),
+        });
+    engine.readingHooks.openScratchQuiz = [this](const OnlineSohbetData& chat) { m_quiz->OpenPanel(chat); };
+    engine.readingHooks.takeScratchDelay = [this] { return float(m_quiz->takeKazimaSonuBekleme()); };
+    engine.readingHooks.answerStepEnded = [this] { m_quiz->CancelCard(); };
+
+    // The fortune calendar, open beside the chat while the chat is in its mode.
+    DateTimeOperations& dates = state.dates();
+    m_calendar = std::make_unique<FortuneClender>(
+        platform.loop, FortuneClenderData{},
+        FortuneClender::Links{
+            .variable = [&player](const QString& name) { return player.GetChatVariableValue(name); },
+            .setVariable =
+                [&player](const QString& name, const QString& value) {
+                    player.AddElementToChatVariableList(name, value);
+                },
+            .ClickVirtualButton = [&engine](const QString& mod) { engine.ClickVirtualButton(mod); },
+            .setLastScreenShiftedMod =
+                [&engine](const QString& mod) { engine.flow().lastScreenShiftedMod = mod; },
+            .templates = [&templates](const QString& text) { return templates.OrtakButonlar(text); },
+            .today = [&dates] { return dates.serverDate().date(); },
+            .record = [&player]() -> PlayerData& { return player.datas(); },
+            .isNotFound =
+                [&engine](const QString& text) {
+                    const SharedChat notFound = engine.notFoundChat();
+                    return notFound && !notFound->aciklamalar.empty() &&
+                           notFound->aciklamalar.front() == text;
+                },
+            .turkish = [&state] { return state.language()->IsTurkish(); },
+        });
+    engine.endOfChat().registerActivity(EndOfChatStep::Row::fortuneCalendar, m_calendar.get());
+    connect(&engine, &ChatManager::onSohbetChanged, m_calendar.get(), &FortuneClender::SetText);
 
     // The photo readings.
     ChatScreen& screen = *presentation.screen();
@@ -110,16 +224,17 @@ ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, Servi
                                  });
                 },
         });
-    presentation.answerFunctions().setPhotoReading(m_photos.get());
-    KahveFalManager& photos = *m_photos;
-    specials.setCoffeeBackground([&photos] { photos.KahveFaliArkaplanAyarla(true); });
+    m_answerFunctions = &presentation.answerFunctions();
+    m_answerFunctions->setPhotoReading(m_photos.get());
+    KahveFalManager& reading = *m_photos;
+    specials.setCoffeeBackground([&reading] { reading.KahveFaliArkaplanAyarla(true); });
     engine.endOfChat().setPhotoReadings(
-        {.camera = [&photos](const QString& mode) { photos.startCameraReading(mode); },
+        {.camera = [&reading](const QString& mode) { reading.startCameraReading(mode); },
          .gallery =
-             [this, &photos](const QString& mode) {
+             [this, &reading](const QString& mode) {
                  if (mode == u"online kahve falı fotoğraf seç")
                      m_online->clearPhotos();
-                 photos.startGalleryReading(mode);
+                 reading.startGalleryReading(mode);
              }});
 
     // The online readings.
@@ -166,10 +281,10 @@ ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, Servi
         },
         platform.random, texts);
     OnlineFalPanel& online = *m_online;
-    photos.onlinePhoto = [&photos, &online](const QImage& photo) {
-        online.OnlineFalPhotoProcess(photo, photos.photoUploadType == 1, photos.gerekenFotografSayisi);
+    reading.onlinePhoto = [&reading, &online](const QImage& photo) {
+        online.OnlineFalPhotoProcess(photo, reading.photoUploadType == 1, reading.gerekenFotografSayisi);
     };
-    online.readingReset = [&photos] { photos.reset(); };
+    online.readingReset = [&reading] { reading.reset(); };
     engine.endOfChat().registerActivity(EndOfChatStep::Row::onlineDertles, m_online.get());
     engine.endOfChat().registerActivity(EndOfChatStep::Row::onlineRuya, m_online.get());
 
@@ -179,7 +294,7 @@ ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, Servi
         camera = m_ownCamera.get();
     }
     m_camera = std::make_unique<LurovaCameraManager>(
-        platform.loop, *camera, photos,
+        platform.loop, *camera, reading,
         LurovaCameraManager::Chat{
             .mod = [&player] { return player.Mod(); },
             .writeMod = [&player](const QString& mod) { player.AddElementToChatVariableList("mod", mod); },
@@ -190,12 +305,21 @@ ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, Servi
                 [&engine] { return engine.flow().sohbet && engine.flow().sohbet->IsPhotographMode(); },
         });
     LurovaCameraManager& cameraManager = *m_camera;
-    photos.cameraEndOfRequest = [&cameraManager] { cameraManager.EndOfRequest(); };
+    reading.cameraEndOfRequest = [&cameraManager] { cameraManager.EndOfRequest(); };
     online.cameraEndOfRequest = [&cameraManager] { cameraManager.EndOfRequest(); };
-    engine.cameraActivity = [&cameraManager](bool active) { cameraManager.SetCameraActivity(active); };
+    engine.readingHooks.cameraActivity = [&cameraManager](bool active) {
+        cameraManager.SetCameraActivity(active);
+    };
 }
 
-ReadingWiring::~ReadingWiring() = default;
+// The engine and the chat's screens outlive the readings: they must not call into them once they are gone.
+ReadingWiring::~ReadingWiring()
+{
+    m_engine->readingHooks = {};
+    m_engine->endOfChat().setPhotoReadings({});
+    m_engine->specialFunctions().setCoffeeBackground({});
+    m_answerFunctions->setPhotoReading(nullptr);
+}
 
 void ReadingWiring::connectIntro(IntroManager& intro)
 {

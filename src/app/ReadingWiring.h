@@ -1,12 +1,16 @@
 // The readings: photos, tarot, scratch cards, bars and the calendar.
 #pragma once
 
+#include "readings/bars/PercentileManager.h"
+#include "readings/calendar/FortuneClender.h"
 #include "readings/camera/ChatCameraDevice.h"
 #include "readings/camera/LurovaCameraManager.h"
 #include "readings/online/OnlineFalPanel.h"
 #include "readings/photo/ClassifierClient.h"
 #include "readings/photo/GalleryPicker.h"
 #include "readings/photo/KahveFalManager.h"
+#include "readings/scratch/LurovaScratch.h"
+#include "readings/scratch/ScratchQuiz.h"
 #include "readings/tarot/TarotPanelManager.h"
 
 #include <QObject>
@@ -17,6 +21,8 @@
 namespace lurova {
 
 struct Platform;
+class AnswerFunctions;
+class ChatManager;
 class ChatWiring;
 class InboxWiring;
 class IntroManager;
@@ -33,6 +39,10 @@ class ReadingWiring : public QObject {
     Q_PROPERTY(lurova::GalleryPicker* gallery READ gallery CONSTANT)
     Q_PROPERTY(lurova::OnlineFalPanel* online READ online CONSTANT)
     Q_PROPERTY(lurova::LurovaCameraManager* camera READ camera CONSTANT)
+    Q_PROPERTY(lurova::PercentileManager* bars READ bars CONSTANT)
+    Q_PROPERTY(lurova::LurovaScratch* scratch READ scratch CONSTANT)
+    Q_PROPERTY(lurova::ScratchQuiz* scratchQuiz READ scratchQuiz CONSTANT)
+    Q_PROPERTY(lurova::FortuneClender* calendar READ calendar CONSTANT)
 
 public:
     // The device camera that the in-chat camera uses; the app's own unless a test gives one.
@@ -49,8 +59,14 @@ public:
     OnlineFalPanel* online() const { return m_online.get(); }
     LurovaCameraManager* camera() const { return m_camera.get(); }
     ClassifierClient& classifier() { return *m_classifier; }
+    PercentileManager* bars() const { return m_bars.get(); }
+    LurovaScratch* scratch() const { return m_scratch.get(); }
+    ScratchQuiz* scratchQuiz() const { return m_quiz.get(); }
+    FortuneClender* calendar() const { return m_calendar.get(); }
 
 private:
+    ChatManager* m_engine = nullptr;
+    AnswerFunctions* m_answerFunctions = nullptr;
     std::unique_ptr<TarotPanelManager> m_tarot;
     std::unique_ptr<ClassifierClient> m_classifier;
     std::unique_ptr<GalleryPicker> m_gallery;
@@ -58,6 +74,10 @@ private:
     std::unique_ptr<KahveFalManager> m_photos;
     std::unique_ptr<OnlineFalPanel> m_online;
     std::unique_ptr<LurovaCameraManager> m_camera;
+    std::unique_ptr<PercentileManager> m_bars;
+    std::unique_ptr<LurovaScratch> m_scratch;
+    std::unique_ptr<ScratchQuiz> m_quiz;
+    std::unique_ptr<FortuneClender> m_calendar;
 };
 
 } // namespace lurova

@@ -424,8 +424,8 @@ void ChatManager::BackToInfotmationScreen()
 
 void ChatManager::SetCameraActivity(bool activity)
 {
-    if (cameraActivity)
-        cameraActivity(activity);
+    if (readingHooks.cameraActivity)
+        readingHooks.cameraActivity(activity);
     else if (activity)
         qInfo().noquote() << "Kamera bu ekranda yok.";
 }
