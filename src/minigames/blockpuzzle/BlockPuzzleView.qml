@@ -12,7 +12,7 @@ Item {
 
     readonly property var strings: puzzle.strings
     readonly property var colors: puzzle.colors
-    readonly property string top: puzzle.topScreen
+    readonly property string topScreen: puzzle.topScreen
 
     function tint(tag: string, fallback: color): color {
         return colors[tag] ?? fallback
@@ -155,7 +155,7 @@ Item {
     // The main screen, where the puzzle waits after "home"
     PuzzleSheet {
         objectName: "blockPuzzleMain"
-        visible: root.top === "MainScreen" || root.top === "Quit-Confirm-Game" && !root.puzzle.board
+        visible: root.topScreen === "MainScreen" || root.topScreen === "Quit-Confirm-Game" && !root.puzzle.board
         colors: root.colors
         title: root.strings["txt-title"] ?? ""
         z: 6
@@ -176,7 +176,7 @@ Item {
 
     PuzzleSheet {
         objectName: "blockPuzzleModes"
-        visible: root.top === "SelectMode"
+        visible: root.topScreen === "SelectMode"
         colors: root.colors
         title: root.strings["txt-select-mode"] ?? ""
         z: 6
@@ -202,8 +202,8 @@ Item {
 
     PuzzleSheet {
         objectName: "blockPuzzlePaused"
-        visible: root.puzzle.pauseShown && root.top !== "Settings" && root.top !== "SelectLanguage"
-                 && root.top !== "Quit-Confirm-Game"
+        visible: root.puzzle.pauseShown && root.topScreen !== "Settings" && root.topScreen !== "SelectLanguage"
+                 && root.topScreen !== "Quit-Confirm-Game"
         colors: root.colors
         title: root.strings["txt-paused"] ?? ""
         z: 7
@@ -239,7 +239,7 @@ Item {
 
     PuzzleSheet {
         objectName: "blockPuzzleSettingsScreen"
-        visible: root.top === "Settings"
+        visible: root.topScreen === "Settings"
         colors: root.colors
         title: root.strings["txt-settings"] ?? ""
         z: 8
@@ -281,7 +281,7 @@ Item {
 
     PuzzleSheet {
         objectName: "blockPuzzleLanguages"
-        visible: root.top === "SelectLanguage"
+        visible: root.topScreen === "SelectLanguage"
         colors: root.colors
         title: root.strings["txt-language"] ?? ""
         z: 8
@@ -301,7 +301,7 @@ Item {
 
     PuzzleSheet {
         objectName: "blockPuzzleGameOver"
-        visible: root.top === "GameOver"
+        visible: root.topScreen === "GameOver"
         colors: root.colors
         title: root.strings["txt-game-over"] ?? ""
         z: 8
@@ -337,7 +337,7 @@ Item {
 
     PuzzleSheet {
         objectName: "blockPuzzleQuit"
-        visible: root.top === "Quit-Confirm-Game"
+        visible: root.topScreen === "Quit-Confirm-Game"
         colors: root.colors
         title: root.strings["txt-quit"] ?? ""
         z: 9
