@@ -54,6 +54,11 @@ Item {
     Presentation.ConversationView { screen: root.presentation.screen }
 
     // Readings under and over the chat
+    PhotoTilesView {
+        readings: root.readings.photos
+        screen: root.presentation.screen
+        cameraHeight: root.readings.camera.active ? 500 : 0
+    }
     ExaminedPhoto {
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.topBarHeight + Theme.margin

@@ -214,6 +214,7 @@ void LurovaCameraManager::CloseCameraMenu(const QString& mode)
     turnOff();
     m_loadingShown = true;
     emit changed();
+    m_readings.reset();
     m_chat.writeMod(mode);
     m_chat.photosLeft() = 0;
     m_chat.tapLastTile();

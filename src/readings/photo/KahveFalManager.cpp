@@ -78,6 +78,7 @@ void KahveFalManager::startCameraReading(const QString& mode)
         gerekenFotografSayisi = photos;
     // The tiles only show the photos taken; the camera's own button takes them.
     disableTiles();
+    setTilesShown(true);
 }
 
 void KahveFalManager::startGalleryReading(const QString& mode)
@@ -86,6 +87,7 @@ void KahveFalManager::startGalleryReading(const QString& mode)
     photoUploadType = 0;
     if (const int photos = photosOf(mode))
         gerekenFotografSayisi = photos;
+    setTilesShown(true);
     const std::vector<AnswerBubble*> tiles = m_chat.tiles();
     const auto first =
         std::find_if(tiles.begin(), tiles.end(), [](AnswerBubble* tile) { return tile->isTile(); });
@@ -404,8 +406,17 @@ Routine KahveFalManager::restoreWallpaper()
         chatWallpaper();
 }
 
+void KahveFalManager::setTilesShown(bool shown)
+{
+    if (shown == m_tilesShown)
+        return;
+    m_tilesShown = shown;
+    emit tilesChanged();
+}
+
 void KahveFalManager::reset()
 {
+    setTilesShown(false);
     m_filePath.clear();
     m_photoIds.clear();
     m_pickedTextures.clear();
@@ -419,6 +430,11 @@ void KahveFalManager::reset()
     ++m_reading;
     if (m_chat.loading)
         m_chat.loading(false);
+}
+
+void KahveFalManager::leave()
+{
+    handBack(QStringLiteral("ana menu"));
 }
 
 Routine KahveFalManager::FilePickerDelay()
