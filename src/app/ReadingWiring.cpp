@@ -314,6 +314,11 @@ ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, Servi
     engine.readingHooks.cameraActivity = [&cameraManager](bool active) {
         cameraManager.SetCameraActivity(active);
     };
+    // Leaving the chat hides the camera's area with it.
+    connect(&engine, &ChatManager::screenChanged, m_camera.get(), [&engine, &cameraManager] {
+        if (!engine.isChatScreenActive())
+            cameraManager.SetCameraActivity(false);
+    });
 }
 
 // The engine and the chat's screens outlive the readings: they must not call into them once they are gone.

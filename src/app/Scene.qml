@@ -101,7 +101,7 @@ Item {
         objectName: "currencyBars"
         // The interview and the camera take the whole screen.
         visible: root.startup.intro.panel === IntroManager.None && !root.home.interview.active
-                 && !root.home.camera.active
+                 && !root.home.camera.active && !root.readings.online.open && !root.readings.gallery.open
         x: Theme.margin
         y: Theme.margin
         width: parent.width - 2 * Theme.margin

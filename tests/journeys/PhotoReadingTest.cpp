@@ -139,3 +139,35 @@ TEST(PhotoJourney, TheEnglishReadingSpeaksEnglish)
 
 } // namespace
 } // namespace lurova::test
+
+namespace lurova::test {
+namespace {
+
+// A dream told to the reader: the panel over the chat, the note and what is left of it, and the chat again.
+TEST(PhotoJourney, ADreamIsWrittenInTheOnlinePanel)
+{
+    PhotoJourney app;
+    app.startInTheChat();
+    app.run(3);
+    for (const auto& [name, value] : kProfile)
+        app.player().AddElementToChatVariableList(name, value);
+    app.tree().chat->manager()->ClickVirtualButton("online ruya");
+    ASSERT_TRUE(app.waitFor("onlineFal", 30));
+    app.run(1);
+    OnlineFalPanel& panel = *app.tree().readings->online();
+    EXPECT_EQ(panel.title(), "ÖZEL RÜYA YORUMU");
+    app.tap("onlineFalNote");
+    app.type("Denizin üstünde uçuyordum, altımda beyaz kuşlar vardı.");
+    app.run(0.5);
+    EXPECT_EQ(panel.remaining(), 1000 - int(panel.note().size()));
+    EXPECT_TRUE(panel.note().startsWith("Denizin"));
+    app.screenshot("online-dream-tr");
+    app.tap("onlineFalClose");
+    ASSERT_TRUE(app.runUntil([&] { return app.player().Mod() == "online ruya kapat"; }, 10));
+    EXPECT_FALSE(panel.isOpen());
+    app.run(4);
+    app.screenshot("online-dream-closed-tr");
+}
+
+} // namespace
+} // namespace lurova::test

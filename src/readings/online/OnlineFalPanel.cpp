@@ -97,12 +97,14 @@ void OnlineFalPanel::open(const OnlineSohbetData&)
 void OnlineFalPanel::clearPhotos()
 {
     m_photos.clear();
+    m_photoPictures.clear();
     emit changed();
 }
 
 void OnlineFalPanel::OnlineFalPhotoProcess(const QImage& photo, bool fromCamera, int photosNeeded)
 {
     m_photos.push_back(photo);
+    m_photoPictures << pictureOf(photo);
     if (fromCamera && cameraEndOfRequest)
         cameraEndOfRequest();
     mod = QStringLiteral("online kahve");
@@ -256,19 +258,12 @@ void OnlineFalPanel::CloseOnileFalPanel(const QString& argument)
     m_open = false;
     m_services.setOtomatikOdak(false);
     m_photos.clear();
+    m_photoPictures.clear();
     m_note.clear();
     if (readingReset)
         readingReset();
     emit changed();
     m_services.ClickVirtualButton(handBack);
-}
-
-QList<QUrl> OnlineFalPanel::photos() const
-{
-    QList<QUrl> shown;
-    for (const QImage& photo : m_photos)
-        shown << pictureOf(photo);
-    return shown;
 }
 
 QString OnlineFalPanel::kind() const

@@ -80,7 +80,7 @@ public:
     QString note() const { return m_note; }
     int remaining() const { return kMaxOnlineFalUzunlugu - int(m_note.size()); }
     bool photosShown() const { return m_photosShown; }
-    QList<QUrl> photos() const;
+    QList<QUrl> photos() const { return m_photoPictures; }
     QString kind() const;
     bool sending() const { return m_sending > 0; }
     int photoCount() const { return int(m_photos.size()); }
@@ -110,6 +110,7 @@ private:
     QString m_description;
     QString m_note;
     std::vector<QImage> m_photos;
+    QList<QUrl> m_photoPictures;
     int m_sending = 0;
 };
 
