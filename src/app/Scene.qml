@@ -35,6 +35,12 @@ Item {
 
     // Backgrounds
     Wallpapers { intro: root.startup.intro }
+    // The photo being read sits in the reading's background, behind the conversation.
+    ExaminedPhoto {
+        anchors.centerIn: parent
+        readings: root.readings.photos
+        backgroundUp: root.startup.intro.kahveFaliContent
+    }
 
     // The chat, with the panels that open under it
     TarotPanel {
@@ -58,12 +64,6 @@ Item {
         readings: root.readings.photos
         screen: root.presentation.screen
         cameraHeight: root.readings.camera.active ? 500 : 0
-    }
-    ExaminedPhoto {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.topBarHeight + Theme.margin
-        readings: root.readings.photos
-        backgroundUp: root.startup.intro.kahveFaliContent
     }
     OnlineFalPanelView { panel: root.readings.online }
 

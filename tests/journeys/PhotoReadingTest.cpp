@@ -171,3 +171,30 @@ TEST(PhotoJourney, ADreamIsWrittenInTheOnlinePanel)
 
 } // namespace
 } // namespace lurova::test
+
+namespace lurova::test {
+namespace {
+
+// A palm from the gallery: the stand-in takes it for a right palm, the photo is shown while it is read.
+TEST(PhotoJourney, APalmFromTheGalleryIsReadWithItsPhotoShown)
+{
+    PhotoJourney app;
+    app.startInTheChat();
+    app.run(3);
+    for (const auto& [name, value] : kProfile)
+        app.player().AddElementToChatVariableList(name, value);
+    app.tree().chat->manager()->ClickVirtualButton("el falı fotoğraf seç");
+    GalleryPicker& gallery = *app.tree().readings->gallery();
+    ASSERT_TRUE(app.runUntil([&] { return gallery.isOpen(); }, 30));
+    app.run(0.5);
+    app.tap("galleryPicture0");
+    ASSERT_TRUE(app.runUntil([&] { return app.player().Mod() == "el falı sağ el değerlendirme"; }, 20));
+    KahveFalManager& reading = *app.tree().readings->photos();
+    EXPECT_TRUE(reading.examinedShown());
+    ASSERT_TRUE(app.waitFor("examinedPhoto", 10));
+    app.run(4);
+    app.screenshot("photo-palm-tr");
+}
+
+} // namespace
+} // namespace lurova::test

@@ -1,4 +1,4 @@
-// The photo being read in a face or hand reading, framed above the chat while its background is up.
+// The photo being read in a face or hand reading, framed in the reading's background while it is up.
 import QtQuick
 import Lurova.Kit
 import Lurova.Readings
@@ -12,8 +12,8 @@ Item {
     objectName: "examinedPhoto"
     visible: opacity > 0
     opacity: root.readings.examinedShown && root.backgroundUp && String(root.readings.examinedPhoto) !== "" ? 1 : 0
-    width: 220
-    height: 220
+    width: 300
+    height: 300
     Behavior on opacity { Ease {} }
 
     Rectangle {
