@@ -125,8 +125,8 @@ void KahveFalManager::ClassifierFalPhotoProcess(const QImage& photo, int photoId
             labelArrived(reading, photoId, *label, photo);
         },
         [this, reading](bool sending) {
-            if (reading == m_reading && m_chat.loading)
-                m_chat.loading(sending);
+            if (reading == m_reading)
+                showLoading(sending);
         });
 }
 
@@ -428,8 +428,16 @@ void KahveFalManager::reset()
     m_maxWait.stop();
     m_handedBackFailure = false;
     ++m_reading;
-    if (m_chat.loading)
-        m_chat.loading(false);
+    showLoading(false);
+}
+
+void KahveFalManager::showLoading(bool shown)
+{
+    // The overlay is shared: only the one this reading showed is hidden again.
+    if (shown == m_loadingShown || !m_chat.loading)
+        return;
+    m_loadingShown = shown;
+    m_chat.loading(shown);
 }
 
 void KahveFalManager::leave()

@@ -130,6 +130,7 @@ private:
     void showExamined(const QImage& image);
     void disableTiles();
     void setTilesShown(bool shown);
+    void showLoading(bool shown);
     bool anyTileEnabled() const;
     Routine FilePickerDelay();
     Routine MaxClassifierRequestWait();
@@ -157,6 +158,7 @@ private:
     QUrl m_examinedPhoto;
     bool m_examinedShown = false;
     bool m_tilesShown = false;
+    bool m_loadingShown = false;
 
     RoutineSlot m_openFilePickerDelay;
     RoutineSlot m_maxWait;
