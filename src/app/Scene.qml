@@ -35,11 +35,21 @@ Item {
 
     // Backgrounds
     Wallpapers { intro: root.startup.intro }
+    // The photo being read sits in the reading's background, behind the conversation.
+    ExaminedPhoto {
+        anchors.centerIn: parent
+        readings: root.readings.photos
+        backgroundUp: root.startup.intro.kahveFaliContent
+    }
 
     // The chat, with the panels that open under it
     TarotPanel {
         anchors.bottom: parent.bottom
         picker: root.readings.tarot
+    }
+    ChatCameraView {
+        anchors.bottom: parent.bottom
+        camera: root.readings.camera
     }
     Presentation.ConversationView {
         screen: root.presentation.screen
@@ -48,6 +58,12 @@ Item {
     }
 
     // Readings under and over the chat
+    PhotoTilesView {
+        readings: root.readings.photos
+        screen: root.presentation.screen
+        cameraHeight: root.readings.camera.active ? 500 : 0
+    }
+    OnlineFalPanelView { panel: root.readings.online }
 
     // Activity panels
     CupPanelView { game: root.panels.cups }
@@ -84,7 +100,7 @@ Item {
         objectName: "currencyBars"
         // The interview and the camera take the whole screen.
         visible: root.startup.intro.panel === IntroManager.None && !root.home.interview.active
-                 && !root.home.camera.active
+                 && !root.home.camera.active && !root.readings.online.open && !root.readings.gallery.open
         x: Theme.margin
         y: Theme.margin
         width: parent.width - 2 * Theme.margin
@@ -157,6 +173,7 @@ Item {
 
     // Menus
     MenuLayer { manager: root.services.menus }
+    GallerySheet { gallery: root.readings.gallery }
 
     // Adverts, banners and toasts
     WatchAdPanelView { panel: root.services.adverts.watchAdPanel }

@@ -94,6 +94,8 @@ public:
         std::function<float()> takeScratchDelay;
         // An answer step has ended.
         std::function<void()> answerStepEnded;
+        // The chat shows or hides the camera of the photo readings.
+        std::function<void(bool active)> cameraActivity;
     };
 
     // Seconds the typing indicator holds before it follows a change.
