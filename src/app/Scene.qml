@@ -40,6 +40,11 @@ Item {
         anchors.bottom: parent.bottom
         picker: root.readings.tarot
     }
+    ScratchQuizPanel {
+        anchors.bottom: parent.bottom
+        quiz: root.readings.scratchQuiz
+        wheelChart: root.home.wheelChart
+    }
     ChatView {
         anchors.fill: parent
         chat: root.chat.manager
@@ -51,6 +56,7 @@ Item {
     // Readings under and over the chat
 
     // Activity panels
+    FortuneCalendarPanel { calendar: root.readings.calendar }
 
     // Games
 
@@ -103,6 +109,10 @@ Item {
             bar: root.services.diamondBar
         }
     }
+
+    // The readings that take the whole screen
+    PercentilePanel { bars: root.readings.bars }
+    ScratchCardPanel { card: root.readings.scratch }
 
     // The focus and video panels
     Presentation.FocusPanelView { panel: root.presentation.screen.focus }

@@ -57,7 +57,7 @@ public:
     };
 
     static constexpr double kWidth = 420;
-    static constexpr double kHeight = 300;
+    static constexpr double kHeight = 240;
     static constexpr double kBrushRadius = 22;
     static constexpr double kExitSeconds = 0.5;
 
