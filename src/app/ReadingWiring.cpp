@@ -117,6 +117,7 @@ ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, Servi
             .loadingPicture = preferences.defaultLoadingContent2,
             .gifAddress = platform.settings.value("gif.address"),
         });
+    engine.endOfChat().registerActivity(EndOfChatStep::Row::scratchQuiz, m_quiz.get());
     engine.readingHooks.openScratchQuiz = [this](const OnlineSohbetData& chat) { m_quiz->OpenPanel(chat); };
     engine.readingHooks.takeScratchDelay = [this] { return float(m_quiz->takeKazimaSonuBekleme()); };
     engine.readingHooks.answerStepEnded = [this] { m_quiz->CancelCard(); };

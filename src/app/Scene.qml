@@ -40,15 +40,20 @@ Item {
         anchors.bottom: parent.bottom
         picker: root.readings.tarot
     }
-    ScratchQuizPanel {
-        anchors.bottom: parent.bottom
-        quiz: root.readings.scratchQuiz
-        wheelChart: root.home.wheelChart
-    }
     ChatView {
+        id: chatView
+
         anchors.fill: parent
         chat: root.chat.manager
         scroller: root.services.scroller
+    }
+    // In the room the column makes above the answers.
+    ScratchQuizPanel {
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: chatView.answerAreaHeight
+        quiz: root.readings.scratchQuiz
+        roomMade: root.chat.manager.column.screenShifted
+        wheelChart: root.home.wheelChart
     }
     // The conversation as the presentation draws it, while it is the one on screen.
     Presentation.ConversationView { screen: root.presentation.screen }

@@ -28,6 +28,7 @@ Item {
 
     objectName: "calendarPanel"
     anchors.fill: parent
+    clip: true
 
     BackHandler { onActivated: root.calendar.ClickExitButton() }
 

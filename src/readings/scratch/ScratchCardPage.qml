@@ -15,16 +15,18 @@ Item {
 
     BackHandler { onActivated: if (root.card.cardDone) root.card.ClosePanel() }
 
+    // The message waits under the foil, so the chat behind it is hidden.
     Rectangle {
         anchors.fill: parent
-        color: Theme.scrim
+        color: Theme.night
         MouseArea { anchors.fill: parent }
     }
+    NightSky { anchors.fill: parent }
 
     Caption {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: face.top
-        anchors.bottomMargin: 28
+        anchors.bottomMargin: 44
         text: root.card.cardDone ? Tr.t("İşte mesajın", "Here is your message")
                                  : Tr.t("Parmağınla kazı", "Scratch with your finger")
         font.pixelSize: Theme.textSize
@@ -35,19 +37,34 @@ Item {
     Repeater {
         model: [{ tint: Theme.coral, alpha: root.card.redGlow }, { tint: Theme.turquoise, alpha: root.card.blueGlow }]
 
-        Rectangle {
+        Item {
+            id: glow
+
             required property var modelData
 
             anchors.centerIn: face
-            width: face.width + 36
-            height: face.height + 36
-            radius: Theme.radius + 18
-            color: "transparent"
-            border.width: 18
-            border.color: Theme.faded(modelData.tint, 0.22)
+            width: face.width
+            height: face.height
             opacity: Math.min(1, modelData.alpha)
 
             Behavior on opacity { Ease {} }
+
+            // Rings that fade outwards stand in for a soft light.
+            Repeater {
+                model: 4
+
+                Rectangle {
+                    required property int index
+
+                    anchors.centerIn: parent
+                    width: glow.width + 8 + 10 * index
+                    height: glow.height + 8 + 10 * index
+                    radius: Theme.radius + 4 + 5 * index
+                    color: "transparent"
+                    border.width: 5
+                    border.color: Theme.faded(glow.modelData.tint, 0.3 - 0.07 * index)
+                }
+            }
         }
     }
 
@@ -56,7 +73,7 @@ Item {
 
         objectName: "scratchCard"
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: -20
+        anchors.verticalCenterOffset: -40
         width: root.card.surface.width
         height: root.card.surface.height
 
@@ -78,7 +95,7 @@ Item {
             tagged: root.card.text
             horizontalAlignment: Text.AlignHCenter
             font.family: Theme.titleFont
-            font.pixelSize: Theme.textSize + 5
+            font.pixelSize: Theme.titleSize - 2
             color: Theme.text
         }
         ScratchCover {
@@ -108,7 +125,7 @@ Item {
         objectName: "scratchCloseBack"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: face.bottom
-        anchors.topMargin: 36
+        anchors.topMargin: 48
         visible: root.card.backButton
         text: Tr.t("Kapat", "Close")
         onClicked: root.card.ClosePanel()
@@ -117,7 +134,7 @@ Item {
         objectName: "scratchCloseFront"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: face.bottom
-        anchors.topMargin: 30
+        anchors.topMargin: 44
         width: face.width
         visible: root.card.frontButton
         text: Tr.t("Sohbete dön", "Back to the chat")

@@ -11,6 +11,8 @@ Item {
     // The birth chart and the profile photo, for the quizzes that cover them.
     property url wheelChart
     property url profilePhoto
+    // The chat has made room for the quiz.
+    property bool roomMade: true
 
     readonly property url shownPicture: quiz.content === ScratchQuiz.WheelChart ? wheelChart
                                        : quiz.content === ScratchQuiz.ProfilePhoto ? profilePhoto
@@ -19,7 +21,7 @@ Item {
     objectName: "scratchQuiz"
     width: Theme.canvasWidth
     height: 320
-    visible: quiz.open
+    visible: quiz.open && roomMade
     opacity: quiz.exiting ? 0 : 1
 
     Behavior on opacity { Ease {} }
@@ -27,6 +29,8 @@ Item {
     Rectangle {
         anchors.fill: parent
         anchors.bottomMargin: -Theme.radius
+        anchors.leftMargin: 8
+        anchors.rightMargin: 8
         radius: Theme.radius
         gradient: Gradient {
             GradientStop { position: 0; color: Theme.surface }
