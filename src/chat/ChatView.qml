@@ -145,6 +145,8 @@ Item {
     Connections {
         target: root.chat.column
         function onBubbleShown() { root.scroller.scrollToEnd() }
+        // A panel that makes room under the column keeps the latest bubbles in view.
+        function onShiftChanged() { root.scroller.scrollToEnd() }
     }
 
     // The chat's countdown.

@@ -41,7 +41,7 @@ Item {
 
         objectName: "barTitle"
         x: Theme.margin
-        y: Theme.topBarHeight - 30
+        y: Theme.topBarHeight - 24
         width: parent.width - 2 * Theme.margin - close.width
         text: root.bars.header
         font.pixelSize: Theme.titleSize + 4
@@ -63,16 +63,21 @@ Item {
         onClicked: root.bars.SetActive(false)
     }
 
+    Card {
+        anchors.fill: list
+        anchors.margins: -Theme.gap
+        opacity: 0.85
+    }
     Flickable {
         id: list
 
         objectName: "barList"
         anchors.top: title.bottom
-        anchors.topMargin: Theme.gap
+        anchors.topMargin: Theme.margin + Theme.gap
         anchors.bottom: done.top
-        anchors.bottomMargin: Theme.gap
-        x: Theme.margin
-        width: parent.width - 2 * Theme.margin
+        anchors.bottomMargin: Theme.margin + Theme.gap
+        x: Theme.margin + Theme.gap
+        width: parent.width - 2 * (Theme.margin + Theme.gap)
         contentHeight: column.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -82,7 +87,9 @@ Item {
             id: column
 
             width: list.width
-            spacing: Theme.margin
+            topPadding: Theme.gap
+            bottomPadding: Theme.gap
+            spacing: Theme.margin + 6
 
             Image {
                 visible: String(root.bars.contentImage) !== ""

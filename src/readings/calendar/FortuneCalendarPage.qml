@@ -112,6 +112,7 @@ Item {
                 objectName: "calendarCategory" + index
                 width: 84
                 height: 78
+                topPadding: 10
                 y: chosen ? -15.5 : 0
                 text: root.categoryNames[index]
                 onClicked: root.calendar.ClickButton(index, false)
@@ -235,11 +236,20 @@ Item {
         width: parent.width - 2 * Theme.margin
         border.color: Theme.faded(root.look.glow, 0.35)
 
+        Overline {
+            id: dayTitle
+
+            x: Theme.margin
+            y: Theme.margin
+            label: String(root.calendar.cells[root.calendar.selectedIndex]?.day ?? "") + " "
+                   + root.calendar.monthTitle
+        }
         Flickable {
             id: reading
 
             anchors.fill: parent
             anchors.margins: Theme.margin
+            anchors.topMargin: dayTitle.y + dayTitle.height + Theme.gap
             contentHeight: text.height
             clip: true
             boundsBehavior: Flickable.StopAtBounds
