@@ -23,10 +23,18 @@ Item {
     }
     NightSky { anchors.fill: parent }
 
+    Title {
+        objectName: "scratchTitle"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: face.top
+        anchors.bottomMargin: 76
+        text: Tr.t("Günün mesajı", "Today's message")
+        color: Theme.gold
+    }
     Caption {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: face.top
-        anchors.bottomMargin: 44
+        anchors.bottomMargin: 40
         text: root.card.cardDone ? Tr.t("İşte mesajın", "Here is your message")
                                  : Tr.t("Parmağınla kazı", "Scratch with your finger")
         font.pixelSize: Theme.textSize
