@@ -6,6 +6,7 @@
 #include "app/ReadingWiring.h"
 #include "app/StateWiring.h"
 #include "core/CurrentPlayerData.h"
+#include "model/Inbox.h"
 
 #include "support/WindowHarness.h"
 #include <QQuickItem>
@@ -167,6 +168,39 @@ TEST(ReadingPanelsJourney, CalendarScratchCardsAndBarsInTurkish)
 TEST(ReadingPanelsJourney, CalendarScratchCardsAndBarsInEnglish)
 {
     openEverything(true);
+}
+
+TEST(ReadingPanelsJourney, ABarReadingKeptInTheInboxOpensInTheBarPanel)
+{
+    PanelsJourney app;
+    app.startAtHome([&] {
+        CurrentPlayerData& player = *app.tree().state->playerData();
+        for (const auto& [name, value] : kProfile)
+            player.AddElementToChatVariableList(name, value);
+    });
+    app.run(1);
+    const Moment now{app.clock.now(), Language::Turkish};
+    RenderedText::Text entry(
+        now, "enerji yüzdeleri",
+        R"({{barmenu}}{"header":"Dünkü Enerjin","bars":[)"
+        R"({"color":"pink","style":0,"animation":{"startValue":64,"targetValue":100},)"
+        R"("header":{"content":"Aşk"},"explanations":[{"content":"Kalbin açık."}]},)"
+        R"({"color":"green","style":4,"animation":{"startValue":81,"targetValue":100},)"
+        R"("header":{"content":"Sağlık"},"explanations":[{"content":"Biraz yürü."}]}]})");
+    const RenderedText::Entry kept = appendToInbox(app.tree().state->playerData()->datas(), entry);
+    app.tap("homeTabs1");
+    app.run(1);
+    EXPECT_TRUE(app.findText("Kalbin açık."));
+    app.tap("inboxRow0");
+    ASSERT_TRUE(app.waitFor("barPanel", 10));
+    app.run(3);
+    EXPECT_FALSE(app.find("focusPanel"));
+    EXPECT_TRUE(kept->isOpened);
+    EXPECT_EQ(app.readings().bars()->header(), "Dünkü Enerjin");
+    app.screenshot("bars-from-inbox");
+    app.tap("barClose");
+    app.run(1);
+    EXPECT_FALSE(app.readings().bars()->isOpen());
 }
 
 } // namespace

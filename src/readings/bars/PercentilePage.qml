@@ -64,8 +64,10 @@ Item {
     }
 
     Card {
-        anchors.fill: list
-        anchors.margins: -Theme.gap
+        x: list.x - Theme.gap
+        y: list.y - Theme.gap
+        width: list.width + 2 * Theme.gap
+        height: Math.min(list.height, list.contentHeight) + 2 * Theme.gap
         opacity: 0.85
     }
     Flickable {
@@ -124,7 +126,7 @@ Item {
         anchors.bottomMargin: Theme.margin + 8
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width - 2 * Theme.margin
-        text: Tr.t("Sohbete dön", "Back to the chat")
+        text: root.bars.fromInbox ? Tr.t("Kapat", "Close") : Tr.t("Sohbete dön", "Back to the chat")
         onClicked: root.bars.SetActive(false)
     }
 
