@@ -43,7 +43,7 @@ Item {
         id: face
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 24
+        y: 18
         width: root.quiz.surface.width
         height: root.quiz.surface.height
 
@@ -99,9 +99,9 @@ Item {
 
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: face.bottom
-        anchors.topMargin: 18
+        anchors.topMargin: 14
         width: face.width
-        height: 10
+        height: 8
 
         Row {
             anchors.fill: parent
@@ -125,5 +125,16 @@ Item {
             radius: height / 2
             color: root.quiz.cardState === 0 ? Theme.gold : Theme.turquoise
         }
+    }
+    Caption {
+        readonly property int scratched: Math.round(Math.min(1, root.quiz.progressBar) * 100)
+        readonly property int needed: Math.round(root.quiz.successShare * 100)
+
+        objectName: "quizShare"
+        anchors.right: meter.right
+        anchors.top: meter.bottom
+        anchors.topMargin: 6
+        text: Tr.t("%" + scratched + " kazındı · %" + needed + " yeter", scratched + "% scratched · " + needed + "% will do")
+        font.pixelSize: 13
     }
 }
