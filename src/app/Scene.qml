@@ -6,6 +6,7 @@ import Lurova.Core
 import Lurova.Home
 import Lurova.Inbox
 import Lurova.Kit
+import Lurova.Minigames
 import Lurova.Presentation as Presentation
 import Lurova.Readings
 
@@ -62,8 +63,14 @@ Item {
 
     // Activity panels
     FortuneCalendarPanel { calendar: root.readings.calendar }
+    CupPanelView { game: root.panels.cups }
+    CardSwipeView { deck: root.panels.cardSwipe }
 
     // Games
+    BlockPuzzleView {
+        anchors.bottom: parent.bottom
+        puzzle: root.games.blockPuzzle
+    }
 
     // The home screens and the interview
     HomeScreen {
@@ -149,6 +156,7 @@ Item {
     AccountScreen {
         authentication: root.startup.authentication
         deletion: root.startup.deletion
+        login: root.startup.login
     }
     DeleteDataPanel { deletion: root.startup.deletion }
     CrashPanel { crash: root.startup.crash }

@@ -102,7 +102,7 @@ void openEverything(bool english)
 
     // The message card, from the main menu.
     app.run(4);
-    app.tap("answer4");
+    app.tap(app.findText(english ? "Scratch cards" : "Kazı kazan"));
     app.run(5);
     app.tap("answer1");
     app.run(5);
@@ -142,7 +142,7 @@ void openEverything(bool english)
     // The day's energies as bars.
     app.tap("answer1");
     app.run(5);
-    app.tap("answer5");
+    app.tap(app.findText(english ? "My energy shares" : "Enerji yüzdelerim"));
     app.run(5);
     app.tap("answer1");
     ASSERT_TRUE(app.waitFor("barPanel", 30));
