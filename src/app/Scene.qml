@@ -52,9 +52,19 @@ Item {
         camera: root.readings.camera
     }
     Presentation.ConversationView {
+        id: conversation
+
         screen: root.presentation.screen
         chat: root.chat.manager
         scroller: root.services.scroller
+    }
+    // In the room the column makes above the answers.
+    ScratchQuizPanel {
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: conversation.answersHeight
+        quiz: root.readings.scratchQuiz
+        roomMade: root.chat.manager.column.screenShifted
+        wheelChart: root.home.wheelChart
     }
 
     // Readings under and over the chat
@@ -66,6 +76,7 @@ Item {
     OnlineFalPanelView { panel: root.readings.online }
 
     // Activity panels
+    FortuneCalendarPanel { calendar: root.readings.calendar }
     CupPanelView { game: root.panels.cups }
     CardSwipeView { deck: root.panels.cardSwipe }
 
@@ -125,6 +136,10 @@ Item {
             bar: root.services.diamondBar
         }
     }
+
+    // The readings that take the whole screen
+    PercentilePanel { bars: root.readings.bars }
+    ScratchCardPanel { card: root.readings.scratch }
 
     // The focus and video panels
     Presentation.FocusPanelView { panel: root.presentation.screen.focus }
