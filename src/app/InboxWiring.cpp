@@ -118,7 +118,10 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
                    [this, &state] {
                        state.playerData()->SavePlayerData(true);
                        m_list.UpdateUI();
-                   }})
+                   }}),
+      m_notifications(platform.desktop, platform.clock, platform.random, *state.playerData(),
+                      *state.language(), loadSettingsAsset<Notifications>(platform.shipped, "Notifications"),
+                      [&state](const QString& text) { return state.chatVariables().OrtakButonlar(text); })
 {
     m_listPointer = &m_list;
     // After the move of an older device inbox, which the player state runs first.

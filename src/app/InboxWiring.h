@@ -7,6 +7,7 @@
 #include "inbox/list/InboxManager.h"
 #include "inbox/notify/InAppNotifications.h"
 #include "inbox/notify/InAppPopUp.h"
+#include "inbox/notify/NotificationHandler.h"
 #include "model/ChatGptSettings.h"
 
 #include <QObject>
@@ -52,6 +53,7 @@ private:
     InAppPopUp m_toast;
     InboxChatShortcut m_strip;
     InboxFeeds m_feeds;
+    NotificationHandler m_notifications;
 };
 
 } // namespace lurova

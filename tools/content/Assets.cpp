@@ -8,6 +8,7 @@
 #include "model/FocusPanelData.h"
 #include "model/Json.h"
 #include "model/LevelData.h"
+#include "model/NotificationMessage.h"
 #include "model/TerminalSohbet.h"
 #include "model/TopBarSlideData.h"
 #include "model/TranslatedEditValue.h"
@@ -61,6 +62,7 @@ const AssetKind kAssets[] = {
     {"ZoomPanelData", make<ZoomPanelData>},
     {"VideoPanelData", make<VideoPanelData>},
     {"ChatGptSettings", make<ChatGptSettings>},
+    {"Notifications", make<Notifications>},
 };
 
 } // namespace
