@@ -49,6 +49,7 @@ Item {
     Presentation.ConversationView { screen: root.presentation.screen }
 
     // Readings under and over the chat
+    AskPanel { menu: root.inbox.ask }
 
     // Activity panels
 
@@ -66,6 +67,18 @@ Item {
         profileEditor: root.home.profile
         cities: root.home.citySuggestions
         quickMenu: root.home.quickMenu
+    }
+    IconButton {
+        objectName: "controlPanelButton"
+        x: Theme.margin
+        y: Theme.topBarHeight - 12
+        width: Theme.touch
+        height: Theme.touch
+        visible: root.home.welcome.shown && root.home.info.kontrolPaneliButonu
+        iconName: "tune"
+        iconColor: Theme.gold
+        text: Tr.t("Kontrol Paneli", "Control panel")
+        onClicked: root.inbox.openControlPanel()
     }
     ProfilePhotoCameraView { camera: root.home.camera }
     FirstWelcomeScreen {
