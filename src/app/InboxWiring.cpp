@@ -199,7 +199,8 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
             [this, &state, &presentation](const RenderedText::Entry& entry) {
                 PanelShowWholeTextManager* panel =
                     presentation.screen() ? presentation.screen()->focus() : nullptr;
-                if (!panel || !entry)
+                // Bar readings open in their own panel.
+                if (!panel || !entry || entry->text.contains(QStringLiteral("{{barmenu}}")))
                     return;
                 const auto* element = m_inboxSettings.elementOf(entry->mod);
                 auto chat = std::make_shared<OnlineSohbetData>();

@@ -6,6 +6,7 @@ import Lurova.Core
 import Lurova.Home
 import Lurova.Inbox
 import Lurova.Kit
+import Lurova.Minigames
 import Lurova.Presentation as Presentation
 import Lurova.Readings
 
@@ -52,8 +53,14 @@ Item {
     AskPanel { menu: root.inbox.ask }
 
     // Activity panels
+    CupPanelView { game: root.panels.cups }
+    CardSwipeView { deck: root.panels.cardSwipe }
 
     // Games
+    BlockPuzzleView {
+        anchors.bottom: parent.bottom
+        puzzle: root.games.blockPuzzle
+    }
 
     // The home screens and the interview
     HomeScreen {
@@ -147,6 +154,7 @@ Item {
     AccountScreen {
         authentication: root.startup.authentication
         deletion: root.startup.deletion
+        login: root.startup.login
     }
     DeleteDataPanel { deletion: root.startup.deletion }
     CrashPanel { crash: root.startup.crash }

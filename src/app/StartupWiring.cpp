@@ -79,6 +79,11 @@ StartupWiring::StartupWiring(const Platform& platform, StateWiring& state, Servi
             &ReleaseGates::GetOnlineDatabaseVersion);
     connect(m_record.get(), &OnlineRecord::recordReached, m_gates.get(), &ReleaseGates::GetVersionInfo);
     connect(m_record.get(), &OnlineRecord::readFailed, m_usage.get(), &UsageStatistics::stop);
+    // The interview's end starts the intro; once it is over the home screen and then the chat take over.
+    connect(home.interview(), &FirstWelcomeScreenManager::interviewEnded, this, [this] {
+        m_intro->OnboardingEnded();
+        m_home.welcome()->StartEvent(false);
+    });
 
     // The staff answers to online readings are asked for with the record, and taken once it is in place;
     // they are deleted online only after the record holding them is uploaded.
@@ -121,8 +126,7 @@ SpeedUpProcessPopUp* StartupWiring::openSpeedUp(int contentIndex)
 
 void StartupWiring::openOnboarding()
 {
-    // The interview comes later; until then a new user goes straight through to the chat.
-    m_intro->OnboardingEnded();
+    m_home.interview()->open();
 }
 
 void StartupWiring::openChat()

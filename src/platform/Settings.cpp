@@ -47,6 +47,8 @@ constexpr Option kOptions[] = {
     {"classification.client", "Its client id."},
     {"classification.secret", "Its client secret."},
 
+    {"gif.address", "An animated-picture service for the scratch quizzes. Empty: their pictures stay still."},
+
     {"position", "Latitude and longitude, as 41.01,28.98, for a device with no position source."},
 
     {"links.store", "The page that rating, sharing and updating lead to."},

@@ -9,9 +9,12 @@
 #include "model/Json.h"
 #include "model/LevelData.h"
 #include "model/NotificationMessage.h"
+#include "model/MiniGameSettings.h"
 #include "model/TerminalSohbet.h"
 #include "model/TopBarSlideData.h"
 #include "model/TranslatedEditValue.h"
+#include "readings/cardswipe/CardSwipeData.h"
+#include "readings/cups/CupPanelData.h"
 
 namespace lurova::content {
 namespace {
@@ -63,6 +66,12 @@ const AssetKind kAssets[] = {
     {"VideoPanelData", make<VideoPanelData>},
     {"ChatGptSettings", make<ChatGptSettings>},
     {"Notifications", make<Notifications>},
+    {"CupPanelData", make<CupPanelData>},
+    {"CardSwipeData", make<CardSwipeData>},
+    {"TivraTrisSettings", make<TivraTrisSettings>},
+    {"Tivra2048Settings", make<Tivra2048Settings>},
+    {"TivraFlowSettings", make<TivraFlowSettings>},
+    {"LurovaDotsSettings", make<LurovaDotsSettings>},
 };
 
 } // namespace
