@@ -99,6 +99,14 @@ void BubbleColumn::setTag(quint64 id, const QString& tag)
     }
 }
 
+void BubbleColumn::setText(quint64 id, const QString& text)
+{
+    if (const int row = rowOf(id); row >= 0) {
+        m_bubbles[static_cast<size_t>(row)].text = text;
+        emit dataChanged(index(row), index(row), {TextRole});
+    }
+}
+
 bool BubbleColumn::contains(quint64 id) const
 {
     return rowOf(id) >= 0;

@@ -59,6 +59,8 @@ public:
     quint64 add(Bubble bubble);
     void show(quint64 id);
     void setTag(quint64 id, const QString& tag);
+    // A persona bubble's text replaced, as when its AI answer arrives.
+    void setText(quint64 id, const QString& text);
     bool contains(quint64 id) const;
     const Bubble* find(quint64 id) const;
     // The answer buttons of the current chat, in creation order.

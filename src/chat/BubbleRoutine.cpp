@@ -125,6 +125,17 @@ std::vector<int> BubbleRoutine::availableAnswers(const OnlineSohbetData& chat) c
     return offered;
 }
 
+namespace {
+
+bool hasAiMarker(const QString& text)
+{
+    static const char* const kMarkers[] = {"{{gpt4o, ", "{{gpt4, ", "{{gpt3, ", "{{askGpt, "};
+    return std::ranges::any_of(kMarkers,
+                               [&text](const char* marker) { return text.contains(QLatin1String(marker)); });
+}
+
+} // namespace
+
 quint64 BubbleRoutine::CreateLeftBubble(const OnlineSohbetData& chat, float delay, int variation,
                                         int contentIndex)
 {
@@ -148,6 +159,26 @@ quint64 BubbleRoutine::CreateLeftBubble(const OnlineSohbetData& chat, float dela
         m_barPanelShown = true;
     }
     const quint64 id = column.add(bubble);
+
+    // The AI markers of the column's own bubbles: a kept text is answered in the inbox, once for the message;
+    // any other bubble waits for its answer, and the chat with it.
+    if (chat.metniKaydet) {
+        if (contentIndex == 0 && m_chat.keepInInbox) {
+            QString whole;
+            for (int piece = 0; piece < pieces; ++piece)
+                whole += m_chat.ReplaceChatVariables(text, piece);
+            m_chat.keepInInbox(chat, whole);
+        }
+    } else if (!bubble.text.isEmpty() && m_chat.askAi && hasAiMarker(bubble.text)) {
+        ChatFlow& flow = m_chat.flow();
+        flow.isWaitingForGptResponse = true;
+        const bool asked = m_chat.askAi(bubble.text, [&column, &flow, id](const QString& answer) {
+            column.setText(id, answer);
+            flow.isWaitingForGptResponse = false;
+        });
+        if (!asked)
+            flow.isWaitingForGptResponse = false;
+    }
 
     // A clip fetched for this chat plays with its first bubble.
     if (m_chat.sounds().hasClip())

@@ -157,6 +157,11 @@ public:
 
     // The chat of "ask to gpt end" begins its bubbles: the ask-the-AI panel rewrites it first.
     std::function<void(OnlineSohbetData&)> askEnded;
+    // A persona bubble whose text holds an AI marker: the answer (or the apology) reaches `show` once. False
+    // when nothing was asked.
+    std::function<bool(const QString& text, std::function<void(const QString&)> show)> askAi;
+    // A chat that keeps its text: its whole message goes into the inbox, once, its AI marker answered there.
+    std::function<void(const OnlineSohbetData& chat, const QString& text)> keepInInbox;
 
     ChatFlow& flow() { return m_flow; }
     const ChatFlow& flow() const { return m_flow; }
