@@ -24,6 +24,11 @@ PanelWiring::PanelWiring(const Platform& platform, StateWiring&, ServiceWiring&,
         std::make_unique<CardSwipeMenu>(loop, platform.audio, panelChatOf(engine),
                                         loadSettingsAsset<CardSwipeData>(platform.shipped, "CardSwipeData"));
     rows.registerActivity(EndOfChatStep::Row::cardSwipe, m_cardSwipe.get());
+
+    m_stacking = std::make_unique<BuildingGame>(
+        loop, platform.audio, panelChatOf(engine),
+        loadSettingsAsset<BuildingGameData>(platform.shipped, "BuildingGameData"));
+    rows.registerActivity(EndOfChatStep::Row::stacking, m_stacking.get());
 }
 
 PanelWiring::~PanelWiring() = default;

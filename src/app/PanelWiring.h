@@ -3,6 +3,7 @@
 
 #include "readings/cardswipe/CardSwipeMenu.h"
 #include "readings/cups/CupPanel.h"
+#include "readings/stacking/BuildingGame.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -24,6 +25,7 @@ class PanelWiring : public QObject {
     QML_UNCREATABLE("")
     Q_PROPERTY(lurova::CupPanel* cups READ cups CONSTANT)
     Q_PROPERTY(lurova::CardSwipeMenu* cardSwipe READ cardSwipe CONSTANT)
+    Q_PROPERTY(lurova::BuildingGame* stacking READ stacking CONSTANT)
 
 public:
     PanelWiring(const Platform& platform, StateWiring& state, ServiceWiring& services, ChatWiring& chat,
@@ -32,10 +34,12 @@ public:
 
     CupPanel* cups() const { return m_cups.get(); }
     CardSwipeMenu* cardSwipe() const { return m_cardSwipe.get(); }
+    BuildingGame* stacking() const { return m_stacking.get(); }
 
 private:
     std::unique_ptr<CupPanel> m_cups;
     std::unique_ptr<CardSwipeMenu> m_cardSwipe;
+    std::unique_ptr<BuildingGame> m_stacking;
 };
 
 } // namespace lurova

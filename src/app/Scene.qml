@@ -53,6 +53,7 @@ Item {
     // Activity panels
     CupPanelView { game: root.panels.cups }
     CardSwipeView { deck: root.panels.cardSwipe }
+    StackingView { game: root.panels.stacking }
 
     // Games
 

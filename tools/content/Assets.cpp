@@ -13,6 +13,7 @@
 #include "model/TranslatedEditValue.h"
 #include "readings/cardswipe/CardSwipeData.h"
 #include "readings/cups/CupPanelData.h"
+#include "readings/stacking/BuildingGameData.h"
 
 namespace lurova::content {
 namespace {
@@ -65,6 +66,7 @@ const AssetKind kAssets[] = {
     {"ChatGptSettings", make<ChatGptSettings>},
     {"CupPanelData", make<CupPanelData>},
     {"CardSwipeData", make<CardSwipeData>},
+    {"BuildingGameData", make<BuildingGameData>},
 };
 
 } // namespace
