@@ -16,6 +16,10 @@ PanelWiring::PanelWiring(const Platform& platform, StateWiring&, ServiceWiring&,
     FrameLoop& loop = engine.services().loop;
     Random& random = engine.services().random;
 
+    m_dice = std::make_unique<DiceManager>(loop, random, platform.audio, panelChatOf(engine),
+                                           loadSettingsAsset<DiceData>(platform.shipped, "DiceData"));
+    rows.registerActivity(EndOfChatStep::Row::dice, m_dice.get());
+
     m_cups = std::make_unique<CupPanel>(loop, random, platform.audio, panelChatOf(engine),
                                         loadSettingsAsset<CupPanelData>(platform.shipped, "CupPanelData"));
     rows.registerActivity(EndOfChatStep::Row::cups, m_cups.get());

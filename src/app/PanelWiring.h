@@ -3,6 +3,7 @@
 
 #include "readings/cardswipe/CardSwipeMenu.h"
 #include "readings/cups/CupPanel.h"
+#include "readings/dice/DiceManager.h"
 #include "readings/stacking/BuildingGame.h"
 
 #include <QObject>
@@ -23,6 +24,7 @@ class PanelWiring : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
+    Q_PROPERTY(lurova::DiceManager* dice READ dice CONSTANT)
     Q_PROPERTY(lurova::CupPanel* cups READ cups CONSTANT)
     Q_PROPERTY(lurova::CardSwipeMenu* cardSwipe READ cardSwipe CONSTANT)
     Q_PROPERTY(lurova::BuildingGame* stacking READ stacking CONSTANT)
@@ -32,11 +34,13 @@ public:
                 PresentationWiring& presentation, InboxWiring& inbox);
     ~PanelWiring() override;
 
+    DiceManager* dice() const { return m_dice.get(); }
     CupPanel* cups() const { return m_cups.get(); }
     CardSwipeMenu* cardSwipe() const { return m_cardSwipe.get(); }
     BuildingGame* stacking() const { return m_stacking.get(); }
 
 private:
+    std::unique_ptr<DiceManager> m_dice;
     std::unique_ptr<CupPanel> m_cups;
     std::unique_ptr<CardSwipeMenu> m_cardSwipe;
     std::unique_ptr<BuildingGame> m_stacking;

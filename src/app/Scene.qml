@@ -51,6 +51,7 @@ Item {
     // Readings under and over the chat
 
     // Activity panels
+    DicePanelView { dice: root.panels.dice }
     CupPanelView { game: root.panels.cups }
     CardSwipeView { deck: root.panels.cardSwipe }
     StackingView { game: root.panels.stacking }

@@ -13,6 +13,7 @@
 #include "model/TranslatedEditValue.h"
 #include "readings/cardswipe/CardSwipeData.h"
 #include "readings/cups/CupPanelData.h"
+#include "readings/dice/DiceData.h"
 #include "readings/stacking/BuildingGameData.h"
 
 namespace lurova::content {
@@ -64,6 +65,7 @@ const AssetKind kAssets[] = {
     {"ZoomPanelData", make<ZoomPanelData>},
     {"VideoPanelData", make<VideoPanelData>},
     {"ChatGptSettings", make<ChatGptSettings>},
+    {"DiceData", make<DiceData>},
     {"CupPanelData", make<CupPanelData>},
     {"CardSwipeData", make<CardSwipeData>},
     {"BuildingGameData", make<BuildingGameData>},
