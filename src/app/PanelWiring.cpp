@@ -1,6 +1,7 @@
 #include "app/PanelWiring.h"
 
 #include "app/ChatWiring.h"
+#include "core/LocalizationManagerLurova.h"
 #include "core/SettingsAssets.h"
 #include "platform/Platform.h"
 #include "readings/panels/PanelChat.h"
@@ -33,6 +34,12 @@ PanelWiring::PanelWiring(const Platform& platform, StateWiring&, ServiceWiring&,
         loop, platform.audio, panelChatOf(engine),
         loadSettingsAsset<BuildingGameData>(platform.shipped, "BuildingGameData"));
     rows.registerActivity(EndOfChatStep::Row::stacking, m_stacking.get());
+
+    LocalizationManagerLurova& language = engine.services().language;
+    m_wheel = std::make_unique<LurovaSpinWheelManager>(
+        loop, random, platform.audio, [&language] { return language.IsTurkish(); }, panelChatOf(engine),
+        loadSettingsAsset<SpinWheelSettings>(platform.shipped, "SpinWheelSettings"));
+    rows.registerActivity(EndOfChatStep::Row::spinWheel, m_wheel.get());
 }
 
 PanelWiring::~PanelWiring() = default;

@@ -5,6 +5,7 @@
 #include "readings/cups/CupPanel.h"
 #include "readings/dice/DiceManager.h"
 #include "readings/stacking/BuildingGame.h"
+#include "readings/wheel/LurovaSpinWheelManager.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -28,6 +29,7 @@ class PanelWiring : public QObject {
     Q_PROPERTY(lurova::CupPanel* cups READ cups CONSTANT)
     Q_PROPERTY(lurova::CardSwipeMenu* cardSwipe READ cardSwipe CONSTANT)
     Q_PROPERTY(lurova::BuildingGame* stacking READ stacking CONSTANT)
+    Q_PROPERTY(lurova::LurovaSpinWheelManager* wheel READ wheel CONSTANT)
 
 public:
     PanelWiring(const Platform& platform, StateWiring& state, ServiceWiring& services, ChatWiring& chat,
@@ -38,12 +40,14 @@ public:
     CupPanel* cups() const { return m_cups.get(); }
     CardSwipeMenu* cardSwipe() const { return m_cardSwipe.get(); }
     BuildingGame* stacking() const { return m_stacking.get(); }
+    LurovaSpinWheelManager* wheel() const { return m_wheel.get(); }
 
 private:
     std::unique_ptr<DiceManager> m_dice;
     std::unique_ptr<CupPanel> m_cups;
     std::unique_ptr<CardSwipeMenu> m_cardSwipe;
     std::unique_ptr<BuildingGame> m_stacking;
+    std::unique_ptr<LurovaSpinWheelManager> m_wheel;
 };
 
 } // namespace lurova

@@ -40,13 +40,20 @@ Item {
         anchors.bottom: parent.bottom
         picker: root.readings.tarot
     }
+    SpinWheelView {
+        anchors.bottom: parent.bottom
+        wheel: root.panels.wheel
+    }
     ChatView {
         anchors.fill: parent
         chat: root.chat.manager
         scroller: root.services.scroller
     }
     // The conversation as the presentation draws it, while it is the one on screen.
-    Presentation.ConversationView { screen: root.presentation.screen }
+    Presentation.ConversationView {
+        screen: root.presentation.screen
+        panelRoom: root.chat.manager.column.scrollOfftet
+    }
 
     // Readings under and over the chat
 

@@ -15,6 +15,7 @@
 #include "readings/cups/CupPanelData.h"
 #include "readings/dice/DiceData.h"
 #include "readings/stacking/BuildingGameData.h"
+#include "readings/wheel/SpinWheelSettings.h"
 
 namespace lurova::content {
 namespace {
@@ -69,6 +70,7 @@ const AssetKind kAssets[] = {
     {"CupPanelData", make<CupPanelData>},
     {"CardSwipeData", make<CardSwipeData>},
     {"BuildingGameData", make<BuildingGameData>},
+    {"SpinWheelSettings", make<SpinWheelSettings>},
 };
 
 } // namespace
