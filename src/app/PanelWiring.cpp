@@ -40,6 +40,11 @@ PanelWiring::PanelWiring(const Platform& platform, StateWiring&, ServiceWiring&,
         loop, random, platform.audio, [&language] { return language.IsTurkish(); }, panelChatOf(engine),
         loadSettingsAsset<SpinWheelSettings>(platform.shipped, "SpinWheelSettings"));
     rows.registerActivity(EndOfChatStep::Row::spinWheel, m_wheel.get());
+
+    m_modePicker = std::make_unique<WheelModSelector>(
+        loop, platform.audio, panelChatOf(engine),
+        loadSettingsAsset<WheelModSelectorData>(platform.shipped, "WheelModSelectorData"));
+    rows.registerActivity(EndOfChatStep::Row::modePicker, m_modePicker.get());
 }
 
 PanelWiring::~PanelWiring() = default;

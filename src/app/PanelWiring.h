@@ -4,6 +4,7 @@
 #include "readings/cardswipe/CardSwipeMenu.h"
 #include "readings/cups/CupPanel.h"
 #include "readings/dice/DiceManager.h"
+#include "readings/picker/WheelModSelector.h"
 #include "readings/stacking/BuildingGame.h"
 #include "readings/wheel/LurovaSpinWheelManager.h"
 
@@ -30,6 +31,7 @@ class PanelWiring : public QObject {
     Q_PROPERTY(lurova::CardSwipeMenu* cardSwipe READ cardSwipe CONSTANT)
     Q_PROPERTY(lurova::BuildingGame* stacking READ stacking CONSTANT)
     Q_PROPERTY(lurova::LurovaSpinWheelManager* wheel READ wheel CONSTANT)
+    Q_PROPERTY(lurova::WheelModSelector* modePicker READ modePicker CONSTANT)
 
 public:
     PanelWiring(const Platform& platform, StateWiring& state, ServiceWiring& services, ChatWiring& chat,
@@ -41,6 +43,7 @@ public:
     CardSwipeMenu* cardSwipe() const { return m_cardSwipe.get(); }
     BuildingGame* stacking() const { return m_stacking.get(); }
     LurovaSpinWheelManager* wheel() const { return m_wheel.get(); }
+    WheelModSelector* modePicker() const { return m_modePicker.get(); }
 
 private:
     std::unique_ptr<DiceManager> m_dice;
@@ -48,6 +51,7 @@ private:
     std::unique_ptr<CardSwipeMenu> m_cardSwipe;
     std::unique_ptr<BuildingGame> m_stacking;
     std::unique_ptr<LurovaSpinWheelManager> m_wheel;
+    std::unique_ptr<WheelModSelector> m_modePicker;
 };
 
 } // namespace lurova

@@ -44,6 +44,10 @@ Item {
         anchors.bottom: parent.bottom
         wheel: root.panels.wheel
     }
+    ModePickerView {
+        anchors.bottom: parent.bottom
+        picker: root.panels.modePicker
+    }
     ChatView {
         anchors.fill: parent
         chat: root.chat.manager

@@ -14,6 +14,7 @@
 #include "readings/cardswipe/CardSwipeData.h"
 #include "readings/cups/CupPanelData.h"
 #include "readings/dice/DiceData.h"
+#include "readings/picker/WheelModSelectorData.h"
 #include "readings/stacking/BuildingGameData.h"
 #include "readings/wheel/SpinWheelSettings.h"
 
@@ -71,6 +72,7 @@ const AssetKind kAssets[] = {
     {"CardSwipeData", make<CardSwipeData>},
     {"BuildingGameData", make<BuildingGameData>},
     {"SpinWheelSettings", make<SpinWheelSettings>},
+    {"WheelModSelectorData", make<WheelModSelectorData>},
 };
 
 } // namespace
