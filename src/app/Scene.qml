@@ -6,6 +6,7 @@ import Lurova.Core
 import Lurova.Home
 import Lurova.Inbox
 import Lurova.Kit
+import Lurova.Minigames
 import Lurova.Presentation as Presentation
 import Lurova.Readings
 
@@ -68,6 +69,10 @@ Item {
     StackingView { game: root.panels.stacking }
 
     // Games
+    BlockPuzzleView {
+        anchors.bottom: parent.bottom
+        puzzle: root.games.blockPuzzle
+    }
 
     // The home screens and the interview
     HomeScreen {
@@ -149,6 +154,7 @@ Item {
     AccountScreen {
         authentication: root.startup.authentication
         deletion: root.startup.deletion
+        login: root.startup.login
     }
     DeleteDataPanel { deletion: root.startup.deletion }
     CrashPanel { crash: root.startup.crash }

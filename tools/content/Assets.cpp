@@ -8,6 +8,7 @@
 #include "model/FocusPanelData.h"
 #include "model/Json.h"
 #include "model/LevelData.h"
+#include "model/MiniGameSettings.h"
 #include "model/TerminalSohbet.h"
 #include "model/TopBarSlideData.h"
 #include "model/TranslatedEditValue.h"
@@ -73,6 +74,10 @@ const AssetKind kAssets[] = {
     {"BuildingGameData", make<BuildingGameData>},
     {"SpinWheelSettings", make<SpinWheelSettings>},
     {"WheelModSelectorData", make<WheelModSelectorData>},
+    {"TivraTrisSettings", make<TivraTrisSettings>},
+    {"Tivra2048Settings", make<Tivra2048Settings>},
+    {"TivraFlowSettings", make<TivraFlowSettings>},
+    {"LurovaDotsSettings", make<LurovaDotsSettings>},
 };
 
 } // namespace
