@@ -17,7 +17,7 @@ void spinTheWheel(bool english, bool byDrag)
     app.screenshot("wheel-open" + app.suffix);
 
     // The wheel's centre on the canvas.
-    const QPointF centre(250, 1080 - LurovaSpinWheelManager::kHeight + 232);
+    const QPointF centre(250, 1080 - LurovaSpinWheelManager::kHeight + 212);
     if (byDrag)
         app.drag(centre + QPointF(-140, 120), centre + QPointF(140, 120), 0.12);
     else

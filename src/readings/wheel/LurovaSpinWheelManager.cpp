@@ -37,8 +37,9 @@ LurovaSpinWheelManager::LurovaSpinWheelManager(FrameLoop& loop, Random& random, 
       m_templateItems(templateItems()), m_session(loop, std::move(chat), PanelSession::Kind::inChat),
       m_drag(*this, [this] { m_session.chat().ClickVirtualButton(m_settings.modYavas); })
 {
-    // The template's slices wear their authored colours.
+    // The template's slices wear their authored colours, between gold lines.
     randomColor = false;
+    spaceColor = QStringLiteral("#F5DB9B");
     m_session.setOnClose([this] {
         stopTurning();
         m_exit.stop();

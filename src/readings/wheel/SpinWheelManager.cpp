@@ -283,3 +283,29 @@ QVariantList SpinWheelManager::slicesForView() const
 }
 
 } // namespace lurova
+
+namespace lurova {
+
+QVariantMap SpinWheelManager::lookForView() const
+{
+    // A nine-way anchor as Qt's horizontal and vertical alignments.
+    const int anchor = static_cast<int>(itemsTextAlignment);
+    const int horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    const int vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+    return QVariantMap{{"hasItemSpace", hasItemSpace},
+                       {"spaceSize", spaceSize},
+                       {"spaceColor", spaceColor},
+                       {"showText", generateItemsContent && generateItemsText},
+                       {"textPosition", itemsTextPosition},
+                       {"textColor", itemsTextColor},
+                       {"textSize", itemsTextSize},
+                       {"textHorizontal", horizontal[anchor % 3]},
+                       {"textVertical", vertical[anchor / 3]},
+                       {"hasOutline", itemsHasOutline},
+                       {"outlineColor", itemsOutlineColor},
+                       {"showIcon", generateItemsContent && generateItemsIcon},
+                       {"iconPosition", itemsIconPosition},
+                       {"iconSize", itemsIconSize}};
+}
+
+} // namespace lurova

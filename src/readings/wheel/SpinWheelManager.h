@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -31,6 +32,7 @@ class SpinWheelManager : public QObject {
     Q_PROPERTY(bool startButtonEnabled READ startButtonEnabled NOTIFY stateChanged)
     Q_PROPERTY(bool spinning READ IsWheelSpinning NOTIFY stateChanged)
     Q_PROPERTY(QString flareColor READ flareColor NOTIFY flareChanged)
+    Q_PROPERTY(QVariantMap look READ lookForView NOTIFY layoutChanged)
 
 public:
     // The template's configuration.
@@ -95,6 +97,8 @@ public:
     QString flareColor() const { return m_flareColor; }
     const std::vector<Slice>& slices() const { return m_slices; }
     QVariantList slicesForView() const;
+    // How the layout draws its separators, labels and icons.
+    QVariantMap lookForView() const;
 
     // The run-time state.
     bool isSpinning = false;

@@ -13,8 +13,9 @@ Item {
     required property LurovaSpinWheelManager wheel
 
     // The layout's numbers are for a disc of radius 235, drawn smaller to fit under the chat.
-    readonly property real discScale: 0.8
-    readonly property point centre: Qt.point(width / 2, 232)
+    readonly property real discScale: 0.72
+    readonly property point centre: Qt.point(width / 2, 212)
+    readonly property var look: wheel.look
 
     objectName: "spinWheelPanel"
     width: Theme.canvasWidth
@@ -106,16 +107,16 @@ Item {
 
             // Separators
             Repeater {
-                model: root.wheel.slices.length
+                model: root.look.hasItemSpace ? root.wheel.slices.length : 0
 
                 Rectangle {
                     required property int index
 
                     x: 235 - width / 2
                     y: 235 - height
-                    width: 5
+                    width: root.look.spaceSize
                     height: 234
-                    color: Theme.goldLight
+                    color: root.look.spaceColor
                     opacity: 0.8
                     transformOrigin: Item.Bottom
                     rotation: -(root.wheel.slices[index]?.from ?? 0)
@@ -136,22 +137,29 @@ Item {
                     y: 235
                     rotation: -(90 + (slice.from ?? 0) + (slice.sweep ?? 0) / 2)
 
+                    // A box of one unit at the label's place, which the text overflows as its anchor says.
                     Text {
-                        x: 110 - width / 2
-                        y: -height / 2
+                        x: root.look.textPosition
+                        y: 0
+                        width: 1
+                        height: 1
+                        visible: root.look.showText
                         text: content.slice.label ?? ""
-                        color: Theme.text
-                        style: Text.Outline
-                        styleColor: Theme.abyss
+                        color: root.look.textColor
+                        horizontalAlignment: root.look.textHorizontal
+                        verticalAlignment: root.look.textVertical
+                        style: root.look.hasOutline ? Text.Outline : Text.Normal
+                        styleColor: root.look.outlineColor
                         font.family: Theme.textFont
-                        font.pixelSize: 24
+                        font.pixelSize: root.look.textSize
                         font.weight: Font.DemiBold
                     }
                     Art {
-                        x: 195 - width / 2
+                        x: root.look.iconPosition - width / 2
                         y: -height / 2
-                        width: 44
-                        height: 44
+                        width: root.look.iconSize
+                        height: root.look.iconSize
+                        visible: root.look.showIcon
                         name: content.slice.icon ?? ""
                         rotation: 90
                     }
@@ -189,10 +197,10 @@ Item {
         // Drags turn the wheel; a strong one spins it.
         MouseArea {
             objectName: "spinWheelDisc"
-            x: root.centre.x - 210
-            y: root.centre.y - 210
-            width: 420
-            height: 420
+            x: root.centre.x - 175
+            y: root.centre.y - 175
+            width: 350
+            height: 350
             preventStealing: true
             onPressed: mouse => root.wheel.pointerPressed(mouse.x + x, mouse.y + y)
             onPositionChanged: mouse => root.wheel.pointerMoved(mouse.x + x, mouse.y + y, root.centre.x, root.centre.y)
