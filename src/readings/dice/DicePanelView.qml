@@ -12,7 +12,7 @@ WholeScreenPanel {
     objectName: "dicePanel"
     visible: dice.open
     title: Tr.t("Zar", "Dice")
-    subtitle: root.dice.thrown ? Tr.t("Zar yuvarlanıyor…", "The die is rolling…")
+    subtitle: root.dice.thrown ? Tr.t("Zar atıldı; bakalım hangi yüzü gösterecek…", "The die is cast; let us see which face it shows…")
                                : Tr.t("Atmak için yukarı kaydır, salla ya da düğmeye dokun.",
                                       "Swipe up, shake or tap the button to throw.")
 

@@ -22,7 +22,7 @@ class DiceWorld {
 public:
     // Half the edge of the die, and how far the walls stand from the centre of the mat.
     static constexpr float kHalfEdge = 0.5f;
-    static constexpr float kMatHalfWidth = 1.9f;
+    static constexpr float kMatHalfWidth = 1.7f;
     static constexpr float kMatHalfDepth = 1.9f;
     static constexpr float kMass = 1.6f;
 

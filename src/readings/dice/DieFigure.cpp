@@ -11,8 +11,8 @@
 namespace lurova {
 namespace {
 
-const QVector3D kEye(0, 5.6f, 7.2f);
-const QVector3D kLookAt(0, 0.7f, 0);
+const QVector3D kEye(0, 4.9f, 6.3f);
+const QVector3D kLookAt(0, 0.5f, 0);
 const QVector3D kLight = QVector3D(-0.4f, 1, 0.6f).normalized();
 constexpr float kFieldOfView = 40;
 

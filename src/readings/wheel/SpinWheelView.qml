@@ -47,10 +47,10 @@ Item {
         Rectangle {
             x: root.centre.x - width / 2
             y: root.centre.y - height / 2
-            width: 470
-            height: 470
+            width: 440
+            height: 440
             radius: width / 2
-            opacity: 0.45
+            opacity: 0.28
             gradient: Gradient {
                 orientation: Gradient.Vertical
                 GradientStop { position: 0; color: glow.color }
