@@ -76,6 +76,8 @@ WholeScreenPanel {
 
         MouseArea {
             anchors.fill: parent
+            // A swipe across the card is the deck's, not the chat's below.
+            preventStealing: true
             onReleased: root.deck.ChangeCard()
             Accessible.role: Accessible.Button
             Accessible.name: Tr.t("Sonraki kart", "Next card")

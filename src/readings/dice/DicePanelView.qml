@@ -30,6 +30,8 @@ WholeScreenPanel {
         width: parent.width
         height: 700
         hoverEnabled: true
+        // A swipe up is the die's, not the chat's scrolling below.
+        preventStealing: true
         onPressed: mouse => root.dice.dragStarted(mouse.x, mouse.y)
         onReleased: mouse => root.dice.dragEnded(mouse.x, mouse.y)
         onPositionChanged: mouse => root.dice.pointerMoved(mouse.x, mouse.y)
