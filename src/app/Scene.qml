@@ -47,6 +47,14 @@ Item {
         anchors.bottom: parent.bottom
         picker: root.readings.tarot
     }
+    SpinWheelView {
+        anchors.bottom: parent.bottom
+        wheel: root.panels.wheel
+    }
+    ModePickerView {
+        anchors.bottom: parent.bottom
+        picker: root.panels.modePicker
+    }
     ChatCameraView {
         anchors.bottom: parent.bottom
         camera: root.readings.camera
@@ -57,6 +65,7 @@ Item {
         screen: root.presentation.screen
         chat: root.chat.manager
         scroller: root.services.scroller
+        panelRoom: root.chat.manager.column.scrollOfftet
     }
     // In the room the column makes above the answers.
     ScratchQuizPanel {
@@ -78,8 +87,10 @@ Item {
 
     // Activity panels
     FortuneCalendarPanel { calendar: root.readings.calendar }
+    DicePanelView { dice: root.panels.dice }
     CupPanelView { game: root.panels.cups }
     CardSwipeView { deck: root.panels.cardSwipe }
+    StackingView { game: root.panels.stacking }
 
     // Games
     BlockPuzzleView {

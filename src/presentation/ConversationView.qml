@@ -14,6 +14,9 @@ Item {
     required property ChatManager chat
     required property ScrollRect scroller
     readonly property real answersHeight: answerArea.height
+    // The room that a panel under the chat takes at the foot of the screen: the sky leaves it open and the
+    // column ends above it, while the answers and the bottom buttons stay over it.
+    property real panelRoom: 0
 
     objectName: "conversationView"
     anchors.fill: parent
@@ -21,13 +24,20 @@ Item {
     onVisibleChanged: column.place()
 
     // The night sky, and a faint glow behind the conversation.
-    NightSky {}
-    Rectangle {
-        anchors.fill: parent
-        gradient: Gradient {
-            GradientStop { position: 0; color: Theme.faded(Theme.violet, 0.55) }
-            GradientStop { position: 0.45; color: Theme.faded(Theme.night, 0.2) }
-            GradientStop { position: 1; color: Theme.faded(Theme.night, 0.9) }
+    Item {
+        width: parent.width
+        height: parent.height - root.panelRoom
+        clip: root.panelRoom > 0
+
+        NightSky {}
+        Rectangle {
+            width: root.width
+            height: root.height
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.faded(Theme.violet, 0.55) }
+                GradientStop { position: 0.45; color: Theme.faded(Theme.night, 0.2) }
+                GradientStop { position: 1; color: Theme.faded(Theme.night, 0.9) }
+            }
         }
     }
 
@@ -65,6 +75,7 @@ Item {
         anchors.topMargin: Theme.topBarHeight
         anchors.bottom: answerArea.top
         anchors.bottomMargin: Theme.gap + (root.chat.typingState !== 0 ? 46 : 0) + root.chat.column.pivotShift
+                              + Math.max(0, root.panelRoom - (root.height - answerArea.y))
         width: parent.width
         spacing: 4
         clip: true

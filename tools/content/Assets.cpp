@@ -15,6 +15,10 @@
 #include "model/TranslatedEditValue.h"
 #include "readings/cardswipe/CardSwipeData.h"
 #include "readings/cups/CupPanelData.h"
+#include "readings/dice/DiceData.h"
+#include "readings/picker/WheelModSelectorData.h"
+#include "readings/stacking/BuildingGameData.h"
+#include "readings/wheel/SpinWheelSettings.h"
 
 namespace lurova::content {
 namespace {
@@ -66,8 +70,12 @@ const AssetKind kAssets[] = {
     {"VideoPanelData", make<VideoPanelData>},
     {"ChatGptSettings", make<ChatGptSettings>},
     {"Notifications", make<Notifications>},
+    {"DiceData", make<DiceData>},
     {"CupPanelData", make<CupPanelData>},
     {"CardSwipeData", make<CardSwipeData>},
+    {"BuildingGameData", make<BuildingGameData>},
+    {"SpinWheelSettings", make<SpinWheelSettings>},
+    {"WheelModSelectorData", make<WheelModSelectorData>},
     {"TivraTrisSettings", make<TivraTrisSettings>},
     {"Tivra2048Settings", make<Tivra2048Settings>},
     {"TivraFlowSettings", make<TivraFlowSettings>},

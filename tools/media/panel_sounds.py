@@ -19,12 +19,11 @@ save("panels/dice-hit.wav", mix((0, noise(0.09, decay=55, brightness=0.5, seed=1
 save("panels/dice-throw.wav", mix(*((index * 0.045, noise(0.05, decay=70, brightness=0.6, seed=20 + index),
                                      1 - index * 0.08) for index in range(8))), peak=0.4)
 
-# The wheel: the flap's click against a pin, the win and the loss.
+# The wheel: the flap's click against a pin, and the win.
 save("panels/wheel-tick.wav", mix((0, noise(0.03, decay=150, brightness=0.8, seed=31), 1),
                                   (0, tone(note(26), 0.03, decay=120), 0.4)), peak=0.5)
 save("panels/wheel-win.wav", mix(*((index * 0.09, bell(note(step), 1.2, 4), 1 - index * 0.1)
                                    for index, step in enumerate((12, 16, 19, 24, 28)))), peak=0.5)
-save("panels/wheel-lose.wav", mix((0, bell(note(3), 0.8, 5), 1), (0.18, bell(note(-2), 1.0, 4), 0.8)), peak=0.4)
 save("panels/picker-tick.wav", tone(note(19), 0.05, decay=80, partials=((1, 1), (3, 0.2))), peak=0.3)
 
 # Cards: a paper slide.

@@ -47,7 +47,7 @@ WholeScreenPanel {
         width: 52
         height: 52
         x: root.game.objectX - width / 2
-        y: root.tableY - height + 4
+        y: root.tableY - height - 6
         z: 0
     }
 

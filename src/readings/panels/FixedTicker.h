@@ -2,10 +2,11 @@
 // display's rate, so that a speed, a drag or a fall comes out the same everywhere.
 //
 // The rules' own space has its y axis pointing up and its angles counter-clockwise; the screen's y points
-// down and Qt turns items clockwise. The helpers below convert, and round to the nearest the rules' way.
+// down and Qt turns items clockwise. The helpers below convert; rounding to the nearest is `roundHalfEven`.
 #pragma once
 
 #include "platform/FixedStep.h"
+#include "platform/Text.h"
 
 #include <QObject>
 #include <QPointF>
@@ -51,18 +52,6 @@ public:
 private:
     std::optional<QPointF> m_latest;
 };
-
-// To the nearest whole number, halves to the even one.
-inline double roundHalfEven(double value)
-{
-    const double down = std::floor(value);
-    const double rest = value - down;
-    if (rest > 0.5)
-        return down + 1;
-    if (rest < 0.5)
-        return down;
-    return std::fmod(down, 2) == 0 ? down : down + 1;
-}
 
 // An angle taken into [0, 360).
 inline double wrapDegrees(double degrees)

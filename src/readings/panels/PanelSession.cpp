@@ -10,17 +10,22 @@ PanelSession::PanelSession(FrameLoop& loop, PanelChat chat, Kind kind)
 
 PanelSession::~PanelSession() = default;
 
-void PanelSession::hold()
+void PanelSession::hold(ModeTest keepsHolding)
 {
     if (pausesChat())
         m_chat.setPaused(true);
+    if (keepsHolding) {
+        m_watch.stop();
+        m_watch.start(watchMode(std::move(keepsHolding)));
+    }
 }
 
 void PanelSession::open(ModeTest keepsOpen)
 {
     m_watch.stop();
     m_open = true;
-    hold();
+    if (pausesChat())
+        m_chat.setPaused(true);
     if (keepsOpen)
         m_watch.start(watchMode(std::move(keepsOpen)));
 }

@@ -31,8 +31,9 @@ public:
     // Runs whenever the session closes, by any road: the panel's own closing steps.
     void setOnClose(std::function<void()> onClose) { m_onClose = std::move(onClose); }
 
-    // Holds the chat for a whole-screen panel that is about to open; `close` lets it go again.
-    void hold();
+    // Holds the chat for a whole-screen panel that is about to open; `close` lets it go again. With a test,
+    // the hold also ends by itself on the first frame at which "mod" no longer passes it.
+    void hold(ModeTest keepsHolding = {});
     // Opens; a whole-screen panel pauses the chat. With a test, the panel closes itself, without a
     // hand-back, on the first frame at which "mod" no longer passes it.
     void open(ModeTest keepsOpen = {});

@@ -89,6 +89,16 @@ TEST_F(Panels, PauseTakenBeforeOpeningIsLetGoWhenTheModeLeaves)
     session.close();
     EXPECT_FALSE(paused);
     EXPECT_EQ(closes, 0);
+
+    // A hold that watches the mode lets go by itself.
+    variables["mod"] = "kitap";
+    session.hold([](const QString& mod) { return mod == "kitap"; });
+    run(3);
+    EXPECT_TRUE(paused);
+    variables["mod"] = "ana menu";
+    run(1);
+    EXPECT_FALSE(paused);
+    EXPECT_FALSE(session.isOpen());
 }
 
 TEST_F(Panels, PanelWatchingItsModesClosesQuietlyOnceTheModeLeaves)

@@ -1,0 +1,51 @@
+// The spin wheel as the user meets it: from the quick menu's games into the chat, the wheel under the chat,
+// a flick that spins it, the flap ticking over the pins as it slows, and the persona's word on the slice.
+#include "PanelJourney.h"
+
+namespace lurova::test {
+namespace {
+
+void spinTheWheel(bool english, bool byDrag)
+{
+    PanelJourney app(english);
+    app.openGame("Şans Çarkı", "Wheel Of Luck");
+    app.answer("Çevir", "Spin it");
+    ASSERT_TRUE(app.waitFor("spinWheelPanel", 20));
+    LurovaSpinWheelManager& wheel = *app.panels().wheel();
+    app.run(2);
+    EXPECT_FALSE(app.chat().otomatikOdak());
+    app.screenshot("wheel-open" + app.suffix);
+
+    // The wheel's centre on the canvas.
+    const QPointF centre(250, 1080 - LurovaSpinWheelManager::kHeight + 212);
+    if (byDrag)
+        app.drag(centre + QPointF(-140, 120), centre + QPointF(140, 120), 0.12);
+    else
+        app.tap("spinWheelButton");
+    app.run(0.1);
+    ASSERT_TRUE(wheel.IsWheelSpinning());
+    app.run(1);
+    app.screenshot("wheel-spinning" + app.suffix, 0);
+    ASSERT_TRUE(app.runUntil([&] { return !wheel.IsWheelSpinning(); }, 20));
+    app.run(0.4);
+    app.screenshot("wheel-stopped" + app.suffix, 0);
+    app.run(3);
+    const QString mode = app.mod();
+    EXPECT_TRUE(mode.startsWith(QString::fromUtf8("çark "))) << mode.toStdString();
+    EXPECT_EQ(wheel.isOpen(), mode == QString::fromUtf8("çark tekrar"));
+    app.run(3);
+    app.screenshot("wheel-result" + app.suffix);
+}
+
+TEST(SpinWheelJourney, AFlickSpinsTheWheelAndItsSliceIsRead)
+{
+    spinTheWheel(false, true);
+}
+
+TEST(SpinWheelJourney, TheEnglishWheelSpinsFromItsButton)
+{
+    spinTheWheel(true, false);
+}
+
+} // namespace
+} // namespace lurova::test
