@@ -1,11 +1,145 @@
 #include "app/PanelWiring.h"
 
+#include "app/ChatWiring.h"
+#include "app/InboxWiring.h"
+#include "app/ServiceWiring.h"
+#include "app/StateWiring.h"
+#include "core/CurrentPlayerData.h"
+#include "core/SettingsAssets.h"
+#include "core/adverts/AdManager.h"
+#include "core/startup/IntroManager.h"
+#include "platform/Audio.h"
 #include "platform/Platform.h"
+#include "platform/ShippedFiles.h"
+#include "readings/panels/PanelChat.h"
 
 namespace lurova {
+namespace {
 
-PanelWiring::PanelWiring(const Platform&, StateWiring&, ServiceWiring&, ChatWiring&, PresentationWiring&,
-                         InboxWiring&)
-{}
+const QString kNewBubble = QStringLiteral("newBubble");
+
+std::optional<GptKind> gptKindOf(const QString& text)
+{
+    static const std::pair<const char*, GptKind> kMarkers[] = {
+        {"{{gpt4o, ", GptKind::button4o},
+        {"{{gpt4, ", GptKind::button4},
+        {"{{gpt3, ", GptKind::button3},
+    };
+    for (const auto& [marker, kind] : kMarkers)
+        if (text.contains(QLatin1String(marker)))
+            return kind;
+    return std::nullopt;
+}
+
+// The wallpaper's layers, farthest first: the farther, the less they move.
+std::vector<BackgroundLayer> skyLayers()
+{
+    return {{"far stars", {}, {1, 1}, 6}, {"nebula", {}, {1, 1}, 3}, {"near stars", {}, {1, 1}, 1.5}};
+}
+
+} // namespace
+
+PanelWiring::PanelWiring(const Platform& platform, StateWiring& state, ServiceWiring& services,
+                         ChatWiring& chat, PresentationWiring&, InboxWiring& inbox)
+{
+    ChatManager& engine = *chat.manager();
+    EndOfChatStep& endOfChat = engine.endOfChat();
+    const PanelChat panelChat = panelChatOf(engine);
+    const ChatVariables& templates = state.chatVariables();
+    const auto fill = [&templates](const QString& text) { return templates.OrtakButonlar(text); };
+    LocalizationManagerLurova* language = state.language();
+    const auto turkish = [language] { return language->IsTurkish(); };
+    const ShippedFiles& shipped = platform.shipped;
+    Audio& audio = platform.audio;
+
+    // Every chat the engine picks, for the panels that wait for the chat that follows their hand-back.
+    connect(&engine, &ChatManager::onSohbetChanged, this, [this] { ++m_picks; });
+
+    AdManager* adverts = services.adverts();
+    ChatGptManager& ai = inbox.ai();
+    m_affirmation = std::make_unique<OlumlamaPanel>(
+        platform.loop, platform.random, loadSettingsAsset<OlumlamaData>(shipped, "OlumlamaData"), panelChat,
+        OlumlamaPanel::Links{
+            .templates = fill,
+            .showInterstitial = [adverts] { adverts->ShowInterstitial(); },
+            .askAi =
+                [&ai, &engine](const QString& text, std::function<void(const QString&)> done) {
+                    const auto kind = gptKindOf(text);
+                    if (!kind)
+                        return false;
+                    engine.flow().isWaitingForGptResponse = true;
+                    ai.RequestInText(*kind, text, [&engine, done = std::move(done)](const QString& answer) {
+                        engine.flow().isWaitingForGptResponse = false;
+                        done(answer);
+                    });
+                    return true;
+                }});
+    endOfChat.registerActivity(EndOfChatStep::Row::affirmation, m_affirmation.get());
+
+    m_tamua = std::make_unique<TamuaPanel>(platform.loop, platform.random,
+                                           loadSettingsAsset<TamuaData>(shipped, "TamuaData"), panelChat,
+                                           [&engine] { return engine.flow().sohbet; });
+    endOfChat.registerActivity(EndOfChatStep::Row::tamua, m_tamua.get());
+
+    m_cleansing = std::make_unique<ArinmaPanel>(
+        platform.loop, platform.random, loadSettingsAsset<ArinmaPanelData>(shipped, "ArinmaPanelData"),
+        panelChat,
+        ArinmaPanel::Links{
+            .shownChat = [&engine] { return engine.flow().sohbet; },
+            .picks = [this] { return m_picks; },
+            .isSearching = [&engine] { return engine.flow().IsSearching(); },
+            .templates = fill,
+            .isTurkish = turkish,
+            .openSound = [&shipped, &audio](const QString& name) -> std::unique_ptr<AudioPlayer> {
+                const QString path = shipped.media(name);
+                return path.isEmpty() ? nullptr : audio.open(path);
+            }});
+    endOfChat.registerActivity(EndOfChatStep::Row::cleansing, m_cleansing.get());
+
+    m_fingerSwipe = std::make_unique<SwipeFingerPanel>(
+        platform.loop, platform.random, loadSettingsAsset<SwipeFingerData>(shipped, "SwipeFingerData"),
+        panelChat, SwipeFingerPanel::Links{turkish});
+    endOfChat.registerActivity(EndOfChatStep::Row::fingerSwipe, m_fingerSwipe.get());
+
+    // The book opens over the message of the "tefeul" mode once its last bubble is due; its pages are the
+    // message's first two bubbles.
+    m_book = std::make_unique<BookManager>(platform.loop, panelChat);
+    connect(
+        &engine, &ChatManager::focusPanelWanted, this, [this, &engine](const QString& kind, quint64 last) {
+            if (kind != QLatin1String("book"))
+                return;
+            const auto& bubbles = engine.column()->bubbles();
+            auto end = std::find_if(bubbles.begin(), bubbles.end(),
+                                    [last](const BubbleColumn::Bubble& bubble) { return bubble.id == last; });
+            QStringList texts;
+            if (end != bubbles.end()) {
+                auto begin = end;
+                while (begin != bubbles.begin() && std::prev(begin)->kind == BubbleColumn::Kind::persona &&
+                       std::prev(begin)->tag == kNewBubble)
+                    --begin;
+                for (auto it = begin; it != std::next(end); ++it)
+                    if (it->kind == BubbleColumn::Kind::persona && !it->text.isEmpty())
+                        texts << it->text;
+            }
+            m_book->OpenTefeulBook(texts.value(0), texts.size() < 2 ? QString() : texts.value(1));
+        });
+
+    m_background = std::make_unique<BackgroundMovingController>(skyLayers());
+    m_gyro = std::make_unique<GyroCamera>(platform.loop, *m_background, GyroCamera::Gyroscope{});
+    m_player = state.playerData();
+    m_gyro->setHighQuality(m_player->GetChatVariableValue("kalite") == "normal");
+    engine.specialFunctions().setQualityChanged([this](bool high) { m_gyro->setHighQuality(high); });
+}
+
+PanelWiring::~PanelWiring() = default;
+
+void PanelWiring::followWallpaper(IntroManager& intro)
+{
+    connect(&intro, &IntroManager::wallpaperChanged, this, [this, &intro] {
+        m_gyro->setHighQuality(m_player->GetChatVariableValue("kalite") == "normal");
+        if (intro.gyroActive() != m_gyro->isActive())
+            m_gyro->SetActiveGyro(intro.gyroActive());
+    });
+}
 
 } // namespace lurova

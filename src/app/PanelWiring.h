@@ -1,14 +1,26 @@
 // The activity panels: wheels, dice, cups, swipes, stacking, cleansing, affirmations and the book.
 #pragma once
 
+#include "readings/affirmation/OlumlamaPanel.h"
+#include "readings/background/BackgroundMovingController.h"
+#include "readings/background/GyroCamera.h"
+#include "readings/book/BookManager.h"
+#include "readings/cleansing/ArinmaPanel.h"
+#include "readings/fingerswipe/SwipeFingerPanel.h"
+#include "readings/tamua/TamuaPanel.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
+
+#include <memory>
 
 namespace lurova {
 
 struct Platform;
 class ChatWiring;
+class CurrentPlayerData;
 class InboxWiring;
+class IntroManager;
 class PresentationWiring;
 class ServiceWiring;
 class StateWiring;
@@ -17,10 +29,38 @@ class PanelWiring : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
+    Q_PROPERTY(lurova::OlumlamaPanel* affirmation READ affirmation CONSTANT)
+    Q_PROPERTY(lurova::TamuaPanel* tamua READ tamua CONSTANT)
+    Q_PROPERTY(lurova::ArinmaPanel* cleansing READ cleansing CONSTANT)
+    Q_PROPERTY(lurova::SwipeFingerPanel* fingerSwipe READ fingerSwipe CONSTANT)
+    Q_PROPERTY(lurova::BookManager* book READ book CONSTANT)
+    Q_PROPERTY(lurova::GyroCamera* gyro READ gyro CONSTANT)
 
 public:
     PanelWiring(const Platform& platform, StateWiring& state, ServiceWiring& services, ChatWiring& chat,
                 PresentationWiring& presentation, InboxWiring& inbox);
+    ~PanelWiring() override;
+
+    // The tilting wallpaper is on while start-up shows the gyroscope scene.
+    void followWallpaper(IntroManager& intro);
+
+    OlumlamaPanel* affirmation() const { return m_affirmation.get(); }
+    TamuaPanel* tamua() const { return m_tamua.get(); }
+    ArinmaPanel* cleansing() const { return m_cleansing.get(); }
+    SwipeFingerPanel* fingerSwipe() const { return m_fingerSwipe.get(); }
+    BookManager* book() const { return m_book.get(); }
+    GyroCamera* gyro() const { return m_gyro.get(); }
+
+private:
+    std::unique_ptr<OlumlamaPanel> m_affirmation;
+    std::unique_ptr<TamuaPanel> m_tamua;
+    std::unique_ptr<ArinmaPanel> m_cleansing;
+    std::unique_ptr<SwipeFingerPanel> m_fingerSwipe;
+    std::unique_ptr<BookManager> m_book;
+    std::unique_ptr<BackgroundMovingController> m_background;
+    std::unique_ptr<GyroCamera> m_gyro;
+    CurrentPlayerData* m_player = nullptr;
+    int m_picks = 0;
 };
 
 } // namespace lurova

@@ -1,5 +1,6 @@
 // The settings assets that the content folder may hold, one row each. A later area adds its asset here.
 #include "content/Content.h"
+#include "model/ArinmaPanelData.h"
 #include "model/BilgiEkraniSettings.h"
 #include "model/BuiltInChats.h"
 #include "model/ChatGptSettings.h"
@@ -8,6 +9,9 @@
 #include "model/FocusPanelData.h"
 #include "model/Json.h"
 #include "model/LevelData.h"
+#include "model/OlumlamaData.h"
+#include "model/SwipeFingerData.h"
+#include "model/TamuaData.h"
 #include "model/TerminalSohbet.h"
 #include "model/TopBarSlideData.h"
 #include "model/TranslatedEditValue.h"
@@ -61,6 +65,10 @@ const AssetKind kAssets[] = {
     {"ZoomPanelData", make<ZoomPanelData>},
     {"VideoPanelData", make<VideoPanelData>},
     {"ChatGptSettings", make<ChatGptSettings>},
+    {"OlumlamaData", make<OlumlamaData>},
+    {"TamuaData", make<TamuaData>},
+    {"ArinmaPanelData", make<ArinmaPanelData>},
+    {"SwipeFingerData", make<SwipeFingerData>},
 };
 
 } // namespace
