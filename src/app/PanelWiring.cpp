@@ -124,6 +124,11 @@ PanelWiring::PanelWiring(const Platform& platform, StateWiring& state, ServiceWi
             m_book->OpenTefeulBook(texts.value(0), texts.size() < 2 ? QString() : texts.value(1));
         });
 
+    const auto effect = [&audio](const QString& name) { audio.playEffect(name); };
+    m_affirmation->playEffect = effect;
+    m_tamua->playEffect = effect;
+    m_book->bookController()->playEffect = effect;
+
     m_background = std::make_unique<BackgroundMovingController>(skyLayers());
     m_gyro = std::make_unique<GyroCamera>(platform.loop, *m_background, GyroCamera::Gyroscope{});
     m_player = state.playerData();

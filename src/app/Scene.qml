@@ -34,6 +34,7 @@ Item {
 
     // Backgrounds
     Wallpapers { intro: root.startup.intro }
+    SkyLayers { gyro: root.panels.gyro }
 
     // The chat, with the panels that open under it
     TarotPanel {
@@ -51,6 +52,11 @@ Item {
     // Readings under and over the chat
 
     // Activity panels
+    AffirmationPanel { panel: root.panels.affirmation }
+    PointerBoard { board: root.panels.tamua }
+    CleansingPanel { panel: root.panels.cleansing }
+    FingerSwipePanel { panel: root.panels.fingerSwipe }
+    BookPanel { book: root.panels.book }
 
     // Games
 

@@ -208,6 +208,8 @@ Routine OlumlamaPanel::StartAnimation(bool changeAfter, double swipeAmount, bool
 {
     inAnimation = true;
     m_textMove.stop();
+    if (playEffect)
+        playEffect(QStringLiteral("text-sweep"));
     m_flareNext = next;
     const double logo = m_logoAlpha, y = m_backgroundY, scale = m_backgroundScale, light = m_backgroundLight,
                  text = m_textAlpha, flare = m_flareAlpha;

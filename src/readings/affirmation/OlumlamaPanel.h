@@ -101,6 +101,8 @@ public:
     bool inAnimation = false;
     int freeSwipes = 0;
     QString panelMod;
+    // Plays a short shipped sound.
+    std::function<void(const QString& name)> playEffect;
 
 signals:
     void shownChanged();

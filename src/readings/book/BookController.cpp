@@ -18,6 +18,8 @@ void BookController::EnableRaycasters(bool enabled)
 
 void BookController::NextPage()
 {
+    if (playEffect)
+        playEffect(QStringLiteral("page-turn"));
     EnableRaycasters(false);
     m_camera = nextPageTexture;
     m_right = nextPageTexture;
@@ -28,6 +30,8 @@ void BookController::NextPage()
 
 void BookController::PreviousPage()
 {
+    if (playEffect)
+        playEffect(QStringLiteral("page-turn"));
     EnableRaycasters(false);
     m_camera = nextPageTexture;
     m_left = nextPageTexture;

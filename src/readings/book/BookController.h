@@ -6,7 +6,9 @@
 #include "readings/book/PageTurnAnimation.h"
 
 #include <QObject>
+
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 
 namespace lurova {
 
@@ -44,6 +46,9 @@ public:
     bool turning() const { return m_next.playing() || m_previous.playing(); }
     PageTurnAnimation* nextPageAnimation() { return &m_next; }
     PageTurnAnimation* previousPageAnimation() { return &m_previous; }
+
+    // Plays a short shipped sound.
+    std::function<void(const QString& name)> playEffect;
 
 signals:
     void changed();

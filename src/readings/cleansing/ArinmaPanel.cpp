@@ -74,7 +74,7 @@ QVariantList ArinmaPanel::rings() const
     return list;
 }
 
-QVariantMap ArinmaPanel::firstPanel() const
+QVariant ArinmaPanel::firstPanel() const
 {
     QVariantMap map = m_first.map();
     map["x"] = m_firstPosition.x();

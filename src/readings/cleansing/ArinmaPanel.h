@@ -44,13 +44,13 @@ class ArinmaPanel : public QObject, public Activity {
     Q_PROPERTY(QVariantList rings READ rings NOTIFY moved)
     Q_PROPERTY(bool holding READ holding NOTIFY changed)
     Q_PROPERTY(bool descriptionShown READ descriptionShown NOTIFY changed)
-    Q_PROPERTY(QVariantMap firstPanel READ firstPanel NOTIFY moved)
-    Q_PROPERTY(QVariantMap falPanel READ falPanel NOTIFY moved)
-    Q_PROPERTY(QVariantMap askPanel READ askPanel NOTIFY moved)
-    Q_PROPERTY(QVariantMap choicePanel READ choicePanel NOTIFY moved)
-    Q_PROPERTY(QVariantMap gyroPanel READ gyroPanel NOTIFY moved)
-    Q_PROPERTY(QVariantMap photoPanel READ photoPanel NOTIFY moved)
-    Q_PROPERTY(QVariantMap lastPanel READ lastPanel NOTIFY moved)
+    Q_PROPERTY(QVariant firstPanel READ firstPanel NOTIFY moved)
+    Q_PROPERTY(QVariant falPanel READ falPanel NOTIFY moved)
+    Q_PROPERTY(QVariant askPanel READ askPanel NOTIFY moved)
+    Q_PROPERTY(QVariant choicePanel READ choicePanel NOTIFY moved)
+    Q_PROPERTY(QVariant gyroPanel READ gyroPanel NOTIFY moved)
+    Q_PROPERTY(QVariant photoPanel READ photoPanel NOTIFY moved)
+    Q_PROPERTY(QVariant lastPanel READ lastPanel NOTIFY moved)
 
 public:
     // What the panel needs besides the chat's variables, pause and hand-back.
@@ -106,13 +106,13 @@ public:
     QVariantList rings() const;
     bool holding() const { return _isPointerDown; }
     bool descriptionShown() const { return m_description; }
-    QVariantMap firstPanel() const;
-    QVariantMap falPanel() const { return m_fal.map(); }
-    QVariantMap askPanel() const { return m_ask.map(); }
-    QVariantMap choicePanel() const { return m_choice.map(); }
-    QVariantMap gyroPanel() const { return m_gyro.map(); }
-    QVariantMap photoPanel() const { return m_photo.map(); }
-    QVariantMap lastPanel() const { return m_last.map(); }
+    QVariant firstPanel() const;
+    QVariant falPanel() const { return m_fal.map(); }
+    QVariant askPanel() const { return m_ask.map(); }
+    QVariant choicePanel() const { return m_choice.map(); }
+    QVariant gyroPanel() const { return m_gyro.map(); }
+    QVariant photoPanel() const { return m_photo.map(); }
+    QVariant lastPanel() const { return m_last.map(); }
 
     struct Ring {
         double scale = 0;

@@ -108,6 +108,8 @@ Routine TamuaPanel::ShuffleInner()
         if (i == kCharacterRiseMove)
             m_character.start(riseCharacter());
         co_await MoveInEllipse();
+        if (playEffect)
+            playEffect(QStringLiteral("pointer-tap"));
         m_lastEdge = edge;
         emit moved();
     }

@@ -89,6 +89,8 @@ public:
     QPointF pointB;
     double singMovementDuration = 2;
     bool _closePanel = false;
+    // Plays a short shipped sound.
+    std::function<void(const QString& name)> playEffect;
 
 signals:
     void stateChanged();
