@@ -26,7 +26,7 @@ AppTree::AppTree(const Platform& platform)
       startup(
           std::make_unique<StartupWiring>(platform, *state, *services, *chat, *presentation, *inbox, *home))
 {
-    panels->followWallpaper(*startup->intro());
+    panels->followWallpaper(*startup->intro(), *chat->manager());
 }
 
 AppTree::~AppTree() = default;

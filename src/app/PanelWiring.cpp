@@ -138,8 +138,10 @@ PanelWiring::PanelWiring(const Platform& platform, StateWiring& state, ServiceWi
 
 PanelWiring::~PanelWiring() = default;
 
-void PanelWiring::followWallpaper(IntroManager& intro)
+void PanelWiring::followWallpaper(IntroManager& intro, ChatManager& chat)
 {
+    // Whatever road leads into the chat, the chat's own wallpaper comes up with it.
+    connect(&chat, &ChatManager::onActive, &intro, &IntroManager::SetChatWallpaperActive);
     connect(&intro, &IntroManager::wallpaperChanged, this, [this, &intro] {
         m_gyro->setHighQuality(m_player->GetChatVariableValue("kalite") == "normal");
         if (intro.gyroActive() != m_gyro->isActive())

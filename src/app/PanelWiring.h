@@ -17,6 +17,7 @@
 namespace lurova {
 
 struct Platform;
+class ChatManager;
 class ChatWiring;
 class CurrentPlayerData;
 class InboxWiring;
@@ -41,8 +42,8 @@ public:
                 PresentationWiring& presentation, InboxWiring& inbox);
     ~PanelWiring() override;
 
-    // The tilting wallpaper is on while start-up shows the gyroscope scene.
-    void followWallpaper(IntroManager& intro);
+    // The tilting wallpaper is on while start-up shows the gyroscope scene, which the chat brings up.
+    void followWallpaper(IntroManager& intro, ChatManager& chat);
 
     OlumlamaPanel* affirmation() const { return m_affirmation.get(); }
     TamuaPanel* tamua() const { return m_tamua.get(); }

@@ -28,7 +28,7 @@ Item {
         model: ["sky-far", "sky-nebula", "sky-near"]
 
         Item {
-            id: layer
+            id: skyLayer
 
             required property int index
             required property string modelData
@@ -40,21 +40,21 @@ Item {
             }
 
             // The offsets are texture shifts, y up; the tile moves the other way across the screen.
-            x: -layer.wrapped(offset.x)
-            y: layer.wrapped(offset.y) - root.tile
+            x: -skyLayer.wrapped(offset.x)
+            y: skyLayer.wrapped(offset.y) - root.tile
             width: root.width + 2 * root.tile
             height: root.height + 2 * root.tile
 
             Grid {
-                columns: Math.ceil(layer.width / root.tile)
+                columns: Math.ceil(skyLayer.width / root.tile)
 
                 Repeater {
-                    model: Math.ceil(layer.width / root.tile) * Math.ceil(layer.height / root.tile)
+                    model: Math.ceil(skyLayer.width / root.tile) * Math.ceil(skyLayer.height / root.tile)
 
                     Art {
                         width: root.tile
                         height: root.tile
-                        name: layer.modelData
+                        name: skyLayer.modelData
                     }
                 }
             }

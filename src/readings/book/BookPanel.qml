@@ -37,6 +37,8 @@ Item {
         height: root.spreadHeight
         sourceItem: content
         hideSource: true
+        // Sharp enough for the closest zoom.
+        textureSize: Qt.size(2 * root.spreadWidth * Theme.pixelScale, 2 * root.spreadHeight * Theme.pixelScale)
         live: root.controller.cameraTarget === 0
     }
     ShaderEffectSource {
@@ -46,6 +48,7 @@ Item {
         height: root.spreadHeight
         sourceItem: content
         hideSource: true
+        textureSize: Qt.size(2 * root.spreadWidth * Theme.pixelScale, 2 * root.spreadHeight * Theme.pixelScale)
         live: root.controller.cameraTarget === 1
     }
 
@@ -309,6 +312,7 @@ Item {
     Caption {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 760
+        visible: !root.book.secondPreviousButton
         text: Tr.t("Sayfa çevirmek için kaydır, yakından bakmak için dokun", "Swipe to turn, tap to look closer")
     }
 

@@ -56,9 +56,9 @@ Item {
             }
             Art {
                 x: root.eyes.x + eye.side * root.panel.eyeBallPosition.x + root.panel.eyeLook.x - width / 2
-                y: root.eyes.y - root.panel.eyeBallPosition.y + root.panel.eyeLook.y - height / 2 + 8
-                width: 54
-                height: 54
+                y: root.eyes.y - root.panel.eyeBallPosition.y + root.panel.eyeLook.y - height / 2
+                width: 44
+                height: 44
                 name: root.panel.eyeBall
             }
         }
@@ -76,22 +76,18 @@ Item {
     }
 
     // The glow under the finger while it is held.
-    Rectangle {
+    Art {
         x: root.panel.ringCentre.x - width / 2
         y: root.panel.ringCentre.y - height / 2
-        width: 220
-        height: 220
-        radius: 110
+        width: 260
+        height: 260
         visible: root.panel.holding
-        gradient: Gradient {
-            GradientStop { position: 0; color: Theme.faded(Theme.turquoise, 0.35) }
-            GradientStop { position: 1; color: "transparent" }
-        }
+        name: "spark-dot"
         SequentialAnimation on opacity {
             running: root.panel.holding
             loops: Animation.Infinite
-            NumberAnimation { from: 0.4; to: 1; duration: 400 }
-            NumberAnimation { from: 1; to: 0.4; duration: 400 }
+            NumberAnimation { from: 0.25; to: 0.6; duration: 400 }
+            NumberAnimation { from: 0.6; to: 0.25; duration: 400 }
         }
     }
     Repeater {
