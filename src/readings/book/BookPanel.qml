@@ -37,8 +37,6 @@ Item {
         height: root.spreadHeight
         sourceItem: content
         hideSource: true
-        // Sharp enough for the closest zoom.
-        textureSize: Qt.size(2 * root.spreadWidth * Theme.pixelScale, 2 * root.spreadHeight * Theme.pixelScale)
         live: root.controller.cameraTarget === 0
     }
     ShaderEffectSource {
@@ -48,7 +46,6 @@ Item {
         height: root.spreadHeight
         sourceItem: content
         hideSource: true
-        textureSize: Qt.size(2 * root.spreadWidth * Theme.pixelScale, 2 * root.spreadHeight * Theme.pixelScale)
         live: root.controller.cameraTarget === 1
     }
 
