@@ -52,6 +52,14 @@ PanelWiring::PanelWiring(const Platform& platform, StateWiring& state, ServiceWi
     const ShippedFiles& shipped = platform.shipped;
     Audio& audio = platform.audio;
 
+    m_cups = std::make_unique<CupPanel>(platform.loop, platform.random, platform.audio, panelChat,
+                                        loadSettingsAsset<CupPanelData>(shipped, "CupPanelData"));
+    endOfChat.registerActivity(EndOfChatStep::Row::cups, m_cups.get());
+
+    m_cardSwipe = std::make_unique<CardSwipeMenu>(platform.loop, platform.audio, panelChat,
+                                                  loadSettingsAsset<CardSwipeData>(shipped, "CardSwipeData"));
+    endOfChat.registerActivity(EndOfChatStep::Row::cardSwipe, m_cardSwipe.get());
+
     // Every chat the engine picks, for the panels that wait for the chat that follows their hand-back.
     connect(&engine, &ChatManager::onSohbetChanged, this, [this] { ++m_picks; });
 

@@ -5,7 +5,9 @@
 #include "readings/background/BackgroundMovingController.h"
 #include "readings/background/GyroCamera.h"
 #include "readings/book/BookManager.h"
+#include "readings/cardswipe/CardSwipeMenu.h"
 #include "readings/cleansing/ArinmaPanel.h"
+#include "readings/cups/CupPanel.h"
 #include "readings/fingerswipe/SwipeFingerPanel.h"
 #include "readings/tamua/TamuaPanel.h"
 
@@ -30,6 +32,8 @@ class PanelWiring : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
+    Q_PROPERTY(lurova::CupPanel* cups READ cups CONSTANT)
+    Q_PROPERTY(lurova::CardSwipeMenu* cardSwipe READ cardSwipe CONSTANT)
     Q_PROPERTY(lurova::OlumlamaPanel* affirmation READ affirmation CONSTANT)
     Q_PROPERTY(lurova::TamuaPanel* tamua READ tamua CONSTANT)
     Q_PROPERTY(lurova::ArinmaPanel* cleansing READ cleansing CONSTANT)
@@ -42,6 +46,9 @@ public:
                 PresentationWiring& presentation, InboxWiring& inbox);
     ~PanelWiring() override;
 
+    CupPanel* cups() const { return m_cups.get(); }
+    CardSwipeMenu* cardSwipe() const { return m_cardSwipe.get(); }
+
     // The tilting wallpaper is on while start-up shows the gyroscope scene, which the chat brings up.
     void followWallpaper(IntroManager& intro, ChatManager& chat);
 
@@ -53,6 +60,8 @@ public:
     GyroCamera* gyro() const { return m_gyro.get(); }
 
 private:
+    std::unique_ptr<CupPanel> m_cups;
+    std::unique_ptr<CardSwipeMenu> m_cardSwipe;
     std::unique_ptr<OlumlamaPanel> m_affirmation;
     std::unique_ptr<TamuaPanel> m_tamua;
     std::unique_ptr<ArinmaPanel> m_cleansing;

@@ -9,24 +9,25 @@ TEST(AffirmationJourney, TextsAreSwipedThroughAndTheCloseButtonGoesBackToTheMenu
 {
     for (const bool english : {false, true}) {
         PanelJourney app(english);
-        app.openFromQuickMenu(2, english ? "Affirmation" : "Olumlama");
-        app.screenshot("affirmation-choice" + app.suffix());
-        app.answer(1);
+        app.openGame("Olumlama", "Affirmation", 2);
+        app.screenshot("affirmation-choice" + app.suffix);
+        app.tap("answer1");
+        app.run(3);
         ASSERT_TRUE(app.waitFor("affirmationPanel", 20));
         app.run(1);
         OlumlamaPanel& panel = *app.panels().affirmation();
         const QString first = panel.text();
         EXPECT_FALSE(first.isEmpty());
         EXPECT_FALSE(first.contains("{{"));
-        app.screenshot("affirmation-first" + app.suffix());
+        app.screenshot("affirmation-first" + app.suffix);
 
         app.drag({250, 760}, {250, 420}, 0.25);
         app.run(0.3);
-        app.screenshot("affirmation-leaving" + app.suffix(), 0);
+        app.screenshot("affirmation-leaving" + app.suffix, 0);
         ASSERT_TRUE(app.runUntil([&] { return !panel.waiting() && panel.text() != first; }, 20));
         app.run(1);
         EXPECT_EQ(panel.count(), 2);
-        app.screenshot("affirmation-second" + app.suffix());
+        app.screenshot("affirmation-second" + app.suffix);
 
         app.drag({250, 420}, {250, 760}, 0.25);
         app.run(1.2);

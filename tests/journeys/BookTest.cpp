@@ -9,22 +9,23 @@ TEST(BookJourney, TheMessageIsReadInTheBookWhichZoomsAndCloses)
 {
     for (const bool english : {false, true}) {
         PanelJourney app(english);
-        app.openFromQuickMenu(0, english ? "Book Of Omens" : "Tefeül");
-        app.answer(1);
+        app.openGame("Tefeül", "Book Of Omens", 0);
+        app.tap("answer1");
+        app.run(3);
         ASSERT_TRUE(app.waitFor("bookPanel", 30));
         BookManager& book = *app.panels().book();
         EXPECT_FALSE(book.firstPageText().isEmpty());
         EXPECT_FALSE(book.secondPageText().isEmpty());
-        app.screenshot("book-opening" + app.suffix(), 0.3);
+        app.screenshot("book-opening" + app.suffix, 0.3);
         app.run(0.6);
-        app.screenshot("book-turning" + app.suffix(), 0);
+        app.screenshot("book-turning" + app.suffix, 0);
         app.run(1.5);
         EXPECT_EQ(book.currentPage(), 1);
-        app.screenshot("book-message" + app.suffix());
+        app.screenshot("book-message" + app.suffix);
 
         app.tap("bookTouch");
         app.run(1);
-        app.screenshot("book-zoomed" + app.suffix());
+        app.screenshot("book-zoomed" + app.suffix);
         app.tap("bookTouch");
         app.run(1);
         app.tap("bookTouch");
@@ -40,7 +41,7 @@ TEST(BookJourney, TheMessageIsReadInTheBookWhichZoomsAndCloses)
         EXPECT_FALSE(book.shown());
         EXPECT_FALSE(app.chat().otomatikOdak());
         app.run(3);
-        app.screenshot("book-chat" + app.suffix());
+        app.screenshot("book-chat" + app.suffix);
     }
 }
 

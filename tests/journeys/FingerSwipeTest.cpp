@@ -9,16 +9,17 @@ TEST(FingerSwipeJourney, RubbingFillsTheBarAndTheChatGoesOnWithTheVariantsEnding
 {
     for (const bool english : {false, true}) {
         PanelJourney app(english);
-        app.openFromQuickMenu(1, english ? "Stardust" : "Yıldız Tozu");
-        app.answer(1);
+        app.openGame("Yıldız Tozu", "Stardust", 1);
+        app.tap("answer1");
+        app.run(3);
         ASSERT_TRUE(app.waitFor("fingerSwipePanel", 20));
         app.run(1);
-        app.screenshot("finger-swipe" + app.suffix());
+        app.screenshot("finger-swipe" + app.suffix);
         SwipeFingerPanel& panel = *app.panels().fingerSwipe();
         app.press({150, 600});
         for (int frame = 0; frame < 100; ++frame)
             app.moveTo({250 + 110 * std::sin(frame * 0.2), 600 + 90 * std::cos(frame * 0.13)});
-        app.screenshot("finger-swipe-trail" + app.suffix(), 0);
+        app.screenshot("finger-swipe-trail" + app.suffix, 0);
         EXPECT_TRUE(panel.progressText().contains(english ? "% Completed." : " Tamamlandı."));
         for (int frame = 0; frame < 200 && panel.isOpen(); ++frame)
             app.moveTo({250 + 110 * std::sin(frame * 0.2), 600 + 90 * std::cos(frame * 0.13)});
@@ -26,7 +27,7 @@ TEST(FingerSwipeJourney, RubbingFillsTheBarAndTheChatGoesOnWithTheVariantsEnding
         EXPECT_FALSE(panel.isOpen());
         app.run(4);
         EXPECT_EQ(app.tree().state->playerData()->Mod(), "yıldız tozu sonuç");
-        app.screenshot("finger-swipe-ending" + app.suffix());
+        app.screenshot("finger-swipe-ending" + app.suffix);
     }
 }
 

@@ -1,21 +1,29 @@
-// A user with a profile, on the home screen, who opens an activity from the quick menu: the road the
-// activity panels' journeys share.
+// What the journeys through the activity panels share: a returning user at home, in either language, and the
+// road from the quick menu's games into the chat.
 #pragma once
 
 #include "app/AppTree.h"
 #include "app/ChatWiring.h"
 #include "app/PanelWiring.h"
+#include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
 #include "core/CurrentPlayerData.h"
+#include "core/LocalizationManagerLurova.h"
 
 #include "support/WindowHarness.h"
+
+#include <QQuickItem>
+#include <gtest/gtest.h>
 
 namespace lurova::test {
 
 struct PanelJourney : WindowHarness {
-    explicit PanelJourney(bool english) : english(english)
+    explicit PanelJourney(bool english) : english(english), suffix(english ? "-en" : "-tr")
     {
-        clock.set(QDateTime(QDate(2026, 12, 22), QTime(20, 15)));
+        // The package of the language is the one read at start.
+        tree().state->language()->SetLanguage(english ? LocalizationManagerLurova::kEnglish
+                                                      : LocalizationManagerLurova::kTurkish);
+        tree().state->playerData()->AddElementToChatVariableList("language", english ? "1" : "0");
         startAtHome([&] {
             CurrentPlayerData& player = *tree().state->playerData();
             const char* const profile[][2] = {
@@ -28,36 +36,39 @@ struct PanelJourney : WindowHarness {
             for (const auto& [name, value] : profile)
                 player.AddElementToChatVariableList(name, value);
             player.AddElementToChatVariableList("language", english ? "1" : "0");
-            player.datas().energy = 8;
+            player.datas().energy = 12;
+            player.datas().introGosterildi = true;
         });
         run(2);
     }
 
-    // Opens the quick menu on a tab, taps the cell of that title and lets the chat speak.
-    void openFromQuickMenu(int tab, const QString& title)
+    ChatManager& chat() { return *tree().chat->manager(); }
+    PanelWiring& panels() { return *tree().panels; }
+    QString mod() { return tree().state->playerData()->Mod(); }
+
+    // Opens a cell of the quick menu, by default among the games, which starts its chat.
+    void openGame(const QString& turkish, const QString& english, int tab = 1)
     {
         tap("openQuickMenu");
-        waitFor("quickMenu", 3);
-        run(0.5);
+        ASSERT_TRUE(waitFor("quickMenu", 3));
         tap("quickTabs" + QString::number(tab));
         run(0.5);
-        QQuickItem* cell = findText(title);
-        ASSERT_TRUE(cell) << title.toStdString();
+        QQuickItem* cell = findText(this->english ? english : turkish);
+        ASSERT_TRUE(cell) << turkish.toStdString();
         tap(cell);
         run(4);
     }
 
-    ChatManager& chat() { return *tree().chat->manager(); }
-    PanelWiring& panels() { return *tree().panels; }
-    QString suffix() const { return english ? "-en" : "-tr"; }
-    // The first answer of the chat shown, once it is there.
-    void answer(int number = 1)
+    // Taps the answer that reads so, in the language of the journey.
+    void answer(const QString& turkish, const QString& english)
     {
-        tap("answer" + QString::number(number));
-        run(3);
+        QQuickItem* bubble = findText(this->english ? english : turkish);
+        ASSERT_TRUE(bubble) << turkish.toStdString();
+        tap(bubble);
     }
 
-    bool english;
+    const bool english;
+    const QString suffix;
 };
 
 } // namespace lurova::test
