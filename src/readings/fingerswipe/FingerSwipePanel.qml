@@ -1,6 +1,6 @@
 // The finger swipe panel: a trail of particles under the finger and a bar that fills while it rubs.
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Particles
 import Lurova.Kit
 import Lurova.Readings
 
@@ -35,41 +35,39 @@ Item {
         Accessible.name: Tr.t("Parmağınla ekranı ov", "Rub the screen with your finger")
     }
 
-    ParticleSystem {
-        id: particles
-
-        anchors.fill: parent
-        running: root.visible
-    }
-    ImageParticle {
-        system: particles
-        source: "image://art/" + (root.panel.texture || "spark-dot")
-        color: root.panel.colorFrom
-        colorVariation: 0.25
-        rotation: root.panel.rotationMin
-        rotationVariation: (root.panel.rotationMax - root.panel.rotationMin) / 2
-        rotationVelocityVariation: 90
-        alpha: 0.9
-        entryEffect: ImageParticle.Scale
-    }
-    Emitter {
+    // The trail: motes of the variant's picture, tinted, turning and fading as they drift.
+    Repeater {
         objectName: "fingerSwipeTrail"
-        system: particles
-        x: root.panel.particlePosition.x
-        y: root.panel.particlePosition.y
-        enabled: root.panel.emitting
-        emitRate: 90
-        lifeSpan: 900
-        lifeSpanVariation: 300
-        size: (root.panel.sizeMin + root.panel.sizeMax)
-        sizeVariation: Math.abs(root.panel.sizeMax - root.panel.sizeMin)
-        endSize: 4
-        velocity: AngleDirection {
-            angleVariation: 180
-            magnitude: (root.panel.speedMin + root.panel.speedMax) / 2
-            magnitudeVariation: Math.abs(root.panel.speedMax - root.panel.speedMin) / 2
+        model: root.panel.particles.length
+
+        Item {
+            id: mote
+
+            required property int index
+            readonly property var particle: root.panel.particles[index] ?? ({})
+
+            x: (particle.x ?? 0) - width / 2
+            y: (particle.y ?? 0) - height / 2
+            width: 40
+            height: 40
+            scale: (particle.size ?? 0) / 40
+            rotation: particle.rotation ?? 0
+            opacity: particle.opacity ?? 0
+
+            // The variant's colour glows under its picture.
+            Rectangle {
+                anchors.centerIn: parent
+                width: 26
+                height: 26
+                radius: 13
+                color: mote.particle.color ?? Theme.gold
+                opacity: 0.55
+            }
+            Art {
+                anchors.fill: parent
+                name: root.panel.texture || "spark-dot"
+            }
         }
-        acceleration: PointDirection { y: 30 }
     }
 
     Column {

@@ -6,7 +6,10 @@
 
 #include <QDebug>
 
+#include <QVariantMap>
+
 #include <cmath>
+#include <numbers>
 
 namespace lurova {
 
@@ -35,6 +38,8 @@ void SwipeFingerPanel::open(const OnlineSohbetData&)
     m_pressed = false;
     m_emitting = false;
     m_moves.clear();
+    m_particles.clear();
+    m_owedParticles = 0;
     m_ticker.start();
     emit openChanged();
     emit progressChanged();
@@ -86,6 +91,7 @@ void SwipeFingerPanel::pointerUp()
 
 void SwipeFingerPanel::step(double seconds)
 {
+    moveParticles(seconds);
     if (!isOpen() || !m_pressed || !m_moves.take())
         return;
     const double duration = swipeMod.swipeDuration > 0 ? swipeMod.swipeDuration : 2;
@@ -99,13 +105,69 @@ void SwipeFingerPanel::step(double seconds)
         m_session.handBack(swipeMod.GetEndMod(m_session.chat().mod()));
 }
 
+void SwipeFingerPanel::emitParticle()
+{
+    const auto within = [this](const SwipeFingerData::Range& range) {
+        return m_random.real(range.min, range.max);
+    };
+    Particle particle;
+    particle.position = m_particle;
+    const double angle = m_random.real(0, 2 * std::numbers::pi);
+    const double speed = within(swipeMod.startSpeed);
+    particle.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
+    particle.size = within(swipeMod.startSize);
+    particle.rotation = within(swipeMod.startRotation);
+    particle.spin = m_random.real(-90, 90);
+    const QColor from = colorFrom(), to = colorTo();
+    const double mix = m_random.unit();
+    particle.color = QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * mix),
+                                      float(from.greenF() + (to.greenF() - from.greenF()) * mix),
+                                      float(from.blueF() + (to.blueF() - from.blueF()) * mix));
+    m_particles.push_back(particle);
+}
+
+void SwipeFingerPanel::moveParticles(double seconds)
+{
+    if (m_particles.empty() && !m_emitting)
+        return;
+    for (Particle& particle : m_particles) {
+        particle.age += seconds;
+        particle.position += particle.velocity * seconds;
+        particle.rotation += particle.spin * seconds;
+    }
+    std::erase_if(m_particles, [](const Particle& particle) { return particle.age >= kLifeSpan; });
+    if (m_emitting) {
+        m_owedParticles += kEmitRate * seconds;
+        for (; m_owedParticles >= 1; m_owedParticles -= 1)
+            emitParticle();
+    }
+    emit particlesChanged();
+}
+
+QVariantList SwipeFingerPanel::particlesForView() const
+{
+    QVariantList list;
+    for (const Particle& particle : m_particles) {
+        const double life = particle.age / kLifeSpan;
+        list.append(QVariantMap{{"x", particle.position.x()},
+                                {"y", particle.position.y()},
+                                {"size", particle.size * (1 - 0.6 * life)},
+                                {"rotation", particle.rotation},
+                                {"color", particle.color},
+                                {"opacity", 1 - life}});
+    }
+    return list;
+}
+
 void SwipeFingerPanel::closed()
 {
     m_ticker.stop();
     m_pressed = false;
     m_emitting = false;
+    m_particles.clear();
     emit openChanged();
     emit emittingChanged();
+    emit particlesChanged();
 }
 
 } // namespace lurova

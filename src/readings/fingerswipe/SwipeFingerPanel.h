@@ -12,9 +12,11 @@
 #include <QColor>
 #include <QObject>
 #include <QPointF>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <vector>
 
 namespace lurova {
 
@@ -32,6 +34,7 @@ class SwipeFingerPanel : public QObject, public Activity {
     Q_PROPERTY(bool emitting READ emitting NOTIFY emittingChanged)
     Q_PROPERTY(QPointF particlePosition READ particlePosition NOTIFY particleMoved)
     Q_PROPERTY(QString texture READ texture NOTIFY openChanged)
+    Q_PROPERTY(QVariantList particles READ particlesForView NOTIFY particlesChanged)
     Q_PROPERTY(QColor colorFrom READ colorFrom NOTIFY openChanged)
     Q_PROPERTY(QColor colorTo READ colorTo NOTIFY openChanged)
     Q_PROPERTY(double sizeMin READ sizeMin NOTIFY openChanged)
@@ -74,6 +77,22 @@ public:
     double speedMin() const { return swipeMod.startSpeed.min; }
     double speedMax() const { return swipeMod.startSpeed.max; }
 
+    // One mote of the trail: where it is, where it goes, how it looks and how long it has lived.
+    struct Particle {
+        QPointF position;
+        QPointF velocity;
+        double size = 0;
+        double rotation = 0;
+        double spin = 0;
+        QColor color;
+        double age = 0;
+    };
+    static constexpr double kLifeSpan = 0.9;
+    // Motes born each second while the finger is down.
+    static constexpr double kEmitRate = 90;
+    const std::vector<Particle>& particles() const { return m_particles; }
+    QVariantList particlesForView() const;
+
     const SwipeFingerData swipeFingerData;
     SwipeFingerData::SwipeMod swipeMod;
 
@@ -82,9 +101,12 @@ signals:
     void progressChanged();
     void emittingChanged();
     void particleMoved();
+    void particlesChanged();
 
 private:
     void step(double seconds);
+    void moveParticles(double seconds);
+    void emitParticle();
     void closed();
 
     FrameLoop& m_loop;
@@ -101,6 +123,8 @@ private:
     bool m_emitting = false;
     QPointF m_particle;
     QString m_texture;
+    std::vector<Particle> m_particles;
+    double m_owedParticles = 0;
 };
 
 } // namespace lurova

@@ -84,5 +84,22 @@ TEST_F(FingerSwipePanel, TheVariantSetsTheTimeAndTheEndModeAndAReopenedPanelStar
     EXPECT_EQ(handBacks, QStringList{"kaydırma bitti"});
 }
 
+TEST_F(FingerSwipePanel, TheTrailIsBornUnderThePressedFingerAndFadesAway)
+{
+    panel->open(OnlineSohbetData{});
+    rub(0.5);
+    EXPECT_TRUE(panel->particles().empty()) << "a finger that is not down leaves no trail";
+    panel->pointerDown(100, 500);
+    rub(0.5);
+    ASSERT_FALSE(panel->particles().empty());
+    for (const auto& particle : panel->particles()) {
+        EXPECT_GE(particle.size, 10);
+        EXPECT_LE(particle.size, 22);
+    }
+    panel->pointerUp();
+    run(SwipeFingerPanel::kLifeSpan + 0.05);
+    EXPECT_TRUE(panel->particles().empty());
+}
+
 } // namespace
 } // namespace lurova::test
