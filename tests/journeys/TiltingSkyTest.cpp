@@ -14,6 +14,18 @@ TEST(TiltingSkyJourney, ThePointerTiltsTheSkyOnlyAtNormalQuality)
         PanelJourney app(false);
         CurrentPlayerData& player = *app.tree().state->playerData();
         player.AddElementToChatVariableList("kalite", high ? "normal" : "düşük");
+        if (high) {
+            // The quick menu's doors to the panels.
+            app.tap("openQuickMenu");
+            ASSERT_TRUE(app.waitFor("quickMenu", 3));
+            for (const int tab : {0, 1, 2}) {
+                app.tap("quickTabs" + QString::number(tab));
+                app.run(0.5);
+                app.screenshot("quick-menu-tab" + QString::number(tab) + "-tr");
+            }
+            app.key(Qt::Key_Escape);
+            app.run(1);
+        }
         app.tap("talkButton");
         app.run(3);
         GyroCamera& gyro = *app.panels().gyro();
