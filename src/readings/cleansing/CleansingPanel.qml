@@ -25,6 +25,15 @@ Item {
     }
     NightSky { opacity: 0.5 }
 
+    // The video while the finger is down.
+    Clip {
+        objectName: "cleansingVideo"
+        anchors.fill: parent
+        visible: root.panel.holding
+        opacity: 0.45
+        name: "chat-nebula"
+    }
+
     MouseArea {
         objectName: "cleansingArea"
         anchors.fill: parent
