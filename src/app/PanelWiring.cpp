@@ -141,7 +141,6 @@ PanelWiring::PanelWiring(const Platform& platform, StateWiring& state, ServiceWi
     m_gyro = std::make_unique<GyroCamera>(platform.loop, *m_background, GyroCamera::Gyroscope{});
     m_player = state.playerData();
     m_gyro->setHighQuality(m_player->GetChatVariableValue("kalite") == "normal");
-    engine.specialFunctions().setQualityChanged([this](bool high) { m_gyro->setHighQuality(high); });
 }
 
 PanelWiring::~PanelWiring() = default;
@@ -150,6 +149,13 @@ void PanelWiring::followWallpaper(IntroManager& intro, ChatManager& chat)
 {
     // Whatever road leads into the chat, the chat's own wallpaper comes up with it.
     connect(&chat, &ChatManager::onActive, &intro, &IntroManager::SetChatWallpaperActive);
+    // A chat that switches between the clip and the sky, or changes the quality, shows it at once.
+    chat.specialFunctions().setWallpaperChanged([&intro] { intro.SetChatWallpaperActive(); });
+    chat.specialFunctions().setQualityChanged([this, &intro, &chat](bool high) {
+        m_gyro->setHighQuality(high);
+        if (chat.isChatScreenActive())
+            intro.SetChatWallpaperActive();
+    });
     connect(&intro, &IntroManager::wallpaperChanged, this, [this, &intro] {
         m_gyro->setHighQuality(m_player->GetChatVariableValue("kalite") == "normal");
         if (intro.gyroActive() != m_gyro->isActive())

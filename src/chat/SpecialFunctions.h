@@ -62,6 +62,10 @@ public:
     {
         m_services.qualityChanged = std::move(changed);
     }
+    void setWallpaperChanged(std::function<void()> changed)
+    {
+        m_services.wallpaperChanged = std::move(changed);
+    }
     // A bottom button's key.
     void OzelFonksiyonlar(const QString& fonksiyon);
     // A tapped answer's key, run before the answer is handled. True when the key was one of the answer's.

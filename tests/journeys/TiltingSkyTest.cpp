@@ -1,20 +1,22 @@
-// The chat's tilting sky: with the quality at "normal" the pointer tilts its layers, with it off the sky
-// holds still; the chat video in place of the sky hides it.
+// The chat's tilting sky, set from the quick menu: a moving sky follows the pointer, a still one holds, and
+// the nebula clip takes the sky's place until it is switched back.
 #include "journeys/PanelJourney.h"
-
-#include "app/StartupWiring.h"
-#include "core/startup/IntroManager.h"
 
 namespace lurova::test {
 namespace {
 
-TEST(TiltingSkyJourney, ThePointerTiltsTheSkyOnlyAtNormalQuality)
+void movePointer(PanelJourney& app)
 {
-    for (const bool high : {true, false}) {
-        PanelJourney app(false);
-        CurrentPlayerData& player = *app.tree().state->playerData();
-        player.AddElementToChatVariableList("kalite", high ? "normal" : "düşük");
-        if (high) {
+    for (int frame = 0; frame < 40; ++frame)
+        app.moveTo(QPointF(100 + frame * 8, 300 + frame * 5));
+    app.run(0.5);
+}
+
+TEST(TiltingSkyJourney, AMovingSkyFollowsThePointerAndTheClipTakesItsPlace)
+{
+    for (const bool english : {false, true}) {
+        PanelJourney app(english);
+        if (!english) {
             // The quick menu's doors to the panels.
             app.tap("openQuickMenu");
             ASSERT_TRUE(app.waitFor("quickMenu", 3));
@@ -26,24 +28,39 @@ TEST(TiltingSkyJourney, ThePointerTiltsTheSkyOnlyAtNormalQuality)
             app.key(Qt::Key_Escape);
             app.run(1);
         }
-        app.tap("talkButton");
-        app.run(3);
+        app.openGame("Gökyüzü", "Sky", 2);
+        app.screenshot("tilting-sky-choice" + app.suffix);
         GyroCamera& gyro = *app.panels().gyro();
-        ASSERT_TRUE(app.waitFor("skyLayers", 10));
         EXPECT_TRUE(gyro.isActive());
-        EXPECT_EQ(gyro.highQuality(), high);
-        for (int frame = 0; frame < 40; ++frame)
-            app.moveTo(QPointF(100 + frame * 8, 300 + frame * 5));
-        app.run(0.5);
-        EXPECT_EQ(gyro.pivot != QPointF(), high);
-        app.screenshot(high ? "tilting-sky-tilted" : "tilting-sky-still");
+        app.tap("answer1");
+        app.run(4);
+        EXPECT_TRUE(gyro.highQuality());
+        movePointer(app);
+        EXPECT_NE(gyro.pivot, QPointF());
+        app.screenshot("tilting-sky-moving" + app.suffix);
 
-        // The chat video replaces the sky.
-        player.AddElementToChatVariableList("wallpaper tipi", "video");
-        app.tree().startup->intro()->SetChatWallpaperActive();
-        app.run(1);
+        app.chat().ClickVirtualButton("gökyüzü ayarı");
+        app.run(4);
+        app.tap("answer2");
+        app.run(4);
+        EXPECT_FALSE(gyro.highQuality());
+        const QPointF still = gyro.pivot;
+        movePointer(app);
+        EXPECT_EQ(gyro.pivot, still);
+
+        app.chat().ClickVirtualButton("gökyüzü ayarı");
+        app.run(4);
+        app.tap("answer3");
+        app.run(4);
         EXPECT_FALSE(gyro.isActive());
         EXPECT_FALSE(app.find("skyLayers"));
+        app.screenshot("tilting-sky-clip" + app.suffix);
+
+        app.chat().ClickVirtualButton("gökyüzü ayarı");
+        app.run(4);
+        app.tap("answer4");
+        app.run(4);
+        EXPECT_TRUE(gyro.isActive());
     }
 }
 
