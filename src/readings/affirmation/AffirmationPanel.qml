@@ -79,7 +79,7 @@ Item {
             Overline {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                label: root.panel.quote ? Tr.t("Günün sözü", "Words of the day") : Tr.t("Olumlama", "Affirmation")
+                label: root.panel.quote ? Tr.t("Özlü söz", "Words of wisdom") : Tr.t("Olumlama", "Affirmation")
             }
             Title {
                 objectName: "affirmationText"
