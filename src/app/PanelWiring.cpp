@@ -12,11 +12,10 @@
 #include "platform/Platform.h"
 #include "platform/ShippedFiles.h"
 #include "readings/panels/PanelChat.h"
+#include "templates/ChatVariables.h"
 
 namespace lurova {
 namespace {
-
-const QString kNewBubble = QStringLiteral("newBubble");
 
 std::optional<GptKind> gptKindOf(const QString& text)
 {
@@ -110,27 +109,24 @@ PanelWiring::PanelWiring(const Platform& platform, StateWiring& state, ServiceWi
     endOfChat.registerActivity(EndOfChatStep::Row::fingerSwipe, m_fingerSwipe.get());
 
     // The book opens over the message of the "tefeul" mode once its last bubble is due; its pages are the
-    // message's first two bubbles.
+    // message's first two pieces, filled as its bubbles show them.
     m_book = std::make_unique<BookManager>(platform.loop, panelChat);
-    connect(
-        &engine, &ChatManager::focusPanelWanted, this, [this, &engine](const QString& kind, quint64 last) {
-            if (kind != QLatin1String("book"))
-                return;
-            const auto& bubbles = engine.column()->bubbles();
-            auto end = std::find_if(bubbles.begin(), bubbles.end(),
-                                    [last](const BubbleColumn::Bubble& bubble) { return bubble.id == last; });
-            QStringList texts;
-            if (end != bubbles.end()) {
-                auto begin = end;
-                while (begin != bubbles.begin() && std::prev(begin)->kind == BubbleColumn::Kind::persona &&
-                       std::prev(begin)->tag == kNewBubble)
-                    --begin;
-                for (auto it = begin; it != std::next(end); ++it)
-                    if (it->kind == BubbleColumn::Kind::persona && !it->text.isEmpty())
-                        texts << it->text;
-            }
-            m_book->OpenTefeulBook(texts.value(0), texts.size() < 2 ? QString() : texts.value(1));
-        });
+    connect(&engine, &ChatManager::focusPanelWanted, this,
+            [this, &engine](const QString& kind, quint64 last) {
+                if (kind != QLatin1String("book"))
+                    return;
+                const SharedChat chat = engine.flow().sohbet;
+                const BubbleColumn::Bubble* bubble = engine.column()->find(last);
+                const int variation = bubble ? bubble->variation : 0;
+                QString first, second;
+                if (chat && variation >= 0 && variation < int(chat->aciklamalar.size())) {
+                    const QString& text = chat->aciklamalar[size_t(variation)];
+                    first = engine.ReplaceChatVariables(text, 0);
+                    if (ChatVariables::GetBubbleCount(text) >= 2)
+                        second = engine.ReplaceChatVariables(text, 1);
+                }
+                m_book->OpenTefeulBook(first, second);
+            });
 
     const auto effect = [&audio](const QString& name) { audio.playEffect(name); };
     m_affirmation->playEffect = effect;
