@@ -41,6 +41,7 @@ Item {
         readings: root.readings.photos
         backgroundUp: root.startup.intro.kahveFaliContent
     }
+    SkyLayers { gyro: root.panels.gyro }
 
     // The chat, with the panels that open under it
     TarotPanel {
@@ -91,6 +92,11 @@ Item {
     CupPanelView { game: root.panels.cups }
     CardSwipeView { deck: root.panels.cardSwipe }
     StackingView { game: root.panels.stacking }
+    AffirmationPanel { panel: root.panels.affirmation }
+    PointerBoard { board: root.panels.tamua }
+    CleansingPanel { panel: root.panels.cleansing }
+    FingerSwipePanel { panel: root.panels.fingerSwipe }
+    BookPanel { book: root.panels.book }
 
     // Games
     BlockPuzzleView {

@@ -61,6 +61,13 @@ public:
     void setCoffeeBackground(std::function<void()> background)
     {
         m_services.coffeeBackground = std::move(background);
+    void setQualityChanged(std::function<void(bool)> changed)
+    {
+        m_services.qualityChanged = std::move(changed);
+    }
+    void setWallpaperChanged(std::function<void()> changed)
+    {
+        m_services.wallpaperChanged = std::move(changed);
     }
     // A bottom button's key.
     void OzelFonksiyonlar(const QString& fonksiyon);

@@ -1,5 +1,6 @@
 // The settings assets that the content folder may hold, one row each. A later area adds its asset here.
 #include "content/Content.h"
+#include "model/ArinmaPanelData.h"
 #include "model/BilgiEkraniSettings.h"
 #include "model/BuiltInChats.h"
 #include "model/ChatGptSettings.h"
@@ -10,6 +11,9 @@
 #include "model/LevelData.h"
 #include "model/NotificationMessage.h"
 #include "model/MiniGameSettings.h"
+#include "model/OlumlamaData.h"
+#include "model/SwipeFingerData.h"
+#include "model/TamuaData.h"
 #include "model/TerminalSohbet.h"
 #include "model/TopBarSlideData.h"
 #include "model/TranslatedEditValue.h"
@@ -80,6 +84,10 @@ const AssetKind kAssets[] = {
     {"Tivra2048Settings", make<Tivra2048Settings>},
     {"TivraFlowSettings", make<TivraFlowSettings>},
     {"LurovaDotsSettings", make<LurovaDotsSettings>},
+    {"OlumlamaData", make<OlumlamaData>},
+    {"TamuaData", make<TamuaData>},
+    {"ArinmaPanelData", make<ArinmaPanelData>},
+    {"SwipeFingerData", make<SwipeFingerData>},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
-// The moving backgrounds behind every screen: the sky with its slow parallax drift for the chat and the
-// interview, the veiled sky of the home screens, and the coffee reading's steam. Only the one shown moves.
+// The moving backgrounds behind every screen: the veiled sky of the home screens, the chat video and the
+// coffee reading's steam. The tilting sky of the chat and the interview is the readings' own. Only the one
+// shown moves.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Lurova.Core
@@ -13,39 +14,6 @@ Item {
     anchors.fill: parent
 
     NightSky {}
-
-    // The drifting layer stands in for the gyroscope scene: stars that sway about the middle.
-    Item {
-        id: drift
-
-        objectName: "gyroWallpaper"
-        anchors.fill: parent
-        visible: root.intro.gyroActive && root.intro.wallpaper !== IntroManager.None
-        property real phase
-
-        NumberAnimation on phase {
-            from: 0
-            to: 2 * Math.PI
-            duration: 24000
-            loops: Animation.Infinite
-            running: drift.visible
-        }
-
-        Repeater {
-            model: 14
-
-            Art {
-                required property int index
-
-                name: "sparkle"
-                width: 10 + (index % 4) * 6
-                height: width
-                opacity: 0.25 + (index % 3) * 0.18
-                x: (index * 137) % root.width + Math.sin(drift.phase + index) * (8 + index % 5 * 3)
-                y: (index * 251) % root.height + Math.cos(drift.phase + index * 0.7) * (6 + index % 4 * 3)
-            }
-        }
-    }
 
     // The home screens' background: a violet glow that breathes.
     Rectangle {

@@ -1,0 +1,49 @@
+// The book of omens: it opens over the message, turns to it by itself, its sheet shows the old page and the
+// new at once, taps zoom in two steps and out again, and the close button lets the chat go on.
+#include "journeys/PanelJourney.h"
+
+namespace lurova::test {
+namespace {
+
+TEST(BookJourney, TheMessageIsReadInTheBookWhichZoomsAndCloses)
+{
+    for (const bool english : {false, true}) {
+        PanelJourney app(english);
+        app.openGame("Tefeül", "Book Of Omens", 0);
+        app.tap("answer1");
+        app.run(3);
+        ASSERT_TRUE(app.waitFor("bookPanel", 30));
+        BookManager& book = *app.panels().book();
+        EXPECT_FALSE(book.firstPageText().isEmpty());
+        EXPECT_FALSE(book.secondPageText().isEmpty());
+        app.screenshot("book-opening" + app.suffix, 0.3);
+        app.run(0.6);
+        app.screenshot("book-turning" + app.suffix, 0);
+        app.run(1.5);
+        EXPECT_EQ(book.currentPage(), 1);
+        app.screenshot("book-message" + app.suffix);
+
+        app.tap("bookTouch");
+        app.run(1);
+        app.screenshot("book-zoomed" + app.suffix);
+        app.tap("bookTouch");
+        app.run(1);
+        app.tap("bookTouch");
+        app.run(1);
+        EXPECT_EQ(book.camera(), BookManager::kDefaultPosition);
+
+        app.drag({140, 540}, {360, 540}, 0.2);
+        app.run(1.5);
+        EXPECT_EQ(book.currentPage(), 0);
+
+        app.tap("bookClose");
+        app.run(2);
+        EXPECT_FALSE(book.shown());
+        EXPECT_FALSE(app.chat().otomatikOdak());
+        app.run(3);
+        app.screenshot("book-chat" + app.suffix);
+    }
+}
+
+} // namespace
+} // namespace lurova::test

@@ -1,0 +1,144 @@
+#include "readings/affirmation/OlumlamaPanel.h"
+
+#include "readings/FakePanelChat.h"
+#include "support/FakeBasics.h"
+
+#include <gtest/gtest.h>
+
+namespace lurova::test {
+namespace {
+
+OnlineSohbetData chatSaying(const QString& text)
+{
+    OnlineSohbetData chat;
+    chat.aciklamalar = {text};
+    return chat;
+}
+
+class AffirmationPanel : public ::testing::Test, protected FakePanelChat {
+protected:
+    AffirmationPanel()
+    {
+        data.olumlamaMod = "olumlama";
+        data.ozluSozMod = "özlü söz";
+        data.exitMod = "ana menu";
+        data.swipesBeforeAd = 3;
+        data.panelBackgroundImages = {"sky-a", "sky-b"};
+        variables["mod"] = "olumlama";
+        panel = std::make_unique<OlumlamaPanel>(
+            loop, random, data, chat(),
+            OlumlamaPanel::Links{[](const QString& text) { return text; }, [this] { ++adverts; },
+                                 [this](const QString&, std::function<void(const QString&)> done) {
+                                     pendingAi = std::move(done);
+                                     return true;
+                                 }});
+    }
+
+    // The chat's end-of-chat step, as the engine runs it for a chat of the mode.
+    void chatShows(const QString& text)
+    {
+        paused = true;
+        panel->open(chatSaying(text));
+        run(1);
+    }
+
+    void swipe(double dy)
+    {
+        panel->dragStarted(200, 600);
+        panel->dragEnded(200, 600 - dy);
+        run(1);
+    }
+
+    OlumlamaData data;
+    FakeRandom random;
+    std::unique_ptr<OlumlamaPanel> panel;
+    int adverts = 0;
+    std::function<void(const QString&)> pendingAi;
+};
+
+TEST_F(AffirmationPanel, OnlyADragLongerThanFiftyUnitsSwipes)
+{
+    chatShows("Bugün kendime nazik davranıyorum.");
+    chatShows("Işığım yolumu aydınlatıyor.");
+    ASSERT_EQ(panel->text(), "Bugün kendime nazik davranıyorum.");
+    for (const double dy : {50.0, -50.0, 20.0})
+        swipe(dy);
+    EXPECT_EQ(panel->currentIndex, 0);
+    swipe(51);
+    EXPECT_EQ(panel->currentIndex, 1);
+    EXPECT_EQ(panel->text(), "Işığım yolumu aydınlatıyor.");
+    swipe(-51);
+    EXPECT_EQ(panel->text(), "Bugün kendime nazik davranıyorum.");
+    EXPECT_TRUE(handBacks.isEmpty());
+}
+
+TEST_F(AffirmationPanel, SwipingDownOnTheFirstTextShakesAndChangesNothing)
+{
+    chatShows("Bir.");
+    swipe(-80);
+    EXPECT_EQ(panel->currentIndex, 0);
+    EXPECT_EQ(panel->text(), "Bir.");
+    EXPECT_TRUE(handBacks.isEmpty());
+}
+
+TEST_F(AffirmationPanel, TheLastTextAsksForOneMoreAndEveryThirdRequestShowsAnAdvert)
+{
+    chatShows("Bir.");
+    for (int request = 1; request <= 4; ++request) {
+        swipe(80);
+        EXPECT_EQ(handBacks.size(), request);
+        EXPECT_EQ(handBacks.last(), "olumlama");
+        EXPECT_FALSE(paused) << "the chat goes on to pick the next text";
+        EXPECT_TRUE(panel->waiting());
+        // A second swipe before the text has come asks for nothing.
+        swipe(80);
+        EXPECT_EQ(handBacks.size(), request);
+        chatShows(QString("Metin %1.").arg(request));
+        EXPECT_EQ(panel->text(), QString("Metin %1.").arg(request));
+        EXPECT_EQ(adverts, request >= 3 ? 1 : 0);
+    }
+    // Going back and forth between texts already received asks for nothing and counts nothing.
+    swipe(-80);
+    swipe(80);
+    EXPECT_EQ(handBacks.size(), 4);
+    EXPECT_EQ(panel->freeSwipes, 2);
+}
+
+TEST_F(AffirmationPanel, AReopenedPanelKeepsItsListUntilItWasHidden)
+{
+    chatShows("Bir.");
+    chatShows("İki.");
+    EXPECT_EQ(panel->count(), 2);
+
+    variables["mod"] = "ana menu";
+    run(0.1);
+    EXPECT_FALSE(panel->shown());
+    EXPECT_FALSE(paused);
+    EXPECT_TRUE(handBacks.isEmpty()) << "leaving the modes closes without a hand-back";
+
+    variables["mod"] = "özlü söz";
+    chatShows("Üç.");
+    EXPECT_EQ(panel->count(), 1);
+    EXPECT_EQ(panel->text(), "Üç.");
+    EXPECT_TRUE(panel->quote());
+
+    panel->ClosePanel(true);
+    EXPECT_EQ(handBacks, QStringList{"ana menu"});
+    EXPECT_FALSE(paused);
+    EXPECT_FALSE(panel->shown());
+}
+
+TEST_F(AffirmationPanel, AnAffirmationOfTheAiServiceTakesItsPlaceWhenTheAnswerComes)
+{
+    chatShows("{{gpt4o, bana bir olumlama yaz}}");
+    ASSERT_TRUE(pendingAi);
+    EXPECT_TRUE(panel->waiting());
+    swipe(80);
+    EXPECT_TRUE(handBacks.isEmpty());
+    pendingAi("Kalbim huzurla dolu.");
+    run(1);
+    EXPECT_EQ(panel->text(), "Kalbim huzurla dolu.");
+}
+
+} // namespace
+} // namespace lurova::test
