@@ -9,7 +9,7 @@
 #include "platform/Desktop.h"
 #include "platform/Platform.h"
 
-#include <QLocale>
+#include "platform/Text.h"
 
 namespace lurova {
 namespace {
@@ -60,9 +60,10 @@ GameWiring::GameWiring(const Platform& platform, StateWiring&, ServiceWiring& se
                                    [this]() -> const std::vector<LevelData>& { return m_tris.levelDatas; },
                                    [this] { return m_tris.oyunSonuModu; }, 1.3, 0, 1.3});
     m_blockPuzzle = std::make_unique<blockpuzzle::BlockPuzzleGame>(
-        blockpuzzle::BlockPuzzleGame::Services{platform.loop, platform.random, platform.audio,
-                                               platform.shipped, platform.storedSettings,
-                                               QLocale::languageToString(QLocale::system().language())},
+        blockpuzzle::BlockPuzzleGame::Services{
+            platform.loop, platform.random, platform.audio, platform.shipped, platform.storedSettings,
+            platform.desktop.systemLanguage() == Language::Turkish ? QStringLiteral("Turkish")
+                                                                   : QStringLiteral("English")},
         m_tris, *m_blockPuzzleHost);
     engine.endOfChat().registerActivity(Row::blockPuzzle, m_blockPuzzleHost.get());
 

@@ -41,6 +41,11 @@ Item {
         anchors.bottom: parent.bottom
         picker: root.readings.tarot
     }
+    // The games sit under the chat too, so that its answers stay on top.
+    BlockPuzzleView {
+        anchors.bottom: parent.bottom
+        puzzle: root.games.blockPuzzle
+    }
     ChatView {
         anchors.fill: parent
         chat: root.chat.manager
@@ -53,11 +58,8 @@ Item {
 
     // Activity panels
 
-    // Games
-    BlockPuzzleView {
-        anchors.bottom: parent.bottom
-        puzzle: root.games.blockPuzzle
-    }
+    // Games: they draw under the chat, and take the back key before it.
+    BlockPuzzleBackKey { puzzle: root.games.blockPuzzle }
 
     // The home screens and the interview
     HomeScreen {
