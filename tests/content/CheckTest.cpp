@@ -45,6 +45,21 @@ TEST(CheckTest, EachFaultIsToldAtItsLine)
           "and "
           "written in lower case"},
          "settings/Preferences.yaml"},
+        {"game-chats.yaml",
+         {"chats/fault.yaml:1: the chat of 'bulmaca şekil' runs during the block puzzle: it needs an answer "
+          "or a "
+          "timer",
+          "chats/fault.yaml:9: the chat of 'bulmaca satır' runs during the block puzzle: it may not hand "
+          "over at "
+          "its end"}},
+        {"game-settings.yaml",
+         {"settings/TivraTrisSettings.yaml:2: the mode 'bulmaca' ends the block puzzle, but lies in its set "
+          "of "
+          "modes",
+          "settings/TivraTrisSettings.yaml:4: the mode 'bulmaca satır' ends the block puzzle, but lies in "
+          "its "
+          "set of modes"},
+         "settings/TivraTrisSettings.yaml"},
         {"silent-answer.yaml", {"chats/fault.yaml:6: an answer needs its text, in both languages"}},
         {"unserved-mode.yaml",
          {"chats/fault.yaml:5: the mode 'tarot' is reached here, but no chat of it always passes (one whose "
