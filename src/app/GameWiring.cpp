@@ -48,7 +48,7 @@ GameWiring::GameWiring(const Platform& platform, StateWiring&, ServiceWiring& se
     : m_tris(loadSettingsAsset<TivraTrisSettings>(platform.shipped, "TivraTrisSettings")),
       m_numbers(loadSettingsAsset<Tivra2048Settings>(platform.shipped, "Tivra2048Settings")),
       m_flow(loadSettingsAsset<TivraFlowSettings>(platform.shipped, "TivraFlowSettings")),
-      m_dots(loadSettingsAsset<LurovaDotsSettings>(platform.shipped, "LurovaDotsSettings"))
+      m_dotsSettings(loadSettingsAsset<LurovaDotsSettings>(platform.shipped, "LurovaDotsSettings"))
 {
     ChatManager& engine = *chat.manager();
     const minigames::ChatLink link = chatLink(engine, services);
@@ -66,6 +66,15 @@ GameWiring::GameWiring(const Platform& platform, StateWiring&, ServiceWiring& se
                                                                    : QStringLiteral("English")},
         m_tris, *m_blockPuzzleHost);
     engine.endOfChat().registerActivity(Row::blockPuzzle, m_blockPuzzleHost.get());
+
+    m_dotsHost = std::make_unique<minigames::GameHost>(
+        platform.loop, link,
+        minigames::GameHost::Rules{
+            "tivradots", &EndOfChatStep::TivraDotsKontrol,
+            [this]() -> const std::vector<LevelData>& { return m_dotsSettings.levelDatas; },
+            [this] { return m_dotsSettings.oyunSonuModu; }, 0, 0.5, 0});
+    m_dots = std::make_unique<dots::DotsGame>(platform.loop, platform.random, platform.audio, *m_dotsHost);
+    engine.endOfChat().registerActivity(Row::connectDots, m_dotsHost.get());
 
     connect(&platform.desktop, &Desktop::focusChanged, this,
             [this](bool hasFocus) { m_blockPuzzle->setFocus(hasFocus); });

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "minigames/blockpuzzle/BlockPuzzleGame.h"
+#include "minigames/dots/DotsGame.h"
 #include "minigames/host/GameHost.h"
 #include "model/MiniGameSettings.h"
 
@@ -23,6 +24,7 @@ class GameWiring : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(lurova::blockpuzzle::BlockPuzzleGame* blockPuzzle READ blockPuzzle CONSTANT)
+    Q_PROPERTY(lurova::dots::DotsGame* dots READ dots CONSTANT)
 
 public:
     GameWiring(const Platform& platform, StateWiring& state, ServiceWiring& services, ChatWiring& chat,
@@ -31,16 +33,21 @@ public:
 
     blockpuzzle::BlockPuzzleGame* blockPuzzle() const { return m_blockPuzzle.get(); }
     minigames::GameHost& blockPuzzleHost() { return *m_blockPuzzleHost; }
+    dots::DotsGame* dots() const { return m_dots.get(); }
+    minigames::GameHost& dotsHost() { return *m_dotsHost; }
+    const LurovaDotsSettings& dotsSettings() const { return m_dotsSettings; }
     const TivraTrisSettings& tivraTrisSettings() const { return m_tris; }
 
 private:
     TivraTrisSettings m_tris;
     Tivra2048Settings m_numbers;
     TivraFlowSettings m_flow;
-    LurovaDotsSettings m_dots;
+    LurovaDotsSettings m_dotsSettings;
 
     std::unique_ptr<minigames::GameHost> m_blockPuzzleHost;
     std::unique_ptr<blockpuzzle::BlockPuzzleGame> m_blockPuzzle;
+    std::unique_ptr<minigames::GameHost> m_dotsHost;
+    std::unique_ptr<dots::DotsGame> m_dots;
 };
 
 } // namespace lurova

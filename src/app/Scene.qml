@@ -46,6 +46,10 @@ Item {
         anchors.bottom: parent.bottom
         puzzle: root.games.blockPuzzle
     }
+    DotsView {
+        anchors.bottom: parent.bottom
+        game: root.games.dots
+    }
     ChatView {
         anchors.fill: parent
         chat: root.chat.manager
