@@ -11,8 +11,8 @@ Item {
 
     required property DotsGame game
 
-    readonly property int pitch: 44
-    readonly property int dotSize: 28
+    readonly property int pitch: 42
+    readonly property int dotSize: 27
     readonly property var palette: [Theme.gold, Theme.amethyst, Theme.turquoise, Theme.coral, "#7FB3FF"]
 
     function centre(column: int, row: int): point {
