@@ -76,6 +76,15 @@ GameWiring::GameWiring(const Platform& platform, StateWiring&, ServiceWiring& se
     m_dots = std::make_unique<dots::DotsGame>(platform.loop, platform.random, platform.audio, *m_dotsHost);
     engine.endOfChat().registerActivity(Row::connectDots, m_dotsHost.get());
 
+    m_runnerHost = std::make_unique<minigames::GameHost>(
+        platform.loop, link,
+        minigames::GameHost::Rules{"tivraflow", [](const QString& mode) { return mode == "tivraflow"; },
+                                   [this]() -> const std::vector<LevelData>& { return m_flow.levelDatas; },
+                                   [this] { return m_flow.oyunSonuModu; }, 0, 0, 0.5});
+    m_runner = std::make_unique<runner::RunnerGame>(platform.loop, platform.random, platform.audio,
+                                                    platform.storedSettings, *m_runnerHost);
+    engine.endOfChat().registerActivity(Row::runner, m_runnerHost.get());
+
     connect(&platform.desktop, &Desktop::focusChanged, this,
             [this](bool hasFocus) { m_blockPuzzle->setFocus(hasFocus); });
     connect(m_blockPuzzle.get(), &blockpuzzle::BlockPuzzleGame::quitRequested, this,

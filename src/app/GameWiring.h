@@ -4,6 +4,7 @@
 #include "minigames/blockpuzzle/BlockPuzzleGame.h"
 #include "minigames/dots/DotsGame.h"
 #include "minigames/host/GameHost.h"
+#include "minigames/runner/RunnerGame.h"
 #include "model/MiniGameSettings.h"
 
 #include <QObject>
@@ -25,6 +26,7 @@ class GameWiring : public QObject {
     QML_UNCREATABLE("")
     Q_PROPERTY(lurova::blockpuzzle::BlockPuzzleGame* blockPuzzle READ blockPuzzle CONSTANT)
     Q_PROPERTY(lurova::dots::DotsGame* dots READ dots CONSTANT)
+    Q_PROPERTY(lurova::runner::RunnerGame* runner READ runner CONSTANT)
 
 public:
     GameWiring(const Platform& platform, StateWiring& state, ServiceWiring& services, ChatWiring& chat,
@@ -36,6 +38,9 @@ public:
     dots::DotsGame* dots() const { return m_dots.get(); }
     minigames::GameHost& dotsHost() { return *m_dotsHost; }
     const LurovaDotsSettings& dotsSettings() const { return m_dotsSettings; }
+    runner::RunnerGame* runner() const { return m_runner.get(); }
+    minigames::GameHost& runnerHost() { return *m_runnerHost; }
+    const TivraFlowSettings& runnerSettings() const { return m_flow; }
     const TivraTrisSettings& tivraTrisSettings() const { return m_tris; }
 
 private:
@@ -48,6 +53,8 @@ private:
     std::unique_ptr<blockpuzzle::BlockPuzzleGame> m_blockPuzzle;
     std::unique_ptr<minigames::GameHost> m_dotsHost;
     std::unique_ptr<dots::DotsGame> m_dots;
+    std::unique_ptr<minigames::GameHost> m_runnerHost;
+    std::unique_ptr<runner::RunnerGame> m_runner;
 };
 
 } // namespace lurova

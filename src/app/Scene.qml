@@ -50,6 +50,10 @@ Item {
         anchors.bottom: parent.bottom
         game: root.games.dots
     }
+    RunnerView {
+        anchors.bottom: parent.bottom
+        game: root.games.runner
+    }
     ChatView {
         anchors.fill: parent
         chat: root.chat.manager
