@@ -85,6 +85,23 @@ GameWiring::GameWiring(const Platform& platform, StateWiring&, ServiceWiring& se
                                                     platform.storedSettings, *m_runnerHost);
     engine.endOfChat().registerActivity(Row::runner, m_runnerHost.get());
 
+    m_numbersHost = std::make_unique<minigames::GameHost>(
+        platform.loop, link,
+        minigames::GameHost::Rules{"tivrambers",
+                                   [this](const QString& mode) { return m_numbers.IsTivra2048Mod(mode); },
+                                   [this]() -> const std::vector<LevelData>& { return m_numbers.levelDatas; },
+                                   [this] { return m_numbers.oyunSonuModu; }, 1, 1, 0});
+    m_numberBricks = std::make_unique<numbers::NumberBricksGame>(
+        numbers::NumberBricksGame::Services{
+            platform.loop, platform.random, platform.audio, platform.shipped, platform.storedSettings,
+            [&engine] {
+                const ChatFlow& flow = engine.flow();
+                const bool savesText = flow.sohbet && flow.sohbet->metniKaydet;
+                return flow.otomatikOdak || (flow.isWaitingForGptResponse && !savesText);
+            }},
+        m_numbers, *m_numbersHost);
+    engine.endOfChat().registerActivity(Row::numberGame, m_numbersHost.get());
+
     connect(&platform.desktop, &Desktop::focusChanged, this,
             [this](bool hasFocus) { m_blockPuzzle->setFocus(hasFocus); });
     connect(m_blockPuzzle.get(), &blockpuzzle::BlockPuzzleGame::quitRequested, this,

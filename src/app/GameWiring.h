@@ -4,6 +4,7 @@
 #include "minigames/blockpuzzle/BlockPuzzleGame.h"
 #include "minigames/dots/DotsGame.h"
 #include "minigames/host/GameHost.h"
+#include "minigames/numbers/NumberBricksGame.h"
 #include "minigames/runner/RunnerGame.h"
 #include "model/MiniGameSettings.h"
 
@@ -27,6 +28,7 @@ class GameWiring : public QObject {
     Q_PROPERTY(lurova::blockpuzzle::BlockPuzzleGame* blockPuzzle READ blockPuzzle CONSTANT)
     Q_PROPERTY(lurova::dots::DotsGame* dots READ dots CONSTANT)
     Q_PROPERTY(lurova::runner::RunnerGame* runner READ runner CONSTANT)
+    Q_PROPERTY(lurova::numbers::NumberBricksGame* numbers READ numbers CONSTANT)
 
 public:
     GameWiring(const Platform& platform, StateWiring& state, ServiceWiring& services, ChatWiring& chat,
@@ -41,6 +43,9 @@ public:
     runner::RunnerGame* runner() const { return m_runner.get(); }
     minigames::GameHost& runnerHost() { return *m_runnerHost; }
     const TivraFlowSettings& runnerSettings() const { return m_flow; }
+    numbers::NumberBricksGame* numbers() const { return m_numberBricks.get(); }
+    minigames::GameHost& numbersHost() { return *m_numbersHost; }
+    const Tivra2048Settings& numbersSettings() const { return m_numbers; }
     const TivraTrisSettings& tivraTrisSettings() const { return m_tris; }
 
 private:
@@ -55,6 +60,8 @@ private:
     std::unique_ptr<dots::DotsGame> m_dots;
     std::unique_ptr<minigames::GameHost> m_runnerHost;
     std::unique_ptr<runner::RunnerGame> m_runner;
+    std::unique_ptr<minigames::GameHost> m_numbersHost;
+    std::unique_ptr<numbers::NumberBricksGame> m_numberBricks;
 };
 
 } // namespace lurova

@@ -54,6 +54,10 @@ Item {
         anchors.bottom: parent.bottom
         game: root.games.runner
     }
+    NumberBricksView {
+        anchors.bottom: parent.bottom
+        game: root.games.numbers
+    }
     ChatView {
         anchors.fill: parent
         chat: root.chat.manager
