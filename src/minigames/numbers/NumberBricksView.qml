@@ -11,7 +11,7 @@ Item {
 
     required property NumberBricksGame game
 
-    readonly property int cell: 54
+    readonly property int cell: 50
     readonly property var theme: game.theme
     readonly property var spriteColors: theme.spriteColors ?? [Theme.gold]
     readonly property var labelColors: theme.labelColors ?? [Theme.night]
