@@ -69,6 +69,8 @@ Item {
     // Readings under and over the chat
 
     // Activity panels
+    CupPanelView { game: root.panels.cups }
+    CardSwipeView { deck: root.panels.cardSwipe }
 
     // Games: they draw under the chat, and take the back key before it.
     BlockPuzzleBackKey { puzzle: root.games.blockPuzzle }
@@ -153,6 +155,7 @@ Item {
     AccountScreen {
         authentication: root.startup.authentication
         deletion: root.startup.deletion
+        login: root.startup.login
     }
     DeleteDataPanel { deletion: root.startup.deletion }
     CrashPanel { crash: root.startup.crash }

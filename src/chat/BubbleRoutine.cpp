@@ -140,6 +140,13 @@ quint64 BubbleRoutine::CreateLeftBubble(const OnlineSohbetData& chat, float dela
         bubble.image = chat.imageID.isEmpty() ? chat.gifID : chat.imageID;
     else
         bubble.text = m_chat.ReplaceChatVariables(text, contentIndex);
+    // Bar documents open their panel over the paused chat; the bubble keeps only the words around them.
+    const auto& bars = m_chat.readingHooks.barDocuments;
+    if (bars && chat.otomatikOdak && bubble.text.contains(QStringLiteral("{{barmenu}}"))) {
+        bubble.text = bars(bubble.text, chat);
+        m_chat.setOtomatikOdak(true);
+        m_barPanelShown = true;
+    }
     const quint64 id = column.add(bubble);
 
     // A clip fetched for this chat plays with its first bubble.
@@ -248,6 +255,10 @@ Routine BubbleRoutine::CreateChatElements()
     }
 
     const std::vector<int> offered = availableAnswers(*chat);
+    m_barPanelShown = false;
+    const bool quiz = chat->kazima.kazimaTipi == Sohbet::Scratch::KazimaModuEnum::quiz;
+    if (quiz && engine.readingHooks.openScratchQuiz)
+        engine.readingHooks.openScratchQuiz(*chat);
 
     // One variation for the whole message, its photo piece included.
     const bool hasTexts = !chat->aciklamalar.empty();
@@ -303,7 +314,7 @@ Routine BubbleRoutine::CreateChatElements()
             engine.startStep(engine.BubbleFunctionDelay(
                 [&engine, last] { emit engine.focusPanelWanted(QStringLiteral("scratch"), last); }, due));
             engine.setOtomatikOdak(true);
-        } else if (chat->otomatikOdak) {
+        } else if (chat->otomatikOdak && !m_barPanelShown) {
             engine.startStep(engine.BubbleFunctionDelay(
                 [&engine, last, book] {
                     emit engine.focusPanelWanted(book ? QStringLiteral("book") : QStringLiteral("message"),
@@ -340,6 +351,8 @@ Routine BubbleRoutine::CreateChatElements()
     flow.aciklamasiEklenecekSohbetler.clear();
     engine.SetWritingTimer(false);
     flow.AiMessageDelay += kBeforeEndStep;
+    if (!quiz && engine.readingHooks.takeScratchDelay)
+        flow.AiMessageDelay += engine.readingHooks.takeScratchDelay();
     engine.scrolStopIEnumerator.start(engine.endOfChat().StopScrollDelay(flow.AiMessageDelay, offered));
     flow.AiMessageDelay += kAfterEndStep;
 }

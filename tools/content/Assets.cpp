@@ -12,6 +12,8 @@
 #include "model/TerminalSohbet.h"
 #include "model/TopBarSlideData.h"
 #include "model/TranslatedEditValue.h"
+#include "readings/cardswipe/CardSwipeData.h"
+#include "readings/cups/CupPanelData.h"
 
 namespace lurova::content {
 namespace {
@@ -62,6 +64,8 @@ const AssetKind kAssets[] = {
     {"ZoomPanelData", make<ZoomPanelData>},
     {"VideoPanelData", make<VideoPanelData>},
     {"ChatGptSettings", make<ChatGptSettings>},
+    {"CupPanelData", make<CupPanelData>},
+    {"CardSwipeData", make<CardSwipeData>},
     {"TivraTrisSettings", make<TivraTrisSettings>},
     {"Tivra2048Settings", make<Tivra2048Settings>},
     {"TivraFlowSettings", make<TivraFlowSettings>},

@@ -212,6 +212,9 @@ std::vector<SettingsMode> modesOfSettings(const Content& content)
             add(mode, asset->where, false);
         for (const auto& quota : preferences.gunlukModlar) {
             add(quota.mod, asset->where, false);
+            // A quota that is used up hands over to the mode's "bugungeldi" chats.
+            if (!quota.mod.isEmpty())
+                add(quota.mod + QLatin1String("bugungeldi"), asset->where, true);
             add(quota.falHaklariModu, asset->where, true);
             for (const QString& mode : quota.exceptedMods)
                 add(mode, asset->where, false);
