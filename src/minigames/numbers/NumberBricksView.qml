@@ -313,4 +313,20 @@ Item {
             }
         }
     }
+
+    // The end: the board stays as it was under the word, until the game goes.
+    Rectangle {
+        objectName: "numbersOver"
+        visible: root.game.over || root.game.host.leaving
+        anchors.fill: field
+        anchors.margins: -4
+        radius: 14
+        color: Theme.scrim
+
+        Title {
+            anchors.centerIn: parent
+            text: root.game.over ? Tr.t("Oyun bitti", "Game over") : Tr.t("Görüşürüz", "See you")
+            color: Theme.gold
+        }
+    }
 }
