@@ -65,9 +65,47 @@ void NumberBricksGame::afterStart()
     updateCurrentGame();
 }
 
+bool NumberBricksGame::presetOwned() const
+{
+    return preset().price.value <= 0 || m_progress.isItemPurchased(preset().name);
+}
+
+int NumberBricksGame::presetPrice() const
+{
+    return presetOwned() ? 0 : preset().price.value - m_progress.itemPurchaseProgress(preset().name);
+}
+
+void NumberBricksGame::nextPreset()
+{
+    if (!m_host.playing() || m_animating)
+        return;
+    m_presetIndex = (m_presetIndex + 1) % static_cast<int>(gamePresets().size());
+    updateCurrentGame();
+}
+
+void NumberBricksGame::previousPreset()
+{
+    if (!m_host.playing() || m_animating)
+        return;
+    const int count = static_cast<int>(gamePresets().size());
+    m_presetIndex = (m_presetIndex - 1 + count) % count;
+    updateCurrentGame();
+}
+
+void NumberBricksGame::buyPreset()
+{
+    if (presetOwned() || m_progress.coins() < preset().price.value)
+        return;
+    m_progress.setCoins(m_progress.coins() - preset().price.value);
+    m_progress.onItemPurchased(preset().name);
+    emit boardChanged();
+}
+
 void NumberBricksGame::updateCurrentGame()
 {
     const GamePreset& game = preset();
+    m_sequence.stop();
+    m_animating = false;
     m_progress.setCurrentGameId(game.name);
     m_rules = std::make_unique<NumberBricks>(m_services.random, game.columns, game.rows);
     if (!m_progress.gameState(game.name))
@@ -300,7 +338,7 @@ Routine NumberBricksGame::showCoin(Cell cell)
 
 void NumberBricksGame::touchColumn(int column)
 {
-    if (!m_rules || !m_host.playing())
+    if (!m_rules || !m_host.playing() || !presetOwned())
         return;
     if (m_rules->tapMove(column))
         showField();

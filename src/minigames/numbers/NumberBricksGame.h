@@ -50,6 +50,9 @@ class NumberBricksGame : public QObject {
     Q_PROPERTY(int coinColumn READ coinColumn NOTIFY coinChanged)
     Q_PROPERTY(int coinRow READ coinRow NOTIFY coinChanged)
     Q_PROPERTY(bool over READ over NOTIFY boardChanged)
+    Q_PROPERTY(int presetIndex READ presetIndex NOTIFY boardChanged)
+    Q_PROPERTY(bool presetOwned READ presetOwned NOTIFY boardChanged)
+    Q_PROPERTY(int presetPrice READ presetPrice NOTIFY boardChanged)
 
 public:
     static constexpr double kStartDelay = 0.1;
@@ -94,6 +97,10 @@ public:
     int coinRow() const { return m_coinAt.y; }
     bool over() const { return m_rules && m_rules->over(); }
     bool animating() const { return m_animating; }
+    int presetIndex() const { return m_presetIndex; }
+    // A preset is owned when it is free or bought; one that is not shows its price over a blocked field.
+    bool presetOwned() const;
+    int presetPrice() const;
 
     // The column stripes: a touch moves the brick there, a slide follows, lifting the finger drops it.
     Q_INVOKABLE void touchColumn(int column);
@@ -108,6 +115,10 @@ public:
     Q_INVOKABLE void showThemes(bool shown);
     Q_INVOKABLE void previewTheme(int index);
     Q_INVOKABLE void buyTheme();
+    // The presets, in turn; a preset that is not owned is bought with the game's coins.
+    Q_INVOKABLE void nextPreset();
+    Q_INVOKABLE void previousPreset();
+    Q_INVOKABLE void buyPreset();
 
 signals:
     void boardChanged();
@@ -137,7 +148,7 @@ private:
     void showField();
     int shownAt(Cell cell) const;
     BoardRecord& record();
-    bool takesInput() const { return m_rules && m_host.playing() && !m_animating; }
+    bool takesInput() const { return m_rules && m_host.playing() && !m_animating && presetOwned(); }
     Routine startWhenFree();
     Routine replay(Landing landing);
     Routine showCoin(Cell cell);

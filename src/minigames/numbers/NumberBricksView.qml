@@ -214,8 +214,26 @@ Item {
                 font.weight: Font.Bold
             }
         }
+        Row {
+            spacing: 4
+            IconButton {
+                objectName: "numbersPrevious"
+                iconName: "chevron_left"
+                iconColor: Theme.gold
+                text: Tr.t("Önceki oyun", "Previous game")
+                onClicked: root.game.previousPreset()
+            }
+            IconButton {
+                objectName: "numbersNextGame"
+                iconName: "chevron_right"
+                iconColor: Theme.gold
+                text: Tr.t("Sonraki oyun", "Next game")
+                onClicked: root.game.nextPreset()
+            }
+        }
         IconButton {
             objectName: "numbersRestart"
+            visible: root.game.presetOwned
             iconName: "restart_alt"
             iconColor: Theme.gold
             text: Tr.t("Yeni tahta", "New board")
@@ -310,6 +328,32 @@ Item {
                     text: Tr.t("Kapat", "Close")
                     onClicked: root.game.showThemes(false)
                 }
+            }
+        }
+    }
+
+    // A preset that is not owned: its field is covered, with its price.
+    Rectangle {
+        objectName: "numbersBlocked"
+        visible: !root.game.presetOwned
+        anchors.fill: field
+        anchors.margins: -4
+        radius: 14
+        color: Theme.scrim
+
+        Column {
+            anchors.centerIn: parent
+            spacing: Theme.gap
+            Body {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "● " + root.game.presetPrice
+                color: Theme.gold
+                font.weight: Font.Bold
+            }
+            GoldButton {
+                objectName: "numbersBuyGame"
+                text: Tr.t("Satın al", "Buy")
+                onClicked: root.game.buyPreset()
             }
         }
     }

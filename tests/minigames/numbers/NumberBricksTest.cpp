@@ -147,6 +147,12 @@ TEST_F(NumbersInTheChat, ABotFillsTheBoardAndTheGameReports)
     EXPECT_EQ(game().progress().coins(), 10000);
     EXPECT_TRUE(game().progress().isItemPurchased("tuglalar-sakin"));
     EXPECT_EQ(game().progress().currentGameId(), "tuglalar-canli");
+    // The other preset is a board of its own, and back again.
+    game().nextPreset();
+    EXPECT_EQ(game().progress().currentGameId(), "tuglalar-sakin");
+    EXPECT_TRUE(game().presetOwned());
+    game().previousPreset();
+    EXPECT_EQ(game().progress().currentGameId(), "tuglalar-canli");
     QStringList modes;
     QObject::connect(&store(), &CurrentPlayerData::onModChange, &store(),
                      [&](const QString& mode) { modes << mode; });
