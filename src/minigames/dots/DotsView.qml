@@ -184,4 +184,19 @@ Item {
             Accessible.name: Tr.t("Noktalar", "Dots")
         }
     }
+
+    // The last move is made: the word stays over the grid until the game goes.
+    Rectangle {
+        objectName: "dotsOver"
+        visible: root.game.moves === 0
+        anchors.fill: grid
+        radius: Theme.radius
+        color: Theme.scrim
+
+        Title {
+            anchors.centerIn: parent
+            text: Tr.t("Hamleler bitti", "No moves left")
+            color: Theme.gold
+        }
+    }
 }
