@@ -47,23 +47,6 @@ Item {
         anchors.bottom: parent.bottom
         picker: root.readings.tarot
     }
-    // The games sit under the chat too, so that its answers stay on top.
-    BlockPuzzleView {
-        anchors.bottom: parent.bottom
-        puzzle: root.games.blockPuzzle
-    }
-    DotsView {
-        anchors.bottom: parent.bottom
-        game: root.games.dots
-    }
-    RunnerView {
-        anchors.bottom: parent.bottom
-        game: root.games.runner
-    }
-    NumberBricksView {
-        anchors.bottom: parent.bottom
-        game: root.games.numbers
-    }
     ChatCameraView {
         anchors.bottom: parent.bottom
         camera: root.readings.camera
@@ -74,6 +57,31 @@ Item {
         screen: root.presentation.screen
         chat: root.chat.manager
         scroller: root.services.scroller
+    }
+    // The games, in the room the column makes above the answers: their tops stay where the column ends.
+    BlockPuzzleView {
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: conversation.answersHeight
+        height: 620 - conversation.answersHeight
+        puzzle: root.games.blockPuzzle
+    }
+    DotsView {
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: conversation.answersHeight
+        height: 550 - conversation.answersHeight
+        game: root.games.dots
+    }
+    RunnerView {
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: conversation.answersHeight
+        height: 650 - conversation.answersHeight
+        game: root.games.runner
+    }
+    NumberBricksView {
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: conversation.answersHeight
+        height: 620 - conversation.answersHeight
+        game: root.games.numbers
     }
     // In the room the column makes above the answers.
     ScratchQuizPanel {
