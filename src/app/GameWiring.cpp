@@ -9,7 +9,7 @@
 #include "platform/Desktop.h"
 #include "platform/Platform.h"
 
-#include <QLocale>
+#include "platform/Text.h"
 
 namespace lurova {
 namespace {
@@ -48,7 +48,7 @@ GameWiring::GameWiring(const Platform& platform, StateWiring&, ServiceWiring& se
     : m_tris(loadSettingsAsset<TivraTrisSettings>(platform.shipped, "TivraTrisSettings")),
       m_numbers(loadSettingsAsset<Tivra2048Settings>(platform.shipped, "Tivra2048Settings")),
       m_flow(loadSettingsAsset<TivraFlowSettings>(platform.shipped, "TivraFlowSettings")),
-      m_dots(loadSettingsAsset<LurovaDotsSettings>(platform.shipped, "LurovaDotsSettings"))
+      m_dotsSettings(loadSettingsAsset<LurovaDotsSettings>(platform.shipped, "LurovaDotsSettings"))
 {
     ChatManager& engine = *chat.manager();
     const minigames::ChatLink link = chatLink(engine, services);
@@ -60,11 +60,47 @@ GameWiring::GameWiring(const Platform& platform, StateWiring&, ServiceWiring& se
                                    [this]() -> const std::vector<LevelData>& { return m_tris.levelDatas; },
                                    [this] { return m_tris.oyunSonuModu; }, 1.3, 0, 1.3});
     m_blockPuzzle = std::make_unique<blockpuzzle::BlockPuzzleGame>(
-        blockpuzzle::BlockPuzzleGame::Services{platform.loop, platform.random, platform.audio,
-                                               platform.shipped, platform.storedSettings,
-                                               QLocale::languageToString(QLocale::system().language())},
+        blockpuzzle::BlockPuzzleGame::Services{
+            platform.loop, platform.random, platform.audio, platform.shipped, platform.storedSettings,
+            platform.desktop.systemLanguage() == Language::Turkish ? QStringLiteral("Turkish")
+                                                                   : QStringLiteral("English")},
         m_tris, *m_blockPuzzleHost);
     engine.endOfChat().registerActivity(Row::blockPuzzle, m_blockPuzzleHost.get());
+
+    m_dotsHost = std::make_unique<minigames::GameHost>(
+        platform.loop, link,
+        minigames::GameHost::Rules{
+            "tivradots", &EndOfChatStep::TivraDotsKontrol,
+            [this]() -> const std::vector<LevelData>& { return m_dotsSettings.levelDatas; },
+            [this] { return m_dotsSettings.oyunSonuModu; }, 0, 0.5, 0});
+    m_dots = std::make_unique<dots::DotsGame>(platform.loop, platform.random, platform.audio, *m_dotsHost);
+    engine.endOfChat().registerActivity(Row::connectDots, m_dotsHost.get());
+
+    m_runnerHost = std::make_unique<minigames::GameHost>(
+        platform.loop, link,
+        minigames::GameHost::Rules{"tivraflow", [](const QString& mode) { return mode == "tivraflow"; },
+                                   [this]() -> const std::vector<LevelData>& { return m_flow.levelDatas; },
+                                   [this] { return m_flow.oyunSonuModu; }, 0, 0, 0.5});
+    m_runner = std::make_unique<runner::RunnerGame>(platform.loop, platform.random, platform.audio,
+                                                    platform.storedSettings, *m_runnerHost);
+    engine.endOfChat().registerActivity(Row::runner, m_runnerHost.get());
+
+    m_numbersHost = std::make_unique<minigames::GameHost>(
+        platform.loop, link,
+        minigames::GameHost::Rules{"tivrambers",
+                                   [this](const QString& mode) { return m_numbers.IsTivra2048Mod(mode); },
+                                   [this]() -> const std::vector<LevelData>& { return m_numbers.levelDatas; },
+                                   [this] { return m_numbers.oyunSonuModu; }, 1, 1, 0});
+    m_numberBricks = std::make_unique<numbers::NumberBricksGame>(
+        numbers::NumberBricksGame::Services{
+            platform.loop, platform.random, platform.audio, platform.shipped, platform.storedSettings,
+            [&engine] {
+                const ChatFlow& flow = engine.flow();
+                const bool savesText = flow.sohbet && flow.sohbet->metniKaydet;
+                return flow.otomatikOdak || (flow.isWaitingForGptResponse && !savesText);
+            }},
+        m_numbers, *m_numbersHost);
+    engine.endOfChat().registerActivity(Row::numberGame, m_numbersHost.get());
 
     connect(&platform.desktop, &Desktop::focusChanged, this,
             [this](bool hasFocus) { m_blockPuzzle->setFocus(hasFocus); });

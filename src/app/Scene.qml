@@ -68,6 +68,31 @@ Item {
         scroller: root.services.scroller
         panelRoom: root.chat.manager.column.scrollOfftet
     }
+    // The games, in the room the column makes above the answers: their tops stay where the column ends.
+    BlockPuzzleView {
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: conversation.answersHeight
+        height: 620 - conversation.answersHeight
+        puzzle: root.games.blockPuzzle
+    }
+    DotsView {
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: conversation.answersHeight
+        height: 550 - conversation.answersHeight
+        game: root.games.dots
+    }
+    RunnerView {
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: conversation.answersHeight
+        height: 650 - conversation.answersHeight
+        game: root.games.runner
+    }
+    NumberBricksView {
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: conversation.answersHeight
+        height: 620 - conversation.answersHeight
+        game: root.games.numbers
+    }
     // In the room the column makes above the answers.
     ScratchQuizPanel {
         anchors.bottom: parent.bottom
@@ -98,11 +123,8 @@ Item {
     FingerSwipePanel { panel: root.panels.fingerSwipe }
     BookPanel { book: root.panels.book }
 
-    // Games
-    BlockPuzzleView {
-        anchors.bottom: parent.bottom
-        puzzle: root.games.blockPuzzle
-    }
+    // Games: they draw under the chat, and take the back key before it.
+    BlockPuzzleBackKey { puzzle: root.games.blockPuzzle }
 
     // The home screens and the interview
     HomeScreen {

@@ -61,6 +61,7 @@ public:
     void setCoffeeBackground(std::function<void()> background)
     {
         m_services.coffeeBackground = std::move(background);
+    }
     void setQualityChanged(std::function<void(bool)> changed)
     {
         m_services.qualityChanged = std::move(changed);

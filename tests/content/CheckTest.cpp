@@ -53,6 +53,21 @@ TEST(CheckTest, EachFaultIsToldAtItsLine)
           "and "
           "written in lower case"},
          "settings/Preferences.yaml"},
+        {"game-chats.yaml",
+         {"chats/fault.yaml:1: the chat of 'bulmaca şekil' runs during the block puzzle: it needs an answer "
+          "or a "
+          "timer",
+          "chats/fault.yaml:9: the chat of 'bulmaca satır' runs during the block puzzle: it may not hand "
+          "over at "
+          "its end"}},
+        {"game-settings.yaml",
+         {"settings/TivraTrisSettings.yaml:2: the mode 'bulmaca' ends the block puzzle, but lies in its set "
+          "of "
+          "modes",
+          "settings/TivraTrisSettings.yaml:4: the mode 'bulmaca satır' ends the block puzzle, but lies in "
+          "its "
+          "set of modes"},
+         "settings/TivraTrisSettings.yaml"},
         {"photo-tiles.yaml",
          {"chats/fault.yaml:7: the last photo tile sets a mode; the reading writes the mode it finds",
           "chats/fault.yaml:7: the last photo tile has a price; the reading is paid where it is chosen",

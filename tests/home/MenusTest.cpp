@@ -45,8 +45,10 @@ TEST_F(MenusTest, CellsNeverRepeatAndRunOutIntoTheDefault)
 {
     FalOyunOner& strip = *home().suggestions();
     strip.falSecmeYuzdesi = 0;
+    // Fewer games than cells, whatever the shipped menu holds.
+    auto& games = const_cast<BilgiEkraniSettings&>(home().settings()).hizliFalOyun.oyunlar;
+    games.resize(std::min(games.size(), std::size_t(FalOyunOner::kCellCount - 2)));
     strip.updateUI();
-    const auto& games = home().settings().hizliFalOyun.oyunlar;
     ASSERT_LT(games.size(), std::size_t(FalOyunOner::kCellCount));
     QStringList titles;
     for (int cell = 0; cell < int(games.size()); ++cell)

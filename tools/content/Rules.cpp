@@ -4,6 +4,7 @@
 #include "content/TemplateRules.h"
 #include "model/BilgiEkraniSettings.h"
 #include "model/LevelData.h"
+#include "model/MiniGameSettings.h"
 
 #include <QHash>
 
@@ -320,6 +321,93 @@ void modesAreLowerCase(const Content& content, Report& report)
         expect(mode.at);
 }
 
+// ---- mini-games
+
+// One game's set of modes, as the asset (or the fixed list) gives it, and the modes its end hands back.
+struct GameModes {
+    QString game;
+    Where where;
+    std::function<bool(const QString&)> inSet;
+    std::vector<const QString*> handedBack;
+};
+
+std::vector<GameModes> gamesOf(const Content& content)
+{
+    std::vector<GameModes> games;
+    const auto ends = [](const QString& endMode, const std::vector<LevelData>& levels) {
+        std::vector<const QString*> modes{&endMode};
+        for (const LevelData& level : levels)
+            modes.push_back(&level.mod);
+        return modes;
+    };
+    if (const Asset* asset = content.asset("TivraTrisSettings")) {
+        const auto* settings = static_cast<const TivraTrisSettings*>(asset->record());
+        games.push_back({"the block puzzle", asset->where,
+                         [settings](const QString& mode) { return settings->IsTivraTrisMod(mode); },
+                         ends(settings->oyunSonuModu, settings->levelDatas)});
+    }
+    if (const Asset* asset = content.asset("Tivra2048Settings")) {
+        const auto* settings = static_cast<const Tivra2048Settings*>(asset->record());
+        games.push_back({"the number bricks", asset->where,
+                         [settings](const QString& mode) { return settings->IsTivra2048Mod(mode); },
+                         ends(settings->oyunSonuModu, settings->levelDatas)});
+    }
+    if (const Asset* asset = content.asset("TivraFlowSettings")) {
+        const auto* settings = static_cast<const TivraFlowSettings*>(asset->record());
+        games.push_back({"the runner", asset->where, [](const QString& mode) { return mode == "tivraflow"; },
+                         ends(settings->oyunSonuModu, settings->levelDatas)});
+    }
+    if (const Asset* asset = content.asset("LurovaDotsSettings")) {
+        const auto* settings = static_cast<const LurovaDotsSettings*>(asset->record());
+        games.push_back({"the dots", asset->where,
+                         [](const QString& mode) {
+                             if (mode == "tivradots" || mode == "lurovadots hamle cevap cok iyi")
+                                 return true;
+                             for (int moves = 1; moves <= 9; ++moves)
+                                 if (mode == "lurovadots hamle cevap " + QString::number(moves))
+                                     return true;
+                             return false;
+                         },
+                         ends(settings->oyunSonuModu, settings->levelDatas)});
+    }
+    return games;
+}
+
+// A chat shown while a game runs must wait for the user or its timer, and never hand over by itself: a chat
+// that goes on alone would leave the game or talk over it. The end and the levels hand back modes outside the
+// game, or it would never leave.
+void gamesKeepTheirChats(const Content& content, Report& report)
+{
+    const std::vector<GameModes> games = gamesOf(content);
+    for (const GameModes& game : games) {
+        for (const QString* mode : game.handedBack)
+            if (!mode->isEmpty() && game.inSet(*mode))
+                report.error(
+                    content.where(*mode, game.where),
+                    QString("the mode '%1' ends %2, but lies in its set of modes").arg(*mode, game.game));
+    }
+    for (const ChatAt& at : everyChat(content)) {
+        if (!at.inPackage)
+            continue;
+        for (const ModeAt& mode : modesOf(content, at)) {
+            const auto game =
+                std::ranges::find_if(games, [&](const GameModes& g) { return g.inSet(mode.mode); });
+            if (game == games.end())
+                continue;
+            const Sohbet& chat = *at.chat;
+            if (chat.cevaplar.empty() && chat.sayac <= 0)
+                report.error(at.where,
+                             QString("the chat of '%1' runs during %2: it needs an answer or a timer")
+                                 .arg(mode.mode, game->game));
+            if (!chat.sohbetBitimModu.isEmpty())
+                report.error(content.where(chat.sohbetBitimModu, at.where),
+                             QString("the chat of '%1' runs during %2: it may not hand over at its end")
+                                 .arg(mode.mode, game->game));
+            break;
+        }
+    }
+}
+
 // ---- photo readings
 
 // A photo reading hands back to the chat through its last tile, after it has written the mode it found: a
@@ -400,6 +488,7 @@ const std::vector<Rule> kRules = {
     {"reached modes have a chat that always passes", reachedModesHaveAChatThatAlwaysPasses},
     {"modes are lower case", modesAreLowerCase},
     {"templates are filled", templatesAreFilled},
+    {"games keep their chats", gamesKeepTheirChats},
     {"the last photo tile hands back cleanly", lastPhotoTileHandsBackCleanly},
     {"photo grids hold at most fifteen tiles", photoGridsHoldFifteenTiles},
     {"chats beside a panel wait", chatsBesideAPanelWait},

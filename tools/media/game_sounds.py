@@ -36,7 +36,7 @@ save("games/runner-hit.wav", mix((0, noise(0.25, decay=18, brightness=0.25, seed
                                  (0, tone(note(-17), 0.25, decay=16), 0.8)), peak=0.6)
 save("games/runner-wall.wav", tone(note(-10), 0.08, decay=50), peak=0.35)
 
-# The dots: one note per step of a chain, climbing.
-for step in range(12):
-    save(f"games/dots-{step}.wav", bell(note(step * 2), 0.35, 10), peak=0.45)
+# The dots: a note that the game plays higher for each dot of a chain, the take-away and the refill.
+save("games/dots-select.wav", bell(note(3), 0.35, 10), peak=0.45)
 save("games/dots-clear.wav", mix(*((index * 0.05, bell(note(12 + index * 4), 0.5, 8), 0.7) for index in range(3))))
+save("games/dots-spawn.wav", noise(0.2, decay=20, brightness=0.5, attack=0.05, seed=8), peak=0.3)

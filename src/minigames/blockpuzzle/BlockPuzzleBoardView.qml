@@ -16,7 +16,7 @@ Item {
         return colors[tag] ?? fallback
     }
 
-    readonly property int cell: 44
+    readonly property int cell: 36
     readonly property int gap: 5
     readonly property int pitch: cell + gap
     readonly property var palette: [Theme.gold, Theme.amethyst, Theme.turquoise, Theme.coral, Theme.goldLight,
@@ -25,8 +25,11 @@ Item {
     property int dragging: -1
     property point dragPoint
 
+    // Deeper shapes on a light board.
+    property real shapeShade: 1
+
     function shapeColour(id: int): color {
-        return id < 0 ? Theme.raised : palette[id % palette.length]
+        return id < 0 ? Theme.raised : Qt.darker(palette[id % palette.length], shapeShade)
     }
 
     function follow(slot: int, point: point) {
@@ -45,7 +48,7 @@ Item {
     property string scoreLabel: Tr.t("Skor", "Score")
     Component.onCompleted: shownScore = game.score
     width: Theme.canvasWidth
-    height: header.height + board.height + tray.height + 2 * Theme.gap
+    height: header.height + board.height + tray.height + Theme.gap
 
     // The score counts up in ten steps, one a frame, the last one exact.
     property int shownScore: 0
@@ -83,7 +86,7 @@ Item {
 
         width: board.width
         anchors.horizontalCenter: parent.horizontalCenter
-        height: 56
+        height: 48
 
         Column {
             width: parent.width / 2
@@ -145,7 +148,7 @@ Item {
                 y: root.gap + Math.floor(index / root.game.columns) * root.pitch
                 width: root.cell
                 height: root.cell
-                radius: 8
+                radius: 7
                 color: content.bomb ? Theme.abyss
                      : content.filled ? root.shapeColour(content.shape)
                      : content.lit ? Qt.alpha(root.shapeColour(root.game.highlightShape), 0.5)
@@ -171,8 +174,8 @@ Item {
     Row {
         id: tray
 
-        y: board.y + board.height + Theme.gap
-        height: 120
+        y: board.y + board.height
+        height: 86
         anchors.horizontalCenter: parent.horizontalCenter
 
         Repeater {

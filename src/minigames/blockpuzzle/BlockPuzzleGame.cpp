@@ -336,6 +336,8 @@ void BlockPuzzleGame::buildGame()
     connect(m_board.get(), &BlockPuzzleBoard::placed, this, &BlockPuzzleGame::onPlaced);
     connect(m_board.get(), &BlockPuzzleBoard::pressed, this, &BlockPuzzleGame::onPressed);
     connect(m_board.get(), &BlockPuzzleBoard::notPlaced, this, [this] { sound("puzzle-miss"); });
+    // With no best stored, the best shown is the score.
+    connect(m_board.get(), &BlockPuzzleBoard::boardChanged, this, &BlockPuzzleGame::scoresChanged);
     m_started = false;
     m_gameSteps.start(firstShapes(saved ? saved->shapeInfo : QString()));
     if (hasCountdown(m_mode))
@@ -349,9 +351,8 @@ void BlockPuzzleGame::dropGame()
     m_gameSteps.stop();
     m_clock.stop();
     if (m_board) {
-        // The view may still hold it this frame.
         m_board->setInputGate([] { return false; });
-        m_board.release()->deleteLater();
+        m_dropped = std::move(m_board);
     }
     removeScreen(kGamePlay);
     removeScreen(kHelp);

@@ -167,6 +167,8 @@ private:
 
     GameMode m_mode = GameMode::CLASSIC;
     std::unique_ptr<BlockPuzzleBoard> m_board;
+    // The board of the game just dropped, kept until the next one so that its view goes first.
+    std::unique_ptr<BlockPuzzleBoard> m_dropped;
     QStringList m_stack;
     bool m_pauseShown = false;
     bool m_homePressed = false;

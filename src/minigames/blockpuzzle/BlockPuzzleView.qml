@@ -1,6 +1,8 @@
 // The block puzzle under the chat: the board with its score, best and buttons, and the puzzle's own screens
-// over it. Everything it shows comes from the game; the buttons only ask.
+// over it, all above the chat's answers at the foot of the canvas. Everything it shows comes from the game;
+// the buttons only ask.
 pragma ComponentBehavior: Bound
+// The back key reaches the puzzle through BlockPuzzleBackKey, which stands in front of the chat.
 import QtQuick
 import Lurova.Kit
 import Lurova.Minigames
@@ -24,11 +26,6 @@ Item {
     visible: puzzle.host.open
     clip: true
 
-    BackHandler {
-        visible: root.visible
-        onActivated: root.puzzle.back()
-    }
-
     Rectangle {
         anchors.fill: parent
         anchors.bottomMargin: -Theme.radius
@@ -38,6 +35,13 @@ Item {
         opacity: root.puzzle.host.leaving ? 0.6 : 1
         Behavior on opacity { NumberAnimation { duration: Theme.duration } }
     }
+
+    // The room above the chat's answers.
+    Item {
+        id: area
+
+        width: parent.width
+        height: 470
 
     // The game screen
     Item {
@@ -49,7 +53,7 @@ Item {
         Row {
             anchors.right: parent.right
             anchors.rightMargin: Theme.margin
-            y: Theme.gap
+            y: 4
             spacing: 8
             z: 3
 
@@ -84,16 +88,19 @@ Item {
             }
         }
 
-        Loader {
-            id: boardLoader
+        // One board view per game: a new game gets a view of its own.
+        Repeater {
+            model: root.puzzle.board ? [root.puzzle.board] : []
 
-            y: Theme.gap
-            anchors.horizontalCenter: parent.horizontalCenter
-            active: root.puzzle.board !== null
-            sourceComponent: BlockPuzzleBoardView {
-                game: root.puzzle.board
+            BlockPuzzleBoardView {
+                required property BlockPuzzleBoard modelData
+
+                y: 4
+                x: (root.width - width) / 2
+                game: modelData
                 colors: root.colors
                 scoreLabel: root.strings["txt-score"] ?? ""
+                shapeShade: root.puzzle.darkTheme ? 1 : 1.35
             }
         }
     }
@@ -108,7 +115,7 @@ Item {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.margins: Theme.margin
-            y: 70
+            y: 54
             height: helpText.implicitHeight + 2 * Theme.gap
             radius: Theme.radius
             color: root.tint("panel", Theme.surface)
@@ -133,18 +140,18 @@ Item {
             name: "game-hand"
             width: 72
             height: 72
-            x: 70
+            x: 90
             opacity: 0
 
             SequentialAnimation on y {
                 running: root.puzzle.helpShown
                 loops: Animation.Infinite
-                PropertyAction { target: hand; property: "x"; value: 70 }
-                PropertyAction { target: hand; property: "y"; value: 540 }
+                PropertyAction { target: hand; property: "x"; value: 90 }
+                PropertyAction { target: hand; property: "y"; value: 390 }
                 NumberAnimation { target: hand; property: "opacity"; from: 0; to: 1; duration: 500 }
                 PauseAnimation { duration: 1000 }
                 ParallelAnimation {
-                    NumberAnimation { to: 260; duration: 1000; easing.type: Easing.InOutQuad }
+                    NumberAnimation { to: 200; duration: 1000; easing.type: Easing.InOutQuad }
                     NumberAnimation { target: hand; property: "x"; to: 214; duration: 1000; easing.type: Easing.InOutQuad }
                 }
                 NumberAnimation { target: hand; property: "opacity"; to: 0; duration: 300 }
@@ -354,5 +361,6 @@ Item {
             text: root.strings["txt-quit-yes"] ?? ""
             onClicked: root.puzzle.quit()
         }
+    }
     }
 }

@@ -10,6 +10,7 @@ Rectangle {
     default property alias content: column.data
 
     anchors.fill: parent
+    anchors.margins: -1
     color: root.colors["scrim"] ?? Theme.scrim
 
     // Touches stop here rather than reaching the board.
@@ -29,7 +30,7 @@ Rectangle {
             x: Theme.margin
             y: Theme.margin
             width: parent.width - 2 * Theme.margin
-            spacing: Theme.gap
+            spacing: 8
 
             Title {
                 width: parent.width

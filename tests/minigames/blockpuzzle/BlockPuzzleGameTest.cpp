@@ -202,6 +202,31 @@ TEST_F(BlockPuzzleInTheChat, PauseHoldsTheClockAndRestartStartsAFreshBoardWithou
     EXPECT_TRUE(host().playing());
 }
 
+TEST_F(BlockPuzzleInTheChat, TheMusicLoopsAfterASecondAndItsSwitchPausesAndResumesIt)
+{
+    startGame("Klasik");
+    run(1.1);
+    ASSERT_FALSE(audio.tracks.isEmpty());
+    const auto music = audio.tracks.back();
+    EXPECT_TRUE(music->path.endsWith("puzzle-music.mp3"));
+    EXPECT_TRUE(music->playing);
+    EXPECT_TRUE(music->looping);
+    run(0.3);
+    puzzle().toggleMusic();
+    EXPECT_FALSE(music->playing);
+    EXPECT_EQ(storedSettings.number("isMusicEnabled"), 1);
+    run(0.3);
+    puzzle().toggleMusic();
+    EXPECT_TRUE(music->playing);
+    EXPECT_EQ(music->plays, 2) << "resumed, not opened again";
+    // The sounds of a drop follow the sound switch.
+    run(0.3);
+    puzzle().toggleSound();
+    audio.effects.clear();
+    ASSERT_TRUE(dropAnywhere());
+    EXPECT_TRUE(audio.effects.isEmpty());
+}
+
 TEST(BlockPuzzleSettings, KeepItsOwnSwitchesLanguageAndCoins)
 {
     FakePlatform platform;

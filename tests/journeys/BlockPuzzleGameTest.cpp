@@ -1,0 +1,161 @@
+// The block puzzle as the user meets it: the home screen's games tile opens the chat, a game type is chosen,
+// the board opens under the chat and shapes are dragged onto it while Lurova comments; the pause, settings,
+// light theme and help screens, and a game played to its end, in both languages.
+#include "minigames/blockpuzzle/BlockPuzzleGame.h"
+#include "app/AppTree.h"
+#include "app/ChatWiring.h"
+#include "app/GameWiring.h"
+#include "app/StateWiring.h"
+#include "core/CurrentPlayerData.h"
+
+#include "support/WindowHarness.h"
+
+#include <QQuickItem>
+
+namespace lurova::test {
+namespace {
+
+const char* const kProfile[][2] = {
+    {"isim", "ipek"},       {"soyisim", "yıldız"},    {"cinsiyet", "kadın"},    {"medeni durum", "bekar"},
+    {"meslek", "mimar"},    {"dogum yili", "1994"},   {"dogum ayi", "8"},       {"dogum gunu", "9"},
+    {"dogum saati", "21"},  {"dogum dakikasi", "30"}, {"dogum sehri", "izmir"}, {"burc", "aslan"},
+    {"yukselen", "terazi"}, {"ayburcu", "balık"},
+};
+
+struct PuzzleJourney : WindowHarness {
+    blockpuzzle::BlockPuzzleGame& puzzle() { return *tree().games->blockPuzzle(); }
+
+    // Drags the shape of a slot to the first cell where it lands, as a finger would.
+    bool dragSomewhere()
+    {
+        blockpuzzle::BlockPuzzleBoard* board = puzzle().board();
+        QQuickItem* boardItem = find("blockPuzzleBoard");
+        if (!board || !boardItem)
+            return false;
+        for (int slot = 0; slot < 3; ++slot) {
+            QQuickItem* slotItem = find("blockPuzzleSlot" + QString::number(slot));
+            const QVariantMap shape = board->offered()[slot].toMap();
+            if (!slotItem || shape["shape"].toInt() < 0)
+                continue;
+            for (int cell = 0; cell < board->rows() * board->columns(); ++cell) {
+                const int row = cell / board->columns();
+                const int column = cell % board->columns();
+                if (board->game().preview(slot, row, column).empty())
+                    continue;
+                // The view holds the shape above the finger: aim so that its first cell lands on the cell.
+                const QQuickItem* view = find("blockPuzzle");
+                const double pitch = view->property("pitch").toDouble();
+                const double half = view->property("cell").toDouble() / 2;
+                const double gap = view->property("gap").toDouble();
+                const QPointF cellCentre =
+                    boardItem->mapToScene(QPointF(gap + column * pitch + half, gap + row * pitch + half));
+                const QPointF offset((shape["columns"].toInt() / 2.0 - shape["firstColumn"].toInt() - 0.5) *
+                                         pitch,
+                                     (shape["rows"].toInt() - shape["firstRow"].toInt() - 0.5) * pitch + 40);
+                const QPointF from = centreOf(slotItem);
+                const QPointF to = cellCentre + offset;
+                const int moves = board->game().moveCount();
+                press(from);
+                for (double t = 0.25; t <= 1.0; t += 0.25)
+                    moveTo(from + (to - from) * t);
+                release(to);
+                run(0.1);
+                return board->game().moveCount() > moves;
+            }
+        }
+        return false;
+    }
+};
+
+void playThePuzzle(bool english)
+{
+    const QString suffix = english ? "-en" : "-tr";
+    PuzzleJourney app;
+    if (english)
+        app.desktop.language = Language::English;
+    app.startAtHome([&] {
+        CurrentPlayerData& player = *app.tree().state->playerData();
+        for (const auto& [name, value] : kProfile)
+            player.AddElementToChatVariableList(name, value);
+        player.AddElementToChatVariableList("language", english ? "1" : "0");
+        player.datas().dahaOnceGeldi = true;
+    });
+    app.run(2);
+    // The quick menu's games tab holds the puzzle.
+    app.tap("openQuickMenu");
+    ASSERT_TRUE(app.waitFor("quickMenu", 3));
+    app.tap("quickTabs1");
+    app.run(0.5);
+    app.screenshot("puzzle-quick-menu" + suffix);
+    QQuickItem* tile = app.findText(english ? "Block Puzzle" : "Blok Bulmaca");
+    ASSERT_TRUE(tile);
+    app.tap(tile);
+    app.run(4);
+    app.screenshot("puzzle-choice" + suffix);
+    // The third answer asks for bombs.
+    app.tap("answer3");
+    ASSERT_TRUE(app.waitFor("blockPuzzleBoard", 60));
+    app.run(4);
+    app.screenshot("puzzle-board" + suffix);
+
+    for (int drop = 0; drop < 5; ++drop) {
+        EXPECT_TRUE(app.dragSomewhere()) << "drop " << drop;
+        app.run(1.5);
+    }
+    EXPECT_EQ(app.puzzle().board()->game().moveCount(), 5);
+    app.screenshot("puzzle-five-shapes" + suffix);
+    EXPECT_TRUE(app.puzzle().board()->game().board().at(0, 0).filled ||
+                app.puzzle().board()->game().moveCount() == 5);
+
+    app.tap("blockPuzzleHelp");
+    app.run(2.2);
+    EXPECT_TRUE(app.puzzle().helpShown());
+    app.screenshot("puzzle-help" + suffix, 0);
+    app.run(0.3);
+    ASSERT_TRUE(app.dragSomewhere());
+    EXPECT_FALSE(app.puzzle().helpShown()) << "a press on a shape puts the help away";
+
+    app.run(0.5);
+    app.tap("blockPuzzlePause");
+    app.run(0.6);
+    app.screenshot("puzzle-paused" + suffix);
+    app.tap("blockPuzzleSettings");
+    app.run(0.5);
+    app.tap("blockPuzzleTheme");
+    app.run(0.5);
+    EXPECT_FALSE(app.puzzle().darkTheme());
+    app.screenshot("puzzle-settings-light" + suffix);
+    app.key(Qt::Key_Escape);
+    app.run(0.5);
+    app.tap("blockPuzzleResume");
+    app.run(0.5);
+    EXPECT_FALSE(app.puzzle().pauseShown());
+    app.screenshot("puzzle-light" + suffix);
+
+    // Played to the end, a drop whenever the board takes one.
+    for (int moves = 0; moves < 300 && !app.puzzle().host()->reported(); ++moves) {
+        if (app.puzzle().acceptsInput() && !app.dragSomewhere())
+            app.puzzle().board()->drop(0, 0, 0);
+        app.run(0.7);
+    }
+    ASSERT_TRUE(app.puzzle().host()->reported());
+    app.run(0.3);
+    EXPECT_TRUE(app.find("blockPuzzleGameOver")->isVisible());
+    app.screenshot("puzzle-game-over" + suffix, 0.2);
+    app.run(3);
+    EXPECT_FALSE(app.puzzle().host()->isOpen());
+    app.screenshot("puzzle-after" + suffix);
+}
+
+TEST(PuzzleJourney, AGameUnderTheChatFromTheHomeTileToItsEnd)
+{
+    playThePuzzle(false);
+}
+
+TEST(PuzzleJourney, TheEnglishGameSpeaksEnglish)
+{
+    playThePuzzle(true);
+}
+
+} // namespace
+} // namespace lurova::test

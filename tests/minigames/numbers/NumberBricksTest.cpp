@@ -1,0 +1,231 @@
+#include "minigames/numbers/NumberBricks.h"
+#include "minigames/numbers/BricksProgress.h"
+#include "minigames/numbers/NumberBricksGame.h"
+
+#include "minigames/GameInTheChat.h"
+#include "platform/StoredSettings.h"
+
+namespace lurova::test {
+namespace {
+
+using numbers::Cell;
+using numbers::NumberBricks;
+
+// A field laid out as rows of text, the top row first; "." is empty.
+void lay(NumberBricks& bricks, std::initializer_list<std::initializer_list<int>> rows)
+{
+    int y = bricks.rows() - 1;
+    for (const auto& row : rows) {
+        int x = 0;
+        for (int number : row)
+            bricks.set({x++, y}, number);
+        --y;
+    }
+}
+
+// Drops the brick in play straight down from its column and returns the landing.
+numbers::Landing dropIn(NumberBricks& bricks, int column)
+{
+    bricks.tapMove(column);
+    EXPECT_TRUE(bricks.drop());
+    for (int step = 0; step < 50; ++step)
+        if (auto landing = bricks.moveDown())
+            return *landing;
+    ADD_FAILURE() << "it never landed";
+    return {};
+}
+
+TEST(NumberBricks, AnAreaCollapsesByThePowerOfTwoNearestItsSize)
+{
+    for (const auto& [size, multiplier] :
+         {std::pair{2, 2}, {3, 4}, {5, 4}, {6, 8}, {11, 8}, {12, 16}, {24, 32}})
+        EXPECT_EQ(NumberBricks::multiplier(size), multiplier) << size;
+
+    SeededRandom random(2);
+    NumberBricks bricks(random, 3, 4);
+    bricks.newBoard();
+    lay(bricks, {{0, 8, 0}, {0, 0, 0}, {0, 0, 0}, {8, 0, 8}});
+    const numbers::Landing landing = dropIn(bricks, 1);
+    ASSERT_EQ(landing.passes.size(), 1u);
+    const numbers::AreaMerge& merge = landing.passes[0].areas[0];
+    EXPECT_EQ(merge.size, 3);
+    EXPECT_EQ(merge.number, 32);
+    EXPECT_EQ(merge.target, (Cell{1, 0}));
+    EXPECT_EQ(bricks.at({1, 0}), 32);
+    EXPECT_EQ(bricks.at({0, 0}), 0);
+}
+
+TEST(NumberBricks, MergesChainAndTheBricksAboveFallIntoTheGaps)
+{
+    SeededRandom random(2);
+    NumberBricks bricks(random, 3, 4);
+    bricks.newBoard();
+    // A 4 lands on the 4: they make an 8, which falls into the gap and meets the 8 beside it; the 2 above
+    // that one falls in turn.
+    lay(bricks, {{0, 4, 0}, {0, 0, 0}, {2, 0, 0}, {8, 4, 2}});
+    const numbers::Landing landing = dropIn(bricks, 1);
+    ASSERT_EQ(landing.passes.size(), 2u);
+    EXPECT_EQ(landing.passes[0].areas[0].number, 8);
+    EXPECT_EQ(landing.passes[0].falls.size(), 1u);
+    EXPECT_EQ(landing.passes[1].areas[0].target, (Cell{1, 0})) << "the merged brick stays where it is";
+    EXPECT_EQ(landing.passes[1].areas[0].number, 16);
+    EXPECT_EQ(landing.passes[1].falls[0].from, (Cell{0, 1}));
+    for (const auto& [cell, number] :
+         {std::pair{Cell{0, 0}, 2}, {Cell{1, 0}, 16}, {Cell{2, 0}, 2}, {Cell{0, 1}, 0}})
+        EXPECT_EQ(bricks.at(cell), number) << cell.x << "," << cell.y;
+}
+
+TEST(NumberBricks, SteeringStopsAtTakenCellsAndTheDropNeedsATap)
+{
+    SeededRandom random(1);
+    NumberBricks bricks(random, 5, 6);
+    bricks.newBoard();
+    EXPECT_EQ(bricks.current(), (Cell{2, 5})) << "the entry is the middle column, right of centre when even";
+    bricks.set({0, 5}, 64);
+    EXPECT_FALSE(bricks.drop()) << "no drop without a tap";
+    EXPECT_FALSE(bricks.tapMove(0)) << "a taken cell";
+    bricks.set({3, 5}, 64);
+    EXPECT_FALSE(bricks.tapMove(4)) << "a brick never passes a taken cell";
+    EXPECT_TRUE(bricks.tapMove(1));
+    EXPECT_EQ(bricks.current(), (Cell{1, 5}));
+    EXPECT_TRUE(bricks.drop());
+    EXPECT_TRUE(bricks.falling());
+}
+
+TEST(NumberBricks, ANewBoardHoldsEachPowerOnceAndTheGameEndsWhenTheEntryIsTaken)
+{
+    SeededRandom random(7);
+    NumberBricks bricks(random, 5, 3);
+    bricks.newBoard();
+    std::vector<qint64> bottom;
+    for (int x = 0; x < 5; ++x)
+        bottom.push_back(bricks.at({x, 0}));
+    std::ranges::sort(bottom);
+    EXPECT_EQ(bottom, (std::vector<qint64>{2, 4, 8, 16, 32}));
+    for (int x = 0; x < 5; ++x)
+        bricks.set({x, 1}, 1024 << x);
+    bricks.set({2, 2}, 0);
+    bricks.set({2, 1}, 0);
+    bricks.set({2, 2}, 2048 * 4);
+    bricks.set({2, 1}, 2048 * 8);
+    ASSERT_TRUE(bricks.moveDown());
+    EXPECT_FALSE(bricks.enterNext());
+    EXPECT_TRUE(bricks.over());
+}
+
+TEST(NumberBricks, StoredBoardsAreCheckedBeforeTheyAreResumed)
+{
+    SeededRandom random(1);
+    NumberBricks bricks(random, 2, 2);
+    EXPECT_FALSE(bricks.restore({2, 0, 4}, {0, 1}, 2)) << "the wrong size";
+    EXPECT_FALSE(bricks.restore({2, 0, 6, 0}, {0, 1}, 2)) << "not a power of two";
+    EXPECT_FALSE(bricks.restore({2, 0, 4, 0}, {5, 1}, 2)) << "the brick in play outside";
+    EXPECT_TRUE(bricks.restore({2, 0, 4, 0}, {0, 1}, 8));
+    EXPECT_EQ(bricks.at({1, 0}), 4) << "x × rows + y";
+
+    const auto record = numbers::boardFromJson(
+        R"({"score":12,"topScore":40,"field":[2,0,4,0],"isGameOver":false,"themeId":"gece",)"
+        R"("currentBrick":{"x":0,"y":1},"nextBrick":8})");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(numbers::toJson(*record),
+              R"({"score":12,"topScore":40,"field":[2,0,4,0],"isGameOver":false,"themeId":"gece",)"
+              R"("currentBrick":{"x":0,"y":1},"nextBrick":8})");
+    EXPECT_FALSE(numbers::boardFromJson(R"({"field":"full"})"));
+    EXPECT_FALSE(numbers::boardFromJson("not json"));
+}
+
+class NumbersInTheChat : public GameInTheChat {
+protected:
+    numbers::NumberBricksGame& game() { return *games().numbers(); }
+    minigames::GameHost& host() { return games().numbersHost(); }
+};
+
+TEST_F(NumbersInTheChat, ABotFillsTheBoardAndTheGameReports)
+{
+    openAt("sayı tuğlası");
+    ASSERT_TRUE(runUntil([&] { return game().running(); }, 30));
+    EXPECT_EQ(game().progress().coins(), 10000);
+    EXPECT_TRUE(game().progress().isItemPurchased("tuglalar-sakin"));
+    EXPECT_EQ(game().progress().currentGameId(), "tuglalar-canli");
+    // The other preset is a board of its own, and back again.
+    game().nextPreset();
+    EXPECT_EQ(game().progress().currentGameId(), "tuglalar-sakin");
+    EXPECT_TRUE(game().presetOwned());
+    game().previousPreset();
+    EXPECT_EQ(game().progress().currentGameId(), "tuglalar-canli");
+    QStringList modes;
+    QObject::connect(&store(), &CurrentPlayerData::onModChange, &store(),
+                     [&](const QString& mode) { modes << mode; });
+    // The bot drops every brick in a random column; chats that comment hand the game its own modes.
+    FakeRandom bot(11);
+    for (int frame = 0; frame < 60 * 600 && !host().reported(); ++frame) {
+        if (!game().animating() && game().rules() && !game().rules()->falling()) {
+            game().touchColumn(bot.integer(0, game().columns()));
+            game().lift();
+        }
+        step();
+    }
+    ASSERT_TRUE(host().reported());
+    const int score = host().lastReport().score;
+    EXPECT_GT(score, 0);
+    EXPECT_EQ(store().GetChatVariableValue("tivrambers son skor"), QString::number(score));
+    EXPECT_TRUE(std::ranges::any_of(modes, [](const QString& mode) {
+        return mode.startsWith("sayı tuğlası ");
+    })) << "some merges were commented on";
+    EXPECT_FALSE(host().isOpen()) << "the game goes with its report";
+    EXPECT_TRUE(game().progress().gameState("tuglalar-canli")->isGameOver);
+
+    // The next launch starts a new board and keeps the best; owning is not recorded twice.
+    store().AddElementToChatVariableList("mod", "sayı tuğlası");
+    tree().home->welcome()->ButtonSohbeteGec("sayı tuğlası");
+    ASSERT_TRUE(runUntil([&] { return game().running(); }, 30));
+    EXPECT_EQ(game().score(), 0);
+    EXPECT_EQ(game().topScore(), score);
+    EXPECT_EQ(storedSettings.text("UserProgress").count("tuglalar-canli"), 2) << "once owned, once current";
+}
+
+TEST_F(NumbersInTheChat, AnotherModeEndsTheGameSilentlyAndEvenBeforeItStarts)
+{
+    openAt("sayı tuğlası");
+    ASSERT_TRUE(runUntil([&] { return host().isOpen(); }, 30));
+    // Gone before the delayed start: nothing starts later.
+    store().AddElementToChatVariableList("mod", "ana menu");
+    run(1.2);
+    EXPECT_FALSE(host().isOpen());
+    EXPECT_FALSE(game().running());
+    run(1);
+    EXPECT_FALSE(game().running());
+
+    tree().home->welcome()->ButtonSohbeteGec("sayı tuğlası");
+    ASSERT_TRUE(runUntil([&] { return game().running(); }, 30));
+    store().AddElementToChatVariableList("mod", "sayı tuğlası çıkış");
+    run(1.2);
+    EXPECT_TRUE(host().isOpen()) << "the wish to leave is one of the game's modes";
+    store().AddElementToChatVariableList("mod", "ana menu");
+    run(0.5);
+    EXPECT_FALSE(host().playing());
+    run(0.6);
+    EXPECT_FALSE(host().isOpen());
+    EXPECT_EQ(store().GetChatVariableValue("tivrambers son skor"), "");
+}
+
+TEST(BricksProgress, ThemesAndTheSoundSwitchAreKeptAndClearingDropsTheCopies)
+{
+    FakePlatform platform;
+    numbers::BricksProgress progress(platform.storedSettings);
+    EXPECT_EQ(progress.coins(), 0);
+    EXPECT_TRUE(progress.soundOn());
+    progress.toggleSound();
+    EXPECT_EQ(platform.storedSettings.number("Sfx"), 0);
+    progress.setCoins(12);
+    progress.setCurrentGameId("oyun");
+    progress.setGameState("oyun", {});
+    progress.setCurrentThemeId("deniz");
+    EXPECT_TRUE(platform.storedSettings.text("oyun").contains("\"themeId\":\"deniz\""));
+    platform.storedSettings.clear();
+    EXPECT_EQ(progress.coins(), 0);
+    EXPECT_EQ(progress.currentThemeId(), "");
+}
+
+} // namespace
+} // namespace lurova::test
