@@ -6,6 +6,7 @@
 #include "app/ReadingWiring.h"
 #include "app/StateWiring.h"
 #include "core/CurrentPlayerData.h"
+#include "model/Inbox.h"
 #include "server/classification/ClassifierStandIn.h"
 
 #include "support/WindowHarness.h"
@@ -194,6 +195,54 @@ TEST(PhotoJourney, APalmFromTheGalleryIsReadWithItsPhotoShown)
     ASSERT_TRUE(app.waitFor("examinedPhoto", 10));
     app.run(4);
     app.screenshot("photo-palm-tr");
+}
+
+} // namespace
+} // namespace lurova::test
+
+namespace lurova::test {
+namespace {
+
+// Three cup photos for the reader, sent while the server refuses to store them: the panel says so, and no
+// entry waits in the inbox for an answer that cannot come.
+TEST(PhotoJourney, ACupForTheReaderThatCannotBeStoredLeavesNoWaitingEntry)
+{
+    PhotoJourney app;
+    app.startInTheChat();
+    app.run(3);
+    for (const auto& [name, value] : kProfile)
+        app.player().AddElementToChatVariableList(name, value);
+    app.http.route("/db/OnlineFallar/", R"({"error":"refused"})", 503);
+    app.tree().chat->manager()->ClickVirtualButton("online kahve falı fotoğraf seç");
+    GalleryPicker& gallery = *app.tree().readings->gallery();
+    for (int i = 0; i < 3; ++i) {
+        // Nothing is classified for the reader: the user opens the gallery again from the next tile.
+        if (i > 0) {
+            app.run(0.5);
+            app.tap("photoTile" + QString::number(i));
+        }
+        ASSERT_TRUE(app.runUntil([&] { return gallery.isOpen(); }, 30)) << i;
+        app.run(0.5);
+        app.tap("galleryPicture" + QString::number(i));
+        ASSERT_TRUE(app.runUntil([&] { return !gallery.isOpen(); }, 2)) << i;
+    }
+    ASSERT_TRUE(app.waitFor("onlineFal", 10));
+    OnlineFalPanel& panel = *app.tree().readings->online();
+    EXPECT_EQ(panel.photoCount(), 3);
+    app.tap("onlineFalNote");
+    app.type("Yeni işim hayırlı olacak mı?");
+    app.run(0.5);
+    app.screenshot("online-cup-tr");
+    const auto inboxSize = [&] {
+        const RenderedText* inbox = findInbox(app.player().datas());
+        return inbox ? inbox->renderedTexts.size() : size_t(0);
+    };
+    const size_t before = inboxSize();
+    app.tap("onlineFalSend");
+    ASSERT_TRUE(app.runUntil([&] { return !panel.sending(); }, 10));
+    EXPECT_EQ(panel.description(), "Fincanın gönderilemedi; bağlantını kontrol edip yeniden dener misin?");
+    EXPECT_EQ(inboxSize(), before);
+    app.screenshot("online-cup-failed-tr");
 }
 
 } // namespace

@@ -165,6 +165,7 @@ void KahveFalManager::labelArrived(int reading, int photoId, const QString& labe
     m_labels.push_back({photoId, label});
     if (photoUploadType == 1 && cameraEndOfRequest)
         cameraEndOfRequest();
+    // The camera's notice may have ended the reading.
     if (reading != m_reading)
         return;
     if (int(m_labels.size()) < gerekenFotografSayisi) {
