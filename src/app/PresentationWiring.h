@@ -15,6 +15,7 @@
 
 namespace lurova {
 
+class ChatManager;
 struct Platform;
 class ChatWiring;
 class ServiceWiring;
@@ -45,6 +46,7 @@ private:
     PhotoManager m_photos;
     PlayerStage m_stage;
     AnswerFunctions m_functions;
+    ChatManager& m_engine;
     std::unique_ptr<ChatScreen> m_screen;
 };
 

@@ -39,7 +39,7 @@ QStringList chatTexts(const BubbleColumn& column, quint64 last)
     for (; it != bubbles.rend(); ++it) {
         if (it->kind != BubbleColumn::Kind::persona || it->tag == QStringLiteral("ChatBubble"))
             break;
-        texts.prepend(it->image.isEmpty() ? it->text : QString());
+        texts.prepend(column.views() && it->view ? column.views()->textOf(it->view) : QString());
     }
     return texts;
 }
@@ -105,7 +105,9 @@ ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, Servi
     PhotoManager& photos = *presentation.photos();
     engine.readingHooks.barDocuments = [this, &photos](const QString& text, const OnlineSohbetData& chat) {
         m_bars->openText(text, chat.imageID.isEmpty() ? QUrl() : photos.GetSprite(chat.imageID));
-        return text.section(PercentileManager::kMarker, 0, 0).trimmed();
+        // A text that is all documents shows the reading's title in its bubble.
+        const QString words = text.section(PercentileManager::kMarker, 0, 0).trimmed();
+        return words.isEmpty() ? m_bars->header() : words;
     };
     const BilgiEkraniSettings::Inbox inboxSettings =
         loadSettingsAsset<BilgiEkraniSettings>(platform.shipped, "BilgiEkraniSettings").inbox;
@@ -148,6 +150,7 @@ ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, Servi
             .loadingPicture = preferences.defaultLoadingContent2,
             .gifAddress = platform.settings.value("gif.address"),
         });
+    engine.endOfChat().registerActivity(EndOfChatStep::Row::scratchQuiz, m_quiz.get());
     engine.readingHooks.openScratchQuiz = [this](const OnlineSohbetData& chat) { m_quiz->OpenPanel(chat); };
     engine.readingHooks.takeScratchDelay = [this] { return float(m_quiz->takeKazimaSonuBekleme()); };
     engine.readingHooks.answerStepEnded = [this] { m_quiz->CancelCard(); };

@@ -51,13 +51,21 @@ Item {
         anchors.bottom: parent.bottom
         camera: root.readings.camera
     }
-    ChatView {
-        anchors.fill: parent
+    Presentation.ConversationView {
+        id: conversation
+
+        screen: root.presentation.screen
         chat: root.chat.manager
         scroller: root.services.scroller
     }
-    // The conversation as the presentation draws it, while it is the one on screen.
-    Presentation.ConversationView { screen: root.presentation.screen }
+    // In the room the column makes above the answers.
+    ScratchQuizPanel {
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: conversation.answersHeight
+        quiz: root.readings.scratchQuiz
+        roomMade: root.chat.manager.column.screenShifted
+        wheelChart: root.home.wheelChart
+    }
 
     // Readings under and over the chat
     PhotoTilesView {
@@ -68,6 +76,7 @@ Item {
     OnlineFalPanelView { panel: root.readings.online }
 
     // Activity panels
+    FortuneCalendarPanel { calendar: root.readings.calendar }
     CupPanelView { game: root.panels.cups }
     CardSwipeView { deck: root.panels.cardSwipe }
 
@@ -89,6 +98,7 @@ Item {
         profileEditor: root.home.profile
         cities: root.home.citySuggestions
         quickMenu: root.home.quickMenu
+        photo: root.home.photo
     }
     ProfilePhotoCameraView { camera: root.home.camera }
     FirstWelcomeScreen {
@@ -126,6 +136,10 @@ Item {
             bar: root.services.diamondBar
         }
     }
+
+    // The readings that take the whole screen
+    PercentilePanel { bars: root.readings.bars }
+    ScratchCardPanel { card: root.readings.scratch }
 
     // The focus and video panels
     Presentation.FocusPanelView { panel: root.presentation.screen.focus }

@@ -10,6 +10,9 @@
 namespace lurova {
 namespace {
 
+// The sound id of a chat that silences what plays.
+const QString kStopSound = QStringLiteral("stop");
+
 using Row = EndOfChatStep::Row;
 using Reopen = EndOfChatStep::Reopen;
 
@@ -179,6 +182,9 @@ Routine EndOfChatStep::StopScrollDelay(float delay, std::vector<int> availableAn
 
     SohbetayarlananDegiskenleriniAyarla();
     engine.SetChatBackround();
+    const bool hasAnswers = !chat->cevaplar.empty();
+    if (hasAnswers)
+        column.settle();
     co_await loop.seconds(kBubbleMoveDuration);
 
     if (chat->reklam.type == Sohbet::Ad::Type::rewarded &&
@@ -191,6 +197,9 @@ Routine EndOfChatStep::StopScrollDelay(float delay, std::vector<int> availableAn
     column.settleNewBubbles();
     const double twoFrames = 2 * loop.deltaTime();
     co_await loop.seconds(twoFrames);
+    column.SetAllBubblesMoveType();
+    if (chat->soundData.id == kStopSound && services.sounds.stopAll)
+        services.sounds.stopAll();
     flow.cekilecekFotografSayisi = 0;
     engine.SetCameraActivity(false);
 
@@ -218,6 +227,9 @@ Routine EndOfChatStep::StopScrollDelay(float delay, std::vector<int> availableAn
         co_await loop.seconds(threeFrames);
     }
 
+    if (flow.moveAmount < 0 && hasAnswers)
+        column.MoveAllBubbles(flow.moveAmount);
+    column.easePivot();
     if ((chat->cevaplar.empty() || availableAnswerBubbles.empty()) && chat->sayac < 1)
         engine.startStep(
             engine.BubbleFunctionDelay([&engine] { engine.ClickAnswerBubble(nullptr, 0, 0, false); }, 0));

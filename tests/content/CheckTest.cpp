@@ -25,6 +25,12 @@ TEST(CheckTest, EachFaultIsToldAtItsLine)
     const Fault faults[] = {
         {"unknown-field.yaml", {"chats/fault.yaml:3: unknown field 'renk' of Sohbet"}},
         {"duplicate-id.yaml", {"chats/fault.yaml:4: duplicate id 'ikiz', first at chats/fault.yaml:1"}},
+        {"beside-panel.yaml",
+         {"chats/fault.yaml:1: the chat 'takvim-sessiz' is shown beside an open panel and needs an answer or "
+          "a "
+          "timer",
+          "chats/fault.yaml:5: the chat 'takvim-biten' is shown beside an open panel and must not end in the "
+          "mode 'ana menu'"}},
         {"broken-link.yaml",
          {"chats/fault.yaml:4: broken link: the timer chat 'yok-boyle' is no chat's id",
           "chats/fault.yaml:8: broken link: the next chat 'hic-yok' is no chat's id"}},

@@ -23,6 +23,11 @@ const char* const kEntryModes[] = {"ilk geliş", "hoşgeldin", "ana menu"};
 const QLatin1String kFunctionPrefix("fonksiyon:");
 // Not a sound file: stops every sound.
 const QLatin1String kStopSound("stop");
+// The modes in which a panel stays open beside the chat: the fortune calendar and the tarot picker.
+const char* const kPanelModes[] = {
+    "fal takvimi gün",       "tarot geçmiş kartı seç", "tarot şimdi kartı seç", "tarot gelecek kartı seç",
+    "tarot günün kartı seç", "tarot aşk kartı seç",    "tarot dilek kartı seç", "tarot tüm kartları seç",
+};
 
 struct ChatAt {
     const Sohbet* chat;
@@ -358,6 +363,35 @@ void photoGridsHoldFifteenTiles(const Content& content, Report& report)
     }
 }
 
+// A chat shown beside an open panel waits for the user: one that went on by itself would pick the next chat
+// at once, and an end mode would take the chat out of the panel's mode and close it. The picture quiz is
+// such a panel too.
+void chatsBesideAPanelWait(const Content& content, Report& report)
+{
+    QSet<QString> panelModes;
+    for (const char* mode : kPanelModes)
+        panelModes.insert(QString::fromUtf8(mode));
+    for (const ChatAt& at : everyChat(content)) {
+        const Sohbet& chat = *at.chat;
+        const auto modes = modesOf(content, at);
+        const bool beside = chat.kazima.kazimaTipi == Sohbet::Scratch::KazimaModuEnum::quiz ||
+                            std::any_of(modes.begin(), modes.end(),
+                                        [&](const ModeAt& mode) { return panelModes.contains(mode.mode); });
+        if (!beside)
+            continue;
+        const Where where = content.where(chat.idIndex, at.where);
+        if (chat.cevaplar.empty() && chat.sayac < 1)
+            report.error(where,
+                         QString("the chat '%1' is shown beside an open panel and needs an answer or a "
+                                 "timer")
+                             .arg(idOf(chat)));
+        if (!chat.sohbetBitimModu.isEmpty())
+            report.error(where, QString("the chat '%1' is shown beside an open panel and must not end in the "
+                                        "mode '%2'")
+                                    .arg(idOf(chat), chat.sohbetBitimModu));
+    }
+}
+
 const std::vector<Rule> kRules = {
     {"each chat has one id", eachChatHasOneId},
     {"links name chats", linksNameChats},
@@ -368,6 +402,7 @@ const std::vector<Rule> kRules = {
     {"templates are filled", templatesAreFilled},
     {"the last photo tile hands back cleanly", lastPhotoTileHandsBackCleanly},
     {"photo grids hold at most fifteen tiles", photoGridsHoldFifteenTiles},
+    {"chats beside a panel wait", chatsBesideAPanelWait},
 };
 
 } // namespace
