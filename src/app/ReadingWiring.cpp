@@ -231,18 +231,14 @@ ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, Servi
     m_answerFunctions->setPhotoReading(m_photos.get());
     KahveFalManager& reading = *m_photos;
     specials.setCoffeeBackground([&reading] { reading.KahveFaliArkaplanAyarla(true); });
-    engine.endOfChat().setPhotoReadings({.camera =
-                                             [&reading, &screen, &engine](const QString& mode) {
-                                                 screen.showAnswers(engine.flow().sohbet, false, false);
-                                                 reading.startCameraReading(mode);
-                                             },
-                                         .gallery =
-                                             [this, &reading, &screen, &engine](const QString& mode) {
-                                                 if (mode == u"online kahve falı fotoğraf seç")
-                                                     m_online->clearPhotos();
-                                                 screen.showAnswers(engine.flow().sohbet, false, false);
-                                                 reading.startGalleryReading(mode);
-                                             }});
+    engine.endOfChat().setPhotoReadings(
+        {.camera = [&reading](const QString& mode) { reading.startCameraReading(mode); },
+         .gallery =
+             [this, &reading](const QString& mode) {
+                 if (mode == u"online kahve falı fotoğraf seç")
+                     m_online->clearPhotos();
+                 reading.startGalleryReading(mode);
+             }});
 
     // The online readings.
     const BilgiEkraniSettings texts =

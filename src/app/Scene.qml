@@ -68,11 +68,6 @@ Item {
     }
 
     // Readings under and over the chat
-    PhotoTilesView {
-        readings: root.readings.photos
-        screen: root.presentation.screen
-        cameraHeight: root.readings.camera.active ? 500 : 0
-    }
     OnlineFalPanelView { panel: root.readings.online }
 
     // Activity panels

@@ -219,7 +219,7 @@ TEST(PhotoJourney, ACupForTheReaderThatCannotBeStoredLeavesNoWaitingEntry)
         // Nothing is classified for the reader: the user opens the gallery again from the next tile.
         if (i > 0) {
             app.run(0.5);
-            app.tap("photoTile" + QString::number(i));
+            app.tap("answer" + QString::number(i + 1));
         }
         ASSERT_TRUE(app.runUntil([&] { return gallery.isOpen(); }, 30)) << i;
         app.run(0.5);
