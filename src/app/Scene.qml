@@ -69,6 +69,7 @@ Item {
 
     // Readings under and over the chat
     OnlineFalPanelView { panel: root.readings.online }
+    AskPanel { menu: root.inbox.ask }
 
     // Activity panels
     FortuneCalendarPanel { calendar: root.readings.calendar }
@@ -94,6 +95,18 @@ Item {
         cities: root.home.citySuggestions
         quickMenu: root.home.quickMenu
         photo: root.home.photo
+    }
+    IconButton {
+        objectName: "controlPanelButton"
+        x: Theme.margin
+        y: Theme.topBarHeight - 12
+        width: Theme.touch
+        height: Theme.touch
+        visible: root.home.welcome.shown && root.home.info.kontrolPaneliButonu
+        iconName: "tune"
+        iconColor: Theme.gold
+        text: Tr.t("Kontrol Paneli", "Control panel")
+        onClicked: root.inbox.openControlPanel()
     }
     ProfilePhotoCameraView { camera: root.home.camera }
     FirstWelcomeScreen {
