@@ -103,11 +103,6 @@ Item {
     }
 
     // Readings under and over the chat
-    PhotoTilesView {
-        readings: root.readings.photos
-        screen: root.presentation.screen
-        cameraHeight: root.readings.camera.active ? 500 : 0
-    }
     OnlineFalPanelView { panel: root.readings.online }
     AskPanel { menu: root.inbox.ask }
 

@@ -4,8 +4,15 @@
 #include "app/AppTree.h"
 #include "app/ChatWiring.h"
 #include "app/ReadingWiring.h"
+#include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
 #include "core/CurrentPlayerData.h"
+#include "model/Inbox.h"
+#include "platform/linux/QtHttp.h"
+#include "server/Api.h"
+#include "server/FileStore.h"
+#include "server/Service.h"
+#include "server/TreeStore.h"
 #include "server/classification/ClassifierStandIn.h"
 
 #include "support/WindowHarness.h"
@@ -194,6 +201,133 @@ TEST(PhotoJourney, APalmFromTheGalleryIsReadWithItsPhotoShown)
     ASSERT_TRUE(app.waitFor("examinedPhoto", 10));
     app.run(4);
     app.screenshot("photo-palm-tr");
+}
+
+} // namespace
+} // namespace lurova::test
+
+namespace lurova::test {
+namespace {
+
+// Three cup photos for the reader, sent while the server refuses to store them: the panel says so, and no
+// entry waits in the inbox for an answer that cannot come.
+TEST(PhotoJourney, ACupForTheReaderThatCannotBeStoredLeavesNoWaitingEntry)
+{
+    PhotoJourney app;
+    app.startInTheChat();
+    app.run(3);
+    for (const auto& [name, value] : kProfile)
+        app.player().AddElementToChatVariableList(name, value);
+    app.http.route("/db/OnlineFallar/", R"({"error":"refused"})", 503);
+    app.tree().chat->manager()->ClickVirtualButton("online kahve falı fotoğraf seç");
+    GalleryPicker& gallery = *app.tree().readings->gallery();
+    for (int i = 0; i < 3; ++i) {
+        // Nothing is classified for the reader: the user opens the gallery again from the next tile.
+        if (i > 0) {
+            app.run(0.5);
+            app.tap("answer" + QString::number(i + 1));
+        }
+        ASSERT_TRUE(app.runUntil([&] { return gallery.isOpen(); }, 30)) << i;
+        app.run(0.5);
+        app.tap("galleryPicture" + QString::number(i));
+        ASSERT_TRUE(app.runUntil([&] { return !gallery.isOpen(); }, 2)) << i;
+    }
+    ASSERT_TRUE(app.waitFor("onlineFal", 10));
+    OnlineFalPanel& panel = *app.tree().readings->online();
+    EXPECT_EQ(panel.photoCount(), 3);
+    app.tap("onlineFalNote");
+    app.type("Yeni işim hayırlı olacak mı?");
+    app.run(0.5);
+    app.screenshot("online-cup-tr");
+    const auto inboxSize = [&] {
+        const RenderedText* inbox = findInbox(app.player().datas());
+        return inbox ? inbox->renderedTexts.size() : size_t(0);
+    };
+    const size_t before = inboxSize();
+    app.tap("onlineFalSend");
+    ASSERT_TRUE(app.runUntil([&] { return !panel.sending(); }, 10));
+    EXPECT_EQ(panel.description(), "Fincanın gönderilemedi; bağlantını kontrol edip yeniden dener misin?");
+    EXPECT_EQ(inboxSize(), before);
+    app.screenshot("online-cup-failed-tr");
+}
+
+} // namespace
+} // namespace lurova::test
+
+namespace lurova::test {
+namespace {
+
+// The same cup sent to a real server in this process: the record with its profile lands under the account,
+// the three photos beside it, and only then the entry waits in the inbox.
+struct ServerPhotoJourney : PhotoJourney {
+    ServerPhotoJourney()
+    {
+        service = std::make_unique<server::Service>(server::ServiceConfig{
+            .dataFolder = serverFolder.filePath("server"), .localKey = "key", .threads = 2});
+        QString error;
+        const quint16 port = service->listen("127.0.0.1", 0, &error);
+        EXPECT_NE(port, 0) << error.toStdString();
+        server = {
+            .address = QUrl(QString("http://127.0.0.1:%1").arg(port)), .isOwn = true, .localKey = "key"};
+        http.network = &realHttp;
+    }
+
+    QTemporaryDir serverFolder;
+    QtHttp realHttp;
+    std::unique_ptr<server::Service> service;
+};
+
+TEST(PhotoJourney, ACupForTheReaderIsStoredOnTheServerWithItsPhotos)
+{
+    ServerPhotoJourney app;
+    app.startInTheChat();
+    const server::ApiResponse account =
+        app.service->api().handle({.method = "POST", .target = "/auth/anonymous"});
+    const server::Json signedIn = server::Json::parse(account.body.toStdString());
+    const QString uid = QString::fromStdString(signedIn.value("uid", ""));
+    ASSERT_FALSE(uid.isEmpty());
+    app.tree().services->serverSession.setAccount(uid, QString::fromStdString(signedIn.value("token", "")));
+    app.run(3);
+    for (const auto& [name, value] : kProfile)
+        app.player().AddElementToChatVariableList(name, value);
+    app.tree().chat->manager()->ClickVirtualButton("online kahve falı fotoğraf seç");
+    GalleryPicker& gallery = *app.tree().readings->gallery();
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) {
+            app.run(0.5);
+            app.tap("answer" + QString::number(i + 1));
+        }
+        ASSERT_TRUE(app.runUntil([&] { return gallery.isOpen(); }, 30)) << i;
+        app.run(0.5);
+        app.tap("galleryPicture" + QString::number(i));
+        ASSERT_TRUE(app.runUntil([&] { return !gallery.isOpen(); }, 2)) << i;
+    }
+    ASSERT_TRUE(app.waitFor("onlineFal", 10));
+    OnlineFalPanel& panel = *app.tree().readings->online();
+    panel.CheckOnlineFalUzunluk("Yeni işim hayırlı olacak mı?");
+    app.tap("onlineFalSend");
+    ASSERT_TRUE(app.runInRealTimeUntil([&] { return !panel.sending(); }, 20));
+    EXPECT_EQ(panel.description(), "Fincanın falcıma ulaştı. Yorumu hazır olunca gelen kutuna bırakacağım.");
+
+    const server::Json readings = app.service->api().tree().read({{"OnlineFallar", uid}});
+    ASSERT_TRUE(readings.is_object());
+    ASSERT_EQ(readings.size(), 1u);
+    const std::string id = readings.begin().key();
+    const server::Json& record = readings.begin().value();
+    EXPECT_EQ(record["fal"], "Yeni işim hayırlı olacak mı?");
+    EXPECT_EQ(record["fotoCount"], 3);
+    EXPECT_EQ(record["kullaniciMedeniDurum"], "evli");
+    for (const char* photo : {"0.jpg", "1.jpg", "2.jpg"}) {
+        const auto stored = app.service->api().files().read(
+            {{"OnlineFallar", uid, QString::fromStdString(id), QString::fromLatin1(photo)}});
+        ASSERT_TRUE(stored) << photo;
+        EXPECT_FALSE(QImage::fromData(*stored).isNull()) << photo;
+    }
+    const RenderedText* inbox = findInbox(app.player().datas());
+    ASSERT_TRUE(inbox);
+    EXPECT_EQ(inbox->renderedTexts.back()->mod, "onlineFalHazirlaniyor");
+    EXPECT_EQ(inbox->renderedTexts.back()->ID.toStdString(), id);
+    app.screenshot("online-cup-sent-tr");
 }
 
 } // namespace

@@ -27,7 +27,8 @@ public:
     ClassifierClient(Http& http, const Settings& settings, const ServerLink& server);
 
     // `function` is a reading kind ("kahve", "yuz", "el") or a face attribute ("sacRengi", ...); its id is
-    // configured, and the stand-in takes the name itself. `before` runs just before each request leaves.
+    // configured, and the stand-in takes the name itself. `busy` is told when each request leaves and when
+    // its reply is in.
     void classify(const QString& function, const QImage& photo, QObject* owner, Done done,
                   std::function<void(bool sending)> busy = {});
 

@@ -78,7 +78,6 @@ void KahveFalManager::startCameraReading(const QString& mode)
         gerekenFotografSayisi = photos;
     // The tiles only show the photos taken; the camera's own button takes them.
     disableTiles();
-    setTilesShown(true);
 }
 
 void KahveFalManager::startGalleryReading(const QString& mode)
@@ -87,7 +86,6 @@ void KahveFalManager::startGalleryReading(const QString& mode)
     photoUploadType = 0;
     if (const int photos = photosOf(mode))
         gerekenFotografSayisi = photos;
-    setTilesShown(true);
     const std::vector<AnswerBubble*> tiles = m_chat.tiles();
     const auto first =
         std::find_if(tiles.begin(), tiles.end(), [](AnswerBubble* tile) { return tile->isTile(); });
@@ -165,6 +163,7 @@ void KahveFalManager::labelArrived(int reading, int photoId, const QString& labe
     m_labels.push_back({photoId, label});
     if (photoUploadType == 1 && cameraEndOfRequest)
         cameraEndOfRequest();
+    // The camera's notice may have ended the reading.
     if (reading != m_reading)
         return;
     if (int(m_labels.size()) < gerekenFotografSayisi) {
@@ -406,17 +405,8 @@ Routine KahveFalManager::restoreWallpaper()
         chatWallpaper();
 }
 
-void KahveFalManager::setTilesShown(bool shown)
-{
-    if (shown == m_tilesShown)
-        return;
-    m_tilesShown = shown;
-    emit tilesChanged();
-}
-
 void KahveFalManager::reset()
 {
-    setTilesShown(false);
     m_filePath.clear();
     m_photoIds.clear();
     m_pickedTextures.clear();
@@ -438,11 +428,6 @@ void KahveFalManager::showLoading(bool shown)
         return;
     m_loadingShown = shown;
     m_chat.loading(shown);
-}
-
-void KahveFalManager::leave()
-{
-    handBack(QStringLiteral("ana menu"));
 }
 
 Routine KahveFalManager::FilePickerDelay()

@@ -30,8 +30,6 @@ class KahveFalManager : public QObject, public PhotoReadingLink {
     // The photo being examined during a face or hand reading.
     Q_PROPERTY(QUrl examinedPhoto READ examinedPhoto NOTIFY examinedChanged)
     Q_PROPERTY(bool examinedShown READ examinedShown NOTIFY examinedChanged)
-    // The reading's tiles are on screen while it gathers its photos.
-    Q_PROPERTY(bool tilesShown READ tilesShown NOTIFY tilesChanged)
 
 public:
     // What the readings need of the chat.
@@ -75,8 +73,6 @@ public:
     void KahveFaliArkaplanAyarla(bool changeWallpaper);
     // Leaves everything of the reading behind; its late replies are dropped.
     void reset();
-    // The user gives the reading up and goes back to the menu.
-    Q_INVOKABLE void leave();
 
     // The photo tiles' side of the gallery.
     bool canClickOpenFilePicker() const override { return m_canClickOpenFilePicker; }
@@ -86,7 +82,6 @@ public:
     bool replacePhoto(const QString& oldPath, const QString& newPath) override;
     void readProfilePhoto() override;
 
-    bool tilesShown() const { return m_tilesShown; }
     QUrl examinedPhoto() const { return m_examinedPhoto; }
     bool examinedShown() const { return m_examinedShown; }
     const QStringList& filePath() const { return m_filePath; }
@@ -111,7 +106,6 @@ public:
 
 signals:
     void examinedChanged();
-    void tilesChanged();
 
 private:
     struct Label {
@@ -129,7 +123,6 @@ private:
     void putIntoTile(const QImage& image, const QString& path, AnswerBubble* preferred);
     void showExamined(const QImage& image);
     void disableTiles();
-    void setTilesShown(bool shown);
     void showLoading(bool shown);
     bool anyTileEnabled() const;
     Routine FilePickerDelay();
@@ -157,7 +150,6 @@ private:
     int m_failedAttributes = -1;
     QUrl m_examinedPhoto;
     bool m_examinedShown = false;
-    bool m_tilesShown = false;
     bool m_loadingShown = false;
 
     RoutineSlot m_openFilePickerDelay;
