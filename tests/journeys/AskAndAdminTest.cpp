@@ -175,6 +175,43 @@ TEST(AskAndAdmin, AQuestionInTheChatIsAnsweredInTheNextBubble)
     EXPECT_NE(asked.find("Benim adım İpek soyadım Yıldız."), std::string::npos) << asked;
 }
 
+TEST(AskAndAdmin, AQuestionAboutAReadingInTheInboxIsAnsweredInTheInbox)
+{
+    AskAndAdminJourney app;
+    const Moment now{app.clock.now(), Language::Turkish};
+    RenderedText::Text reading(now, "kahve falı", "Fincanında uzun bir yol ve bir kuş var.");
+    reading.isOpened = true;
+    appendToInbox(app.tree().state->playerData()->datas(), reading);
+    app.provider.reply(200, aiAnswer("Kuş bir mektup demek: uzaklardan iyi bir haber geliyor."));
+    app.tap("homeTabs1");
+    app.run(0.5);
+    app.tap("inboxRow0");
+    ASSERT_TRUE(app.waitFor("focusAskGpt"));
+    app.tap("focusAskGpt");
+    ASSERT_TRUE(app.waitReal([&] { return app.find("askPanel") != nullptr; }));
+    EXPECT_TRUE(app.findText("Falın hakkında sor"));
+    app.tap("askQuestion");
+    app.type("Kuş ne anlama geliyor?");
+    app.screenshot("ask-ai-inbox-question-tr");
+    app.tap("askSend");
+    const auto answered = [&] {
+        for (const auto& entry : findInbox(app.tree().state->playerData()->datas())->renderedTexts)
+            if (entry->text == "Kuş bir mektup demek: uzaklardan iyi bir haber geliyor.")
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(app.waitReal(answered));
+    (void)app.waitReal([&] { return app.findText("Sorunu aldım.") || app.findText("Güzel bir soru"); }, 5);
+    app.run(1);
+    app.screenshot("ask-ai-inbox-response-tr");
+    EXPECT_TRUE(app.findText("Sorunu aldım.") || app.findText("Güzel bir soru"));
+    const std::string asked = app.provider.received[0].body["messages"][1]["content"];
+    EXPECT_NE(asked.find("Kullanıcı mesajı:Kuş ne anlama geliyor?\n\nKullanıcının hakkın soru sorduğu fal:"),
+              std::string::npos);
+    EXPECT_NE(asked.find("Fincanında uzun bir yol ve bir kuş var."), std::string::npos) << asked;
+    EXPECT_FALSE(app.findText("Kuş ne anlama geliyor?")) << "no reply bubble for a question about a reading";
+}
+
 // The focus panel shows a message of a chat, as a tap on its bubble opens it.
 void openMessage(AskAndAdminJourney& app, const QString& text)
 {
