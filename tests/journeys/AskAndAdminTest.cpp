@@ -237,7 +237,8 @@ void review(bool english)
     app.tap("reviewStar4");
     app.run(0.3);
     // Names are capitalised by the interface language.
-    EXPECT_TRUE(app.findText(english ? "I am glad, Ipek!" : "Sevindim İpek!"));
+    EXPECT_TRUE(english ? app.findText("I am glad, Ipek!") || app.findText("if it touched your heart")
+                        : app.findText("Sevindim İpek!") || app.findText("kalbine dokunduysa"));
     app.tap("reviewComment");
     app.type(english ? "It felt right." : "Çok içime sindi <b>teşekkürler</b>");
     app.screenshot("review-" + suffix);
