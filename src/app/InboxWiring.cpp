@@ -188,44 +188,6 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
     engine->endOfChat().registerActivity(EndOfChatStep::Row::askAi, &m_ask);
     engine->askEnded = [this](OnlineSohbetData& chat) { m_ask.ClosePanelWithRequest(chat); };
 
-    // The chat's own column: a bubble with a marker waits for its answer; a kept message goes to the inbox.
-    engine->askAi = [this](const QString& text, std::function<void(const QString&)> show) {
-        for (const char* marker : {"{{gpt4o, ", "{{gpt4, ", "{{gpt3, ", "{{askGpt, "}) {
-            if (!text.contains(QLatin1String(marker)))
-                continue;
-            m_ai.RequestInText(*kindOfMarker(QLatin1String(marker)), text, std::move(show));
-            return true;
-        }
-        return false;
-    };
-    engine->keepInInbox = [this, &platform, &state](const OnlineSohbetData& chat, const QString& whole) {
-        const Moment now{platform.clock.now(), state.language()->language()};
-        const QString mod = state.playerData()->Mod();
-        RenderedText::Entry entry =
-            AddRenderedText(state.playerData()->datas(), m_inboxSettings, mod, whole, now, platform.random);
-        entry->ID = chat.ID;
-        for (const char* marker : {"{{gpt4o, ", "{{gpt4, ", "{{gpt3, ", "{{askGpt, "}) {
-            if (!whole.contains(QLatin1String(marker)))
-                continue;
-            switch (*kindOfMarker(QLatin1String(marker))) {
-            case GptKind::button4o:
-                m_ai.RequestGptButton4o(whole, entry);
-                break;
-            case GptKind::button4:
-                m_ai.RequestGptButton4(whole, entry);
-                break;
-            case GptKind::button3:
-                m_ai.RequestGptButton3(whole, entry);
-                break;
-            default:
-                m_ai.RequestAskGptInbox(whole, entry);
-                break;
-            }
-            break;
-        }
-        state.playerData()->SavePlayerData(true);
-        m_list.UpdateUI();
-    };
     if (PanelShowWholeTextManager* panel = presentation.screen() ? presentation.screen()->focus() : nullptr) {
         connect(panel, &PanelShowWholeTextManager::askGptRequested, this,
                 [this](const QString& reading) { m_ask.setCurrentFortune(reading); });

@@ -10,6 +10,10 @@
 
 #include <random>
 
+namespace lurova {
+class CurrentPlayerData;
+}
+
 namespace lurova::test {
 
 class Walker : public AppHarness {
@@ -24,6 +28,7 @@ public:
     struct Report {
         int exchanges = 0;
         int visits = 0;
+        int bubblesRead = 0;
         QStringList faults;
         // Modes that the content requires of a chat and that no chat of the walk ran in.
         QStringList modesNeverReached;
@@ -39,6 +44,7 @@ public:
 
 private:
     void readContent();
+    void fillProfile(CurrentPlayerData& player);
     void visit();
     // One frame of the walk; false when the chat has waited too long.
     bool stepOnce();
@@ -54,6 +60,8 @@ private:
     Report m_report;
     QSet<QString> m_otherLanguage;
     QSet<QString> m_authoredModes;
+    // The modes that the home screen's menus open the chat in.
+    QStringList m_homeModes;
     QSet<QString> m_reachedModes;
     QSet<quint64> m_checked;
     QSet<QString> m_faultsSeen;
