@@ -232,15 +232,14 @@ ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, Servi
     KahveFalManager& reading = *m_photos;
     specials.setCoffeeBackground([&reading] { reading.KahveFaliArkaplanAyarla(true); });
     engine.endOfChat().setPhotoReadings({.camera =
-                                             [&reading, &screen, &engine](const QString& mode) {
-                                                 screen.showAnswers(engine.flow().sohbet, false, false);
+                                             [&reading](const QString& mode) {
+                                                 // The engine's column shows the answers itself.
                                                  reading.startCameraReading(mode);
                                              },
                                          .gallery =
-                                             [this, &reading, &screen, &engine](const QString& mode) {
+                                             [this, &reading](const QString& mode) {
                                                  if (mode == u"online kahve falı fotoğraf seç")
                                                      m_online->clearPhotos();
-                                                 screen.showAnswers(engine.flow().sohbet, false, false);
                                                  reading.startGalleryReading(mode);
                                              }});
 

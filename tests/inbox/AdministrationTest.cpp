@@ -60,6 +60,8 @@ TEST_F(AdministrationTest, AnIdThatIsNotOneKeyReadsNothingAndOnlyTheBalancesAreW
     // Meanwhile the user's own app changes the record; the panel writes the balances alone.
     put("Users/" + uid + "/introGosterildi", false);
     panel.GetUserData();
+    ASSERT_TRUE(until([&] { return at("Users/" + uid + "/energy") == Json(5); }));
+    // Each press adds the same change again.
     panel.GetUserData();
     ASSERT_TRUE(until([&] { return at("Users/" + uid + "/energy") == Json(0); }));
     EXPECT_EQ(at("Users/" + uid + "/introGosterildi"), Json(false));

@@ -6,8 +6,9 @@
 
 namespace lurova {
 
-AskChatGPTMenu::AskChatGPTMenu(ChatManager& chat, FrameLoop& loop, const LocalizationManagerLurova& language)
-    : m_chat(chat), m_loop(loop), m_language(language)
+AskChatGPTMenu::AskChatGPTMenu(ChatManager& chat, FrameLoop& loop, const LocalizationManagerLurova& language,
+                               std::function<void()> pressAnswer)
+    : m_chat(chat), m_loop(loop), m_language(language), m_pressAnswer(std::move(pressAnswer))
 {}
 
 QString AskChatGPTMenu::withoutBraces(QString text)
@@ -59,7 +60,8 @@ void AskChatGPTMenu::SendRequest(const QString& text)
         }
         m_chat.flow().lastAnswerVariation = 0;
     }
-    m_chat.tapAnswer(1);
+    if (m_pressAnswer)
+        m_pressAnswer();
     m_loading = true;
     emit changed();
 }
