@@ -130,14 +130,7 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
       m_notifications(platform.desktop, platform.clock, platform.random, *state.playerData(),
                       *state.language(), loadSettingsAsset<Notifications>(platform.shipped, "Notifications"),
                       [&state](const QString& text) { return state.chatVariables().OrtakButonlar(text); }),
-      m_ask(*chat.manager(), platform.loop, *state.language(), [&presentation, engine = chat.manager()] {
-          // The answer goes to the engine as a tap on it would, whether or not its button is on screen.
-          const SharedChat asked = engine->flow().sohbet;
-          if (!asked || asked->cevaplar.empty())
-              return;
-          ChatStage& stage = presentation.stage();
-          stage.ClickAnswerBubble(stage.nextChatOf(asked->cevaplar.front()), 1, 0, !asked->tepkiBalonuYok);
-      })
+      m_ask(*chat.manager(), platform.loop, *state.language())
 {
     m_listPointer = &m_list;
     // After the move of an older device inbox, which the player state runs first.

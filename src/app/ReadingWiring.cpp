@@ -231,17 +231,14 @@ ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, Servi
     m_answerFunctions->setPhotoReading(m_photos.get());
     KahveFalManager& reading = *m_photos;
     specials.setCoffeeBackground([&reading] { reading.KahveFaliArkaplanAyarla(true); });
-    engine.endOfChat().setPhotoReadings({.camera =
-                                             [&reading](const QString& mode) {
-                                                 // The engine's column shows the answers itself.
-                                                 reading.startCameraReading(mode);
-                                             },
-                                         .gallery =
-                                             [this, &reading](const QString& mode) {
-                                                 if (mode == u"online kahve falı fotoğraf seç")
-                                                     m_online->clearPhotos();
-                                                 reading.startGalleryReading(mode);
-                                             }});
+    engine.endOfChat().setPhotoReadings(
+        {.camera = [&reading](const QString& mode) { reading.startCameraReading(mode); },
+         .gallery =
+             [this, &reading](const QString& mode) {
+                 if (mode == u"online kahve falı fotoğraf seç")
+                     m_online->clearPhotos();
+                 reading.startGalleryReading(mode);
+             }});
 
     // The online readings.
     const BilgiEkraniSettings texts =

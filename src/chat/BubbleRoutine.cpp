@@ -239,10 +239,10 @@ Routine BubbleRoutine::CreateChatElements()
         !chat->cevaplar.front().cevapVaryasyonlari.empty())
         chat->cevaplar.front().cevapVaryasyonlari.front() =
             services.language.IsTurkish() ? QStringLiteral("Kapat") : QStringLiteral("Close");
-    if (store.Mod() == "ask to gpt end" && engine.askEnded)
-        engine.askEnded(*chat);
     if (BubbleViews* views = engine.column()->views())
         views->updateButtons(chat);
+    if (store.Mod() == "ask to gpt end" && engine.askEnded)
+        engine.askEnded(*chat);
 
     flow.waitingForOnlineSoundDownload = !chat->soundData.id.isEmpty();
     if (flow.waitingForOnlineSoundDownload)

@@ -52,6 +52,7 @@ private:
     void checkText(const QString& text, const QString& where);
     void checkBalances();
     bool tapSomething();
+    bool closeOpenPanel();
     bool allowed(int answer);
     void fault(const QString& what);
 
@@ -67,6 +68,7 @@ private:
     QSet<QString> m_faultsSeen;
     QString m_notFound;
     double m_idle = 0;
+    int m_stuck = 0;
 };
 
 } // namespace lurova::test

@@ -6,9 +6,8 @@
 
 namespace lurova {
 
-AskChatGPTMenu::AskChatGPTMenu(ChatManager& chat, FrameLoop& loop, const LocalizationManagerLurova& language,
-                               std::function<void()> pressAnswer)
-    : m_chat(chat), m_loop(loop), m_language(language), m_pressAnswer(std::move(pressAnswer))
+AskChatGPTMenu::AskChatGPTMenu(ChatManager& chat, FrameLoop& loop, const LocalizationManagerLurova& language)
+    : m_chat(chat), m_loop(loop), m_language(language)
 {}
 
 QString AskChatGPTMenu::withoutBraces(QString text)
@@ -59,9 +58,13 @@ void AskChatGPTMenu::SendRequest(const QString& text)
             answer.cevapVaryasyonlari.front() = text;
         }
         m_chat.flow().lastAnswerVariation = 0;
+        // As a tap on the first answer, which now carries the question.
+        if (!chat->cevaplar.empty())
+            m_chat.ClickAnswerBubble(
+                CurrentSonrakiSohbetHavuzu(chat->cevaplar.front(),
+                                           m_chat.modSohbetManager().onlineSohbetCache()),
+                1, 0, !chat->tepkiBalonuYok);
     }
-    if (m_pressAnswer)
-        m_pressAnswer();
     m_loading = true;
     emit changed();
 }

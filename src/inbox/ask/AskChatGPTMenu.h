@@ -8,9 +8,7 @@
 #include "platform/Routine.h"
 
 #include <QObject>
-
 #include <QtQml/qqmlregistration.h>
-#include <functional>
 
 namespace lurova {
 
@@ -37,9 +35,7 @@ public:
     static inline const QString kEndMode = QStringLiteral("ask to gpt end");
     static inline const QString kInboxResponseMode = QStringLiteral("ask to gpt inbox response");
 
-    // `pressAnswer` taps the answer on screen, as the user would.
-    AskChatGPTMenu(ChatManager& chat, FrameLoop& loop, const LocalizationManagerLurova& language,
-                   std::function<void()> pressAnswer);
+    AskChatGPTMenu(ChatManager& chat, FrameLoop& loop, const LocalizationManagerLurova& language);
 
     // The chat's end-of-chat step opens it in "ask to gpt".
     bool claims(const QString& mod) const override { return mod == kAskMode; }
@@ -80,7 +76,6 @@ private:
     ChatManager& m_chat;
     FrameLoop& m_loop;
     const LocalizationManagerLurova& m_language;
-    std::function<void()> m_pressAnswer;
     QString m_currentFortune;
     QString m_text;
     bool m_shown = false;
