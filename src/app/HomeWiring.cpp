@@ -2,10 +2,13 @@
 
 #include "app/ChatWiring.h"
 #include "app/InboxWiring.h"
+#include "app/PresentationWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
 #include "core/SettingsAssets.h"
 #include "platform/Platform.h"
+#include "presentation/ChatScreen.h"
+#include "presentation/PanelShowWholeTextManager.h"
 
 namespace lurova {
 
@@ -45,7 +48,7 @@ private:
 };
 
 HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiring& services,
-                       ChatWiring& chat, PresentationWiring&, InboxWiring& inbox)
+                       ChatWiring& chat, PresentationWiring& presentation, InboxWiring& inbox)
     : m_player(*state.playerData()),
       m_settings(loadSettingsAsset<BilgiEkraniSettings>(platform.shipped, "BilgiEkraniSettings")),
       m_preferences(chat.preferences()),
@@ -133,6 +136,14 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
     m_welcome.onStarted = [feeds] { feeds->GetOnlineSystemMessages([] {}); };
     feeds->setInboxDot([this] { m_info.CheckInboxNotificationState(); });
     inbox.setPanelIcon([this](bool shown) { m_info.setKontrolPaneliButonu(shown); });
+    // Asked about a reading of the inbox, the question goes on in the chat.
+    if (PanelShowWholeTextManager* focus = presentation.screen() ? presentation.screen()->focus() : nullptr)
+        connect(focus, &PanelShowWholeTextManager::askGptRequested, this, [this] {
+            if (!m_welcome.shown())
+                return;
+            m_welcome.SetActive(false, false);
+            m_engineChat->showChatScreen();
+        });
     chat.showPage = [this, feeds](SpecialFunctions::Page page) {
         feeds->InboxOnlineUpdate([] {});
         showPage(page == SpecialFunctions::Page::inbox           ? 1

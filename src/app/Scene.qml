@@ -135,18 +135,6 @@ Item {
         quickMenu: root.home.quickMenu
         photo: root.home.photo
     }
-    IconButton {
-        objectName: "controlPanelButton"
-        x: Theme.margin
-        y: Theme.topBarHeight - 12
-        width: Theme.touch
-        height: Theme.touch
-        visible: root.home.welcome.shown && root.home.info.kontrolPaneliButonu
-        iconName: "tune"
-        iconColor: Theme.gold
-        text: Tr.t("Kontrol Paneli", "Control panel")
-        onClicked: root.inbox.openControlPanel()
-    }
     ProfilePhotoCameraView { camera: root.home.camera }
     FirstWelcomeScreen {
         interview: root.home.interview
@@ -177,7 +165,23 @@ Item {
             text: Tr.t("Hesabım", "My account")
             onClicked: root.startup.authentication.accountScreen = true
         }
+        // The administrators' control panel, beside the diamonds on the home screen.
+        IconButton {
+            objectName: "controlPanelButton"
+            anchors.right: diamonds.left
+            anchors.rightMargin: Theme.gap
+            anchors.verticalCenter: parent.verticalCenter
+            width: 44
+            height: 44
+            visible: root.home.welcome.shown && root.home.info.kontrolPaneliButonu
+            iconName: "tune"
+            iconColor: Theme.gold
+            text: Tr.t("Kontrol Paneli", "Control panel")
+            onClicked: root.inbox.openControlPanel()
+        }
         CurrencyBar {
+            id: diamonds
+
             objectName: "diamondBar"
             anchors.right: parent.right
             bar: root.services.diamondBar

@@ -111,6 +111,15 @@ TEST_F(ChatGptTest, AnAnswerThatLooksLikeAMarkerIsShownAsText)
     EXPECT_FALSE(shown.contains("{{barmenu}}"));
     EXPECT_FALSE(shown.contains("<b>"));
     EXPECT_EQ(withoutTags(shown).remove(QChar(0x2060)), "Kartın: {{barmenu}} <b>güç</b>");
+
+    // The same in an inbox entry, whose text is drawn later through the placeholders and tags.
+    service.reply(200, answer("{{isim}} <sprite=3>"));
+    auto entry = std::make_shared<RenderedText::Text>();
+    m_manager->RequestGptButton3("{{gpt3, kart}}", entry);
+    ASSERT_TRUE(waitUntil([&] { return !entry->text.isEmpty(); }));
+    EXPECT_FALSE(entry->text.contains("{{isim}}"));
+    EXPECT_FALSE(entry->text.contains("<sprite=3>"));
+    EXPECT_EQ(withoutTags(entry->text).remove(QChar(0x2060)), "{{isim}} <sprite=3>");
 }
 
 TEST_F(ChatGptTest, ErrorReplyGivesTheApologyRefundsTheModeOfTheRequestAndKeepsRetryData)

@@ -206,6 +206,7 @@ TEST_F(NotificationHandlerTest, TheGoldReminderAndTheReadyNoticeOnEachFocusLoss)
     handler({}, {reminder});
 
     fake.desktop.setFocus(false);
+    fake.step();
     ASSERT_EQ(fake.desktop.notifications.size(), 2);
     EXPECT_EQ(fake.desktop.cancellations, 1);
     ASSERT_EQ(fake.desktop.channels.size(), 1);
@@ -224,12 +225,20 @@ TEST_F(NotificationHandlerTest, TheGoldReminderAndTheReadyNoticeOnEachFocusLoss)
 
     // Regaining focus changes nothing; the next loss plans anew, without the reminder once it is off.
     fake.desktop.setFocus(true);
+    fake.step();
     EXPECT_EQ(fake.desktop.notifications.size(), 2);
     player.AddElementToChatVariableList("enerji bildirimleri", "kapalı");
     fake.desktop.setFocus(false);
+    fake.step();
     EXPECT_EQ(fake.desktop.cancellations, 2);
     ASSERT_EQ(fake.desktop.notifications.size(), 1);
     EXPECT_EQ(fake.desktop.notifications[0].title, "Kahve Falı hazır!");
+
+    // Quitting loses the focus as well, and plans nothing.
+    fake.desktop.setFocus(true);
+    fake.desktop.quit();
+    fake.step();
+    EXPECT_EQ(fake.desktop.cancellations, 2);
 }
 
 } // namespace

@@ -48,7 +48,7 @@ struct OnlineFixture : FakePlatform {
     // Long enough for every request in flight to be answered.
     void settle()
     {
-        (void)runInRealTimeUntil([] { return false; }, 0.3);
+        (void)runInRealTimeUntil([] { return false; }, 0.6);
     }
 
     std::unique_ptr<server::Service> service;

@@ -15,6 +15,7 @@
 #include "model/Inbox.h"
 #include "platform/Desktop.h"
 #include "platform/Files.h"
+#include "platform/Markup.h"
 #include "platform/linux/QtHttp.h"
 #include "server/Api.h"
 #include "server/Seed.h"
@@ -133,6 +134,14 @@ struct AskAndAdminJourney : WindowHarness {
 
     ChatManager& chat() { return *tree().chat->manager(); }
 
+    // What a tagged text shows, its tags taken out and without the joiners that keep outside text from acting
+    // as tags; "" when the item is not on screen.
+    QString shownText(const QString& objectName)
+    {
+        QQuickItem* item = find(objectName);
+        return item ? withoutTags(item->property("tagged").toString()).remove(QChar(0x2060)) : QString();
+    }
+
     QtHttp realHttp;
     ScriptedService provider;
     std::unique_ptr<server::Service> service;
@@ -164,6 +173,204 @@ TEST(AskAndAdmin, AQuestionInTheChatIsAnsweredInTheNextBubble)
     const std::string asked = app.provider.received[0].body["messages"][1]["content"];
     EXPECT_NE(asked.find("Kullanıcı mesajı:Yeni işimde beni neler bekliyor?"), std::string::npos) << asked;
     EXPECT_NE(asked.find("Benim adım İpek soyadım Yıldız."), std::string::npos) << asked;
+}
+
+TEST(AskAndAdmin, AQuestionAboutAReadingInTheInboxIsAnsweredInTheInbox)
+{
+    AskAndAdminJourney app;
+    const Moment now{app.clock.now(), Language::Turkish};
+    RenderedText::Text reading(now, "kahve falı", "Fincanında uzun bir yol ve bir kuş var.");
+    reading.isOpened = true;
+    appendToInbox(app.tree().state->playerData()->datas(), reading);
+    app.provider.reply(200, aiAnswer("Kuş bir mektup demek: uzaklardan iyi bir haber geliyor."));
+    app.tap("homeTabs1");
+    app.run(0.5);
+    app.tap("inboxRow0");
+    ASSERT_TRUE(app.waitFor("focusAskGpt"));
+    app.tap("focusAskGpt");
+    ASSERT_TRUE(app.waitReal([&] { return app.find("askPanel") != nullptr; }));
+    EXPECT_TRUE(app.findText("Falın hakkında sor"));
+    app.tap("askQuestion");
+    app.type("Kuş ne anlama geliyor?");
+    app.screenshot("ask-ai-inbox-question-tr");
+    app.tap("askSend");
+    const auto answered = [&] {
+        for (const auto& entry : findInbox(app.tree().state->playerData()->datas())->renderedTexts)
+            if (entry->text == "Kuş bir mektup demek: uzaklardan iyi bir haber geliyor.")
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(app.waitReal(answered));
+    (void)app.waitReal([&] { return app.findText("Sorunu aldım.") || app.findText("Güzel bir soru"); }, 5);
+    app.run(1);
+    app.screenshot("ask-ai-inbox-response-tr");
+    EXPECT_TRUE(app.findText("Sorunu aldım.") || app.findText("Güzel bir soru"));
+    const std::string asked = app.provider.received[0].body["messages"][1]["content"];
+    EXPECT_NE(asked.find("Kullanıcı mesajı:Kuş ne anlama geliyor?\n\nKullanıcının hakkın soru sorduğu fal:"),
+              std::string::npos);
+    EXPECT_NE(asked.find("Fincanında uzun bir yol ve bir kuş var."), std::string::npos) << asked;
+    EXPECT_FALSE(app.findText("Kuş ne anlama geliyor?")) << "no reply bubble for a question about a reading";
+}
+
+// The focus panel shows a message of a chat, as a tap on its bubble opens it.
+void openMessage(AskAndAdminJourney& app, const QString& text)
+{
+    app.tree().home->welcome()->SetActive(false, false);
+    auto chat = std::make_shared<OnlineSohbetData>();
+    chat->ID = "kahve-yorum-3";
+    app.tree().presentation->screen()->focus()->OpenText(text, {}, chat, false);
+    app.waitFor("focusPanel");
+}
+
+void review(bool english)
+{
+    AskAndAdminJourney app(english);
+    const QString suffix = english ? "en" : "tr";
+    openMessage(app, english ? "A long road and a bird in your cup: news is on its way."
+                             : "Fincanında uzun bir yol ve bir kuş var: yolda bir haber var.");
+    app.tap("focusRate");
+    ASSERT_TRUE(app.waitFor("reviewSheet"));
+    app.tap("reviewSend");
+    app.run(0.3);
+    EXPECT_TRUE(
+        app.findText(english ? "You need to rate" : "İncelemeni göndermeden önce değerlendirmelisin!"));
+    app.tap("reviewStar4");
+    app.run(0.3);
+    // Names are capitalised by the interface language.
+    EXPECT_TRUE(english ? app.findText("I am glad, Ipek!") || app.findText("if it touched your heart")
+                        : app.findText("Sevindim İpek!") || app.findText("kalbine dokunduysa"));
+    app.tap("reviewComment");
+    app.type(english ? "It felt right." : "Çok içime sindi <b>teşekkürler</b>");
+    app.screenshot("review-" + suffix);
+    app.tap("reviewSend");
+    ASSERT_TRUE(app.waitReal([&] { return app.find("reviewToast") != nullptr; }));
+    EXPECT_TRUE(app.findText(english ? "Your message has been sent." : "Mesajınız iletildi."));
+    app.screenshot("review-sent-" + suffix);
+
+    const QDate day = app.clock.today();
+    const Json byDay = app.node(
+        QString("SohbetIncelemeleri/TariheGore/%1-%2-%3").arg(day.day()).arg(day.month()).arg(day.year()));
+    ASSERT_TRUE(byDay.is_object()) << byDay.dump();
+    ASSERT_EQ(byDay.size(), 1u);
+    const Json record = byDay.begin().value();
+    EXPECT_EQ(record["yildiz"], 4);
+    EXPECT_EQ(record["userName"], english ? "Ipek Yıldız" : "İpek Yıldız");
+    EXPECT_EQ(record["sohbetID"], "kahve-yorum-3");
+    const std::string id = record["incelemeID"];
+    EXPECT_EQ(id.rfind("26122026", 0), 0u) << id;
+    EXPECT_EQ(app.node(QString("SohbetIncelemeleri/SohbeteGore/kahve-yorum-3/") + QString::fromStdString(id)),
+              record);
+    const auto* inbox = findInbox(app.tree().state->playerData()->datas());
+    ASSERT_TRUE(inbox);
+    EXPECT_EQ(inbox->renderedTexts.back()->mod, "adminCevapHazirlaniyor");
+    EXPECT_EQ(inbox->renderedTexts.back()->ID, QString::fromStdString(id));
+}
+
+TEST(AskAndAdmin, AReviewOfAMessageIsFiledTwiceAndLeavesANote)
+{
+    review(false);
+}
+TEST(AskAndAdmin, AReviewInEnglish)
+{
+    review(true);
+}
+
+void controlPanel(bool english)
+{
+    AskAndAdminJourney app(english, true);
+    const QString suffix = english ? "en" : "tr";
+    // Another user, with a record of their own and a review and usage of the last days.
+    const Json other = app.call("POST", "/auth/anonymous");
+    const QString otherId = QString::fromStdString(other["uid"]);
+    app.setNode("Users/" + otherId, {{"chatDegiskenleri",
+                                      {{{"degiskenAdi", "isim"}, {"degiskenDegeri", "selin"}},
+                                       {{"degiskenAdi", "soyisim"}, {"degiskenDegeri", "<b>aydın</b>"}},
+                                       {{"degiskenAdi", "dogum sehri"}, {"degiskenDegeri", "ankara"}}}},
+                                     {"energy", 12},
+                                     {"konsantrasyon", 3}});
+    const QDate day = app.clock.today();
+    const QString today = QString("%1-%2-%3").arg(day.day()).arg(day.month()).arg(day.year());
+    const QDate before = day.addDays(-1);
+    const QString yesterday = QString("%1-%2-%3").arg(before.day()).arg(before.month()).arg(before.year());
+    app.setNode("SohbetIncelemeleri/TariheGore/" + today + "/a1",
+                {{"userName", "Selin Aydın"}, {"yildiz", 5}, {"inceleme", "Tam da böyle hissediyordum."}});
+    app.setNode("SohbetIncelemeleri/TariheGore/" + yesterday + "/a2",
+                {{"userName", "Ece <i>Kaya</i>"}, {"yildiz", 3}, {"inceleme", "Biraz kısa geldi."}});
+    app.setNode("SohbetIncelemeleri/TariheGore/" + yesterday + "/a3",
+                {{"userName", "Sessiz"}, {"yildiz", 4}});
+    app.setNode("ModUsage/" + today, {{"gununSozu", 3}, {"sohbet", 1}});
+    app.setNode("ModUsage/" + yesterday, {{"gununSozu", 2}, {"tarot", 7}});
+
+    ASSERT_TRUE(app.waitFor("controlPanelButton"));
+    app.screenshot("control-panel-icon-" + suffix);
+    app.tap("controlPanelButton");
+    ASSERT_TRUE(app.waitFor("controlPanel"));
+    app.tap("controlPanelPassword");
+    app.type("panel-sifresi-1");
+    app.screenshot("control-panel-sign-in-" + suffix);
+    app.tap("controlPanelSignIn");
+    ASSERT_TRUE(app.waitReal([&] { return app.find("controlPanelTabs") != nullptr; }));
+
+    app.tap("controlPanelUserId");
+    app.type(otherId);
+    app.tap("controlPanelGold");
+    app.type("-5");
+    app.tap("controlPanelDiamonds");
+    app.type("2");
+    app.tap("controlPanelFetch");
+    ASSERT_TRUE(app.waitReal([&] { return app.findText("Kullanici bilgilerine") != nullptr; }));
+    EXPECT_TRUE(app.shownText("controlPanelSummary").contains("İsim: selin | Soyisim: <b>aydın</b>"))
+        << "a user's words are shown as written: " << app.shownText("controlPanelSummary").toStdString();
+    EXPECT_TRUE(app.shownText("controlPanelSummary").contains("Enerji: 12 (-5)"));
+    app.screenshot("control-panel-user-" + suffix);
+    app.tap("controlPanelFetch");
+    ASSERT_TRUE(app.waitReal([&] { return app.node("Users/" + otherId + "/energy") == Json(7); }));
+    EXPECT_EQ(app.node("Users/" + otherId + "/konsantrasyon"), Json(5));
+    EXPECT_EQ(app.node("Users/" + otherId + "/chatDegiskenleri").size(), 3u)
+        << "only the balances are written";
+
+    app.tap("controlPanelTabs1");
+    app.tap("controlPanelReviews7");
+    ASSERT_TRUE(app.waitReal([&] { return app.findText("Biraz kısa geldi.") != nullptr; }));
+    EXPECT_TRUE(app.findText("Tam da böyle hissediyordum."));
+    EXPECT_FALSE(app.findText("Sessiz")) << "a review without a comment is not listed";
+    app.screenshot("control-panel-reviews-" + suffix);
+    app.tap("controlPanelStats7");
+    ASSERT_TRUE(app.waitReal([&] { return app.shownText("controlPanelReport").contains("Bugünün Sözü: 5"); }))
+        << app.shownText("controlPanelReport").toStdString();
+    const QString usage = app.shownText("controlPanelReport");
+    EXPECT_LT(usage.indexOf("tarot: 7"), usage.indexOf("Bugünün Sözü: 5")) << usage.toStdString();
+    EXPECT_LT(usage.indexOf("Bugünün Sözü: 5"), usage.indexOf("Sohbet: 1")) << usage.toStdString();
+    app.screenshot("control-panel-usage-" + suffix);
+    app.tap("controlPanelTabs2");
+    app.tap("controlPanelResetModes");
+    app.run(0.3);
+    EXPECT_TRUE(app.find("controlPanelMessage"));
+    app.screenshot("control-panel-device-" + suffix);
+}
+
+TEST(AskAndAdmin, TheControlPanelOfAnAdministratorMadeByTheOperator)
+{
+    controlPanel(false);
+}
+TEST(AskAndAdmin, TheControlPanelInEnglish)
+{
+    controlPanel(true);
+}
+
+TEST(AskAndAdmin, AWrongPanelPasswordClosesThePanel)
+{
+    AskAndAdminJourney app(false, true);
+    app.tap("controlPanelButton");
+    app.tap("controlPanelPassword");
+    app.type("yanlis-sifre");
+    app.tap("controlPanelSignIn");
+    ASSERT_TRUE(app.waitReal([&] { return app.find("controlPanelBlocked") != nullptr; }));
+    EXPECT_FALSE(app.tree().state->playerData()->datas().isAdmin);
+    app.screenshot("control-panel-blocked-tr");
+    app.key(Qt::Key_Escape);
+    app.run(1);
+    EXPECT_FALSE(app.find("controlPanelButton"));
 }
 
 } // namespace

@@ -288,15 +288,16 @@ ScreenPage {
 
     // The message box.
     Rectangle {
-        readonly property color tint: root.menu.debug.style === InAppPopUp.Error ? Theme.coral
-                                    : root.menu.debug.style === InAppPopUp.Warning ? Theme.gold : Theme.turquoise
+        readonly property int style: root.menu.debug ? root.menu.debug.style : InAppPopUp.Log
+        readonly property color tint: style === InAppPopUp.Error ? Theme.coral
+                                    : style === InAppPopUp.Warning ? Theme.gold : Theme.turquoise
 
         objectName: "controlPanelMessage"
         anchors.bottom: parent.bottom
         width: parent.width
         height: Math.max(56, message.implicitHeight + 24)
         radius: Theme.radius
-        visible: root.menu.debug.shown
+        visible: root.menu.debug !== null && root.menu.debug.shown
         color: Theme.faded(Theme.raised, 0.96)
         border.color: Theme.faded(tint, 0.5)
 
@@ -305,7 +306,7 @@ ScreenPage {
 
             x: 16
             anchors.verticalCenter: parent.verticalCenter
-            name: root.menu.debug.style === InAppPopUp.Error ? "error" : "info"
+            name: parent.style === InAppPopUp.Error ? "error" : "info"
             size: 24
             color: parent.tint
         }
@@ -314,10 +315,10 @@ ScreenPage {
 
             anchors { left: symbol.right; leftMargin: 10; right: parent.right; rightMargin: 16
                       verticalCenter: parent.verticalCenter }
-            text: root.menu.debug.text
+            text: root.menu.debug ? root.menu.debug.text : ""
             color: parent.tint
             font.pixelSize: Theme.smallSize
         }
-        TapHandler { onTapped: root.menu.debug.ClosePopUp() }
+        TapHandler { onTapped: if (root.menu.debug) root.menu.debug.ClosePopUp() }
     }
 }

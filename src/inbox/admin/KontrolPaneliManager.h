@@ -35,7 +35,7 @@ class KontrolPaneliManager : public lurova::FullScreenContent {
     Q_PROPERTY(QString reviewPage READ reviewPage NOTIFY reportChanged)
     Q_PROPERTY(QString readingsSummary READ readingsSummary NOTIFY readingsChanged)
     Q_PROPERTY(bool readingsShown READ readingsShown NOTIFY readingsChanged)
-    Q_PROPERTY(lurova::InAppPopUp* debug READ debug CONSTANT)
+    Q_PROPERTY(lurova::InAppPopUp* debug READ debug NOTIFY changed)
 
 public:
     static constexpr int kMostDays = 30;

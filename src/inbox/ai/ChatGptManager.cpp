@@ -392,7 +392,8 @@ void ChatGptManager::finish(const Request& request, const std::optional<QString>
         return;
     RenderedText::Text& entry = *request.entry;
     if (answer) {
-        entry.text = *answer;
+        // Kept in the inbox, it is drawn through the same pipeline as authored texts: it must not act there.
+        entry.text = asPlainAnswer(*answer);
     } else {
         entry.text = GetFailedMessage(request.refunds ? request.mod : QString());
         if (!request.retryKind.isEmpty()) {

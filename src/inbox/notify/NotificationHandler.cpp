@@ -58,10 +58,14 @@ NotificationHandler::NotificationHandler(Desktop& desktop, const Clock& clock, R
     // The order of the messages is drawn once a run; the gold reminders are drawn again at each pass.
     Extentions::Shuffle(m_messages, m_random);
     Extentions::Shuffle(m_energyMessages, m_random);
-    connect(&m_desktop, &Desktop::focusChanged, this, [this](bool hasFocus) {
-        if (!hasFocus && !m_desktop.isQuitting())
-            plan();
-    });
+    // A quit loses the focus too, before it says that it quits: the pass waits for the events that follow.
+    connect(
+        &m_desktop, &Desktop::focusChanged, this,
+        [this](bool hasFocus) {
+            if (!hasFocus && !m_desktop.isQuitting())
+                plan();
+        },
+        Qt::QueuedConnection);
 }
 
 void NotificationHandler::plan()

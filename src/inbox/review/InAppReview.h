@@ -33,7 +33,7 @@ class InAppReview : public lurova::SlideMenuContent {
     Q_PROPERTY(QColor starReactionColor READ starReactionColor NOTIFY changed)
     Q_PROPERTY(QString comment READ comment WRITE setComment NOTIFY changed)
     Q_PROPERTY(bool sending READ sending NOTIFY changed)
-    Q_PROPERTY(lurova::InAppPopUp* popUp READ popUp CONSTANT)
+    Q_PROPERTY(lurova::InAppPopUp* popUp READ popUp NOTIFY changed)
 
 public:
     static constexpr int kStars = 5;

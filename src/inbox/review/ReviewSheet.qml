@@ -84,13 +84,13 @@ SlideSheet {
         onClicked: root.menu.ClosePanel()
     }
     Rectangle {
-        readonly property color tint: root.menu.popUp.style === InAppPopUp.Error ? Theme.coral : Theme.turquoise
+        readonly property color tint: root.menu.popUp && root.menu.popUp.style === InAppPopUp.Error ? Theme.coral : Theme.turquoise
 
         objectName: "reviewToast"
         width: parent.width
         height: 56
         radius: Theme.radius
-        visible: root.menu.popUp.shown
+        visible: root.menu.popUp !== null && root.menu.popUp.shown
         color: Theme.faded(tint, 0.12)
         border.color: Theme.faded(tint, 0.5)
 
@@ -98,7 +98,7 @@ SlideSheet {
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.margin
             horizontalAlignment: Text.AlignHCenter
-            text: root.menu.popUp.text
+            text: root.menu.popUp ? root.menu.popUp.text : ""
             color: parent.tint
             font.pixelSize: Theme.smallSize
         }
