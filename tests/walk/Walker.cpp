@@ -2,6 +2,7 @@
 
 #include "app/ChatWiring.h"
 #include "app/HomeWiring.h"
+#include "app/ReadingWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
 #include "chat/ChatManager.h"
@@ -10,6 +11,9 @@
 #include "core/LocalizationManagerLurova.h"
 #include "core/economy/PlayerEconomy.h"
 #include "model/BilgiEkraniSettings.h"
+#include "readings/bars/PercentileManager.h"
+#include "readings/online/OnlineFalPanel.h"
+#include "readings/scratch/LurovaScratch.h"
 #include "support/TestEnvironment.h"
 
 #include <QRegularExpression>
@@ -169,8 +173,10 @@ void Walker::checkShown()
         if (!bubble.shown || m_checked.contains(bubble.id))
             continue;
         m_checked.insert(bubble.id);
+        ++m_report.bubblesRead;
         m_idle = 0;
-        checkText(bubble.text, QStringLiteral("mode \"%1\"").arg(mode));
+        if (bubble.view)
+            checkText(bubble.view->property("shownText").toString(), QStringLiteral("mode \"%1\"").arg(mode));
     }
 }
 
@@ -196,20 +202,42 @@ bool Walker::allowed(int answer)
 
 bool Walker::tapSomething()
 {
+    // The answer bubbles on screen that a finger could tap.
     ChatManager& chat = *tree().chat->manager();
-    std::vector<int> answers;
+    std::vector<QObject*> answers;
     for (const quint64 id : chat.column()->answerIds()) {
         const BubbleColumn::Bubble* bubble = chat.column()->find(id);
-        if (bubble && bubble->shown && bubble->enabled && allowed(bubble->answer))
-            answers.push_back(bubble->answer);
+        if (bubble && bubble->shown && bubble->view && bubble->view->property("tappable").toBool() &&
+            !bubble->view->property("invisible").toBool() && allowed(bubble->answer))
+            answers.push_back(bubble->view);
     }
     if (answers.empty())
         return false;
-    const int answer = answers[std::uniform_int_distribution<size_t>(0, answers.size() - 1)(m_random)];
-    chat.tapAnswer(answer);
+    QObject* answer = answers[std::uniform_int_distribution<size_t>(0, answers.size() - 1)(m_random)];
+    QMetaObject::invokeMethod(answer, "tap");
     ++m_report.exchanges;
+    m_stuck = 0;
     m_idle = 0;
     return true;
+}
+
+bool Walker::closeOpenPanel()
+{
+    // The panels that a chat's bubbles open over it, closed as the user would close them.
+    ReadingWiring& readings = *tree().readings;
+    if (readings.bars()->isOpen()) {
+        readings.bars()->SetActive(false);
+        return true;
+    }
+    if (readings.scratch()->isOpen()) {
+        readings.scratch()->ClosePanel();
+        return true;
+    }
+    if (readings.online()->isOpen()) {
+        readings.online()->CloseOnileFalPanel(QStringLiteral("kapat"));
+        return true;
+    }
+    return false;
 }
 
 bool Walker::stepOnce()
@@ -226,7 +254,8 @@ bool Walker::stepOnce()
         m_idle = 0;
         return true;
     }
-    if (chat.isCreatingBubbles() || tapSomething())
+    // The user answers once the persona has finished speaking.
+    if (!chat.isCreatingBubbles() && tapSomething())
         return true;
     if (chat.timerShown()) {
         // The user comes back when the chat's timer has run out.
@@ -237,6 +266,11 @@ bool Walker::stepOnce()
     if (m_idle < 30)
         return true;
     const QString mode = tree().state->playerData()->Mod();
+    if (closeOpenPanel()) {
+        m_report.activitiesLeft.insert(mode);
+        m_idle = 0;
+        return true;
+    }
     if (chat.endOfChat().claimant(mode)) {
         m_report.activitiesLeft.insert(mode);
         chat.setOtomatikOdak(false);
@@ -255,9 +289,20 @@ Walker::Report Walker::walk()
     int nextDay = perDay;
     while (m_report.exchanges < m_options.exchanges) {
         if (!stepOnce()) {
+            // A walk that can go on no more ends with what it found.
+            if (++m_stuck > 3) {
+                fault(QStringLiteral("the walk is stuck after %1 exchanges").arg(m_report.exchanges));
+                break;
+            }
             const SharedChat chat = tree().chat->manager()->flow().sohbet;
-            fault(QStringLiteral("a chat waits for ever in mode \"%1\" (chat %2)")
-                      .arg(tree().state->playerData()->Mod(), chat ? chat->ID : QStringLiteral("none")));
+            const ChatFlow& flow = tree().chat->manager()->flow();
+            fault(QStringLiteral(
+                      "a chat waits for ever in mode \"%1\" (chat %2; paused %3, awaiting the AI %4, "
+                      "awaiting a sound %5)")
+                      .arg(tree().state->playerData()->Mod(), chat ? chat->ID : QStringLiteral("none"))
+                      .arg(flow.otomatikOdak)
+                      .arg(flow.isWaitingForGptResponse)
+                      .arg(flow.waitingForOnlineSoundDownload));
             tree().chat->manager()->ClickVirtualButton(QStringLiteral("ana menu"));
             m_idle = 0;
         }

@@ -28,6 +28,7 @@ public:
     struct Report {
         int exchanges = 0;
         int visits = 0;
+        int bubblesRead = 0;
         QStringList faults;
         // Modes that the content requires of a chat and that no chat of the walk ran in.
         QStringList modesNeverReached;
@@ -51,6 +52,7 @@ private:
     void checkText(const QString& text, const QString& where);
     void checkBalances();
     bool tapSomething();
+    bool closeOpenPanel();
     bool allowed(int answer);
     void fault(const QString& what);
 
@@ -66,6 +68,7 @@ private:
     QSet<QString> m_faultsSeen;
     QString m_notFound;
     double m_idle = 0;
+    int m_stuck = 0;
 };
 
 } // namespace lurova::test

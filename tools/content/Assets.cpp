@@ -8,6 +8,7 @@
 #include "model/FocusPanelData.h"
 #include "model/Json.h"
 #include "model/LevelData.h"
+#include "model/NotificationMessage.h"
 #include "model/MiniGameSettings.h"
 #include "model/TerminalSohbet.h"
 #include "model/TopBarSlideData.h"
@@ -69,6 +70,7 @@ const AssetKind kAssets[] = {
     {"VideoPanelData", make<VideoPanelData>},
     {"ChatGptSettings", make<ChatGptSettings>},
     {"DiceData", make<DiceData>},
+    {"Notifications", make<Notifications>},
     {"CupPanelData", make<CupPanelData>},
     {"CardSwipeData", make<CardSwipeData>},
     {"BuildingGameData", make<BuildingGameData>},

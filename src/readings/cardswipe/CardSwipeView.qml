@@ -76,7 +76,7 @@ WholeScreenPanel {
 
         MouseArea {
             anchors.fill: parent
-            // A swipe across the card is the deck's, not the chat's below.
+            // The chat's drag under the panel must not take the swipe away.
             preventStealing: true
             onReleased: root.deck.ChangeCard()
             Accessible.role: Accessible.Button
