@@ -14,9 +14,9 @@ Item {
     required property ChatManager chat
     required property ScrollRect scroller
     readonly property real answersHeight: answerArea.height
-    // The room that a panel under the chat takes at the foot of the screen: the sky leaves it open and the
-    // column ends above it, while the answers and the bottom buttons stay over it.
-    property real panelRoom: 0
+    // The room that a panel under the chat takes at the foot of the screen: the sky and the background leave
+    // it open, so that the panel drawn beneath shows, while the answers and the bottom buttons stay over it.
+    readonly property real panelRoom: chat.column.pivotShift
 
     objectName: "conversationView"
     anchors.fill: parent
@@ -39,26 +39,27 @@ Item {
                 GradientStop { position: 1; color: Theme.faded(Theme.night, 0.9) }
             }
         }
-    }
 
-    // The chat's background picture fades in over the sky and out again.
-    Art {
-        id: background
+        // The chat's background picture fades in over the sky and out again.
+        Art {
+            id: background
 
-        property string shownName
+            property string shownName
 
-        anchors.fill: parent
-        fillMode: Image.PreserveAspectCrop
-        name: shownName
-        visible: opacity > 0
-        opacity: root.chat.chatBackground !== "" ? 0.55 : 0
-        Behavior on opacity { Ease { duration: 500 } }
-        onOpacityChanged: if (opacity === 0) shownName = ""
-        Connections {
-            target: root.chat
-            function onBackgroundChanged() {
-                if (root.chat.chatBackground !== "")
-                    background.shownName = root.chat.chatBackground
+            width: root.width
+            height: root.height
+            fillMode: Image.PreserveAspectCrop
+            name: shownName
+            visible: opacity > 0
+            opacity: root.chat.chatBackground !== "" ? 0.55 : 0
+            Behavior on opacity { Ease { duration: 500 } }
+            onOpacityChanged: if (opacity === 0) shownName = ""
+            Connections {
+                target: root.chat
+                function onBackgroundChanged() {
+                    if (root.chat.chatBackground !== "")
+                        background.shownName = root.chat.chatBackground
+                }
             }
         }
     }
@@ -75,7 +76,6 @@ Item {
         anchors.topMargin: Theme.topBarHeight
         anchors.bottom: answerArea.top
         anchors.bottomMargin: Theme.gap + (root.chat.typingState !== 0 ? 46 : 0) + root.chat.column.pivotShift
-                              + Math.max(0, root.panelRoom - (root.height - answerArea.y))
         width: parent.width
         spacing: 4
         clip: true
