@@ -2,6 +2,7 @@
 
 #include "server/AccessRules.h"
 #include "server/Accounts.h"
+#include "server/AiRelay.h"
 #include "server/Database.h"
 #include "server/FileStore.h"
 #include "server/Outbox.h"
@@ -85,7 +86,12 @@ Api::Api(Database& database, ServiceOptions options)
       m_tree(std::make_unique<TreeStore>(database)), m_files(std::make_unique<FileStore>(database)),
       m_accounts(std::make_unique<Accounts>(database, *m_outbox, m_options.publicAddress, m_options.localKey,
                                             m_options.now)),
-      m_astrology(std::make_unique<astrology::AstrologyService>(m_options.publicAddress))
+      m_astrology(std::make_unique<astrology::AstrologyService>(m_options.publicAddress)),
+      m_relay(std::make_unique<AiRelay>(*m_tree,
+                                        AiRelayOptions{.address = m_options.ai.address,
+                                                       .key = m_options.ai.key,
+                                                       .dailyLimit = m_options.ai.dailyLimit},
+                                        m_options.now))
 {}
 
 Api::~Api() = default;
@@ -130,6 +136,9 @@ ApiResponse Api::handle(const ApiRequest& request)
             return action(request);
         if (rawPath.startsWith("/astrology/"))
             return m_astrology->handle(request, rawPath.mid(10));
+        // Its token is good for this alone, and no other token opens it.
+        if (rawPath == "/v1/chat/completions")
+            return m_relay->handle(request);
 
         // A stale token does not stand in the way of signing in again.
         const Caller caller = callerOf(request);
@@ -166,7 +175,7 @@ ApiResponse Api::database(const ApiRequest& request, const QString& rawPath, con
         Json node = m_tree->read(path);
         if (decision.verdict == Verdict::AllowIf && !decision.condition(node))
             return refused(caller);
-        return json(200, decision.filter ? decision.filter(node) : node);
+        return json(200, withRelayToken(decision.filter ? decision.filter(node) : node, path, caller));
     }
 
     Json value;
@@ -188,6 +197,20 @@ ApiResponse Api::database(const ApiRequest& request, const QString& rawPath, con
     if (!m_tree->write(path, value, m_options.now(), decision.condition))
         return refused(caller);
     return json(200, nullptr);
+}
+
+Json Api::withRelayToken(Json node, const NodePath& path, const Caller& caller)
+{
+    // The AI configuration carries, in place of any key stored there, the caller's own relay token.
+    static const QStringList kConfiguration = {"chatGpt", "onlineVariables"};
+    if (path.keys.mid(0, 2) != kConfiguration)
+        return node;
+    const std::string token = m_relay->tokenFor(caller.uid).toStdString();
+    if (path.depth() == 2 && node.is_object())
+        node["apiKey"] = token;
+    else if (path.depth() == 3 && path.keys[2] == "apiKey")
+        node = token;
+    return node;
 }
 
 ApiResponse Api::files(const ApiRequest& request, const QString& rawPath, const Caller& caller)

@@ -2,6 +2,9 @@
 // the accounts, behind the access rules.
 #pragma once
 
+#include "server/JsonTree.h"
+#include "server/NodePath.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -16,6 +19,7 @@ class AstrologyService;
 }
 
 class Accounts;
+class AiRelay;
 class Database;
 class FileStore;
 class TreeStore;
@@ -45,6 +49,12 @@ struct ServiceOptions {
     // Set only in the app's own server: the stand-in providers accept credentials made with it.
     QByteArray localKey;
     std::function<qint64()> now;
+    // The chat-completion service passed on to signed-in users; off without an address.
+    struct Ai {
+        QString address;
+        QString key;
+        int dailyLimit = 60;
+    } ai;
 };
 
 constexpr qint64 kLargestJsonBody = 4 << 20;
@@ -60,6 +70,7 @@ public:
     void setPublicAddress(const QString& address);
 
     TreeStore& tree() { return *m_tree; }
+    AiRelay& relay() { return *m_relay; }
     FileStore& files() { return *m_files; }
     Accounts& accounts() { return *m_accounts; }
     const ServiceOptions& options() const { return m_options; }
@@ -68,6 +79,7 @@ private:
     Caller callerOf(const ApiRequest& request);
     ApiResponse database(const ApiRequest& request, const QString& rawPath, const Caller& caller);
     ApiResponse files(const ApiRequest& request, const QString& rawPath, const Caller& caller);
+    Json withRelayToken(Json node, const NodePath& path, const Caller& caller);
     ApiResponse auth(const ApiRequest& request, const QString& route, const Caller& caller);
     ApiResponse action(const ApiRequest& request);
     bool checksAdministratorPassword(const Caller& caller, const QString& password);
@@ -78,6 +90,7 @@ private:
     std::unique_ptr<FileStore> m_files;
     std::unique_ptr<Accounts> m_accounts;
     std::unique_ptr<astrology::AstrologyService> m_astrology;
+    std::unique_ptr<AiRelay> m_relay;
 };
 
 } // namespace lurova::server

@@ -268,7 +268,8 @@ int runCommandLine(const QStringList& arguments)
     const QCommandLineOption threads("threads", "Threads that answer requests.", "N", "4");
     const QCommandLineOption shared("shared", "The shipped files to seed from.", "DIR",
                                     ShippedFiles().root());
-    parser.addOptions({dataDir, listen, database, publicAddress, outbox, threads, shared});
+    const QCommandLineOption aiLimit("ai-limit", "AI requests that one user may send in a day.", "N");
+    parser.addOptions({dataDir, listen, database, publicAddress, outbox, threads, shared, aiLimit});
     parser.addPositionalArgument("command", "One of the commands above.");
     parser.process(QStringList{"lurova-server"} + arguments);
 
@@ -304,6 +305,9 @@ int runCommandLine(const QStringList& arguments)
             .publicAddress = pick(publicAddress, "server.public-address"),
             .outboxCommand = pick(outbox, "server.outbox-command"),
             .threads = std::clamp(pick(threads, "server.threads", "4").toInt(), 1, 64),
+            .aiAddress = settings.value("ai.address"),
+            .aiKey = settings.value("ai.key"),
+            .aiDailyLimit = std::max(0, pick(aiLimit, "ai.limit", "60").toInt()),
         });
         return command->run(service, positional.mid(1), options);
     } catch (const StoreError& error) {

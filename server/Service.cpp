@@ -25,6 +25,7 @@ Service::Service(ServiceConfig config) : m_config(std::move(config))
             .outboxCommand = m_config.outboxCommand,
             .localKey = m_config.localKey,
             .now = m_config.now ? m_config.now : [] { return QDateTime::currentMSecsSinceEpoch(); },
+            .ai = {.address = m_config.aiAddress, .key = m_config.aiKey, .dailyLimit = m_config.aiDailyLimit},
         });
 }
 

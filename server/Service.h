@@ -24,6 +24,10 @@ struct ServiceConfig {
     QString outboxCommand;
     QByteArray localKey;
     int threads = 4;
+    // The chat-completion service that signed-in users reach through this server.
+    QString aiAddress;
+    QString aiKey;
+    int aiDailyLimit = 60;
     // Milliseconds since 1970; the system's clock when empty.
     std::function<qint64()> now;
 };

@@ -23,6 +23,7 @@ const QStringList kRecordPatterns = {
     "Time/*",
     "Versions/*",
     "OnlineTexts/*",
+    "AiRelay/*/*",
 };
 
 bool matchesStart(const QString& pattern, const NodePath& path, bool exactly)

@@ -1,6 +1,7 @@
 #include "app/HomeWiring.h"
 
 #include "app/ChatWiring.h"
+#include "app/InboxWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
 #include "core/SettingsAssets.h"
@@ -44,7 +45,7 @@ private:
 };
 
 HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiring& services,
-                       ChatWiring& chat, PresentationWiring&, InboxWiring&)
+                       ChatWiring& chat, PresentationWiring&, InboxWiring& inbox)
     : m_player(*state.playerData()),
       m_settings(loadSettingsAsset<BilgiEkraniSettings>(platform.shipped, "BilgiEkraniSettings")),
       m_preferences(chat.preferences()),
@@ -112,7 +113,13 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
                                       static_cast<float>(birth.longitude));
     };
     m_welcome.onAstrologyLookupNeeded = [this](const BirthValues& birth) { lookUpSigns(birth); };
-    chat.showPage = [this](SpecialFunctions::Page page) {
+    // The start event reads the broadcasts; every page of the info screen that the chat opens reads all
+    // feeds.
+    InboxFeeds* feeds = inbox.feeds();
+    m_welcome.onStarted = [feeds] { feeds->GetOnlineSystemMessages([] {}); };
+    feeds->setInboxDot([this] { m_info.CheckInboxNotificationState(); });
+    chat.showPage = [this, feeds](SpecialFunctions::Page page) {
+        feeds->InboxOnlineUpdate([] {});
         showPage(page == SpecialFunctions::Page::inbox           ? 1
                  : page == SpecialFunctions::Page::fortuneRights ? 2
                                                                  : 0);

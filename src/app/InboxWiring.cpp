@@ -103,16 +103,27 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
     : m_inboxSettings(loadSettingsAsset<BilgiEkraniSettings>(platform.shipped, "BilgiEkraniSettings").inbox),
       m_prices(loadSettingsAsset<ChatGptSettings>(platform.shipped, "ChatGptSettings")),
       m_ai(platform.http, platform.clock, *state.language(),
-           {.address = platform.settings.value(QStringLiteral("ai.address")),
-            .key = platform.settings.value(QStringLiteral("ai.key")),
+           // The server passes the requests on, with the token that the configuration record carries.
+           {.address = platform.server.address.toString(),
             .supportAddress = supportAddress(platform.settings)},
            aiLinks(platform, state, services, m_inboxSettings, m_prices, m_listPointer)),
       m_list(*state.playerData(), *state.language(), platform.clock, platform.loop, platform.dataFolder,
              m_inboxSettings, supportAddress(platform.settings), inboxLinks(state, services, m_ai)),
       m_banner(platform.loop, platform.clock, *state.playerData(), *state.language()), m_toast(platform.loop),
-      m_strip(*state.playerData(), platform.clock, platform.loop, m_inboxSettings)
+      m_strip(*state.playerData(), platform.clock, platform.loop, m_inboxSettings),
+      m_feeds(services.database, services.storage, *state.playerData(), *state.language(), platform.clock,
+              platform.random, platform.dataFolder,
+              {.uid = [&services] { return services.serverSession.uid(); },
+               .inboxChanged =
+                   [this, &state] {
+                       state.playerData()->SavePlayerData(true);
+                       m_list.UpdateUI();
+                   }})
 {
     m_listPointer = &m_list;
+    // After the move of an older device inbox, which the player state runs first.
+    connect(state.playerData(), &CurrentPlayerData::onUserDataReached, this,
+            [this, &state] { m_ai.CheckGPTRequest(state.playerData()->datas()); });
     // Whenever the inbox changes, the banner is armed for the entry that is ready next.
     connect(&m_list, &InboxManager::listChanged, &m_banner, &InAppNotifications::FalHazirBildirimKontrol);
 
@@ -166,7 +177,8 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
             [this, &state, &presentation](const RenderedText::Entry& entry) {
                 PanelShowWholeTextManager* panel =
                     presentation.screen() ? presentation.screen()->focus() : nullptr;
-                if (!panel || !entry)
+                // Bar readings open in their own panel.
+                if (!panel || !entry || entry->text.contains(QStringLiteral("{{barmenu}}")))
                     return;
                 const auto* element = m_inboxSettings.elementOf(entry->mod);
                 auto chat = std::make_shared<OnlineSohbetData>();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "inbox/ai/ChatGptManager.h"
+#include "inbox/feeds/InboxFeeds.h"
 #include "inbox/list/InboxChatShortcut.h"
 #include "inbox/list/InboxManager.h"
 #include "inbox/notify/InAppNotifications.h"
@@ -27,6 +28,7 @@ class InboxWiring : public QObject {
     Q_PROPERTY(lurova::InAppNotifications* banner READ banner CONSTANT)
     Q_PROPERTY(lurova::InAppPopUp* toast READ toast CONSTANT)
     Q_PROPERTY(lurova::InboxChatShortcut* strip READ strip CONSTANT)
+    Q_PROPERTY(lurova::InboxFeeds* feeds READ feeds CONSTANT)
 
 public:
     InboxWiring(const Platform& platform, StateWiring& state, ServiceWiring& services, ChatWiring& chat,
@@ -37,6 +39,7 @@ public:
     InAppNotifications* banner() { return &m_banner; }
     InAppPopUp* toast() { return &m_toast; }
     InboxChatShortcut* strip() { return &m_strip; }
+    InboxFeeds* feeds() { return &m_feeds; }
 
 private:
     const BilgiEkraniSettings::Inbox m_inboxSettings;
@@ -48,6 +51,7 @@ private:
     InAppNotifications m_banner;
     InAppPopUp m_toast;
     InboxChatShortcut m_strip;
+    InboxFeeds m_feeds;
 };
 
 } // namespace lurova

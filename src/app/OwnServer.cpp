@@ -39,6 +39,10 @@ OwnServer::OwnServer(const Settings& settings, const DataFolder& dataFolder, con
             .outboxCommand = settings.value("server.outbox-command"),
             .localKey = randomKey(),
             .threads = kThreads,
+            // The device's own service, reached like a shared server's: through the relay.
+            .aiAddress = settings.value("ai.address"),
+            .aiKey = settings.value("ai.key"),
+            .aiDailyLimit = settings.value("ai.limit").isEmpty() ? 60 : settings.value("ai.limit").toInt(),
         };
         m_service = std::make_unique<server::Service>(config);
         const server::SeedReport report = server::seed(m_service->api(), shipped.root(), Desktop::version());

@@ -6,6 +6,7 @@ import Lurova.Core
 import Lurova.Home
 import Lurova.Inbox
 import Lurova.Kit
+import Lurova.Minigames
 import Lurova.Presentation as Presentation
 import Lurova.Readings
 
@@ -49,8 +50,14 @@ Item {
     // Readings under and over the chat
 
     // Activity panels
+    CupPanelView { game: root.panels.cups }
+    CardSwipeView { deck: root.panels.cardSwipe }
 
     // Games
+    BlockPuzzleView {
+        anchors.bottom: parent.bottom
+        puzzle: root.games.blockPuzzle
+    }
 
     // The home screens and the interview
     HomeScreen {
@@ -132,6 +139,7 @@ Item {
     AccountScreen {
         authentication: root.startup.authentication
         deletion: root.startup.deletion
+        login: root.startup.login
     }
     DeleteDataPanel { deletion: root.startup.deletion }
     CrashPanel { crash: root.startup.crash }

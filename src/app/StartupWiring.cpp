@@ -2,6 +2,7 @@
 
 #include "app/ChatWiring.h"
 #include "app/HomeWiring.h"
+#include "app/InboxWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
 #include "core/SettingsAssets.h"
@@ -16,7 +17,7 @@
 namespace lurova {
 
 StartupWiring::StartupWiring(const Platform& platform, StateWiring& state, ServiceWiring& services,
-                             ChatWiring& chat, PresentationWiring&, InboxWiring&, HomeWiring& home)
+                             ChatWiring& chat, PresentationWiring&, InboxWiring& inbox, HomeWiring& home)
     : m_platform(platform), m_state(state), m_services(services), m_chat(chat), m_home(home)
 {
     CurrentPlayerData& player = *state.playerData();
@@ -78,6 +79,19 @@ StartupWiring::StartupWiring(const Platform& platform, StateWiring& state, Servi
             &ReleaseGates::GetOnlineDatabaseVersion);
     connect(m_record.get(), &OnlineRecord::recordReached, m_gates.get(), &ReleaseGates::GetVersionInfo);
     connect(m_record.get(), &OnlineRecord::readFailed, m_usage.get(), &UsageStatistics::stop);
+    // The interview's end starts the intro; once it is over the home screen and then the chat take over.
+    connect(home.interview(), &FirstWelcomeScreenManager::interviewEnded, this, [this] {
+        m_intro->OnboardingEnded();
+        m_home.welcome()->StartEvent(false);
+    });
+
+    // The staff answers to online readings are asked for with the record, and taken once it is in place;
+    // they are deleted online only after the record holding them is uploaded.
+    InboxFeeds* feeds = inbox.feeds();
+    feeds->setUpload([record = m_record.get()](std::function<void(bool)> reached) {
+        record->SendDataOnline([reached](const OnlineRecord::Outcome& outcome) { reached(outcome.ok); });
+    });
+    connect(m_record.get(), &OnlineRecord::readStarted, feeds, [feeds] { feeds->GetOnlineFal([] {}); });
 }
 
 StartupWiring::~StartupWiring() = default;
@@ -112,8 +126,7 @@ SpeedUpProcessPopUp* StartupWiring::openSpeedUp(int contentIndex)
 
 void StartupWiring::openOnboarding()
 {
-    // The interview comes later; until then a new user goes straight through to the chat.
-    m_intro->OnboardingEnded();
+    m_home.interview()->open();
 }
 
 void StartupWiring::openChat()

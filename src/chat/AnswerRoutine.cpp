@@ -133,6 +133,8 @@ Routine AnswerRoutine::ClickAnswerBubbleCourotine(SharedChat sonrakiSohbet, int 
             m_chat.clearReklamSonuModu();
             flow.sohbet = ranOut;
             flow.secimYapildi = {true};
+            if (m_chat.readingHooks.answerStepEnded)
+                m_chat.readingHooks.answerStepEnded();
             co_return;
         }
         if (!redirected) {
@@ -154,6 +156,8 @@ Routine AnswerRoutine::ClickAnswerBubbleCourotine(SharedChat sonrakiSohbet, int 
         flow.sohbet = std::move(sonrakiSohbet);
         flow.secimYapildi = {true};
     }
+    if (m_chat.readingHooks.answerStepEnded)
+        m_chat.readingHooks.answerStepEnded();
 }
 
 } // namespace lurova

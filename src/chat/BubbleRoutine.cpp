@@ -163,6 +163,22 @@ quint64 BubbleRoutine::CreateLeftBubble(const OnlineSohbetData& chat, float dela
         bubble.view = views->createPersona(shared, variation, contentIndex, chat.parlamaSuresi + delay);
     if (views && bubble.view)
         bubble.height = views->heightOf(bubble.view);
+    // Bar documents open their panel over the paused chat; the bubble keeps only the words around them.
+    const auto& bars = m_chat.readingHooks.barDocuments;
+    const bool known = variation >= 0 && variation < static_cast<int>(chat.aciklamalar.size());
+    const QString text = known ? chat.aciklamalar[static_cast<size_t>(variation)] : QString();
+    if (bars && chat.otomatikOdak && contentIndex < ChatVariables::GetBubbleCount(text)) {
+        const QString piece = m_chat.ReplaceChatVariables(text, contentIndex);
+        if (piece.contains(QStringLiteral("{{barmenu}}"))) {
+            const QString words = bars(piece, chat);
+            if (views && bubble.view) {
+                views->setText(bubble.view, words);
+                bubble.height = views->heightOf(bubble.view);
+            }
+            m_chat.setOtomatikOdak(true);
+            m_barPanelShown = true;
+        }
+    }
     const quint64 id = column.add(bubble);
 
     // Shown, lifted and tagged once due; a chat without persona bubbles keeps them out of sight.
@@ -268,6 +284,10 @@ Routine BubbleRoutine::CreateChatElements()
     }
 
     const std::vector<int> offered = availableAnswers(*chat);
+    m_barPanelShown = false;
+    const bool quiz = chat->kazima.kazimaTipi == Sohbet::Scratch::KazimaModuEnum::quiz;
+    if (quiz && engine.readingHooks.openScratchQuiz)
+        engine.readingHooks.openScratchQuiz(*chat);
 
     // One variation for the whole message, its photo piece included.
     const bool hasTexts = !chat->aciklamalar.empty();
@@ -333,11 +353,11 @@ Routine BubbleRoutine::CreateChatElements()
             engine.startStep(engine.BubbleFunctionDelay(
                 [&engine, last] { emit engine.focusPanelWanted(QStringLiteral("scratch"), last); }, due));
             engine.setOtomatikOdak(true);
-        } else if (chat->otomatikOdak && book) {
+        } else if (chat->otomatikOdak && !m_barPanelShown && book) {
             engine.startStep(engine.BubbleFunctionDelay(
                 [&engine, last] { emit engine.focusPanelWanted(QStringLiteral("book"), last); }, due));
             engine.setOtomatikOdak(true);
-        } else if (chat->otomatikOdak) {
+        } else if (chat->otomatikOdak && !m_barPanelShown) {
             engine.startStep(
                 engine.BubbleFunctionDelay([&engine, last] { engine.openWholeMessage(last); }, due));
             engine.setOtomatikOdak(true);
@@ -370,6 +390,8 @@ Routine BubbleRoutine::CreateChatElements()
     flow.aciklamasiEklenecekSohbetler.clear();
     engine.SetWritingTimer(false);
     flow.AiMessageDelay += kBeforeEndStep;
+    if (!quiz && engine.readingHooks.takeScratchDelay)
+        flow.AiMessageDelay += engine.readingHooks.takeScratchDelay();
     engine.scrolStopIEnumerator.start(engine.endOfChat().StopScrollDelay(flow.AiMessageDelay, offered));
     flow.AiMessageDelay += kAfterEndStep;
 }

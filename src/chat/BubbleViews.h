@@ -26,6 +26,8 @@ public:
     // `position` among the `count` offered.
     virtual QObject* createAnswer(const SharedChat& chat, int answer, int position, int count,
                                   bool followUp) = 0;
+    // The bubble shows these words of our own markup in place of its piece.
+    virtual void setText(QObject* bubble, const QString& text) = 0;
     // The pieces of one message, in order: each knows the others.
     virtual void relate(const std::vector<QObject*>& message) = 0;
     // The bubble's height in canvas units, as it is laid out now.

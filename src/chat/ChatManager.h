@@ -83,6 +83,19 @@ public:
         std::function<bool()> reachable;
     };
 
+    // What the readings add to the engine's own steps; each is empty until they are wired.
+    struct ReadingHooks {
+        // A persona text with bar documents, of a chat that pauses: opens them and says what the bubble
+        // shows.
+        std::function<QString(const QString& text, const OnlineSohbetData& chat)> barDocuments;
+        // The elements of a chat whose scratch type is the picture quiz are being created.
+        std::function<void(const OnlineSohbetData& chat)> openScratchQuiz;
+        // The wait that a finished quiz adds before the end of the next chat that is no quiz; taken once.
+        std::function<float()> takeScratchDelay;
+        // An answer step has ended.
+        std::function<void()> answerStepEnded;
+    };
+
     // Seconds the typing indicator holds before it follows a change.
     static constexpr float kWritingHold = 0.6f;
     static constexpr float kScrollPivotDuration = 0.2f;
@@ -160,6 +173,7 @@ public:
     SpecialFunctions& specialFunctions() { return m_specials; }
     ChatSounds& sounds() { return m_sounds; }
     BubbleRoutine& bubbles() { return m_bubbleRoutine; }
+    ReadingHooks readingHooks;
 
     int typingState() const { return m_flow.currentWritingAnimationState; }
     bool timerShown() const { return m_timerShown; }

@@ -98,6 +98,19 @@ void EndOfChatStep::SohbetayarlananDegiskenleriniAyarla()
                                                                   setting.degiskenDegeri);
 }
 
+const Activity* EndOfChatStep::claimant(const QString& mod) const
+{
+    for (const RowRule& rule : rules()) {
+        const Activity* activity = m_activities[static_cast<size_t>(rule.row)];
+        if (!activity || rule.row == Row::scratchQuiz)
+            continue;
+        const QStringList fixed = fixedModes(rule.row);
+        if (fixed.isEmpty() ? activity->claims(mod) : fixed.contains(mod))
+            return activity;
+    }
+    return nullptr;
+}
+
 void EndOfChatStep::dispatch(const OnlineSohbetData& chat, const QString& firstMode)
 {
     ChatFlow& flow = m_chat.flow();
@@ -117,7 +130,7 @@ void EndOfChatStep::dispatch(const OnlineSohbetData& chat, const QString& firstM
             continue;
         m_lastDispatched = rule.row;
         const QString current = store.Mod();
-        const bool open = rule.reopen == Reopen::always ||
+        const bool open = rule.reopen == Reopen::always || !activity->holdsLaunchGuard() ||
                           (rule.reopen == Reopen::unlessSameMode && flow.lastScreenShiftedMod != current) ||
                           (rule.reopen == Reopen::unlessSameSet &&
                            !(fixed.isEmpty() ? activity->claims(flow.lastScreenShiftedMod)

@@ -67,6 +67,8 @@ public:
     void SohbetayarlananDegiskenleriniAyarla();
     static bool TivraDotsKontrol(const QString& mod);
 
+    // The registered activity that claims the mode, if any.
+    const Activity* claimant(const QString& mod) const;
     // Which row acted last; for the screens and for tests.
     std::optional<Row> lastDispatched() const { return m_lastDispatched; }
 

@@ -26,8 +26,11 @@ constexpr Option kOptions[] = {
      "Sends lurova-server's mails and texts: run as COMMAND KIND TO, the text on input."},
     {"server.threads", "How many threads of lurova-server answer requests. Empty: 4."},
 
-    {"ai.address", "A chat-completions service, without the /v1/... path, for the AI readings."},
-    {"ai.key", "Its key."},
+    {"ai.address",
+     "A chat-completions service, without the /v1/... path. lurova-server passes the AI readings of "
+     "signed-in users on to it; the app hands it to its own server."},
+    {"ai.key", "Its key. It stays with the server: users get a token that opens only the AI service."},
+    {"ai.limit", "How many AI requests lurova-server passes on for one user in a day. Empty: 60."},
     {"support.address", "The e-mail address that the app's failure notices give."},
 
     {"astrology.address", "An astrology service. Empty: lurova-server computes the charts."},
@@ -43,6 +46,8 @@ constexpr Option kOptions[] = {
     {"classification.address", "An image-classification service. Empty: lurova-server's stand-in."},
     {"classification.client", "Its client id."},
     {"classification.secret", "Its client secret."},
+
+    {"gif.address", "An animated-picture service for the scratch quizzes. Empty: their pictures stay still."},
 
     {"position", "Latitude and longitude, as 41.01,28.98, for a device with no position source."},
 

@@ -119,6 +119,15 @@ QObject* ChatScreen::createAnswer(const SharedChat& chat, int answer, int positi
     return bubble;
 }
 
+void ChatScreen::setText(QObject* bubble, const QString& text)
+{
+    if (auto* persona = qobject_cast<SpeechBubbleLeft*>(bubble)) {
+        // No words left: an empty bubble, never the piece it stands for.
+        persona->SetTextObjects(text.isEmpty() ? QStringLiteral(" ") : text);
+        persona->SetFirstSizes();
+    }
+}
+
 void ChatScreen::relate(const std::vector<QObject*>& message)
 {
     QList<SpeechBubbleLeft*> bubbles;

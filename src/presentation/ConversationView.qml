@@ -150,19 +150,22 @@ Item {
         // a tap still reaches the bubble under it.
         DragHandler {
             target: null
-            enabled: root.scroller.enabled
+            // A panel that holds the chat keeps the drags.
+            enabled: root.scroller.enabled && !root.chat.otomatikOdak
+            // In the chat's own units: the handler's item is the list's content, which moves with the drag.
+            function at(point) { return root.mapFromItem(null, point.x, point.y) }
             onActiveChanged: {
-                const at = centroid.position
+                const now = at(centroid.scenePosition)
                 if (active) {
                     column.following = false
-                    root.scroller.beginDrag(Qt.point(centroid.pressPosition.x, centroid.pressPosition.y))
-                    root.scroller.drag(Qt.point(at.x, at.y))
+                    root.scroller.beginDrag(at(centroid.scenePressPosition))
+                    root.scroller.drag(now)
                 } else {
-                    root.scroller.endDrag(Qt.point(at.x, at.y))
+                    root.scroller.endDrag(now)
                     column.following = column.fromEnd < 2
                 }
             }
-            onCentroidChanged: if (active) root.scroller.drag(Qt.point(centroid.position.x, centroid.position.y))
+            onCentroidChanged: if (active) root.scroller.drag(at(centroid.scenePosition))
         }
         WheelHandler {
             enabled: root.scroller.enabled

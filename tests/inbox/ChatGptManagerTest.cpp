@@ -1,14 +1,16 @@
 #include "inbox/ai/ChatGptManager.h"
 #include "core/LocalizationManagerLurova.h"
+#include "model/Inbox.h"
 #include "platform/Markup.h"
 #include "platform/linux/QtHttp.h"
 #include "support/FakeBasics.h"
 #include "support/LogCapture.h"
+#include "support/ScriptedService.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTcpServer>
-#include <QTcpSocket>
+
+#include <set>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -16,69 +18,8 @@
 namespace lurova::test {
 namespace {
 
-// A chat-completion service on loopback that answers each request with the next scripted reply and keeps
-// what it was sent.
-class ScriptedService {
-public:
-    ScriptedService()
-    {
-        EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost));
-        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection())
-                QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { read(socket); });
-        });
-    }
-
-    QString address() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
-    void reply(int status, QByteArray body) { m_replies.push_back({status, std::move(body)}); }
-
-    struct Received {
-        QByteArray path;
-        QByteArray authorization;
-        nlohmann::ordered_json body;
-    };
-    std::vector<Received> received;
-
-private:
-    void read(QTcpSocket* socket)
-    {
-        QByteArray& buffer = m_buffers[socket];
-        buffer += socket->readAll();
-        const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
-        if (headerEnd < 0)
-            return;
-        const QByteArray head = buffer.left(headerEnd);
-        qsizetype length = 0;
-        QByteArray authorization;
-        for (const QByteArray& line : head.split('\n')) {
-            const QByteArray lower = line.trimmed().toLower();
-            if (lower.startsWith("content-length:"))
-                length = lower.mid(15).trimmed().toLongLong();
-            if (lower.startsWith("authorization:"))
-                authorization = line.trimmed().mid(14).trimmed();
-        }
-        if (buffer.size() < headerEnd + 4 + length)
-            return;
-        const QByteArray body = buffer.mid(headerEnd + 4, length);
-        received.push_back({head.split(' ').value(1), authorization,
-                            nlohmann::ordered_json::parse(body.toStdString(), nullptr, false)});
-        const auto [status, replyBody] =
-            m_replies.empty() ? std::pair<int, QByteArray>{500, "{}"} : m_replies.front();
-        if (!m_replies.empty())
-            m_replies.erase(m_replies.begin());
-        socket->write("HTTP/1.1 " + QByteArray::number(status) + " OK\r\nContent-Type: application/json\r\n" +
-                      "Content-Length: " + QByteArray::number(replyBody.size()) +
-                      "\r\nConnection: close\r\n\r\n" + replyBody);
-        socket->disconnectFromHost();
-        m_buffers.remove(socket);
-    }
-
-    QTcpServer m_server;
-    QHash<QTcpSocket*, QByteArray> m_buffers;
-    std::vector<std::pair<int, QByteArray>> m_replies;
-};
-
 const char* const kRecord = R"({"prompt":"Rüya yorumcususun.","promptEng":"You read dreams.",
+    "promptDertles":"Dertleri dinlersin.",
     "buttonPrompt":"Falcısın.","buttonPromptEng":"You tell fortunes.","askGptPrompt":"Sorulara cevap ver.",
     "apiKey":"relay-token","model":1})";
 
@@ -195,6 +136,45 @@ TEST_F(ChatGptTest, ErrorReplyGivesTheApologyRefundsTheModeOfTheRequestAndKeepsR
     ASSERT_TRUE(waitUntil([&] { return entry->text == "İkinci denemede geldi."; }));
     EXPECT_EQ(refunded.size(), 1);
     EXPECT_TRUE(entry->gptRequestType.isEmpty());
+}
+
+TEST_F(ChatGptTest, FlaggedEntriesAreSentAgainInListOrderAndReadyAtOnce)
+{
+    PlayerData record;
+    const auto flag = [&](const char* kind, const char* message, FortuneType type) {
+        RenderedText::Text entry;
+        entry.text = "Özür";
+        entry.askGptAgain = true;
+        entry.gptRequestType = kind;
+        entry.gptMessage = message;
+        entry.gptFortuneType = type;
+        entry.uIInformation.showTimeStamp = clock.now().toSecsSinceEpoch() + 3600;
+        return appendToInbox(record, entry);
+    };
+    const auto heart = flag("ChatGPTRequest", "İçimi dökeyim.", FortuneType::dertles);
+    const auto empty = flag("", "unutulan", FortuneType::ruya);
+    const auto button = flag("ChatGPTButtonRequest4o", "{{gpt4o, bak}}", FortuneType::ruya);
+    service.reply(200, answer("Geldi."));
+    service.reply(200, answer("Geldi."));
+    manager(service.address()).CheckGPTRequest(record);
+    const qint64 now = clock.now().toSecsSinceEpoch();
+    for (const auto& entry : {heart, empty, button}) {
+        EXPECT_FALSE(entry->askGptAgain);
+        EXPECT_EQ(entry->uIInformation.showTimeStamp, now);
+        EXPECT_TRUE(entry->gptRequestType.isEmpty());
+        EXPECT_TRUE(entry->gptMessage.isEmpty());
+    }
+    ASSERT_TRUE(waitUntil([&] { return button->text == "Geldi." && heart->text == "Geldi."; }));
+    EXPECT_EQ(empty->text, "Özür") << "an unknown kind sends nothing";
+    ASSERT_EQ(service.received.size(), 2u);
+    std::set<std::string> sent;
+    for (const auto& request : service.received)
+        sent.insert(request.body["model"].get<std::string>() + " " +
+                    request.body["messages"][0]["content"].get<std::string>());
+    EXPECT_EQ(sent, (std::set<std::string>{"gpt-4 Dertleri dinlersin.", "gpt-4o Falcısın."}));
+    EXPECT_EQ(m_manager->maxButtonRequest(), ChatGptManager::kMaxButtonRequest)
+        << "re-issues are not counted";
+    EXPECT_TRUE(refunded.isEmpty());
 }
 
 TEST_F(ChatGptTest, DreamReadingFillsANewInboxEntryWithTheRecordsModel)

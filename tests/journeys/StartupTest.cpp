@@ -1,6 +1,7 @@
 // The start-up through the real window against a real server: every road with its panel, and the sign-in
 // menu and the account screen that lead in and out.
 #include "app/AppTree.h"
+#include "app/HomeWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StartupWiring.h"
 #include "app/StateWiring.h"
@@ -13,6 +14,8 @@
 #include "support/WindowHarness.h"
 
 #include <QDir>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QRegularExpression>
 
 namespace lurova::test {
@@ -65,6 +68,20 @@ struct StartupJourney : WindowHarness {
         tap("signInUpButton");
     }
 
+    // A new account meets the interview, answers it and goes on through the intro into the chat.
+    [[nodiscard]] bool intoTheChat(const QString& interviewPicture = {})
+    {
+        if (!runInRealTimeUntil([&] { return tree().home->interview()->active() && !find("loginPanel"); },
+                                20))
+            return false;
+        EXPECT_EQ(intro().panel(), IntroManager::Panel::Onboarding);
+        if (!interviewPicture.isEmpty()) {
+            run(0.8);
+            screenshot(interviewPicture);
+        }
+        return answerInterview() && runInRealTimeUntil([&] { return startup().chatOpen(); }, 20);
+    }
+
     QtHttp realHttp;
     std::unique_ptr<server::Service> service;
 };
@@ -88,7 +105,7 @@ TEST(Startup, AnEmptyDataFolderSignsUpAndGoesThroughToTheChat)
     app.tap("passwordAgainInputField");
     app.type("yildiz-tozu-42");
     app.tap("signInUpButton");
-    ASSERT_TRUE(app.runInRealTimeUntil([&] { return app.startup().chatOpen(); }, 20));
+    ASSERT_TRUE(app.intoTheChat("startup-interview"));
     app.run(1);
     EXPECT_FALSE(app.find("loginPanel"));
     EXPECT_TRUE(app.tree().state->playerData()->datas().introGosterildi);
@@ -162,7 +179,7 @@ TEST(Startup, AnUnreachableRecordOffersARetry)
     app.tree().start();
     ASSERT_TRUE(app.waitForReal("loginPanel"));
     app.tap("signInAnonymousButton");
-    ASSERT_TRUE(app.runInRealTimeUntil([&] { return app.startup().chatOpen(); }, 20));
+    ASSERT_TRUE(app.intoTheChat());
     // The server goes away while the app runs on; the retry's read fails.
     app.service->stop();
     app.intro().RestartInitiliazeApp();
@@ -176,7 +193,7 @@ TEST(Startup, TheAccountScreenSignsOutBackToTheMenu)
     app.tree().start();
     ASSERT_TRUE(app.waitForReal("loginPanel"));
     app.signUp("sena@example.com", "ay-isigi-7");
-    ASSERT_TRUE(app.runInRealTimeUntil([&] { return app.startup().chatOpen(); }, 20));
+    ASSERT_TRUE(app.intoTheChat());
     app.tap("accountButton");
     ASSERT_TRUE(app.waitForReal("linkRow-password"));
     ASSERT_TRUE(app.runInRealTimeUntil([&] { return app.find("unlink-password") != nullptr; }, 10));
@@ -188,6 +205,63 @@ TEST(Startup, TheAccountScreenSignsOutBackToTheMenu)
     app.tap("signOutButton");
     ASSERT_TRUE(app.runInRealTimeUntil([&] { return app.restarts() == 1; }, 10));
     ASSERT_TRUE(app.waitForReal("loginPanel"));
+}
+
+// The mail is really sent: its link, opened as a browser would, proves the address, and coming back to the
+// app reads the account again.
+TEST(Startup, TheVerificationPanelSendsTheMailAndComingBackReadsTheAccount)
+{
+    StartupJourney app;
+    app.tree().start();
+    ASSERT_TRUE(app.waitForReal("loginPanel"));
+    app.signUp("lale@example.com", "gun-dogumu-3");
+    ASSERT_TRUE(app.intoTheChat());
+    app.tap("accountButton");
+    ASSERT_TRUE(app.waitForReal("verifyEmailButton"));
+    app.tap("verifyEmailButton");
+    ASSERT_TRUE(app.waitForReal("verificationEmailPanel"));
+    EXPECT_TRUE(app.findText("lale@example.com"));
+    EXPECT_TRUE(app.find("outboxFolderForVerification"));
+
+    QString link;
+    ASSERT_TRUE(app.runInRealTimeUntil(
+        [&] {
+            for (const QFileInfo& file : QDir(app.service->outboxFolder()).entryInfoList(QDir::Files)) {
+                QFile text(file.filePath());
+                text.open(QIODevice::ReadOnly);
+                const auto match = QRegularExpression(R"((http\S+mode=verifyEmail\S+))")
+                                       .match(QString::fromUtf8(text.readAll()));
+                if (match.hasMatch())
+                    link = match.captured(1);
+            }
+            return !link.isEmpty();
+        },
+        10));
+    // The help buttons come up after a while; a second mail so soon is not sent.
+    app.run(LoginPanelHandler::kHelpButtonsDelay);
+    ASSERT_TRUE(app.find("sendEmailAgainButton"));
+    app.screenshot("startup-verify-email-tr");
+    app.tree().state->language()->SetLanguage(1);
+    app.run(0.3);
+    app.screenshot("startup-verify-email-en");
+    app.tap("sendEmailAgainButton");
+    app.run(0.5);
+    EXPECT_EQ(QDir(app.service->outboxFolder()).entryList(QDir::Files).size(), 1);
+
+    QNetworkAccessManager browser;
+    QNetworkReply* opened = browser.get(QNetworkRequest(QUrl(link)));
+    ASSERT_TRUE(app.runInRealTimeUntil([&] { return opened->isFinished(); }, 10));
+    EXPECT_EQ(opened->error(), QNetworkReply::NoError);
+    opened->deleteLater();
+
+    app.desktop.setFocus(false);
+    app.desktop.setFocus(true);
+    ASSERT_TRUE(app.runInRealTimeUntil([&] { return app.startup().authentication()->emailVerified(); }, 10));
+    // The start runs again as for a returning user, and the menu goes away.
+    ASSERT_TRUE(app.runInRealTimeUntil([&] { return !app.find("verificationEmailPanel"); }, 20));
+    app.startup().authentication()->setAccountScreen(true);
+    ASSERT_TRUE(app.waitForReal("emailVerified"));
+    EXPECT_FALSE(app.find("verifyEmailButton"));
 }
 
 // The code is really asked for: the server's text lands in its outbox, and the code signs in.
@@ -221,7 +295,7 @@ TEST(Startup, APhoneNumberSignsInWithTheCodeItWasSent)
     app.tap("smsVerificationInputField");
     app.type(code);
     app.tap("verificatePhoneNumberButton");
-    ASSERT_TRUE(app.runInRealTimeUntil([&] { return app.startup().chatOpen(); }, 20));
+    ASSERT_TRUE(app.intoTheChat());
     EXPECT_EQ(app.tree().services->accounts.currentUser()->providers, QStringList{"phone"});
 }
 
@@ -249,7 +323,7 @@ TEST(Startup, TheStoreAndTheSpeedUpOpenOverTheChat)
     app.tree().start();
     ASSERT_TRUE(app.waitForReal("loginPanel"));
     app.tap("signInAnonymousButton");
-    ASSERT_TRUE(app.runInRealTimeUntil([&] { return app.startup().chatOpen(); }, 20));
+    ASSERT_TRUE(app.intoTheChat());
     app.startup().openStore();
     ASSERT_TRUE(app.waitFor("storeMenu"));
     app.tap("storeTab3");
@@ -273,7 +347,7 @@ TEST(Startup, ARefundIsExplainedAtTheStart)
     app.tree().start();
     ASSERT_TRUE(app.waitForReal("loginPanel"));
     app.tap("signInAnonymousButton");
-    ASSERT_TRUE(app.runInRealTimeUntil([&] { return app.startup().chatOpen(); }, 20));
+    ASSERT_TRUE(app.intoTheChat());
     app.tree().state->playerData()->datas().chrashMods = {"kahve falı"};
     emit app.tree().state->playerData()->onUserDataReached();
     ASSERT_TRUE(app.waitFor("crashPanel"));

@@ -1,6 +1,10 @@
 #include "support/AppHarness.h"
 
+#include "app/HomeWiring.h"
 #include "app/StartupWiring.h"
+#include "app/StateWiring.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +55,54 @@ void AppHarness::startInTheChat()
 {
     startAtHome();
     tree().startup->intro()->IntroDoneEvent();
+}
+
+bool AppHarness::answerInterview()
+{
+    FirstWelcomeScreenManager& interview = *tree().home->interview();
+    CurrentPlayerData& player = *tree().state->playerData();
+    const auto until = [&](const std::function<bool()>& condition) {
+        for (int frames = 0; !condition(); ++frames) {
+            if (frames > 60 * 60)
+                return false;
+            QCoreApplication::processEvents();
+            step();
+        }
+        return true;
+    };
+    if (!until([&] { return interview.active(); }))
+        return false;
+    while (interview.active()) {
+        if (!until([&] { return (interview.buttonsShown() && !interview.locked()) || !interview.active(); }))
+            return false;
+        if (!interview.active())
+            break;
+        switch (interview.pageKind()) {
+        case FirstWelcomeScreenManager::TextPage:
+            interview.setAnswer(interview.label() == QLatin1String("isim-sor") ? "Deniz" : "Yıldız");
+            break;
+        case FirstWelcomeScreenManager::DatePage:
+            interview.dateChanged("1994", tree().state->language()->IsTurkish() ? "Mart" : "March", "14");
+            break;
+        case FirstWelcomeScreenManager::TimePage:
+            interview.timeChanged(7, 30);
+            break;
+        case FirstWelcomeScreenManager::CityPage:
+            player.AddElementToChatVariableList("dogum sehri enlem", "39.9199");
+            player.AddElementToChatVariableList("dogum sehri boylam", "32.8543");
+            interview.setAnswer("Ankara");
+            break;
+        case FirstWelcomeScreenManager::ChoicePage:
+            interview.ChoiceButton(interview.choices().first());
+            break;
+        default:
+            break;
+        }
+        interview.ChangePage(true);
+        if (!until([&] { return !interview.locked(); }))
+            return false;
+    }
+    return true;
 }
 
 } // namespace lurova::test

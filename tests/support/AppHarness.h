@@ -27,6 +27,9 @@ public:
     void startAtHome(const std::function<void()>& prepare = {});
     // The same, then on into the chat.
     void startInTheChat();
+    // Answers the first-run interview page by page, as a user born in Ankara would, once it is up; true when
+    // it has ended. Replies from a server in this process are taken in between the frames.
+    [[nodiscard]] bool answerInterview();
 
 protected:
     // What the tree is built on. A test that wants a real service in place of a fake overrides this.

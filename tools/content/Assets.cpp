@@ -8,9 +8,12 @@
 #include "model/FocusPanelData.h"
 #include "model/Json.h"
 #include "model/LevelData.h"
+#include "model/MiniGameSettings.h"
 #include "model/TerminalSohbet.h"
 #include "model/TopBarSlideData.h"
 #include "model/TranslatedEditValue.h"
+#include "readings/cardswipe/CardSwipeData.h"
+#include "readings/cups/CupPanelData.h"
 
 namespace lurova::content {
 namespace {
@@ -61,6 +64,12 @@ const AssetKind kAssets[] = {
     {"ZoomPanelData", make<ZoomPanelData>},
     {"VideoPanelData", make<VideoPanelData>},
     {"ChatGptSettings", make<ChatGptSettings>},
+    {"CupPanelData", make<CupPanelData>},
+    {"CardSwipeData", make<CardSwipeData>},
+    {"TivraTrisSettings", make<TivraTrisSettings>},
+    {"Tivra2048Settings", make<Tivra2048Settings>},
+    {"TivraFlowSettings", make<TivraFlowSettings>},
+    {"LurovaDotsSettings", make<LurovaDotsSettings>},
 };
 
 } // namespace

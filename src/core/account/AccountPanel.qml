@@ -10,6 +10,7 @@ ScreenPage {
 
     required property AuthenticationManager authentication
     required property PanelDeleteUserData deletion
+    required property LoginPanelHandler login
 
     objectName: "accountPanel"
     onClosed: authentication.accountScreen = false
@@ -145,12 +146,21 @@ ScreenPage {
                 }
             }
 
+            // The e-mail check is the sign-in menu's own step, opened over this screen.
             OutlineButton {
                 objectName: "verifyEmailButton"
                 width: parent.width
-                visible: root.authentication.email !== ""
-                text: Tr.t("Doğrulama e-postası gönder", "Send a verification e-mail")
-                onClicked: root.authentication.VerificateEmail()
+                visible: root.authentication.email !== "" && !root.authentication.emailVerified
+                text: Tr.t("E-posta adresimi doğrula", "Verify my e-mail address")
+                onClicked: root.login.SetActivePanel(LoginPanelHandler.VerificationEmail)
+            }
+            Caption {
+                objectName: "emailVerified"
+                width: parent.width
+                visible: root.authentication.email !== "" && root.authentication.emailVerified
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.gold
+                text: Tr.t("E-posta adresin doğrulandı.", "Your e-mail address is verified.")
             }
             OutlineButton {
                 objectName: "signOutButton"

@@ -8,12 +8,13 @@ Item {
 
     required property AuthenticationManager authentication
     required property PanelDeleteUserData deletion
+    required property LoginPanelHandler login
 
     anchors.fill: parent
 
     Reveal {
         shown: root.authentication.accountScreen && root.authentication.signedIn
         page: Qt.resolvedUrl("AccountPanel.qml")
-        pageProperties: ({ authentication: root.authentication, deletion: root.deletion })
+        pageProperties: ({ authentication: root.authentication, deletion: root.deletion, login: root.login })
     }
 }

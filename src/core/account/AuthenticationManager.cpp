@@ -94,6 +94,11 @@ QString AuthenticationManager::email() const
     return m_accounts.currentUser() ? m_accounts.currentUser()->email : QString();
 }
 
+bool AuthenticationManager::emailVerified() const
+{
+    return m_accounts.currentUser() && m_accounts.currentUser()->emailVerified;
+}
+
 QString AuthenticationManager::phoneNumber() const
 {
     return m_accounts.currentUser() ? m_accounts.currentUser()->phoneNumber : QString();
@@ -248,7 +253,10 @@ void AuthenticationManager::VerificateEmail()
 void AuthenticationManager::CheckEmailVerification()
 {
     m_checkEmailStatusOnFocus = false;
-    m_accounts.reload(this, [this](const AuthResult&) { emit initializeRequested(); });
+    m_accounts.reload(this, [this](const AuthResult&) {
+        emit userChanged();
+        emit initializeRequested();
+    });
 }
 
 void AuthenticationManager::RequestPhoneCode(const QString& phoneNumber)

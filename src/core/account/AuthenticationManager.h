@@ -61,6 +61,7 @@ class AuthenticationManager : public QObject {
     QML_UNCREATABLE("")
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY userChanged)
     Q_PROPERTY(QString email READ email NOTIFY userChanged)
+    Q_PROPERTY(bool emailVerified READ emailVerified NOTIFY userChanged)
     Q_PROPERTY(QString phoneNumber READ phoneNumber NOTIFY userChanged)
     Q_PROPERTY(QStringList providers READ providersList NOTIFY providersChanged)
     Q_PROPERTY(bool offersOutsideProviders READ offersOutsideProviders CONSTANT)
@@ -123,6 +124,7 @@ public:
 
     bool signedIn() const { return m_userSignedIn; }
     QString email() const;
+    bool emailVerified() const;
     QString phoneNumber() const;
     const QStringList& providers() const { return m_providers; }
     QStringList providersList() const { return m_providers; }

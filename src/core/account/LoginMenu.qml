@@ -13,6 +13,8 @@ Item {
 
     objectName: "loginPanel"
 
+    // Over the account screen the menu brings its own sky; on the way in, the moving one shows through.
+    NightSky { visible: root.authentication.signedIn }
     InputShield {}
 
     Column {
@@ -56,7 +58,7 @@ Item {
             y: 24
             width: parent.width - 48
             height: Math.max(signIn.visible ? signIn.height : 0, phone.visible ? phone.height : 0,
-                             busy.visible ? busy.height : 0)
+                             mail.visible ? mail.height : 0, busy.visible ? busy.height : 0)
 
             // Sign in or create an account
             Column {
@@ -218,6 +220,76 @@ Item {
                     width: parent.width
                     text: Tr.t("Başka bir yol dene", "Try another way")
                     onClicked: root.login.SetActivePanel(LoginPanelHandler.SignIn)
+                }
+            }
+
+            // The e-mail check: the mail goes out as the panel opens; the link in it proves the address, and
+            // coming back to the app reads the account again.
+            Column {
+                id: mail
+
+                objectName: "verificationEmailPanel"
+                width: parent.width
+                spacing: Theme.gap
+                visible: root.login.activePanel === LoginPanelHandler.VerificationEmail
+                         && !root.authentication.busy
+
+                // From the account screen, back leads there again.
+                BackHandler {
+                    visible: mail.visible && root.authentication.signedIn
+                    onActivated: root.login.ButtonTryOtherTypes()
+                }
+                Overline { width: parent.width; text: Tr.t("E-postanı doğrula", "Verify your e-mail") }
+                Icon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    name: "mail"
+                    color: Theme.gold
+                    size: 48
+                }
+                Body {
+                    objectName: "verificationEmailAddress"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: root.authentication.email
+                }
+                Body {
+                    width: parent.width
+                    color: Theme.muted
+                    wrapMode: Text.Wrap
+                    text: Tr.t("Bu adrese bir doğrulama bağlantısı gönderdik. Bağlantıyı aç, sonra uygulamaya geri dön; "
+                               + "hesabını yeniden okuyup kaldığın yerden devam ederiz.",
+                               "We sent a verification link to this address. Open the link, then come back to the "
+                               + "app; we read your account again and go on where you left off.")
+                }
+                Caption {
+                    objectName: "outboxFolderForVerification"
+                    width: parent.width
+                    visible: root.authentication.outboxFolder !== ""
+                    wrapMode: Text.Wrap
+                    text: Tr.t("Bu cihazdaki sunucu e-posta göndermez; doğrulama bağlantısı şu klasöre yazılır: ",
+                               "The server on this device sends no e-mail; the verification link is written to: ")
+                          + root.authentication.outboxFolder
+                }
+                Caption {
+                    width: parent.width
+                    visible: !root.login.helpButtons
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.muted
+                    text: Tr.t("E-posta gelmedi mi? Birkaç saniye bekle.", "No e-mail yet? Give it a few seconds.")
+                }
+                GoldButton {
+                    objectName: "sendEmailAgainButton"
+                    width: parent.width
+                    visible: root.login.helpButtons
+                    text: Tr.t("Tekrar gönder", "Send it again")
+                    onClicked: root.authentication.VerificateEmail()
+                }
+                OutlineButton {
+                    objectName: "tryOtherTypesButton"
+                    width: parent.width
+                    visible: root.login.helpButtons
+                    text: Tr.t("Başka bir yol dene", "Try another way")
+                    onClicked: root.login.ButtonTryOtherTypes()
                 }
             }
 

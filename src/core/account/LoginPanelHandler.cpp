@@ -37,8 +37,22 @@ void LoginPanelHandler::SetActivePanel(SubPanel panel)
     m_shown = true;
     m_activePanel = panel;
     emit changed();
-    if (panel == SubPanel::VerificationEmail)
+    m_helpButtons = false;
+    m_help.stop();
+    if (panel == SubPanel::VerificationEmail) {
         m_verify.start(verifyAtEndOfFrame());
+        ActivateHelpButtons(kHelpButtonsDelay);
+    }
+}
+
+void LoginPanelHandler::ButtonTryOtherTypes()
+{
+    if (m_authentication.signedIn()) {
+        DeactivateAllPanel();
+        DeactivateSignInMenu();
+        return;
+    }
+    SetActivePanel(SubPanel::SignIn);
 }
 
 Routine LoginPanelHandler::verifyAtEndOfFrame()

@@ -33,6 +33,8 @@ class LoginPanelHandler : public QObject {
 
 public:
     enum class SubPanel { None, SignIn, VerificationPhoneNumber, VerificationEmail, Loading };
+    // The help buttons of the e-mail verification panel come up once the mail has had time to arrive.
+    static constexpr double kHelpButtonsDelay = 8;
     Q_ENUM(SubPanel)
     enum class Document { None, Gizlilik, Kullanim, Aydinlatma, Iys, Eula };
     Q_ENUM(Document)
@@ -50,6 +52,9 @@ public:
     Q_INVOKABLE void CloseEmailPasswordPanel();
     Q_INVOKABLE void OnClickVerificatePhoneNumberButton();
     Q_INVOKABLE void ActivateHelpButtons(double delay);
+    // The verification panel's other way: back to the account screen for a signed-in user, else to signing
+    // in.
+    Q_INVOKABLE void ButtonTryOtherTypes();
 
     // The legal texts are our own pages, shipped with the app in both languages.
     Q_INVOKABLE void OpenGizlilikSoz() { openDocument(Document::Gizlilik); }

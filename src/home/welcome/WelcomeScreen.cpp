@@ -138,6 +138,8 @@ void WelcomeScreen::StartEvent(bool fadeAnimation)
     m_info.CheckInboxNotificationState();
     m_info.OnlineFalVarMiKontrol();
     m_info.CheckGptError();
+    if (onStarted)
+        onStarted();
     m_info.setKontrolPaneliButonu(m_player.datas().isAdmin);
     if (!m_player.datas().isUserInformationSent) {
         sendUserStats();

@@ -90,6 +90,8 @@ public:
     std::function<void(const BirthValues&)> onGraphsNeeded;
     // The position and weather routine, without forcing the area's name.
     std::function<void()> onLocationNeeded;
+    // The start event has run: the online inbox feeds may be read.
+    std::function<void()> onStarted;
 
     bool ozelGunVar = false;
     // Whether the chat background was shown when the chat was left for a home page.

@@ -1,6 +1,7 @@
 #include "inbox/ai/ChatGptManager.h"
 
 #include "core/LocalizationManagerLurova.h"
+#include "model/Inbox.h"
 #include "platform/Clock.h"
 #include "platform/Http.h"
 #include "platform/Markup.h"
@@ -277,11 +278,11 @@ void ChatGptManager::ReissueInbox(RenderedText::Entry entry)
         gptKind = GptKind::button4;
     else if (kind == QLatin1String("ChatGPTButtonRequest4o"))
         gptKind = GptKind::button4o;
-    else if (kind != QLatin1String("ChatGPTButtonRequest3"))
-        return;
     const QString message = entry->gptMessage;
     entry->gptMessage.clear();
     entry->gptRequestType.clear();
+    if (gptKind == GptKind::button3 && kind != QLatin1String("ChatGPTButtonRequest3"))
+        return;
     start({.kind = gptKind,
            .messageRaw = message,
            .counted = false,
@@ -290,6 +291,33 @@ void ChatGptManager::ReissueInbox(RenderedText::Entry entry)
            .entry = std::move(entry),
            .retryKind = kind,
            .fortuneType = gptKind == GptKind::heartToHeart ? FortuneType::dertles : FortuneType::ruya});
+}
+
+void ChatGptManager::AskGptWithID(RenderedText::Entry entry)
+{
+    if (!entry)
+        return;
+    entry->uIInformation.showTimeStamp = m_clock.now().toSecsSinceEpoch();
+    entry->askGptAgain = false;
+    ReissueInbox(std::move(entry));
+}
+
+void ChatGptManager::CheckGPTRequest(PlayerData& record)
+{
+    const RenderedText* inbox = findInbox(record);
+    if (!inbox)
+        return;
+    // A copy: an answer that comes at once may change the list.
+    const std::vector<RenderedText::Entry> entries = inbox->renderedTexts;
+    bool flagged = false;
+    for (const RenderedText::Entry& entry : entries) {
+        if (entry && entry->askGptAgain) {
+            AskGptWithID(entry);
+            flagged = true;
+        }
+    }
+    if (flagged && m_links.inboxChanged)
+        m_links.inboxChanged();
 }
 
 void ChatGptManager::start(Request request)

@@ -3,6 +3,7 @@
 // to its target: a bubble's text, an affirmation's text or an inbox entry.
 #pragma once
 
+#include "model/PlayerData.h"
 #include "model/RenderedText.h"
 
 #include <QObject>
@@ -91,8 +92,14 @@ public:
     // replaced by the answer, or the apology alone. It is always called, once.
     void RequestInText(GptKind kind, const QString& messageRaw, std::function<void(const QString&)> show);
 
-    // The inbox re-issue: the entry's stored request sent again, uncounted, with no refund on failure.
+    // The inbox re-issue: the entry's stored request sent again, uncounted, with no refund on failure. An
+    // unknown kind sends nothing; its kind and message are cleared all the same.
     void ReissueInbox(RenderedText::Entry entry);
+    // Staff flagged the entry for a new attempt: it is ready at once, showing its apology until the new
+    // answer replaces it.
+    void AskGptWithID(RenderedText::Entry entry);
+    // At the user-record event: every flagged entry of the inbox, in list order.
+    void CheckGPTRequest(PlayerData& record);
 
     // True while the first request of this entry has not come back.
     bool isPending(const RenderedText::Text& entry) const;

@@ -5,13 +5,32 @@
 namespace lurova::blockpuzzle {
 
 BlockPuzzleBoard::BlockPuzzleBoard(GameMode mode, Random& random, QObject* parent)
-    : QObject(parent), m_game(mode, random)
+    : QObject(parent), m_game(std::make_unique<GamePlay>(mode, random))
 {}
+
+BlockPuzzleBoard::BlockPuzzleBoard(std::unique_ptr<GamePlay> game, QObject* parent)
+    : QObject(parent), m_game(std::move(game))
+{}
+
+BlockPuzzleBoard::~BlockPuzzleBoard() = default;
+
+void BlockPuzzleBoard::refresh()
+{
+    emit boardChanged();
+    emit cellsChanged();
+    emit timeChanged();
+}
+
+void BlockPuzzleBoard::press(int slot)
+{
+    if (takesInput() && m_game->slotShape(slot))
+        emit pressed(slot);
+}
 
 QVariantList BlockPuzzleBoard::cells() const
 {
     QVariantList list;
-    const Board& board = m_game.board();
+    const Board& board = m_game->board();
     const QList<int> lit = highlight();
     for (int row = 0; row < board.rows(); ++row)
         for (int column = 0; column < board.columns(); ++column) {
@@ -28,11 +47,11 @@ QVariantList BlockPuzzleBoard::cells() const
 QVariantList BlockPuzzleBoard::offered() const
 {
     QVariantList list;
-    for (int slot = 0; slot < static_cast<int>(m_game.offered().size()); ++slot) {
+    for (int slot = 0; slot < static_cast<int>(m_game->offered().size()); ++slot) {
         QVariantList cells;
         int rows = 0;
         int columns = 0;
-        const Shape* shape = m_game.slotShape(slot);
+        const Shape* shape = m_game->slotShape(slot);
         if (shape)
             for (const Offset& cell : shape->cells) {
                 cells.append(QVariantMap{{"row", cell.row}, {"column", cell.column}});
@@ -59,14 +78,18 @@ QList<int> BlockPuzzleBoard::highlight() const
 
 void BlockPuzzleBoard::start()
 {
-    m_game.start();
+    m_game->start();
     emit boardChanged();
 }
 
 bool BlockPuzzleBoard::hover(int slot, int row, int column)
 {
-    m_highlight = m_game.preview(slot, row, column);
-    m_highlightShape = m_highlight.empty() ? -1 : m_game.offered()[slot];
+    if (!takesInput()) {
+        clearHighlight();
+        return false;
+    }
+    m_highlight = m_game->preview(slot, row, column);
+    m_highlightShape = m_highlight.empty() ? -1 : m_game->offered()[slot];
     emit highlightChanged();
     return !m_highlight.empty();
 }
@@ -80,10 +103,16 @@ void BlockPuzzleBoard::clearHighlight()
 
 bool BlockPuzzleBoard::drop(int slot, int row, int column)
 {
-    const Placement placement = m_game.place(slot, row, column);
-    clearHighlight();
-    if (!placement.placed)
+    if (!takesInput()) {
+        clearHighlight();
         return false;
+    }
+    const Placement placement = m_game->place(slot, row, column);
+    clearHighlight();
+    if (!placement.placed) {
+        emit notPlaced();
+        return false;
+    }
     emit boardChanged();
     // The drop comes from inside the view's release handler; let the cells redraw once it has returned.
     QMetaObject::invokeMethod(this, &BlockPuzzleBoard::cellsChanged, Qt::QueuedConnection);
@@ -97,7 +126,7 @@ bool BlockPuzzleBoard::drop(int slot, int row, int column)
 
 void BlockPuzzleBoard::tick()
 {
-    const End end = m_game.tick();
+    const End end = m_game->tick();
     emit timeChanged();
     if (end != End::None)
         emit boardChanged();

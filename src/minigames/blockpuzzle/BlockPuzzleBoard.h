@@ -7,6 +7,9 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+#include <memory>
+
 namespace lurova::blockpuzzle {
 
 class BlockPuzzleBoard : public QObject {
@@ -25,21 +28,33 @@ class BlockPuzzleBoard : public QObject {
 
 public:
     BlockPuzzleBoard(GameMode mode, Random& random, QObject* parent = nullptr);
+    // Continues a restored game.
+    explicit BlockPuzzleBoard(std::unique_ptr<GamePlay> game, QObject* parent = nullptr);
+    ~BlockPuzzleBoard() override;
 
-    GamePlay& game() { return m_game; }
-    int rows() const { return m_game.board().rows(); }
-    int columns() const { return m_game.board().columns(); }
+    // While it says no, the board takes no press, hover or drop.
+    void setInputGate(std::function<bool()> gate) { m_gate = std::move(gate); }
+    bool takesInput() const { return !m_gate || m_gate(); }
+    // After the game was changed from outside, as by a restore.
+    void refresh();
+
+    GamePlay& game() { return *m_game; }
+    const GamePlay& game() const { return *m_game; }
+    int rows() const { return m_game->board().rows(); }
+    int columns() const { return m_game->board().columns(); }
     QVariantList cells() const;
     QVariantList offered() const;
     // The cells that glow, by index in row-major order.
     QList<int> highlight() const;
     int highlightShape() const { return m_highlightShape; }
-    int score() const { return m_game.score(); }
-    bool timed() const { return hasCountdown(m_game.mode()); }
-    double timeLeft() const { return m_game.countdown().fraction(); }
-    bool ended() const { return m_game.ended(); }
+    int score() const { return m_game->score(); }
+    bool timed() const { return hasCountdown(m_game->mode()); }
+    double timeLeft() const { return m_game->countdown().fraction(); }
+    bool ended() const { return m_game->ended(); }
 
     Q_INVOKABLE void start();
+    // A press on a slot's shape, before it is dragged.
+    Q_INVOKABLE void press(int slot);
     // Highlights where the slot's shape would land with its first cell on that cell; false when it does not
     // fit.
     Q_INVOKABLE bool hover(int slot, int row, int column);
@@ -53,9 +68,13 @@ signals:
     void cellsChanged();
     void timeChanged();
     void placed(const QVariantMap& placement);
+    void pressed(int slot);
+    // A shape let go where it does not fit, which goes back to its slot.
+    void notPlaced();
 
 private:
-    GamePlay m_game;
+    std::unique_ptr<GamePlay> m_game;
+    std::function<bool()> m_gate;
     std::vector<Position> m_highlight;
     int m_highlightShape = -1;
 };

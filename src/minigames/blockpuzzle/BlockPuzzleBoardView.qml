@@ -9,8 +9,14 @@ Item {
     id: root
 
     required property BlockPuzzleBoard game
+    // The puzzle's own theme by tag; the app's colours stand in for a missing tag.
+    property var colors: ({})
 
-    readonly property int cell: 52
+    function tint(tag: string, fallback: color): color {
+        return colors[tag] ?? fallback
+    }
+
+    readonly property int cell: 44
     readonly property int gap: 5
     readonly property int pitch: cell + gap
     readonly property var palette: [Theme.gold, Theme.amethyst, Theme.turquoise, Theme.coral, Theme.goldLight,
@@ -36,6 +42,7 @@ Item {
     }
 
     objectName: "blockPuzzle"
+    property string scoreLabel: Tr.t("Skor", "Score")
     Component.onCompleted: shownScore = game.score
     width: Theme.canvasWidth
     height: header.height + board.height + tray.height + 2 * Theme.gap
@@ -71,14 +78,6 @@ Item {
         }
     }
 
-    // The clock runs in tenths of a second until the game ends.
-    Timer {
-        interval: 100
-        repeat: true
-        running: root.game.timed && !root.game.ended
-        onTriggered: root.game.tick()
-    }
-
     Row {
         id: header
 
@@ -90,11 +89,14 @@ Item {
             width: parent.width / 2
             anchors.verticalCenter: parent.verticalCenter
 
-            Overline { text: Tr.t("Skor", "Score") }
+            Overline {
+                label: root.scoreLabel
+                color: root.tint("muted", Theme.muted)
+            }
             Text {
                 objectName: "blockPuzzleScore"
                 text: root.shownScore.toLocaleString(Qt.locale(Tr.turkish ? "tr_TR" : "en_GB"), "f", 0)
-                color: Theme.goldLight
+                color: root.tint("accent", Theme.goldLight)
                 font.family: Theme.titleFont
                 font.pixelSize: Theme.titleSize
             }
@@ -106,14 +108,14 @@ Item {
             radius: 4
             anchors.verticalCenter: parent.verticalCenter
             visible: root.game.timed
-            color: Theme.raised
+            color: root.tint("cell", Theme.raised)
 
             Rectangle {
                 objectName: "blockPuzzleClock"
                 width: parent.width * root.game.timeLeft
                 height: parent.height
                 radius: parent.radius
-                color: root.game.timeLeft < 0.2 ? Theme.coral : Theme.turquoise
+                color: root.game.timeLeft < 0.2 ? root.tint("danger", Theme.coral) : root.tint("clock", Theme.turquoise)
             }
         }
     }
@@ -127,8 +129,8 @@ Item {
         width: root.game.columns * root.pitch + root.gap
         height: root.game.rows * root.pitch + root.gap
         radius: Theme.radius
-        color: Theme.night
-        border.color: Theme.line
+        color: root.tint("board", Theme.night)
+        border.color: root.tint("line", Theme.line)
 
         Repeater {
             model: root.game.rows * root.game.columns
@@ -143,11 +145,13 @@ Item {
                 y: root.gap + Math.floor(index / root.game.columns) * root.pitch
                 width: root.cell
                 height: root.cell
-                radius: 10
+                radius: 8
                 color: content.bomb ? Theme.abyss
                      : content.filled ? root.shapeColour(content.shape)
-                     : content.lit ? Qt.alpha(root.shapeColour(root.game.highlightShape), 0.5) : Theme.surface
-                border.color: content.bomb ? Theme.coral : content.filled ? Qt.lighter(color, 1.2) : Theme.line
+                     : content.lit ? Qt.alpha(root.shapeColour(root.game.highlightShape), 0.5)
+                     : root.tint("cell", Theme.surface)
+                border.color: content.bomb ? Theme.coral : content.filled ? Qt.lighter(color, 1.2)
+                            : root.tint("line", Theme.line)
                 border.width: content.bomb ? 3 : 1
                 Behavior on color { ColorAnimation { duration: Theme.quick } }
 
@@ -168,7 +172,7 @@ Item {
         id: tray
 
         y: board.y + board.height + Theme.gap
-        height: 150
+        height: 120
         anchors.horizontalCenter: parent.horizontalCenter
 
         Repeater {
@@ -188,7 +192,7 @@ Item {
                 Item {
                     id: piece
 
-                    readonly property real scaleDown: slot.lifted ? 1 : 0.5
+                    readonly property real scaleDown: slot.lifted ? 1 : 0.55
                     width: slot.shape.columns * root.pitch * scaleDown
                     height: slot.shape.rows * root.pitch * scaleDown
                     parent: slot.lifted ? board : slot
@@ -218,6 +222,7 @@ Item {
                     enabled: !root.game.ended && slot.shape.cells.length > 0
                     preventStealing: true
                     onPressed: mouse => {
+                        root.game.press(slot.index)
                         root.dragging = slot.index
                         target = root.follow(slot.index, mapToItem(board, mouse.x, mouse.y))
                     }

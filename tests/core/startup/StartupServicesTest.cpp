@@ -1,4 +1,5 @@
 // Sign-in, the online record, refunds, usage counters and the speed-up, headless, against a real server.
+#include "app/HomeWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StartupWiring.h"
 #include "app/StateWiring.h"
@@ -55,6 +56,13 @@ struct Device : AppHarness {
                                 20))
             return false;
         how();
+        // A new account meets the interview first.
+        if (!runInRealTimeUntil(
+                [&] { return inside() || startup().intro()->panel() == IntroManager::Panel::Onboarding; },
+                20))
+            return false;
+        if (!inside() && !answerInterview())
+            return false;
         return runInRealTimeUntil([&] { return inside(); }, 20);
     }
     bool signInAnonymously()
@@ -112,8 +120,11 @@ TEST(OnlineRecord, TwoDataFoldersOfOneAccountShowTheSameState)
         first.startup().authentication()->OnClickSignUpWithEmailButton("ece@example.com", "gece-mavisi",
                                                                        "gece-mavisi");
     }));
+    // The interview's answers, the signs looked up from them among them, travel with the record.
+    EXPECT_EQ(first.player().GetChatVariableValue("isim"), "deniz");
+    const QString ascendant = first.player().GetChatVariableValue("yukselen");
+    EXPECT_FALSE(ascendant.isEmpty());
     first.player().datas().energy = 7;
-    first.player().AddElementToChatVariableList("isim", "ece");
     first.player().datas().onlineDatabaseVersion = 3;
     first.startup().record()->SendDataOnline();
     ASSERT_TRUE(first.uploaded());
@@ -123,7 +134,10 @@ TEST(OnlineRecord, TwoDataFoldersOfOneAccountShowTheSameState)
         second.startup().authentication()->OnClickSignInWithEmailButton("ece@example.com", "gece-mavisi");
     }));
     EXPECT_EQ(second.player().datas().energy, 7);
-    EXPECT_EQ(second.player().GetChatVariableValue("isim"), "ece");
+    EXPECT_EQ(second.player().GetChatVariableValue("isim"), "deniz");
+    EXPECT_EQ(second.player().GetChatVariableValue("yukselen"), ascendant);
+    // The second device is a returning one: it skips the interview.
+    EXPECT_FALSE(second.tree().home->interview()->active());
     // The package version describes this device's own files.
     EXPECT_NE(second.player().datas().onlineDatabaseVersion, 3);
 }

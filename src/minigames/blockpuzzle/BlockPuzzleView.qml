@@ -1,0 +1,358 @@
+// The block puzzle under the chat: the board with its score, best and buttons, and the puzzle's own screens
+// over it. Everything it shows comes from the game; the buttons only ask.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Lurova.Kit
+import Lurova.Minigames
+
+Item {
+    id: root
+
+    required property BlockPuzzleGame puzzle
+
+    readonly property var strings: puzzle.strings
+    readonly property var colors: puzzle.colors
+    readonly property string topScreen: puzzle.topScreen
+
+    function tint(tag: string, fallback: color): color {
+        return colors[tag] ?? fallback
+    }
+
+    objectName: "blockPuzzleView"
+    width: Theme.canvasWidth
+    height: 620
+    visible: puzzle.host.open
+    clip: true
+
+    BackHandler {
+        visible: root.visible
+        onActivated: root.puzzle.back()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.bottomMargin: -Theme.radius
+        radius: Theme.radius
+        color: root.tint("panel", Theme.surface)
+        border.color: root.tint("line", Theme.line)
+        opacity: root.puzzle.host.leaving ? 0.6 : 1
+        Behavior on opacity { NumberAnimation { duration: Theme.duration } }
+    }
+
+    // The game screen
+    Item {
+        id: game
+
+        anchors.fill: parent
+        visible: root.puzzle.board !== null
+
+        Row {
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.margin
+            y: Theme.gap
+            spacing: 8
+            z: 3
+
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                Overline {
+                    anchors.right: parent.right
+                    label: root.strings["txt-best"] ?? ""
+                    color: root.tint("muted", Theme.muted)
+                }
+                Body {
+                    objectName: "blockPuzzleBest"
+                    anchors.right: parent.right
+                    text: root.puzzle.best.toLocaleString(Qt.locale("tr_TR"), "f", 0)
+                    color: root.tint("text", Theme.text)
+                    font.pixelSize: Theme.smallSize
+                }
+            }
+            IconButton {
+                objectName: "blockPuzzleHelp"
+                iconName: "help_outline"
+                iconColor: root.tint("accent", Theme.gold)
+                text: root.strings["txt-help"] ?? ""
+                onClicked: root.puzzle.openHelp()
+            }
+            IconButton {
+                objectName: "blockPuzzlePause"
+                iconName: "pause"
+                iconColor: root.tint("accent", Theme.gold)
+                text: root.strings["txt-pause"] ?? ""
+                onClicked: root.puzzle.pause()
+            }
+        }
+
+        Loader {
+            id: boardLoader
+
+            y: Theme.gap
+            anchors.horizontalCenter: parent.horizontalCenter
+            active: root.puzzle.board !== null
+            sourceComponent: BlockPuzzleBoardView {
+                game: root.puzzle.board
+                colors: root.colors
+                scoreLabel: root.strings["txt-score"] ?? ""
+            }
+        }
+    }
+
+    // The help: a hand that carries the first shape to the middle of the board, again and again.
+    Item {
+        anchors.fill: parent
+        visible: root.puzzle.helpShown
+        z: 5
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: Theme.margin
+            y: 70
+            height: helpText.implicitHeight + 2 * Theme.gap
+            radius: Theme.radius
+            color: root.tint("panel", Theme.surface)
+            border.color: root.tint("accent", Theme.gold)
+
+            Body {
+                id: helpText
+
+                objectName: "blockPuzzleHelpText"
+                anchors.centerIn: parent
+                width: parent.width - 2 * Theme.margin
+                horizontalAlignment: Text.AlignHCenter
+                text: root.strings["txt-help-body"] ?? ""
+                color: root.tint("text", Theme.text)
+                font.pixelSize: Theme.smallSize
+            }
+        }
+
+        Art {
+            id: hand
+
+            name: "game-hand"
+            width: 72
+            height: 72
+            x: 70
+            opacity: 0
+
+            SequentialAnimation on y {
+                running: root.puzzle.helpShown
+                loops: Animation.Infinite
+                PropertyAction { target: hand; property: "x"; value: 70 }
+                PropertyAction { target: hand; property: "y"; value: 540 }
+                NumberAnimation { target: hand; property: "opacity"; from: 0; to: 1; duration: 500 }
+                PauseAnimation { duration: 1000 }
+                ParallelAnimation {
+                    NumberAnimation { to: 260; duration: 1000; easing.type: Easing.InOutQuad }
+                    NumberAnimation { target: hand; property: "x"; to: 214; duration: 1000; easing.type: Easing.InOutQuad }
+                }
+                NumberAnimation { target: hand; property: "opacity"; to: 0; duration: 300 }
+            }
+        }
+    }
+
+    // The main screen, where the puzzle waits after "home"
+    PuzzleSheet {
+        objectName: "blockPuzzleMain"
+        visible: root.topScreen === "MainScreen" || root.topScreen === "Quit-Confirm-Game" && !root.puzzle.board
+        colors: root.colors
+        title: root.strings["txt-title"] ?? ""
+        z: 6
+
+        Body {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: (root.strings["txt-coins"] ?? "") + ": " + root.puzzle.coins
+            color: root.tint("muted", Theme.muted)
+        }
+        GoldButton {
+            objectName: "blockPuzzlePlay"
+            width: parent.width
+            text: root.strings["txt-play"] ?? ""
+            onClicked: root.puzzle.play()
+        }
+    }
+
+    PuzzleSheet {
+        objectName: "blockPuzzleModes"
+        visible: root.topScreen === "SelectMode"
+        colors: root.colors
+        title: root.strings["txt-select-mode"] ?? ""
+        z: 6
+
+        Repeater {
+            model: [["txt-classic", 1], ["txt-timed", 2], ["txt-blast", 3], ["txt-advance", 4],
+                ["txt-challenge", 5]]
+
+            OutlineButton {
+                required property var modelData
+                objectName: "blockPuzzleMode" + modelData[1]
+                width: parent.width
+                text: root.strings[modelData[0]] ?? ""
+                onClicked: root.puzzle.chooseMode(modelData[1])
+            }
+        }
+        PillButton {
+            width: parent.width
+            text: root.strings["txt-close"] ?? ""
+            onClicked: root.puzzle.closeScreen("SelectMode")
+        }
+    }
+
+    PuzzleSheet {
+        objectName: "blockPuzzlePaused"
+        visible: root.puzzle.pauseShown && root.topScreen !== "Settings" && root.topScreen !== "SelectLanguage"
+                 && root.topScreen !== "Quit-Confirm-Game"
+        colors: root.colors
+        title: root.strings["txt-paused"] ?? ""
+        z: 7
+
+        GoldButton {
+            objectName: "blockPuzzleResume"
+            width: parent.width
+            text: root.strings["txt-resume"] ?? ""
+            onClicked: root.puzzle.closeScreen("Paused")
+        }
+        OutlineButton {
+            objectName: "blockPuzzleRestart"
+            width: parent.width
+            iconName: "replay"
+            text: root.strings["txt-restart"] ?? ""
+            onClicked: root.puzzle.restart()
+        }
+        OutlineButton {
+            objectName: "blockPuzzleHome"
+            width: parent.width
+            iconName: "home"
+            text: root.strings["txt-home"] ?? ""
+            onClicked: root.puzzle.home()
+        }
+        OutlineButton {
+            objectName: "blockPuzzleSettings"
+            width: parent.width
+            iconName: "settings"
+            text: root.strings["txt-settings"] ?? ""
+            onClicked: root.puzzle.openSettings()
+        }
+    }
+
+    PuzzleSheet {
+        objectName: "blockPuzzleSettingsScreen"
+        visible: root.topScreen === "Settings"
+        colors: root.colors
+        title: root.strings["txt-settings"] ?? ""
+        z: 8
+
+        PuzzleToggle {
+            objectName: "blockPuzzleSound"
+            label: root.strings["txt-sound"] ?? ""
+            on: root.puzzle.soundOn
+            strings: root.strings
+            onClicked: root.puzzle.toggleSound()
+        }
+        PuzzleToggle {
+            objectName: "blockPuzzleMusic"
+            label: root.strings["txt-music"] ?? ""
+            on: root.puzzle.musicOn
+            strings: root.strings
+            onClicked: root.puzzle.toggleMusic()
+        }
+        PuzzleToggle {
+            objectName: "blockPuzzleTheme"
+            label: root.strings["txt-dark"] ?? ""
+            on: root.puzzle.darkTheme
+            strings: root.strings
+            onClicked: root.puzzle.toggleTheme()
+        }
+        OutlineButton {
+            objectName: "blockPuzzleLanguage"
+            width: parent.width
+            iconName: "translate"
+            text: (root.strings["txt-language"] ?? "") + ": " + root.puzzle.language
+            onClicked: root.puzzle.openLanguages()
+        }
+        PillButton {
+            width: parent.width
+            text: root.strings["txt-close"] ?? ""
+            onClicked: root.puzzle.closeScreen("Settings")
+        }
+    }
+
+    PuzzleSheet {
+        objectName: "blockPuzzleLanguages"
+        visible: root.topScreen === "SelectLanguage"
+        colors: root.colors
+        title: root.strings["txt-language"] ?? ""
+        z: 8
+
+        Repeater {
+            model: root.puzzle.languages()
+
+            OutlineButton {
+                required property var modelData
+                objectName: "blockPuzzleLanguage" + modelData.code
+                width: parent.width
+                text: modelData.name
+                onClicked: root.puzzle.setLanguage(modelData.code)
+            }
+        }
+    }
+
+    PuzzleSheet {
+        objectName: "blockPuzzleGameOver"
+        visible: root.topScreen === "GameOver"
+        colors: root.colors
+        title: root.strings["txt-game-over"] ?? ""
+        z: 8
+
+        Repeater {
+            model: [["txt-score", root.puzzle.finalScore], ["txt-best", root.puzzle.finalBest],
+                ["txt-reward", root.puzzle.coinReward]]
+
+            Item {
+                required property var modelData
+                width: parent.width
+                height: 32
+
+                Body {
+                    text: root.strings[parent.modelData[0]] ?? ""
+                    color: root.tint("muted", Theme.muted)
+                }
+                Body {
+                    anchors.right: parent.right
+                    text: parent.modelData[1]
+                    color: root.tint("text", Theme.text)
+                    font.weight: Font.DemiBold
+                }
+            }
+        }
+        GoldButton {
+            objectName: "blockPuzzleReplay"
+            width: parent.width
+            text: root.strings["txt-replay"] ?? ""
+            onClicked: root.puzzle.replay()
+        }
+    }
+
+    PuzzleSheet {
+        objectName: "blockPuzzleQuit"
+        visible: root.topScreen === "Quit-Confirm-Game"
+        colors: root.colors
+        title: root.strings["txt-quit"] ?? ""
+        z: 9
+
+        GoldButton {
+            objectName: "blockPuzzleStay"
+            width: parent.width
+            text: root.strings["txt-quit-no"] ?? ""
+            onClicked: root.puzzle.closeScreen("Quit-Confirm-Game")
+        }
+        OutlineButton {
+            objectName: "blockPuzzleQuitApp"
+            width: parent.width
+            text: root.strings["txt-quit-yes"] ?? ""
+            onClicked: root.puzzle.quit()
+        }
+    }
+}

@@ -1,0 +1,138 @@
+#include "readings/scratch/ScratchQuiz.h"
+
+#include "platform/FrameLoop.h"
+
+#include <QDebug>
+
+namespace lurova {
+namespace {
+
+const QString kMod = QStringLiteral("mod");
+
+} // namespace
+
+ScratchQuiz::ScratchQuiz(FrameLoop& loop, Links links, QObject* parent)
+    : QObject(parent), m_loop(loop), m_links(std::move(links)),
+      m_surface(QSizeF(kWidth, kHeight), kBrushRadius)
+{}
+
+ScratchQuiz::~ScratchQuiz()
+{
+    disconnect(m_tick);
+}
+
+void ScratchQuiz::OpenPanel(const OnlineSohbetData& chat)
+{
+    // Whatever an earlier quiz still had to do belongs to it, not to this one.
+    m_done.stop();
+    m_cancel.stop();
+    m_closing.stop();
+
+    const OnlineSohbetData::Scratch& record = chat.kazima;
+    const QString& photoId = record.gifId;
+    succesPercentage = record.kazimaOrani;
+    m_mod = record.kazimaModu;
+    m_sohbet = m_links.scratchChat ? m_links.scratchChat(chat) : nullptr;
+    kazimaSonuBekleme = record.kazimaSonuBekleme;
+
+    const auto registered = [this](const QString& name) {
+        return m_links.picture && !name.isEmpty() ? m_links.picture(name) : QUrl();
+    };
+    m_picture = registered(record.imageId);
+    m_gif.clear();
+    if (!photoId.isEmpty() && photoId == m_links.wheelChartId) {
+        m_content = WheelChart;
+    } else if (!photoId.isEmpty() && photoId == m_links.profilePhotoId) {
+        m_content = ProfilePhoto;
+    } else if (!photoId.isEmpty()) {
+        m_content = Gif;
+        if (m_picture.isEmpty())
+            m_picture = registered(m_links.loadingPicture);
+        if (!m_links.gifAddress.isEmpty())
+            m_gif =
+                QUrl(m_links.gifAddress + QStringLiteral("/media/") + photoId + QStringLiteral("/giphy.gif"));
+    } else {
+        m_content = StoredPicture;
+        if (m_picture.isEmpty())
+            m_picture = registered(m_links.loadingPicture);
+    }
+
+    m_progressBar = 0;
+    m_surface.ResetCard();
+    m_surface.setScratchable(true);
+    m_exit = false;
+    m_cardState = Scratching;
+    m_open = true;
+    disconnect(m_tick);
+    m_tick = connect(&m_loop, &FrameLoop::ticked, this, &ScratchQuiz::tick);
+    emit openChanged();
+    emit stateChanged();
+}
+
+void ScratchQuiz::tick(double)
+{
+    if (!m_open || m_cardState != Scratching)
+        return;
+    const double p = m_surface.progress();
+    if (p > succesPercentage / 100.0) {
+        m_surface.RevealAll();
+        m_surface.setScratchable(false);
+        m_done.start(CardDoneDelay(kazimaSonuBekleme));
+        m_cardState = Scratched;
+        if (m_links.disableAnswers)
+            m_links.disableAnswers();
+    }
+    m_progressBar = p;
+    emit stateChanged();
+}
+
+Routine ScratchQuiz::CardDoneDelay(int wait)
+{
+    co_await m_loop.seconds(wait);
+    // A quiz whose chat is not in the package goes on with its mode instead.
+    if (!m_sohbet && m_links.setVariable)
+        m_links.setVariable(kMod, m_mod);
+    if (m_links.ClickAnswerBubble)
+        m_links.ClickAnswerBubble(m_sohbet);
+}
+
+void ScratchQuiz::CancelCard()
+{
+    if (!m_open || m_exit || m_cardState == Cancelled)
+        return;
+    m_cardState = Cancelled;
+    m_surface.RevealAll();
+    m_surface.setScratchable(false);
+    emit stateChanged();
+    m_cancel.start(cancelAfter(kazimaSonuBekleme));
+}
+
+Routine ScratchQuiz::cancelAfter(int wait)
+{
+    co_await m_loop.seconds(wait);
+    ClosePanel();
+}
+
+int ScratchQuiz::takeKazimaSonuBekleme()
+{
+    return std::exchange(kazimaSonuBekleme, 0);
+}
+
+void ScratchQuiz::ClosePanel()
+{
+    if (!m_open || m_exit)
+        return;
+    m_exit = true;
+    emit openChanged();
+    m_closing.start(m_loop.after(kExitSeconds, [this] {
+        m_open = false;
+        m_exit = false;
+        disconnect(m_tick);
+        m_surface.ResetCard();
+        m_surface.ResetProgress();
+        m_surface.CalcProgress();
+        emit openChanged();
+    }));
+}
+
+} // namespace lurova

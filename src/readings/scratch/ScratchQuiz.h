@@ -1,0 +1,118 @@
+// The picture scratch quiz: a picture under a foil while the chat offers its answers. Scratch far enough and
+// the answers are withdrawn and the chat goes on by itself with the chat or mode of the quiz; tap an answer
+// first and the picture shows itself and the quiz closes.
+#pragma once
+
+#include "model/OnlineSohbetData.h"
+#include "platform/Routine.h"
+#include "readings/scratch/ScratchSurface.h"
+
+#include <QObject>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+namespace lurova {
+
+class FrameLoop;
+
+class ScratchQuiz : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(bool open READ isOpen NOTIFY openChanged)
+    Q_PROPERTY(bool exiting READ exiting NOTIFY openChanged)
+    Q_PROPERTY(int cardState READ cardState NOTIFY stateChanged)
+    Q_PROPERTY(double progressBar READ progressBar NOTIFY stateChanged)
+    Q_PROPERTY(double successShare READ successShare NOTIFY openChanged)
+    Q_PROPERTY(int content READ content NOTIFY openChanged)
+    Q_PROPERTY(QUrl picture READ picture NOTIFY openChanged)
+    Q_PROPERTY(QUrl gif READ gif NOTIFY openChanged)
+    Q_PROPERTY(lurova::ScratchSurface* surface READ surface CONSTANT)
+
+public:
+    // What lies under the foil.
+    enum Content { StoredPicture, WheelChart, ProfilePhoto, Gif };
+    Q_ENUM(Content)
+    // Scratching, revealed by scratching, revealed because an answer was chosen.
+    enum CardState { Scratching = 0, Scratched = 1, Cancelled = 2 };
+
+    struct Links {
+        std::function<void(const QString& name, const QString& value)> setVariable;
+        std::function<void(SharedChat next)> ClickAnswerBubble;
+        // Withdraws the answers the chat shows.
+        std::function<void()> disableAnswers;
+        // The chat that the scratch record names, in the loaded package; null when there is none.
+        std::function<SharedChat(const OnlineSohbetData& chat)> scratchChat;
+        // A picture of the registry by name; it fetches what it does not hold yet.
+        std::function<QUrl(const QString& name)> picture;
+        // The ids that stand for the birth chart and the profile photo.
+        QString wheelChartId;
+        QString profilePhotoId;
+        // Shown until a picture is there.
+        QString loadingPicture;
+        // The animated-picture service; empty leaves its pictures out.
+        QString gifAddress;
+    };
+
+    static constexpr double kWidth = 420;
+    static constexpr double kHeight = 300;
+    static constexpr double kBrushRadius = 22;
+    static constexpr double kExitSeconds = 0.5;
+
+    ScratchQuiz(FrameLoop& loop, Links links, QObject* parent = nullptr);
+    ~ScratchQuiz() override;
+
+    // Opens over the scratch record of the chat.
+    void OpenPanel(const OnlineSohbetData& chat);
+    // Shows the picture, waits and closes: an answer was chosen. A quiz opened meanwhile is left alone.
+    void CancelCard();
+    void ClosePanel();
+    // The wait that the end of the next chat adds; read once.
+    int takeKazimaSonuBekleme();
+
+    bool isOpen() const { return m_open; }
+    bool exiting() const { return m_exit; }
+    int cardState() const { return m_cardState; }
+    double progressBar() const { return m_progressBar; }
+    double successShare() const { return succesPercentage / 100.0; }
+    int content() const { return m_content; }
+    QUrl picture() const { return m_picture; }
+    QUrl gif() const { return m_gif; }
+    ScratchSurface* surface() { return &m_surface; }
+    const SharedChat& sohbet() const { return m_sohbet; }
+    const QString& mod() const { return m_mod; }
+
+    int succesPercentage = 50;
+    int kazimaSonuBekleme = 0;
+
+signals:
+    void openChanged();
+    void stateChanged();
+
+private:
+    void tick(double deltaTime);
+    Routine CardDoneDelay(int wait);
+    Routine cancelAfter(int wait);
+
+    FrameLoop& m_loop;
+    Links m_links;
+    QMetaObject::Connection m_tick;
+    ScratchSurface m_surface;
+    bool m_open = false;
+    bool m_exit = false;
+    int m_cardState = Scratching;
+    double m_progressBar = 0;
+    int m_content = StoredPicture;
+    QUrl m_picture;
+    QUrl m_gif;
+    SharedChat m_sohbet;
+    QString m_mod;
+
+    RoutineSlot m_done;
+    RoutineSlot m_cancel;
+    RoutineSlot m_closing;
+};
+
+} // namespace lurova

@@ -1,0 +1,74 @@
+// What the journeys through the activity panels share: a returning user at home, in either language, and the
+// road from the quick menu's games into the chat.
+#pragma once
+
+#include "app/AppTree.h"
+#include "app/ChatWiring.h"
+#include "app/PanelWiring.h"
+#include "app/ServiceWiring.h"
+#include "app/StateWiring.h"
+#include "core/CurrentPlayerData.h"
+#include "core/LocalizationManagerLurova.h"
+
+#include "support/WindowHarness.h"
+
+#include <QQuickItem>
+#include <gtest/gtest.h>
+
+namespace lurova::test {
+
+struct PanelJourney : WindowHarness {
+    explicit PanelJourney(bool english) : english(english), suffix(english ? "-en" : "-tr")
+    {
+        // The package of the language is the one read at start.
+        tree().state->language()->SetLanguage(english ? LocalizationManagerLurova::kEnglish
+                                                      : LocalizationManagerLurova::kTurkish);
+        tree().state->playerData()->AddElementToChatVariableList("language", english ? "1" : "0");
+        startAtHome([&] {
+            CurrentPlayerData& player = *tree().state->playerData();
+            const char* const profile[][2] = {
+                {"isim", "ipek"},          {"soyisim", "yıldız"},    {"cinsiyet", "kadın"},
+                {"medeni durum", "bekar"}, {"meslek", "mimar"},      {"dogum yili", "1994"},
+                {"dogum ayi", "8"},        {"dogum gunu", "9"},      {"dogum saati", "21"},
+                {"dogum dakikasi", "30"},  {"dogum sehri", "izmir"}, {"burc", "aslan"},
+                {"yukselen", "terazi"},    {"ayburcu", "balık"},
+            };
+            for (const auto& [name, value] : profile)
+                player.AddElementToChatVariableList(name, value);
+            player.AddElementToChatVariableList("language", english ? "1" : "0");
+            player.datas().energy = 12;
+            player.datas().introGosterildi = true;
+        });
+        run(2);
+    }
+
+    ChatManager& chat() { return *tree().chat->manager(); }
+    PanelWiring& panels() { return *tree().panels; }
+    QString mod() { return tree().state->playerData()->Mod(); }
+
+    // Opens a cell of the quick menu, by default among the games, which starts its chat.
+    void openGame(const QString& turkish, const QString& english, int tab = 1)
+    {
+        tap("openQuickMenu");
+        ASSERT_TRUE(waitFor("quickMenu", 3));
+        tap("quickTabs" + QString::number(tab));
+        run(0.5);
+        QQuickItem* cell = findText(this->english ? english : turkish);
+        ASSERT_TRUE(cell) << turkish.toStdString();
+        tap(cell);
+        run(4);
+    }
+
+    // Taps the answer that reads so, in the language of the journey.
+    void answer(const QString& turkish, const QString& english)
+    {
+        QQuickItem* bubble = findText(this->english ? english : turkish);
+        ASSERT_TRUE(bubble) << turkish.toStdString();
+        tap(bubble);
+    }
+
+    const bool english;
+    const QString suffix;
+};
+
+} // namespace lurova::test

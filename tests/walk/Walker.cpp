@@ -1,0 +1,253 @@
+#include "walk/Walker.h"
+
+#include "app/ChatWiring.h"
+#include "app/HomeWiring.h"
+#include "app/ServiceWiring.h"
+#include "app/StateWiring.h"
+#include "chat/ChatManager.h"
+#include "content/Content.h"
+#include "core/LocalizationManagerLurova.h"
+#include "core/economy/PlayerEconomy.h"
+#include "presentation/AnswerBubble.h"
+#include "presentation/SpeechBubbleLeft.h"
+#include "support/TestEnvironment.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace lurova::test {
+namespace {
+
+// A chat that shows nothing new and offers nothing for this long waits for ever.
+constexpr double kLongestWait = 15 * 60;
+// The walker's frame: long enough to walk quickly, short enough for every delayed step of the engine.
+constexpr double kWalkFrame = 0.1;
+
+const QString kQuit = QStringLiteral("uygulamadn çık");
+
+// The pieces that a text of the content is shown in, without those that the templates fill.
+QStringList pieces(const QString& text)
+{
+    QStringList result;
+    for (const QString& piece : text.split(QStringLiteral("||"))) {
+        const QString trimmed = piece.trimmed();
+        if (!trimmed.isEmpty() && !trimmed.contains(QStringLiteral("{{")))
+            result.append(trimmed);
+    }
+    return result;
+}
+
+// What a bubble of the screen says: a persona bubble's whole piece, before any cut.
+QString textOf(const QObject* bubble)
+{
+    if (const auto* persona = qobject_cast<const SpeechBubbleLeft*>(bubble))
+        return persona->text();
+    return bubble ? bubble->property("shownText").toString() : QString();
+}
+
+QString plain(QString text)
+{
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    return text.remove(tags).trimmed();
+}
+
+} // namespace
+
+Walker::Walker(Options options) : m_options(options), m_random(options.seed)
+{
+    // The language is the device's, as a new user's is.
+    desktop.language = options.english ? Language::English : Language::Turkish;
+}
+
+void Walker::readContent()
+{
+    content::Content authored(fixturePath("../content"));
+    QSet<QString> own;
+    QSet<QString> other;
+    const auto addTo = [](QSet<QString>& set, const std::vector<QString>& texts) {
+        for (const QString& text : texts)
+            for (const QString& piece : pieces(text))
+                set.insert(piece);
+    };
+    const auto add = [&](const std::vector<QString>& turkish, const std::vector<QString>& english) {
+        addTo(m_options.english ? other : own, turkish);
+        addTo(m_options.english ? own : other, english);
+    };
+    for (const auto& chat : authored.chats()) {
+        const Sohbet& sohbet = chat->chat;
+        add(sohbet.aciklama, sohbet.aciklamaEng.value_or(std::vector<QString>{}));
+        for (const CevapSohbet& answer : sohbet.cevaplar)
+            add(answer.cevapVaryasyonlari, answer.cevapVaryasyonlariEng);
+        for (const auto& condition : sohbet.gerekliDegiskenler)
+            if (condition.degiskenAdi == QLatin1String("mod") &&
+                condition.kontrol == Sohbet::GerekenDegisken::Kontrol::esit)
+                m_authoredModes.insert(condition.degiskenDegeri);
+    }
+    // A text written alike in both languages, such as a name, belongs to both.
+    m_otherLanguage = other.subtract(own);
+}
+
+void Walker::fault(const QString& what)
+{
+    // The same fault met again on the walk is written down once.
+    if (!m_faultsSeen.contains(what)) {
+        m_faultsSeen.insert(what);
+        m_report.faults.append(what);
+    }
+}
+
+void Walker::visit()
+{
+    ++m_report.visits;
+    // The walk is about the chat, not the account: the player is taken as signed in, so that the saves are
+    // written and the next visit finds them.
+    startAtHome([this] { tree().state->playerData()->setAbleToWriteDataOnline(); });
+    run(2);
+    tree().home->welcome()->ButtonSohbeteGec();
+    m_checked.clear();
+    m_idle = 0;
+}
+
+void Walker::checkText(const QString& text, const QString& where)
+{
+    const QString shown = plain(text);
+    for (const char* marker : {"{{", "}}", "||"})
+        if (shown.contains(QLatin1String(marker)))
+            fault(QStringLiteral("a raw %1 in %2: \"%3\"").arg(QLatin1String(marker), where, shown));
+    if (m_otherLanguage.contains(shown))
+        fault(QStringLiteral("the other language in %1 on visit %3: \"%2\"")
+                  .arg(where, shown)
+                  .arg(m_report.visits));
+}
+
+void Walker::checkShown()
+{
+    ChatManager& chat = *tree().chat->manager();
+    const SharedChat shownChat = chat.flow().sohbet;
+    const QString mode = tree().state->playerData()->Mod();
+    if (shownChat) {
+        m_reachedModes.insert(mode);
+        if (shownChat->ID == chat.notFoundChat()->ID)
+            fault(QStringLiteral("\"chat not found\" in mode \"%1\"").arg(mode));
+    }
+    for (const BubbleColumn::Bubble& bubble : chat.column()->bubbles()) {
+        if (!bubble.shown || m_checked.contains(bubble.id))
+            continue;
+        m_checked.insert(bubble.id);
+        m_idle = 0;
+        checkText(textOf(bubble.view), QStringLiteral("mode \"%1\"").arg(mode));
+    }
+}
+
+void Walker::checkBalances()
+{
+    const PlayerEconomy& economy = tree().services->economy();
+    for (const auto& [currency, name] : {std::pair{Currency::Gold, "gold"}, {Currency::Diamonds, "diamonds"}})
+        if (economy.balance(currency) < 0)
+            fault(QStringLiteral("%1 below 0: %2").arg(QLatin1String(name)).arg(economy.balance(currency)));
+}
+
+bool Walker::allowed(int answer)
+{
+    const SharedChat chat = tree().chat->manager()->flow().sohbet;
+    if (!chat || answer < 1 || answer > static_cast<int>(chat->cevaplar.size()))
+        return true;
+    const OnlineCevapSohbetData& picked = chat->cevaplar[static_cast<size_t>(answer - 1)];
+    if (picked.ozelFonksiyon == kQuit)
+        return false;
+    return std::none_of(picked.ayarlananDegiskenler.begin(), picked.ayarlananDegiskenler.end(),
+                        [](const auto& setting) { return setting.degiskenAdi == QLatin1String("language"); });
+}
+
+bool Walker::tapSomething()
+{
+    ChatManager& chat = *tree().chat->manager();
+    std::vector<AnswerBubble*> answers;
+    for (const quint64 id : chat.column()->answerIds()) {
+        const BubbleColumn::Bubble* bubble = chat.column()->find(id);
+        auto* shown = bubble ? qobject_cast<AnswerBubble*>(bubble->view) : nullptr;
+        if (shown && bubble->shown && shown->tappable() && allowed(bubble->answer))
+            answers.push_back(shown);
+    }
+    if (answers.empty())
+        return false;
+    answers[std::uniform_int_distribution<size_t>(0, answers.size() - 1)(m_random)]->tapped();
+    ++m_report.exchanges;
+    m_idle = 0;
+    return true;
+}
+
+bool Walker::stepOnce()
+{
+    step(kWalkFrame);
+    m_idle += kWalkFrame;
+    checkShown();
+    checkBalances();
+    ChatManager& chat = *tree().chat->manager();
+    if (!chat.isChatScreenActive()) {
+        // An answer led to another screen; the user comes back to the chat.
+        run(1);
+        tree().home->welcome()->ButtonSohbeteGec();
+        m_idle = 0;
+        return true;
+    }
+    if (chat.isCreatingBubbles() || tapSomething())
+        return true;
+    if (chat.timerShown()) {
+        // The user comes back when the chat's timer has run out.
+        step(chat.timerText() + 1);
+        m_idle = 0;
+        return true;
+    }
+    if (m_idle < 30)
+        return true;
+    const QString mode = tree().state->playerData()->Mod();
+    if (chat.endOfChat().claimant(mode)) {
+        m_report.activitiesLeft.insert(mode);
+        chat.setOtomatikOdak(false);
+        chat.ClickVirtualButton(QStringLiteral("ana menu"));
+        m_idle = 0;
+        return true;
+    }
+    return m_idle < kLongestWait;
+}
+
+Walker::Report Walker::walk()
+{
+    readContent();
+    const int perDay = std::max(1, m_options.exchanges / std::max(1, m_options.days));
+    visit();
+    int nextDay = perDay;
+    while (m_report.exchanges < m_options.exchanges) {
+        if (!stepOnce()) {
+            const SharedChat chat = tree().chat->manager()->flow().sohbet;
+            fault(QStringLiteral("a chat waits for ever in mode \"%1\" (chat %2)")
+                      .arg(tree().state->playerData()->Mod(), chat ? chat->ID : QStringLiteral("none")));
+            tree().chat->manager()->ClickVirtualButton(QStringLiteral("ana menu"));
+            m_idle = 0;
+        }
+        if (m_report.exchanges >= nextDay) {
+            // The user closes the app and comes back the next morning.
+            nextDay += perDay;
+            desktop.setFocus(false);
+            run(1);
+            dropTree();
+            desktop.setFocus(true);
+            const QDateTime now = clock.now();
+            clock.advance(now.secsTo(QDateTime(now.date().addDays(1), QTime(9, 30))));
+            visit();
+        }
+    }
+    const EndOfChatStep& dispatch = tree().chat->manager()->endOfChat();
+    for (const QString& mode : m_authoredModes) {
+        if (mode.isEmpty() || m_reachedModes.contains(mode))
+            continue;
+        (dispatch.claimant(mode) ? m_report.modesBehindActivities : m_report.modesNeverReached).append(mode);
+    }
+    m_report.modesNeverReached.sort();
+    m_report.modesBehindActivities.sort();
+    return m_report;
+}
+
+} // namespace lurova::test

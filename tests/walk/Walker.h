@@ -1,0 +1,64 @@
+// A user who taps at random: it walks the real engine and the authored content, headless, for a number of
+// exchanges spread over simulated days, and writes down what a user should never meet.
+#pragma once
+
+#include "support/AppHarness.h"
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <random>
+
+namespace lurova::test {
+
+class Walker : public AppHarness {
+public:
+    struct Options {
+        quint32 seed = 1;
+        bool english = false;
+        int exchanges = 1000;
+        int days = 3;
+    };
+
+    struct Report {
+        int exchanges = 0;
+        int visits = 0;
+        QStringList faults;
+        // Modes that the content requires of a chat and that no chat of the walk ran in.
+        QStringList modesNeverReached;
+        // The same for modes that an activity claims, reached only by playing it.
+        QStringList modesBehindActivities;
+        // Modes in which an activity was left without being played: the walker cannot play panels.
+        QSet<QString> activitiesLeft;
+    };
+
+    explicit Walker(Options options);
+
+    Report walk();
+
+private:
+    void readContent();
+    void visit();
+    // One frame of the walk; false when the chat has waited too long.
+    bool stepOnce();
+    void checkShown();
+    void checkText(const QString& text, const QString& where);
+    void checkBalances();
+    bool tapSomething();
+    bool allowed(int answer);
+    void fault(const QString& what);
+
+    Options m_options;
+    std::mt19937 m_random;
+    Report m_report;
+    QSet<QString> m_otherLanguage;
+    QSet<QString> m_authoredModes;
+    QSet<QString> m_reachedModes;
+    QSet<quint64> m_checked;
+    QSet<QString> m_faultsSeen;
+    QString m_notFound;
+    double m_idle = 0;
+};
+
+} // namespace lurova::test
