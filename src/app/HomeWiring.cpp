@@ -118,6 +118,8 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
     InboxFeeds* feeds = inbox.feeds();
     m_welcome.onStarted = [feeds] { feeds->GetOnlineSystemMessages([] {}); };
     feeds->setInboxDot([this] { m_info.CheckInboxNotificationState(); });
+    // The chat's top bar asks whether the inbox holds news when the chat screen shows.
+    chat.manager()->inboxHasNews = [this] { return m_info.CheckInboxNotificationState(); };
     chat.showPage = [this, feeds](SpecialFunctions::Page page) {
         feeds->InboxOnlineUpdate([] {});
         showPage(page == SpecialFunctions::Page::inbox           ? 1

@@ -94,10 +94,19 @@ Item {
             bar: root.services.goldBar
         }
         IconButton {
+            id: accountButton
+
             objectName: "accountButton"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.verticalCenter: parent.verticalCenter
+            // In the chat it takes turns with the inbox-news logo while the inbox holds news.
+            readonly property bool inChat: root.chat.manager.isChatScreenActive
             visible: root.startup.authentication.signedIn && root.startup.intro.panel === IntroManager.None
+                     && (!inChat || root.chat.manager.topMenuLogo === 1)
+            transform: Scale {
+                origin.x: 24
+                xScale: accountButton.inChat ? root.chat.manager.topMenuLogoScale : 1
+            }
             iconName: "person"
             text: Tr.t("Hesabım", "My account")
             onClicked: root.startup.authentication.accountScreen = true

@@ -297,6 +297,21 @@ Item {
         buttons: root.screen.bottomButtons
     }
 
+    // The inbox-news logo, taking turns with the top bar's middle button while the inbox holds news.
+    Art {
+        objectName: "inboxNewsLogo"
+        visible: root.chat.topMenuLogo === 2
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Theme.margin + 4
+        width: 36
+        height: 36
+        name: "inbox"
+        transform: Scale {
+            origin.x: 18
+            xScale: root.chat.topMenuLogoScale
+        }
+    }
+
     // The chat's countdown.
     Card {
         objectName: "chatTimer"
