@@ -85,7 +85,10 @@ Item {
         visible: root.startup.intro.panel === IntroManager.None && !root.home.interview.active
                  && !root.home.camera.active
         x: Theme.margin
-        y: Theme.margin
+        // Over the chat the scroller slides it away while the user reads back, and brings it again.
+        y: root.chat.manager.isChatScreenActive && !root.presentation.screen.topBarShown ? -height - Theme.margin
+                                                                                           : Theme.margin
+        Behavior on y { Ease {} }
         width: parent.width - 2 * Theme.margin
         height: 44
 

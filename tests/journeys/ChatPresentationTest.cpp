@@ -241,6 +241,14 @@ TEST(ChatPresentation, AConversationShowsItsBubblesAnswersTilesAndPanels)
     app.drag({250, 400}, {250, 700}, 0.3);
     app.run(0.5);
     EXPECT_GT(scroller.contentY(), atEnd + 200);
+    // Reading on towards the newest bubbles slides the top bar away; reading back brings it again.
+    app.drag({250, 700}, {250, 350}, 0.3);
+    app.run(0.5);
+    EXPECT_FALSE(app.screen().topBarShown());
+    app.screenshot("chat-reading-without-top-bar");
+    app.drag({250, 350}, {250, 500}, 0.3);
+    app.run(0.5);
+    EXPECT_TRUE(app.screen().topBarShown());
 
     // Old bubbles stay where they were and can still be read by scrolling back.
     for (int notch = 0; notch < 30 && !app.findText("Elbette İpek."); ++notch)
