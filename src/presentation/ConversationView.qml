@@ -62,7 +62,9 @@ Item {
 
         objectName: "chatColumn"
         anchors.top: parent.top
-        anchors.topMargin: Theme.topBarHeight
+        // The column reaches up where the top bar slid away.
+        anchors.topMargin: root.screen.topBarShown ? Theme.topBarHeight : Theme.margin
+        Behavior on anchors.topMargin { Ease {} }
         anchors.bottom: answerArea.top
         anchors.bottomMargin: Theme.gap + (root.chat.typingState !== 0 ? 46 : 0) + root.chat.column.pivotShift
         width: parent.width
