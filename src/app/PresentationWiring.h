@@ -38,6 +38,7 @@ public:
     PhotoManager* photos() { return &m_photos; }
     // What the chat engine fills in when it is built.
     PlayerStage& stage() { return m_stage; }
+    AnswerFunctions& answerFunctions() { return m_functions; }
     // The mean progress of the readings being prepared, for the inbox button.
     void setInboxProgress(std::function<double()> progress) { m_inboxProgress = std::move(progress); }
 

@@ -35,21 +35,49 @@ Item {
 
     // Backgrounds
     Wallpapers { intro: root.startup.intro }
+    // The photo being read sits in the reading's background, behind the conversation.
+    ExaminedPhoto {
+        anchors.centerIn: parent
+        readings: root.readings.photos
+        backgroundUp: root.startup.intro.kahveFaliContent
+    }
 
     // The chat, with the panels that open under it
     TarotPanel {
         anchors.bottom: parent.bottom
         picker: root.readings.tarot
     }
+    ChatCameraView {
+        anchors.bottom: parent.bottom
+        camera: root.readings.camera
+    }
     Presentation.ConversationView {
+        id: conversation
+
         screen: root.presentation.screen
         chat: root.chat.manager
         scroller: root.services.scroller
     }
+    // In the room the column makes above the answers.
+    ScratchQuizPanel {
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: conversation.answersHeight
+        quiz: root.readings.scratchQuiz
+        roomMade: root.chat.manager.column.screenShifted
+        wheelChart: root.home.wheelChart
+    }
 
     // Readings under and over the chat
+    PhotoTilesView {
+        readings: root.readings.photos
+        screen: root.presentation.screen
+        cameraHeight: root.readings.camera.active ? 500 : 0
+    }
+    OnlineFalPanelView { panel: root.readings.online }
+    AskPanel { menu: root.inbox.ask }
 
     // Activity panels
+    FortuneCalendarPanel { calendar: root.readings.calendar }
     CupPanelView { game: root.panels.cups }
     CardSwipeView { deck: root.panels.cardSwipe }
 
@@ -71,6 +99,19 @@ Item {
         profileEditor: root.home.profile
         cities: root.home.citySuggestions
         quickMenu: root.home.quickMenu
+        photo: root.home.photo
+    }
+    IconButton {
+        objectName: "controlPanelButton"
+        x: Theme.margin
+        y: Theme.topBarHeight - 12
+        width: Theme.touch
+        height: Theme.touch
+        visible: root.home.welcome.shown && root.home.info.kontrolPaneliButonu
+        iconName: "tune"
+        iconColor: Theme.gold
+        text: Tr.t("Kontrol Paneli", "Control panel")
+        onClicked: root.inbox.openControlPanel()
     }
     ProfilePhotoCameraView { camera: root.home.camera }
     FirstWelcomeScreen {
@@ -83,7 +124,7 @@ Item {
         objectName: "currencyBars"
         // The interview and the camera take the whole screen.
         visible: root.startup.intro.panel === IntroManager.None && !root.home.interview.active
-                 && !root.home.camera.active
+                 && !root.home.camera.active && !root.readings.online.open && !root.readings.gallery.open
         x: Theme.margin
         // Over the chat the scroller slides it away while the user reads back, and brings it again.
         y: root.chat.manager.isChatScreenActive && !root.presentation.screen.topBarShown ? -height - Theme.margin
@@ -120,6 +161,10 @@ Item {
             bar: root.services.diamondBar
         }
     }
+
+    // The readings that take the whole screen
+    PercentilePanel { bars: root.readings.bars }
+    ScratchCardPanel { card: root.readings.scratch }
 
     // The focus and video panels
     Presentation.FocusPanelView { panel: root.presentation.screen.focus }
@@ -168,6 +213,7 @@ Item {
 
     // Menus
     MenuLayer { manager: root.services.menus }
+    GallerySheet { gallery: root.readings.gallery }
 
     // Adverts, banners and toasts
     WatchAdPanelView { panel: root.services.adverts.watchAdPanel }

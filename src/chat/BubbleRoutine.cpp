@@ -161,24 +161,18 @@ quint64 BubbleRoutine::CreateLeftBubble(const OnlineSohbetData& chat, float dela
     const SharedChat shared = m_chat.flow().sohbet;
     if (views && shared)
         bubble.view = views->createPersona(shared, variation, contentIndex, chat.parlamaSuresi + delay);
-    if (views && bubble.view)
-        bubble.height = views->heightOf(bubble.view);
     // Bar documents open their panel over the paused chat; the bubble keeps only the words around them.
     const auto& bars = m_chat.readingHooks.barDocuments;
-    const bool known = variation >= 0 && variation < static_cast<int>(chat.aciklamalar.size());
-    const QString text = known ? chat.aciklamalar[static_cast<size_t>(variation)] : QString();
-    if (bars && chat.otomatikOdak && contentIndex < ChatVariables::GetBubbleCount(text)) {
-        const QString piece = m_chat.ReplaceChatVariables(text, contentIndex);
-        if (piece.contains(QStringLiteral("{{barmenu}}"))) {
-            const QString words = bars(piece, chat);
-            if (views && bubble.view) {
-                views->setText(bubble.view, words);
-                bubble.height = views->heightOf(bubble.view);
-            }
+    if (views && bubble.view && bars && chat.otomatikOdak) {
+        const QString text = views->textOf(bubble.view);
+        if (text.contains(QStringLiteral("{{barmenu}}"))) {
+            views->setText(bubble.view, bars(text, chat));
             m_chat.setOtomatikOdak(true);
             m_barPanelShown = true;
         }
     }
+    if (views && bubble.view)
+        bubble.height = views->heightOf(bubble.view);
     const quint64 id = column.add(bubble);
 
     // Shown, lifted and tagged once due; a chat without persona bubbles keeps them out of sight.
@@ -247,6 +241,8 @@ Routine BubbleRoutine::CreateChatElements()
             services.language.IsTurkish() ? QStringLiteral("Kapat") : QStringLiteral("Close");
     if (BubbleViews* views = engine.column()->views())
         views->updateButtons(chat);
+    if (store.Mod() == "ask to gpt end" && engine.askEnded)
+        engine.askEnded(*chat);
 
     flow.waitingForOnlineSoundDownload = !chat->soundData.id.isEmpty();
     if (flow.waitingForOnlineSoundDownload)

@@ -26,10 +26,12 @@ public:
     // `position` among the `count` offered.
     virtual QObject* createAnswer(const SharedChat& chat, int answer, int position, int count,
                                   bool followUp) = 0;
-    // The bubble shows these words of our own markup in place of its piece.
-    virtual void setText(QObject* bubble, const QString& text) = 0;
     // The pieces of one message, in order: each knows the others.
     virtual void relate(const std::vector<QObject*>& message) = 0;
+    // The whole text of a persona bubble, placeholders filled, before a long one is cut; and another in its
+    // place.
+    virtual QString textOf(const QObject* bubble) const = 0;
+    virtual void setText(QObject* bubble, const QString& text) = 0;
     // The bubble's height in canvas units, as it is laid out now.
     virtual double heightOf(const QObject* bubble) const = 0;
     virtual void show(QObject* bubble) = 0;

@@ -487,9 +487,10 @@ void ChatManager::BackToInfotmationScreen()
 
 void ChatManager::SetCameraActivity(bool activity)
 {
-    // This device has no camera view inside the chat; the photo readings bring their own.
-    if (activity)
-        qInfo().noquote() << "Platform android olmadıgı için kamera açılamadı.";
+    if (readingHooks.cameraActivity)
+        readingHooks.cameraActivity(activity);
+    else if (activity)
+        qInfo().noquote() << "Kamera bu ekranda yok.";
 }
 
 void ChatManager::SetChatBackround()

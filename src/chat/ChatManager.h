@@ -98,6 +98,8 @@ public:
         std::function<float()> takeScratchDelay;
         // An answer step has ended.
         std::function<void()> answerStepEnded;
+        // The chat shows or hides the camera of the photo readings.
+        std::function<void(bool active)> cameraActivity;
     };
 
     // Seconds the typing indicator holds before it follows a change.
@@ -175,6 +177,9 @@ public:
     // The built-in chats, converted for the interface language.
     SharedChat notFoundChat() const;
     SharedChat builtIn(const Sohbet& authored) const;
+
+    // The chat of "ask to gpt end" begins its bubbles: the ask-the-AI panel rewrites it first.
+    std::function<void(OnlineSohbetData&)> askEnded;
 
     ChatFlow& flow() { return m_flow; }
     const ChatFlow& flow() const { return m_flow; }

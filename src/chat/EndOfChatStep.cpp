@@ -208,8 +208,12 @@ Routine EndOfChatStep::StopScrollDelay(float delay, std::vector<int> availableAn
             flow.cekilecekFotografSayisi = 3;
         else if (mode == "yüz falı fotoğraf yükle" || mode == "el falı fotoğraf yükle")
             flow.cekilecekFotografSayisi = 1;
+        if (m_photoReadings.camera)
+            m_photoReadings.camera(mode);
         engine.SetCameraActivity(true);
         column.setAnswersEnabled(false);
+    } else if (chat->IsFilePickerMode() && m_photoReadings.gallery) {
+        m_photoReadings.gallery(mode);
     }
     if (flow.cekilecekFotografSayisi >= 1) {
         if (flow.lastScreenShiftedMod != mode)

@@ -119,15 +119,6 @@ QObject* ChatScreen::createAnswer(const SharedChat& chat, int answer, int positi
     return bubble;
 }
 
-void ChatScreen::setText(QObject* bubble, const QString& text)
-{
-    if (auto* persona = qobject_cast<SpeechBubbleLeft*>(bubble)) {
-        // No words left: an empty bubble, never the piece it stands for.
-        persona->SetTextObjects(text.isEmpty() ? QStringLiteral(" ") : text);
-        persona->SetFirstSizes();
-    }
-}
-
 void ChatScreen::relate(const std::vector<QObject*>& message)
 {
     QList<SpeechBubbleLeft*> bubbles;
@@ -136,6 +127,22 @@ void ChatScreen::relate(const std::vector<QObject*>& message)
             bubbles << bubble;
     for (SpeechBubbleLeft* bubble : bubbles)
         bubble->setRelatedBubbles(bubbles);
+}
+
+QString ChatScreen::textOf(const QObject* bubble) const
+{
+    const auto* persona = qobject_cast<const SpeechBubbleLeft*>(bubble);
+    // The whole text, before a long one is cut for the bubble.
+    return persona ? persona->text() : QString();
+}
+
+void ChatScreen::setText(QObject* bubble, const QString& text)
+{
+    if (auto* persona = qobject_cast<SpeechBubbleLeft*>(bubble)) {
+        // No words left: an empty bubble, never the piece it stands for.
+        persona->SetTextObjects(text.isEmpty() ? QStringLiteral(" ") : text);
+        persona->SetFirstSizes();
+    }
 }
 
 double ChatScreen::heightOf(const QObject* bubble) const

@@ -86,8 +86,9 @@ public:
     QObject* createReply(const SharedChat& chat, int answer, int variation, bool followUp) override;
     QObject* createAnswer(const SharedChat& chat, int answer, int position, int count,
                           bool followUp) override;
-    void setText(QObject* bubble, const QString& text) override;
     void relate(const std::vector<QObject*>& message) override;
+    QString textOf(const QObject* bubble) const override;
+    void setText(QObject* bubble, const QString& text) override;
     double heightOf(const QObject* bubble) const override;
     void show(QObject* bubble) override;
     void remove(QObject* bubble) override;

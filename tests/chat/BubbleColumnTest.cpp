@@ -21,8 +21,9 @@ public:
     QObject* createPersona(const SharedChat&, int, int, double) override { return make(); }
     QObject* createReply(const SharedChat&, int, int, bool) override { return make(); }
     QObject* createAnswer(const SharedChat&, int, int, int, bool) override { return make(); }
-    void setText(QObject*, const QString&) override {}
     void relate(const std::vector<QObject*>&) override {}
+    QString textOf(const QObject*) const override { return {}; }
+    void setText(QObject*, const QString&) override {}
     double heightOf(const QObject*) const override { return m_height; }
     void show(QObject*) override {}
     void remove(QObject* bubble) override

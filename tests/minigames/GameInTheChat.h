@@ -6,16 +6,13 @@
 #include "app/ChatWiring.h"
 #include "app/GameWiring.h"
 #include "app/HomeWiring.h"
-#include "app/PresentationWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
+#include "chat/BubbleColumn.h"
 #include "chat/ChatManager.h"
 #include "core/CurrentPlayerData.h"
 #include "core/economy/PlayerEconomy.h"
 #include "home/welcome/WelcomeScreen.h"
-#include "platform/Markup.h"
-#include "presentation/AnswerBubble.h"
-#include "presentation/ChatScreen.h"
 #include "support/AppHarness.h"
 
 #include <gtest/gtest.h>
@@ -36,16 +33,20 @@ protected:
         ASSERT_TRUE(runUntil([&] { return !chat().modSohbetManager().onlineSohbetCache().empty(); }));
         tree().home->welcome()->ButtonSohbeteGec(mode);
     }
-    // The answers on screen, and their texts without markup.
-    const std::vector<AnswerBubble*>& shownAnswers()
+    // The answer bubbles on screen.
+    std::vector<QObject*> answerViews()
     {
-        return tree().presentation->screen()->answerBubbles();
+        std::vector<QObject*> views;
+        for (const auto& bubble : chat().column()->bubbles())
+            if (bubble.shown && bubble.kind == BubbleColumn::Kind::answer && bubble.view)
+                views.push_back(bubble.view);
+        return views;
     }
     QStringList answers()
     {
         QStringList texts;
-        for (const AnswerBubble* shown : shownAnswers())
-            texts << withoutTags(shown->shownText());
+        for (QObject* view : answerViews())
+            texts << view->property("shownText").toString();
         return texts;
     }
     [[nodiscard]] bool waitForAnswers(double limit = 30)
@@ -58,7 +59,7 @@ protected:
         ASSERT_TRUE(waitForAnswers());
         const int index = static_cast<int>(answers().indexOf(text));
         ASSERT_GE(index, 0) << answers().join(" / ").toStdString();
-        shownAnswers()[static_cast<size_t>(index)]->tapped();
+        QMetaObject::invokeMethod(answerViews()[static_cast<size_t>(index)], "tap");
     }
 };
 
