@@ -5,6 +5,7 @@
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
 #include "core/SettingsAssets.h"
+#include "core/scroller/ScrollRect.h"
 #include "model/BilgiEkraniSettings.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
@@ -33,7 +34,8 @@ PresentationWiring::PresentationWiring(const Platform& platform, StateWiring& st
       m_stage(*state.playerData(), *state.language(), *services.goldBar(), *services.diamondBar(),
               loadSettingsAsset<BilgiEkraniSettings>(platform.shipped, "BilgiEkraniSettings").inbox,
               platform.clock, platform.random, *services.sounds(), platform.audio),
-      m_functions(m_stage, platform.desktop, platform.settings, nullptr), m_engine(*chat.manager())
+      m_functions(m_stage, platform.desktop, platform.settings, nullptr), m_engine(*chat.manager()),
+      m_scroller(*services.scroller())
 {
     const ShippedFiles& shipped = platform.shipped;
     const auto media = [&shipped](const QString& name) {
@@ -75,12 +77,15 @@ PresentationWiring::PresentationWiring(const Platform& platform, StateWiring& st
             .inboxProgress = [this] { return m_inboxProgress ? m_inboxProgress() : 0.0; },
             .openInbox = [this] { m_stage.OzelFonksiyonlar("gelen kutusuna git"); }},
         assetsOf(platform), media);
-    // The engine makes its bubbles through the screen.
+    // The engine makes its bubbles through the screen, and the chat's scroller moves its top bar and presses
+    // its bottom buttons.
     engine.setViews(m_screen.get());
+    m_scroller.setChrome(m_screen.get());
 }
 
 PresentationWiring::~PresentationWiring()
 {
+    m_scroller.setChrome(nullptr);
     m_engine.setViews(nullptr);
 }
 

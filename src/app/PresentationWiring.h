@@ -16,6 +16,7 @@
 namespace lurova {
 
 class ChatManager;
+class ScrollRect;
 struct Platform;
 class ChatWiring;
 class ServiceWiring;
@@ -47,6 +48,7 @@ private:
     PlayerStage m_stage;
     AnswerFunctions m_functions;
     ChatManager& m_engine;
+    ScrollRect& m_scroller;
     std::unique_ptr<ChatScreen> m_screen;
 };
 

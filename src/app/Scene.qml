@@ -148,7 +148,10 @@ Item {
         visible: root.startup.intro.panel === IntroManager.None && !root.home.interview.active
                  && !root.home.camera.active && !root.readings.online.open && !root.readings.gallery.open
         x: Theme.margin
-        y: Theme.margin
+        // Over the chat the scroller slides it away while the user reads back, and brings it again.
+        y: root.chat.manager.isChatScreenActive && !root.presentation.screen.topBarShown ? -height - Theme.margin
+                                                                                           : Theme.margin
+        Behavior on y { Ease {} }
         width: parent.width - 2 * Theme.margin
         height: 44
 
@@ -157,10 +160,19 @@ Item {
             bar: root.services.goldBar
         }
         IconButton {
+            id: accountButton
+
             objectName: "accountButton"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.verticalCenter: parent.verticalCenter
+            // In the chat it takes turns with the inbox-news logo while the inbox holds news.
+            readonly property bool inChat: root.chat.manager.isChatScreenActive
             visible: root.startup.authentication.signedIn && root.startup.intro.panel === IntroManager.None
+                     && (!inChat || root.chat.manager.topMenuLogo === 1)
+            transform: Scale {
+                origin.x: 24
+                xScale: accountButton.inChat ? root.chat.manager.topMenuLogoScale : 1
+            }
             iconName: "person"
             text: Tr.t("Hesabım", "My account")
             onClicked: root.startup.authentication.accountScreen = true

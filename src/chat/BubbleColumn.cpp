@@ -41,7 +41,6 @@ void BubbleColumn::show(quint64 id)
         return;
     Bubble& bubble = m_bubbles[static_cast<size_t>(row)];
     bubble.shown = true;
-    bubble.movable = true;
     if (m_views && bubble.view)
         m_views->show(bubble.view);
 }
@@ -95,13 +94,6 @@ void BubbleColumn::settleNewBubbles()
     for (Bubble& bubble : m_bubbles)
         if (bubble.tag == kNewBubble && bubble.kind != Kind::answer)
             bubble.tag = kChatBubble;
-}
-
-void BubbleColumn::SetAllBubblesMoveType()
-{
-    for (Bubble& bubble : m_bubbles)
-        if (bubble.tag == kChatBubble)
-            bubble.movable = false;
 }
 
 bool BubbleColumn::hasHistory() const
@@ -164,11 +156,6 @@ bool BubbleColumn::freesRoom(int index, int count, bool photoGrid)
 
 void BubbleColumn::MoveAllBubbles(double offset)
 {
-    for (Bubble& bubble : m_bubbles)
-        if (bubble.tag == kNewBubble) {
-            bubble.rise += offset;
-            bubble.movable = true;
-        }
     double columnMove = offset;
     if (m_flow.moveAmount < 0) {
         m_flow.moveAmount += static_cast<float>(offset);
@@ -181,13 +168,8 @@ void BubbleColumn::MoveAllBubbles(double offset)
         setRoom(m_room - offset + columnMove);
 }
 
-void BubbleColumn::MoveAllBubbles(double offset, bool movable)
+void BubbleColumn::shiftHistory(double offset)
 {
-    for (Bubble& bubble : m_bubbles)
-        if (bubble.tag == kChatBubble) {
-            bubble.rise += offset;
-            bubble.movable = movable;
-        }
     m_columnRise += offset;
 }
 
@@ -232,10 +214,10 @@ void BubbleColumn::SlideScreenUp(int amount, const QString& mod)
     const int old = m_flow.scrollOfftet;
     m_flow.scrollOfftet = amount;
     if (m_flow.screenShifted) {
-        MoveAllBubbles(amount - old, false);
+        shiftHistory(amount - old);
         easePivot();
     } else {
-        MoveAllBubbles(amount, false);
+        shiftHistory(amount);
         m_flow.screenShifted = true;
         m_flow.writingAnimationType = 1;
     }
@@ -245,7 +227,7 @@ void BubbleColumn::SlideScreenUp(int amount, const QString& mod)
 
 void BubbleColumn::SlideScreenDown()
 {
-    MoveAllBubbles(-m_flow.scrollOfftet, false);
+    shiftHistory(-m_flow.scrollOfftet);
     m_flow.screenShifted = false;
     m_flow.writingAnimationType = 0;
     m_flow.lastScreenShiftedMod.clear();

@@ -45,11 +45,9 @@ public:
         bool shown = false;
         // Placed straight into the history, in the room that removed answers left.
         bool fast = false;
-        bool movable = false;
         QString tag = QStringLiteral("Untagged");
-        // The bubble's height, and how far its target has been lifted since it was made.
+        // The bubble's height when it was made.
         double height = 0;
-        double rise = 0;
         quint64 id = 0;
     };
 
@@ -82,8 +80,6 @@ public:
     void setAnswersEnabled(bool enabled);
     // The new bubbles of the chat join the history.
     void settleNewBubbles();
-    // Every bubble of the history stands still.
-    void SetAllBubblesMoveType();
     // Whether anything but answer buttons lies in the column.
     bool hasHistory() const;
     // The bubbles that lie in the history column.
@@ -103,8 +99,6 @@ public:
     // The lift: the new bubbles move up by `offset`, and the history by what is left of it once the room
     // of removed answers is filled.
     void MoveAllBubbles(double offset);
-    // The shift: the history moves by `offset` at once, for a panel under the chat.
-    void MoveAllBubbles(double offset, bool movable);
     // Removes the answer buttons, first to last, and counts the room their rows leave.
     void removeAnswers(bool photoGrid);
     // The room that no bubble filled closes: the history comes down into it.
@@ -133,6 +127,8 @@ signals:
 private:
     int rowOf(quint64 id) const;
     void setRoom(double room);
+    // The shift: the history moves by `offset` at once, for a panel under the chat.
+    void shiftHistory(double offset);
 
     ChatFlow& m_flow;
     FrameLoop& m_loop;

@@ -418,6 +418,7 @@ void ChatManager::SetActive()
 {
     m_chatScreenActive = true;
     emit screenChanged();
+    topMenuNotifAnimationEnumerator.start(TopMenuNotifAnimationEnumerator());
     emit onActive();
 }
 
@@ -425,6 +426,50 @@ void ChatManager::SetDeactive()
 {
     m_chatScreenActive = false;
     emit screenChanged();
+    topMenuNotifAnimationEnumerator.stop();
+}
+
+Routine ChatManager::TopMenuNotifAnimationEnumerator()
+{
+    FrameLoop& loop = m_services.loop;
+    m_topMenuLogo = 1;
+    m_topMenuLogoScale = 1;
+    emit logoChanged();
+    if (!inboxHasNews || !inboxHasNews())
+        co_return;
+    while (true) {
+        co_await loop.seconds(kLogoCycleDelay);
+        co_await foldLogo(1, 0);
+        m_topMenuLogo = m_topMenuLogo == 1 ? 2 : 1;
+        co_await foldLogo(0, 1);
+    }
+}
+
+Routine ChatManager::foldLogo(double from, double to)
+{
+    FrameLoop& loop = m_services.loop;
+    const double start = loop.time();
+    for (double t = 0; t < 1;) {
+        co_await loop.frame();
+        t = std::min(1.0, (loop.time() - start) / kLogoAnimationDuration);
+        m_topMenuLogoScale = from + (to - from) * t;
+        emit logoChanged();
+    }
+}
+
+void ChatManager::ChatElementleriniBirlestir()
+{
+    const SharedChat chat = m_flow.sohbet;
+    if (!chat)
+        return;
+    CurrentPlayerData& store = m_services.playerData;
+    const QString before = store.Mod();
+    for (const QString& mode : chat->birlestirilecekModlar) {
+        store.AddElementToChatVariableList(kMod, mode);
+        m_flow.modListSohbetCount = m_lists.TotalSohbetElementCount();
+    }
+    store.AddElementToChatVariableList(kMod, before);
+    m_flow.aciklamasiEklenecekSohbetler.clear();
 }
 
 void ChatManager::SetBackButtonActivity(bool buttonActivity)

@@ -54,6 +54,10 @@ class ChatManager : public QObject, public ChatLink {
     Q_PROPERTY(bool isChatScreenActive READ isChatScreenActive NOTIFY screenChanged)
     Q_PROPERTY(bool backButtonActive READ backButtonActive NOTIFY screenChanged)
     Q_PROPERTY(QString chatBackground READ chatBackground NOTIFY backgroundChanged)
+    // The top bar's middle element (1) or, in turns with it while the inbox holds news, the inbox-news logo
+    // (2), and how far the shown one is unfolded sideways.
+    Q_PROPERTY(int topMenuLogo READ topMenuLogo NOTIFY logoChanged)
+    Q_PROPERTY(double topMenuLogoScale READ topMenuLogoScale NOTIFY logoChanged)
 
 public:
     // Everything the engine reads and steers, from the layers below.
@@ -101,6 +105,9 @@ public:
     // Seconds the typing indicator holds before it follows a change.
     static constexpr float kWritingHold = 0.6f;
     static constexpr float kScrollPivotDuration = 0.2f;
+    // The logos of the top bar take turns this often, folding in and out this quickly.
+    static constexpr double kLogoCycleDelay = 3;
+    static constexpr double kLogoAnimationDuration = 0.2;
 
     explicit ChatManager(Services services);
     ~ChatManager() override;
@@ -152,6 +159,13 @@ public:
     void SetBackButtonActivity(bool buttonActivity);
     Q_INVOKABLE void BackToInfotmationScreen();
     void SetCameraActivity(bool activity);
+    // A new turn of the top bar's logos: the top-bar logo alone, or taking turns with the inbox-news logo
+    // while the inbox held news when the turn began.
+    Routine TopMenuNotifAnimationEnumerator();
+    int topMenuLogo() const { return m_topMenuLogo; }
+    double topMenuLogoScale() const { return m_topMenuLogoScale; }
+    // Writes each combined mode of the chat in turn, counting its chats, then the mode it had before.
+    void ChatElementleriniBirlestir();
     // The background picture follows the chat variable "background id"; none when it names no picture.
     void SetChatBackround();
     QString chatBackground() const { return m_chatBackground; }
@@ -179,6 +193,8 @@ public:
     ChatSounds& sounds() { return m_sounds; }
     BubbleRoutine& bubbles() { return m_bubbleRoutine; }
     ReadingHooks readingHooks;
+    // Whether the inbox holds something new (it also lights the inbox dot); set by the home screens.
+    std::function<bool()> inboxHasNews;
 
     int typingState() const { return m_flow.currentWritingAnimationState; }
     bool timerShown() const { return m_timerShown; }
@@ -199,6 +215,7 @@ signals:
     void flowChanged();
     void screenChanged();
     void backgroundChanged();
+    void logoChanged();
     // Raised with the first text of every newly picked chat.
     void onSohbetChanged(const QString& text);
     // The chat screen was shown.
@@ -210,6 +227,8 @@ private:
     void frame(double deltaTime);
     void pickStep();
     void setTimerShown(bool shown);
+    // The shown logo unfolds sideways from `from` to `to`.
+    Routine foldLogo(double from, double to);
 
     Services m_services;
     ChatFlow m_flow;
@@ -229,12 +248,15 @@ private:
     bool m_backButtonActive = true;
     bool m_firstFrameDone = false;
     QString m_chatBackground;
+    int m_topMenuLogo = 1;
+    double m_topMenuLogoScale = 1;
 
     // Declared last, so that they stop first.
 public:
     RoutineSlot clickAnswerBubbleIEnumerator;
     RoutineSlot bubbleRoutine;
     RoutineSlot scrolStopIEnumerator;
+    RoutineSlot topMenuNotifAnimationEnumerator;
     RoutineGroup delayedSteps;
 };
 

@@ -197,7 +197,6 @@ Routine EndOfChatStep::StopScrollDelay(float delay, std::vector<int> availableAn
     column.settleNewBubbles();
     const double twoFrames = 2 * loop.deltaTime();
     co_await loop.seconds(twoFrames);
-    column.SetAllBubblesMoveType();
     if (chat->soundData.id == kStopSound && services.sounds.stopAll)
         services.sounds.stopAll();
     flow.cekilecekFotografSayisi = 0;

@@ -139,7 +139,8 @@ QString ChatScreen::textOf(const QObject* bubble) const
 void ChatScreen::setText(QObject* bubble, const QString& text)
 {
     if (auto* persona = qobject_cast<SpeechBubbleLeft*>(bubble)) {
-        persona->SetTextObjects(text);
+        // No words left: an empty bubble, never the piece it stands for.
+        persona->SetTextObjects(text.isEmpty() ? QStringLiteral(" ") : text);
         persona->SetFirstSizes();
     }
 }
@@ -211,6 +212,28 @@ void ChatScreen::openWholeMessage(QObject* last, const std::vector<SharedChat>& 
     for (const SharedChat& card : cards)
         pictures << (card ? m_photos.GetSprite(card->imageID) : QUrl());
     m_focus.OpenPanel(bubble->realtedBubbles(), bubble->sohbet(), false, pictures);
+}
+
+void ChatScreen::setTopBarShown(bool shown)
+{
+    if (shown == m_topBarShown)
+        return;
+    m_topBarShown = shown;
+    emit topBarChanged();
+}
+
+bool ChatScreen::sideButtonsShown() const
+{
+    const QList<bool> buttons = m_bottomButtons.visibleButtons();
+    return m_bottomButtons.shown() && buttons.size() >= 3 && buttons[1] && buttons[2];
+}
+
+void ChatScreen::pressBottomButton(int number)
+{
+    if (number == 2)
+        m_bottomButtons.Button2Click();
+    else if (number == 3)
+        m_bottomButtons.Button3Click();
 }
 
 QVariantList ChatScreen::answers() const

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "chat/BubbleViews.h"
+#include "core/scroller/ScrollRect.h"
 #include "model/FocusPanelData.h"
 #include "model/OnlineSohbetData.h"
 #include "model/PreferencesObject.h"
@@ -51,13 +52,15 @@ private:
     std::vector<Entry> m_entries;
 };
 
-class ChatScreen : public QObject, public BubbleViews {
+class ChatScreen : public QObject, public BubbleViews, public ChatChrome {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(lurova::ShownBubbles* column READ column CONSTANT)
     Q_PROPERTY(QVariantList answers READ answers NOTIFY answersChanged)
     Q_PROPERTY(int answerRows READ answerRows NOTIFY answersChanged)
+    // The top bar over the chat; the chat's scroller slides it away and back with vertical drags.
+    Q_PROPERTY(bool topBarShown READ topBarShown NOTIFY topBarChanged)
     Q_PROPERTY(lurova::InChatModButton* bottomButtons READ bottomButtons CONSTANT)
     Q_PROPERTY(lurova::PanelShowWholeTextManager* focus READ focus CONSTANT)
     Q_PROPERTY(lurova::VideoPanel* video READ video CONSTANT)
@@ -93,6 +96,12 @@ public:
     void updateButtons(const SharedChat& chat) override;
     void openWholeMessage(QObject* last, const std::vector<SharedChat>& cards) override;
 
+    bool topBarShown() const override { return m_topBarShown; }
+    void setTopBarShown(bool shown) override;
+    // A quick side swipe presses the second or the third bottom button when both show.
+    bool sideButtonsShown() const override;
+    void pressBottomButton(int number) override;
+
     ShownBubbles* column() { return &m_column; }
     QVariantList answers() const;
     const std::vector<AnswerBubble*>& answerBubbles() const { return m_answers; }
@@ -106,6 +115,7 @@ public:
 
 signals:
     void answersChanged();
+    void topBarChanged();
 
 private:
     void tick();
@@ -120,6 +130,7 @@ private:
     std::vector<SpeechBubbleLeft*> m_counting;
     std::vector<AnswerBubble*> m_answers;
     std::vector<AnswerBubble*> m_retired;
+    bool m_topBarShown = true;
     InChatModButton m_bottomButtons;
     PanelShowWholeTextManager m_focus;
     VideoPanel m_video;

@@ -73,7 +73,9 @@ Item {
 
         objectName: "chatColumn"
         anchors.top: parent.top
-        anchors.topMargin: Theme.topBarHeight
+        // The column reaches up where the top bar slid away.
+        anchors.topMargin: root.screen.topBarShown ? Theme.topBarHeight : Theme.margin
+        Behavior on anchors.topMargin { Ease {} }
         anchors.bottom: answerArea.top
         anchors.bottomMargin: Theme.gap + (root.chat.typingState !== 0 ? 46 : 0) + root.chat.column.pivotShift
         width: parent.width
@@ -164,19 +166,22 @@ Item {
         // a tap still reaches the bubble under it.
         DragHandler {
             target: null
-            enabled: root.scroller.enabled
+            // A panel that holds the chat keeps the drags.
+            enabled: root.scroller.enabled && !root.chat.otomatikOdak
+            // In the chat's own units: the handler's item is the list's content, which moves with the drag.
+            function at(point) { return root.mapFromItem(null, point.x, point.y) }
             onActiveChanged: {
-                const at = centroid.position
+                const now = at(centroid.scenePosition)
                 if (active) {
                     column.following = false
-                    root.scroller.beginDrag(Qt.point(centroid.pressPosition.x, centroid.pressPosition.y))
-                    root.scroller.drag(Qt.point(at.x, at.y))
+                    root.scroller.beginDrag(at(centroid.scenePressPosition))
+                    root.scroller.drag(now)
                 } else {
-                    root.scroller.endDrag(Qt.point(at.x, at.y))
+                    root.scroller.endDrag(now)
                     column.following = column.fromEnd < 2
                 }
             }
-            onCentroidChanged: if (active) root.scroller.drag(Qt.point(centroid.position.x, centroid.position.y))
+            onCentroidChanged: if (active) root.scroller.drag(at(centroid.scenePosition))
         }
         WheelHandler {
             enabled: root.scroller.enabled
@@ -306,6 +311,21 @@ Item {
         anchors.bottomMargin: Theme.margin
         width: parent.width
         buttons: root.screen.bottomButtons
+    }
+
+    // The inbox-news logo, taking turns with the top bar's middle button while the inbox holds news.
+    Art {
+        objectName: "inboxNewsLogo"
+        visible: root.chat.topMenuLogo === 2
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Theme.margin + 4
+        width: 36
+        height: 36
+        name: "inbox"
+        transform: Scale {
+            origin.x: 18
+            xScale: root.chat.topMenuLogoScale
+        }
     }
 
     // The chat's countdown.

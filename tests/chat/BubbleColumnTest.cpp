@@ -246,5 +246,42 @@ TEST_F(Conversation, AMessageThatFitsTheRoomOfRemovedAnswersGoesStraightIntoTheH
     }
 }
 
+TEST_F(Conversation, AMessageThatRecallsAReadingShowsItsPhotos)
+{
+    // One photo becomes the chat's picture, three are a tarot reading's cards, any other count changes
+    // nothing.
+    struct Case {
+        QString photos;
+        QString image;
+        QStringList cards;
+    };
+    const std::vector<Case> cases = {
+        {"fincan-1", "fincan-1", {}},
+        {"ay,yildiz,gunes", "", {"ay", "yildiz", "gunes"}},
+        {"ay,yildiz", "", {}},
+        {"", "", {}},
+    };
+    startAtHome();
+    for (const Case& recalled : cases) {
+        RenderedText list("kahve");
+        auto entry = std::make_shared<RenderedText::Text>();
+        entry->text = "Fincanında bir yol var.";
+        entry->photoId = recalled.photos;
+        list.renderedTexts = {entry};
+        store().datas().renderedTexts = {list};
+        auto shown = chatOf("hatirlat", "m");
+        shown->aciklamalar = {"Geçen sefer şöyle demiştim: {{hafiza, kahve=yeni}}"};
+        flow().sohbet = shown;
+        chat().specialFunctions().tarotSohbetleri.clear();
+
+        chat().GetSpriteWithContentPhotoId();
+        EXPECT_EQ(shown->imageID, recalled.image) << recalled.photos.toStdString();
+        QStringList cards;
+        for (const SharedChat& card : chat().specialFunctions().tarotSohbetleri)
+            cards << card->imageID;
+        EXPECT_EQ(cards, recalled.cards) << recalled.photos.toStdString();
+    }
+}
+
 } // namespace
 } // namespace lurova::test

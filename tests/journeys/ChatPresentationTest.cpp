@@ -6,6 +6,7 @@
 #include "app/StateWiring.h"
 #include "core/LocalizationManagerLurova.h"
 #include "core/economy/PlayerEconomy.h"
+#include "core/scroller/ScrollRect.h"
 #include "presentation/AnswerBubble.h"
 #include "support/WindowHarness.h"
 
@@ -233,6 +234,21 @@ TEST(ChatPresentation, AConversationShowsItsBubblesAnswersTilesAndPanels)
     app.key(Qt::Key_Escape);
     app.run(1);
     EXPECT_FALSE(app.find("focusPanel"));
+
+    // A finger drags the column back towards older bubbles.
+    ScrollRect& scroller = *app.tree().services->scroller();
+    const double atEnd = scroller.contentY();
+    app.drag({250, 400}, {250, 700}, 0.3);
+    app.run(0.5);
+    EXPECT_GT(scroller.contentY(), atEnd + 200);
+    // Reading on towards the newest bubbles slides the top bar away; reading back brings it again.
+    app.drag({250, 700}, {250, 350}, 0.3);
+    app.run(0.5);
+    EXPECT_FALSE(app.screen().topBarShown());
+    app.screenshot("chat-reading-without-top-bar");
+    app.drag({250, 350}, {250, 500}, 0.3);
+    app.run(0.5);
+    EXPECT_TRUE(app.screen().topBarShown());
 
     // Old bubbles stay where they were and can still be read by scrolling back.
     for (int notch = 0; notch < 30 && !app.findText("Elbette İpek."); ++notch)
