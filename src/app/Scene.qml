@@ -37,9 +37,11 @@ Item {
     Wallpapers { intro: root.startup.intro }
 
     // The chat, with the panels that open under it
-    TarotPanel {
+    // Panels and games are built when they open.
+    Loader {
         anchors.bottom: parent.bottom
-        picker: root.readings.tarot
+        active: root.readings.tarot.open
+        onActiveChanged: if (active) setSource(Qt.resolvedUrl("../Readings/TarotPanel.qml"), { picker: root.readings.tarot })
     }
     ChatView {
         anchors.fill: parent
@@ -52,13 +54,22 @@ Item {
     // Readings under and over the chat
 
     // Activity panels
-    CupPanelView { game: root.panels.cups }
-    CardSwipeView { deck: root.panels.cardSwipe }
+    Loader {
+        anchors.fill: parent
+        active: root.panels.cups.open
+        onActiveChanged: if (active) setSource(Qt.resolvedUrl("../Readings/CupPanelView.qml"), { game: root.panels.cups })
+    }
+    Loader {
+        anchors.fill: parent
+        active: root.panels.cardSwipe.open
+        onActiveChanged: if (active) setSource(Qt.resolvedUrl("../Readings/CardSwipeView.qml"), { deck: root.panels.cardSwipe })
+    }
 
     // Games
-    BlockPuzzleView {
+    Loader {
         anchors.bottom: parent.bottom
-        puzzle: root.games.blockPuzzle
+        active: root.games.blockPuzzle.host.open
+        onActiveChanged: if (active) setSource(Qt.resolvedUrl("../Minigames/BlockPuzzleView.qml"), { puzzle: root.games.blockPuzzle })
     }
 
     // The home screens and the interview
@@ -76,7 +87,7 @@ Item {
         photo: root.home.photo
     }
     ProfilePhotoCameraView { camera: root.home.camera }
-    FirstWelcomeScreen {
+    InterviewPanel {
         interview: root.home.interview
         birthCity: root.home.birthCity
     }
