@@ -120,7 +120,7 @@ int builtBeforeOpened()
     collect(app.window().contentItem());
     // The walk must see what the chat does show, or it proves nothing.
     if (std::none_of(objects.begin(), objects.end(), [](const QObject* object) {
-            return object->objectName() == QLatin1String("chatView");
+            return object->objectName() == QLatin1String("conversationView");
         })) {
         std::printf("     the walk did not find the chat itself\n");
         return 1;
