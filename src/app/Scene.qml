@@ -35,6 +35,12 @@ Item {
 
     // Backgrounds
     Wallpapers { intro: root.startup.intro }
+    // The photo being read sits in the reading's background, behind the conversation.
+    ExaminedPhoto {
+        anchors.centerIn: parent
+        readings: root.readings.photos
+        backgroundUp: root.startup.intro.kahveFaliContent
+    }
 
     // The chat, with the panels that open under it
     // Panels and games are built when they open.
@@ -43,17 +49,37 @@ Item {
         active: root.readings.tarot.open
         onActiveChanged: if (active) setSource(Qt.resolvedUrl("../Readings/TarotPanel.qml"), { picker: root.readings.tarot })
     }
-    ChatView {
-        anchors.fill: parent
+    ChatCameraView {
+        anchors.bottom: parent.bottom
+        camera: root.readings.camera
+    }
+    Presentation.ConversationView {
+        id: conversation
+
+        screen: root.presentation.screen
         chat: root.chat.manager
         scroller: root.services.scroller
     }
-    // The conversation as the presentation draws it, while it is the one on screen.
-    Presentation.ConversationView { screen: root.presentation.screen }
+    // In the room the column makes above the answers.
+    ScratchQuizPanel {
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: conversation.answersHeight
+        quiz: root.readings.scratchQuiz
+        roomMade: root.chat.manager.column.screenShifted
+        wheelChart: root.home.wheelChart
+    }
 
     // Readings under and over the chat
+    PhotoTilesView {
+        readings: root.readings.photos
+        screen: root.presentation.screen
+        cameraHeight: root.readings.camera.active ? 500 : 0
+    }
+    OnlineFalPanelView { panel: root.readings.online }
+    AskPanel { menu: root.inbox.ask }
 
     // Activity panels
+    FortuneCalendarPanel { calendar: root.readings.calendar }
     Loader {
         anchors.fill: parent
         active: root.panels.cups.open
@@ -86,6 +112,18 @@ Item {
         quickMenu: root.home.quickMenu
         photo: root.home.photo
     }
+    IconButton {
+        objectName: "controlPanelButton"
+        x: Theme.margin
+        y: Theme.topBarHeight - 12
+        width: Theme.touch
+        height: Theme.touch
+        visible: root.home.welcome.shown && root.home.info.kontrolPaneliButonu
+        iconName: "tune"
+        iconColor: Theme.gold
+        text: Tr.t("Kontrol Paneli", "Control panel")
+        onClicked: root.inbox.openControlPanel()
+    }
     ProfilePhotoCameraView { camera: root.home.camera }
     InterviewPanel {
         interview: root.home.interview
@@ -97,7 +135,7 @@ Item {
         objectName: "currencyBars"
         // The interview and the camera take the whole screen.
         visible: root.startup.intro.panel === IntroManager.None && !root.home.interview.active
-                 && !root.home.camera.active
+                 && !root.home.camera.active && !root.readings.online.open && !root.readings.gallery.open
         x: Theme.margin
         y: Theme.margin
         width: parent.width - 2 * Theme.margin
@@ -122,6 +160,10 @@ Item {
             bar: root.services.diamondBar
         }
     }
+
+    // The readings that take the whole screen
+    PercentilePanel { bars: root.readings.bars }
+    ScratchCardPanel { card: root.readings.scratch }
 
     // The focus and video panels
     Presentation.FocusPanelView { panel: root.presentation.screen.focus }
@@ -170,6 +212,7 @@ Item {
 
     // Menus
     MenuLayer { manager: root.services.menus }
+    GallerySheet { gallery: root.readings.gallery }
 
     // Adverts, banners and toasts
     WatchAdPanelView { panel: root.services.adverts.watchAdPanel }

@@ -25,6 +25,12 @@ TEST(CheckTest, EachFaultIsToldAtItsLine)
     const Fault faults[] = {
         {"unknown-field.yaml", {"chats/fault.yaml:3: unknown field 'renk' of Sohbet"}},
         {"duplicate-id.yaml", {"chats/fault.yaml:4: duplicate id 'ikiz', first at chats/fault.yaml:1"}},
+        {"beside-panel.yaml",
+         {"chats/fault.yaml:1: the chat 'takvim-sessiz' is shown beside an open panel and needs an answer or "
+          "a "
+          "timer",
+          "chats/fault.yaml:5: the chat 'takvim-biten' is shown beside an open panel and must not end in the "
+          "mode 'ana menu'"}},
         {"broken-link.yaml",
          {"chats/fault.yaml:4: broken link: the timer chat 'yok-boyle' is no chat's id",
           "chats/fault.yaml:8: broken link: the next chat 'hic-yok' is no chat's id"}},
@@ -38,13 +44,20 @@ TEST(CheckTest, EachFaultIsToldAtItsLine)
           "chats/fault.yaml:9: missing language: 'aciklama' has no English 'aciklamaEng'; write it as tr: "
           "and en:"}},
         {"settings/Preferences.yaml",
-         {"settings/Preferences.yaml:5: the mode 'Kahve Ustasi' is reached here, but no chat of it always "
+         {"settings/Preferences.yaml:1: the mode 'tarotbugungeldi' is reached here, but no chat of it always "
+          "passes (one whose only conditions are its modes and that may repeat)",
+          "settings/Preferences.yaml:5: the mode 'Kahve Ustasi' is reached here, but no chat of it always "
           "passes "
           "(one whose only conditions are its modes and that may repeat)",
           "settings/Preferences.yaml:5: the mode 'Kahve Ustasi' has upper case; modes are matched exactly "
           "and "
           "written in lower case"},
          "settings/Preferences.yaml"},
+        {"photo-tiles.yaml",
+         {"chats/fault.yaml:7: the last photo tile sets a mode; the reading writes the mode it finds",
+          "chats/fault.yaml:7: the last photo tile has a price; the reading is paid where it is chosen",
+          "chats/fault.yaml:7: the last photo tile names a next chat; the chat goes on in the mode found",
+          "chats/fault.yaml:9: a photo grid of 16 tiles; it holds at most 15"}},
         {"silent-answer.yaml", {"chats/fault.yaml:6: an answer needs its text, in both languages"}},
         {"unserved-mode.yaml",
          {"chats/fault.yaml:5: the mode 'tarot' is reached here, but no chat of it always passes (one whose "

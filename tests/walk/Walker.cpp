@@ -2,12 +2,18 @@
 
 #include "app/ChatWiring.h"
 #include "app/HomeWiring.h"
+#include "app/ReadingWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
 #include "chat/ChatManager.h"
 #include "content/Content.h"
+#include "core/CurrentPlayerData.h"
 #include "core/LocalizationManagerLurova.h"
 #include "core/economy/PlayerEconomy.h"
+#include "model/BilgiEkraniSettings.h"
+#include "readings/bars/PercentileManager.h"
+#include "readings/online/OnlineFalPanel.h"
+#include "readings/scratch/LurovaScratch.h"
 #include "support/TestEnvironment.h"
 
 #include <QRegularExpression>
@@ -74,6 +80,13 @@ void Walker::readContent()
                 condition.kontrol == Sohbet::GerekenDegisken::Kontrol::esit)
                 m_authoredModes.insert(condition.degiskenDegeri);
     }
+    if (const content::Asset* asset = authored.asset("BilgiEkraniSettings")) {
+        const auto& menus = static_cast<const BilgiEkraniSettings*>(asset->record())->hizliFalOyun;
+        for (const auto* tab : {&menus.fallar, &menus.oyunlar, &menus.motivasyon, &menus.astroloji})
+            for (const auto& element : *tab)
+                if (!element.mod.isEmpty())
+                    m_homeModes.append(element.mod);
+    }
     // A text written alike in both languages, such as a name, belongs to both.
     m_otherLanguage = other.subtract(own);
 }
@@ -87,14 +100,49 @@ void Walker::fault(const QString& what)
     }
 }
 
+void Walker::fillProfile(CurrentPlayerData& player)
+{
+    // What the interview and its look-ups leave behind, drawn from the walk's seed.
+    static const char* const signs[] = {"koç",    "boğa",  "ikizler", "yengeç", "aslan", "başak",
+                                        "terazi", "akrep", "yay",     "oğlak",  "kova",  "balık"};
+    const auto draw = [this](int count) {
+        return std::uniform_int_distribution<int>(0, count - 1)(m_random);
+    };
+    const std::pair<const char*, QString> values[] = {
+        {"isim", "Deniz"},
+        {"soyisim", "Aydın"},
+        {"cinsiyet", draw(2) ? "kadın" : "erkek"},
+        {"dogum gunu", QString::number(1 + draw(28))},
+        {"dogum ayi", QString::number(1 + draw(12))},
+        {"dogum yili", QString::number(1960 + draw(45))},
+        {"dogum saati", QString("%1:%2").arg(draw(24), 2, 10, QChar('0')).arg(draw(60), 2, 10, QChar('0'))},
+        {"dogum sehri", "İzmir"},
+        {"burc", signs[draw(12)]},
+        {"yukselen", signs[draw(12)]},
+        {"ayburcu", signs[draw(12)]},
+    };
+    for (const auto& [name, value] : values)
+        player.AddElementToChatVariableList(QString::fromUtf8(name), value);
+}
+
 void Walker::visit()
 {
     ++m_report.visits;
     // The walk is about the chat, not the account: the player is taken as signed in, so that the saves are
     // written and the next visit finds them.
-    startAtHome([this] { tree().state->playerData()->setAbleToWriteDataOnline(); });
+    startAtHome([this] {
+        CurrentPlayerData& player = *tree().state->playerData();
+        player.setAbleToWriteDataOnline();
+        if (m_report.visits == 1)
+            fillProfile(player);
+    });
     run(2);
-    tree().home->welcome()->ButtonSohbeteGec();
+    // Half the visits begin at one of the home screen's readings and games, the others in the chat.
+    if (!m_homeModes.isEmpty() && std::uniform_int_distribution<int>(0, 1)(m_random))
+        tree().home->welcome()->ButtonSohbeteGec(
+            m_homeModes[std::uniform_int_distribution<qsizetype>(0, m_homeModes.size() - 1)(m_random)]);
+    else
+        tree().home->welcome()->ButtonSohbeteGec();
     m_checked.clear();
     m_idle = 0;
 }
@@ -125,8 +173,10 @@ void Walker::checkShown()
         if (!bubble.shown || m_checked.contains(bubble.id))
             continue;
         m_checked.insert(bubble.id);
+        ++m_report.bubblesRead;
         m_idle = 0;
-        checkText(bubble.text, QStringLiteral("mode \"%1\"").arg(mode));
+        if (bubble.view)
+            checkText(bubble.view->property("shownText").toString(), QStringLiteral("mode \"%1\"").arg(mode));
     }
 }
 
@@ -152,20 +202,42 @@ bool Walker::allowed(int answer)
 
 bool Walker::tapSomething()
 {
+    // The answer bubbles on screen that a finger could tap.
     ChatManager& chat = *tree().chat->manager();
-    std::vector<int> answers;
+    std::vector<QObject*> answers;
     for (const quint64 id : chat.column()->answerIds()) {
         const BubbleColumn::Bubble* bubble = chat.column()->find(id);
-        if (bubble && bubble->shown && bubble->enabled && allowed(bubble->answer))
-            answers.push_back(bubble->answer);
+        if (bubble && bubble->shown && bubble->view && bubble->view->property("tappable").toBool() &&
+            !bubble->view->property("invisible").toBool() && allowed(bubble->answer))
+            answers.push_back(bubble->view);
     }
     if (answers.empty())
         return false;
-    const int answer = answers[std::uniform_int_distribution<size_t>(0, answers.size() - 1)(m_random)];
-    chat.tapAnswer(answer);
+    QObject* answer = answers[std::uniform_int_distribution<size_t>(0, answers.size() - 1)(m_random)];
+    QMetaObject::invokeMethod(answer, "tap");
     ++m_report.exchanges;
+    m_stuck = 0;
     m_idle = 0;
     return true;
+}
+
+bool Walker::closeOpenPanel()
+{
+    // The panels that a chat's bubbles open over it, closed as the user would close them.
+    ReadingWiring& readings = *tree().readings;
+    if (readings.bars()->isOpen()) {
+        readings.bars()->SetActive(false);
+        return true;
+    }
+    if (readings.scratch()->isOpen()) {
+        readings.scratch()->ClosePanel();
+        return true;
+    }
+    if (readings.online()->isOpen()) {
+        readings.online()->CloseOnileFalPanel(QStringLiteral("kapat"));
+        return true;
+    }
+    return false;
 }
 
 bool Walker::stepOnce()
@@ -182,7 +254,8 @@ bool Walker::stepOnce()
         m_idle = 0;
         return true;
     }
-    if (chat.isCreatingBubbles() || tapSomething())
+    // The user answers once the persona has finished speaking.
+    if (!chat.isCreatingBubbles() && tapSomething())
         return true;
     if (chat.timerShown()) {
         // The user comes back when the chat's timer has run out.
@@ -193,6 +266,11 @@ bool Walker::stepOnce()
     if (m_idle < 30)
         return true;
     const QString mode = tree().state->playerData()->Mod();
+    if (closeOpenPanel()) {
+        m_report.activitiesLeft.insert(mode);
+        m_idle = 0;
+        return true;
+    }
     if (chat.endOfChat().claimant(mode)) {
         m_report.activitiesLeft.insert(mode);
         chat.setOtomatikOdak(false);
@@ -211,9 +289,20 @@ Walker::Report Walker::walk()
     int nextDay = perDay;
     while (m_report.exchanges < m_options.exchanges) {
         if (!stepOnce()) {
+            // A walk that can go on no more ends with what it found.
+            if (++m_stuck > 3) {
+                fault(QStringLiteral("the walk is stuck after %1 exchanges").arg(m_report.exchanges));
+                break;
+            }
             const SharedChat chat = tree().chat->manager()->flow().sohbet;
-            fault(QStringLiteral("a chat waits for ever in mode \"%1\" (chat %2)")
-                      .arg(tree().state->playerData()->Mod(), chat ? chat->ID : QStringLiteral("none")));
+            const ChatFlow& flow = tree().chat->manager()->flow();
+            fault(QStringLiteral(
+                      "a chat waits for ever in mode \"%1\" (chat %2; paused %3, awaiting the AI %4, "
+                      "awaiting a sound %5)")
+                      .arg(tree().state->playerData()->Mod(), chat ? chat->ID : QStringLiteral("none"))
+                      .arg(flow.otomatikOdak)
+                      .arg(flow.isWaitingForGptResponse)
+                      .arg(flow.waitingForOnlineSoundDownload));
             tree().chat->manager()->ClickVirtualButton(QStringLiteral("ana menu"));
             m_idle = 0;
         }

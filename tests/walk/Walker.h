@@ -10,6 +10,10 @@
 
 #include <random>
 
+namespace lurova {
+class CurrentPlayerData;
+}
+
 namespace lurova::test {
 
 class Walker : public AppHarness {
@@ -24,6 +28,7 @@ public:
     struct Report {
         int exchanges = 0;
         int visits = 0;
+        int bubblesRead = 0;
         QStringList faults;
         // Modes that the content requires of a chat and that no chat of the walk ran in.
         QStringList modesNeverReached;
@@ -39,6 +44,7 @@ public:
 
 private:
     void readContent();
+    void fillProfile(CurrentPlayerData& player);
     void visit();
     // One frame of the walk; false when the chat has waited too long.
     bool stepOnce();
@@ -46,6 +52,7 @@ private:
     void checkText(const QString& text, const QString& where);
     void checkBalances();
     bool tapSomething();
+    bool closeOpenPanel();
     bool allowed(int answer);
     void fault(const QString& what);
 
@@ -54,11 +61,14 @@ private:
     Report m_report;
     QSet<QString> m_otherLanguage;
     QSet<QString> m_authoredModes;
+    // The modes that the home screen's menus open the chat in.
+    QStringList m_homeModes;
     QSet<QString> m_reachedModes;
     QSet<quint64> m_checked;
     QSet<QString> m_faultsSeen;
     QString m_notFound;
     double m_idle = 0;
+    int m_stuck = 0;
 };
 
 } // namespace lurova::test

@@ -8,6 +8,7 @@
 #include "platform/Files.h"
 
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QTextStream>
 
 namespace lurova::content {
@@ -56,6 +57,9 @@ Options parse(const QStringList& arguments)
 
 int check(Content& content, QTextStream& err)
 {
+    // The engine's notes for developers, on conditions that fail while texts are tried, would bury the
+    // problems.
+    QLoggingCategory::setFilterRules(QStringLiteral("lurova.templates.debug=false"));
     if (checkContent(content))
         return 0;
     for (const QString& line : content.report().lines())

@@ -7,6 +7,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 #include <functional>
 
 namespace lurova::content {
@@ -21,6 +23,11 @@ const char* const kEntryModes[] = {"ilk geliş", "hoşgeldin", "ana menu"};
 const QLatin1String kFunctionPrefix("fonksiyon:");
 // Not a sound file: stops every sound.
 const QLatin1String kStopSound("stop");
+// The modes in which a panel stays open beside the chat: the fortune calendar and the tarot picker.
+const char* const kPanelModes[] = {
+    "fal takvimi gün",       "tarot geçmiş kartı seç", "tarot şimdi kartı seç", "tarot gelecek kartı seç",
+    "tarot günün kartı seç", "tarot aşk kartı seç",    "tarot dilek kartı seç", "tarot tüm kartları seç",
+};
 
 struct ChatAt {
     const Sohbet* chat;
@@ -211,6 +218,9 @@ std::vector<SettingsMode> modesOfSettings(const Content& content)
             add(mode, asset->where, false);
         for (const auto& quota : preferences.gunlukModlar) {
             add(quota.mod, asset->where, false);
+            // A quota that is used up hands over to the mode's "bugungeldi" chats.
+            if (!quota.mod.isEmpty())
+                add(quota.mod + QLatin1String("bugungeldi"), asset->where, true);
             add(quota.falHaklariModu, asset->where, true);
             for (const QString& mode : quota.exceptedMods)
                 add(mode, asset->where, false);
@@ -310,6 +320,78 @@ void modesAreLowerCase(const Content& content, Report& report)
         expect(mode.at);
 }
 
+// ---- photo readings
+
+// A photo reading hands back to the chat through its last tile, after it has written the mode it found: a
+// mode, a price or a next chat on that tile would overrule the reading or charge it twice.
+void lastPhotoTileHandsBackCleanly(const Content& content, Report& report)
+{
+    for (const ChatAt& at : everyChat(content)) {
+        const Sohbet& chat = *at.chat;
+        if (chat.cevaplar.empty() || (!chat.IsPhotographMode() && !chat.IsFilePickerMode()))
+            continue;
+        const CevapSohbet& last = chat.cevaplar.back();
+        const Where where = content.where(last, at.where);
+        const bool setsMode = std::ranges::any_of(last.ayarlananDegiskenler,
+                                                  [](const auto& v) { return v.degiskenAdi == u"mod"; }) ||
+                              std::ranges::any_of(last.ayarlanacakDegiskenler,
+                                                  [](const auto& v) { return v.degiskenAdi == u"mod"; });
+        if (setsMode)
+            report.error(where, "the last photo tile sets a mode; the reading writes the mode it finds");
+        if (last.gerekenEnerjiKons.enerji != 0 || last.gerekenEnerjiKons.kons != 0)
+            report.error(where, "the last photo tile has a price; the reading is paid where it is chosen");
+        if (last.sonrakiSohbetHavuzu)
+            report.error(where, "the last photo tile names a next chat; the chat goes on in the mode found");
+    }
+}
+
+constexpr size_t kMostPhotoTiles = 15;
+
+void photoGridsHoldFifteenTiles(const Content& content, Report& report)
+{
+    for (const ChatAt& at : everyChat(content)) {
+        const Sohbet& chat = *at.chat;
+        if (chat.balonTipi != Sohbet::typeOfAnswerBubble::yanYana)
+            continue;
+        const auto tiles = std::ranges::count_if(chat.cevaplar, [](const CevapSohbet& answer) {
+            return !answer.contentImage.imageId.isEmpty() || !answer.contentImage.image.isEmpty();
+        });
+        if (size_t(tiles) > kMostPhotoTiles)
+            report.error(
+                at.where,
+                QString("a photo grid of %1 tiles; it holds at most %2").arg(tiles).arg(kMostPhotoTiles));
+    }
+}
+
+// A chat shown beside an open panel waits for the user: one that went on by itself would pick the next chat
+// at once, and an end mode would take the chat out of the panel's mode and close it. The picture quiz is
+// such a panel too.
+void chatsBesideAPanelWait(const Content& content, Report& report)
+{
+    QSet<QString> panelModes;
+    for (const char* mode : kPanelModes)
+        panelModes.insert(QString::fromUtf8(mode));
+    for (const ChatAt& at : everyChat(content)) {
+        const Sohbet& chat = *at.chat;
+        const auto modes = modesOf(content, at);
+        const bool beside = chat.kazima.kazimaTipi == Sohbet::Scratch::KazimaModuEnum::quiz ||
+                            std::any_of(modes.begin(), modes.end(),
+                                        [&](const ModeAt& mode) { return panelModes.contains(mode.mode); });
+        if (!beside)
+            continue;
+        const Where where = content.where(chat.idIndex, at.where);
+        if (chat.cevaplar.empty() && chat.sayac < 1)
+            report.error(where,
+                         QString("the chat '%1' is shown beside an open panel and needs an answer or a "
+                                 "timer")
+                             .arg(idOf(chat)));
+        if (!chat.sohbetBitimModu.isEmpty())
+            report.error(where, QString("the chat '%1' is shown beside an open panel and must not end in the "
+                                        "mode '%2'")
+                                    .arg(idOf(chat), chat.sohbetBitimModu));
+    }
+}
+
 const std::vector<Rule> kRules = {
     {"each chat has one id", eachChatHasOneId},
     {"links name chats", linksNameChats},
@@ -318,6 +400,9 @@ const std::vector<Rule> kRules = {
     {"reached modes have a chat that always passes", reachedModesHaveAChatThatAlwaysPasses},
     {"modes are lower case", modesAreLowerCase},
     {"templates are filled", templatesAreFilled},
+    {"the last photo tile hands back cleanly", lastPhotoTileHandsBackCleanly},
+    {"photo grids hold at most fifteen tiles", photoGridsHoldFifteenTiles},
+    {"chats beside a panel wait", chatsBesideAPanelWait},
 };
 
 } // namespace

@@ -179,6 +179,7 @@ bool PercentileManager::SetActive(bool value, const QString& jsonData, const QUr
     if (!SetActive(true, jsonData, sprite))
         return false;
     m_renderedText = renderedText;
+    emit barsChanged();
     if (renderedText) {
         renderedText->isOpened = true;
         if (m_links.entryShown)

@@ -32,6 +32,7 @@ class PercentileManager : public QObject {
     Q_PROPERTY(int introExit READ introExit NOTIFY introChanged)
     Q_PROPERTY(QUrl backgroundImage READ backgroundImage NOTIFY backgroundChanged)
     Q_PROPERTY(double backgroundAlpha READ backgroundAlpha NOTIFY backgroundChanged)
+    Q_PROPERTY(bool fromInbox READ fromInbox NOTIFY barsChanged)
 
 public:
     // How a bar is drawn; the last three have a look of their own.
@@ -99,6 +100,7 @@ public:
     const std::vector<Bar>& percentileBars() const { return m_bars; }
     const QString& mod() const { return m_mod; }
     const RenderedText::Entry& renderedText() const { return m_renderedText; }
+    bool fromInbox() const { return m_renderedText != nullptr; }
     QVariantList barsForView() const;
 
 signals:

@@ -9,6 +9,15 @@ namespace {
 
 const QString kMod = QStringLiteral("mod");
 
+// An animated picture's id goes into the service's path, so it may hold nothing that changes the path.
+bool plainId(const QString& id)
+{
+    return std::all_of(id.begin(), id.end(), [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+               c == u'-' || c == u'_';
+    });
+}
+
 } // namespace
 
 ScratchQuiz::ScratchQuiz(FrameLoop& loop, Links links, QObject* parent)
@@ -48,7 +57,7 @@ void ScratchQuiz::OpenPanel(const OnlineSohbetData& chat)
         m_content = Gif;
         if (m_picture.isEmpty())
             m_picture = registered(m_links.loadingPicture);
-        if (!m_links.gifAddress.isEmpty())
+        if (!m_links.gifAddress.isEmpty() && plainId(photoId))
             m_gif =
                 QUrl(m_links.gifAddress + QStringLiteral("/media/") + photoId + QStringLiteral("/giphy.gif"));
     } else {

@@ -3,6 +3,7 @@
 // first and the picture shows itself and the quiz closes.
 #pragma once
 
+#include "chat/Activity.h"
 #include "model/OnlineSohbetData.h"
 #include "platform/Routine.h"
 #include "readings/scratch/ScratchSurface.h"
@@ -17,7 +18,7 @@ namespace lurova {
 
 class FrameLoop;
 
-class ScratchQuiz : public QObject {
+class ScratchQuiz : public QObject, public Activity {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -57,12 +58,17 @@ public:
     };
 
     static constexpr double kWidth = 420;
-    static constexpr double kHeight = 300;
+    static constexpr double kHeight = 240;
     static constexpr double kBrushRadius = 22;
     static constexpr double kExitSeconds = 0.5;
 
     ScratchQuiz(FrameLoop& loop, Links links, QObject* parent = nullptr);
     ~ScratchQuiz() override;
+
+    // Its row of the end of a chat is chosen by the chat's scratch record, not by a mode, and only makes
+    // room under the column: the quiz opened already with the chat's bubbles.
+    bool claims(const QString&) const override { return false; }
+    void open(const OnlineSohbetData&) override {}
 
     // Opens over the scratch record of the chat.
     void OpenPanel(const OnlineSohbetData& chat);

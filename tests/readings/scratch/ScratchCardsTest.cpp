@@ -156,6 +156,8 @@ TEST_F(Quiz, TheRecordDecidesWhatLiesUnderTheFoil)
         {"profil", "", ScratchQuiz::ProfilePhoto, "", ""},
         {"x1y2", "", ScratchQuiz::Gif, "image://art/picture-loading",
          "https://gif.example/media/x1y2/giphy.gif"},
+        // An id that would reach outside the service's media path is not fetched.
+        {"../admin?x=1", "telve", ScratchQuiz::Gif, "image://art/telve", ""},
     };
     for (const Case& c : cases) {
         chat.kazima.gifId = c.gifId;

@@ -1,0 +1,207 @@
+// The calendar, the scratch cards and the bars as the user meets them: the calendar is opened from the home
+// screen's quick menu, a day and a category are read, and then, from the main menu, the message card and the
+// picture riddle are scratched free and the day's energies are measured into bars.
+#include "app/AppTree.h"
+#include "app/ChatWiring.h"
+#include "app/ReadingWiring.h"
+#include "app/StateWiring.h"
+#include "core/CurrentPlayerData.h"
+#include "model/Inbox.h"
+
+#include "support/WindowHarness.h"
+#include <QQuickItem>
+
+namespace lurova::test {
+namespace {
+
+const char* const kProfile[][2] = {
+    {"isim", "ipek"},       {"soyisim", "yıldız"},    {"cinsiyet", "kadın"},    {"medeni durum", "bekar"},
+    {"meslek", "mimar"},    {"dogum yili", "1994"},   {"dogum ayi", "8"},       {"dogum gunu", "9"},
+    {"dogum saati", "21"},  {"dogum dakikasi", "30"}, {"dogum sehri", "izmir"}, {"burc", "aslan"},
+    {"yukselen", "terazi"}, {"ayburcu", "balık"},
+};
+
+struct PanelsJourney : WindowHarness {
+    ReadingWiring& readings() { return *tree().readings; }
+    QString mode() { return tree().state->playerData()->Mod(); }
+
+    // Strokes to and fro over an item, from the top down, over about `share` of its height.
+    void scratch(const QString& objectName, double share)
+    {
+        QQuickItem* area = find(objectName);
+        ASSERT_TRUE(area);
+        const QSizeF size(area->width(), area->height());
+        const QRectF box(centreOf(area) - QPointF(size.width() / 2, size.height() / 2), size);
+        constexpr int kRows = 14;
+        for (int row = 0; row < kRows * share; ++row) {
+            const double y = box.top() + (row + 0.5) * box.height() / kRows;
+            const bool right = row % 2 == 0;
+            const QPointF from(right ? box.left() + 4 : box.right() - 4, y);
+            const QPointF to(right ? box.right() - 4 : box.left() + 4, y);
+            press(from);
+            for (double t = 0.1; t <= 1.0; t += 0.1)
+                moveTo(from + (to - from) * t);
+            release(to);
+        }
+    }
+};
+
+void openEverything(bool english)
+{
+    const QString suffix = english ? "-en" : "-tr";
+    PanelsJourney app;
+    app.startAtHome([&] {
+        CurrentPlayerData& player = *app.tree().state->playerData();
+        for (const auto& [name, value] : kProfile)
+            player.AddElementToChatVariableList(name, value);
+        player.AddElementToChatVariableList("language", english ? "1" : "0");
+        player.datas().energy = 12;
+    });
+    // The packages of the chosen language.
+    app.tree().chat->manager()->modSohbetManager().OnlineFallariYukle(false, false, false);
+    app.run(2);
+
+    // The calendar, from the quick menu's astrology tab.
+    app.tap("openQuickMenu");
+    app.run(1);
+    app.tap("quickTabs3");
+    app.run(1);
+    app.screenshot("calendar-quick-menu" + suffix);
+    QQuickItem* cell = app.findText(english ? "Fortune Calendar" : "Fal Takvimi");
+    ASSERT_TRUE(cell);
+    app.tap(cell);
+    app.run(4);
+    EXPECT_EQ(app.mode(), "fal takvimi");
+    app.tap("answer1");
+    ASSERT_TRUE(app.waitFor("calendarPanel", 30));
+    app.run(8);
+    FortuneClender& calendar = *app.readings().calendar();
+    EXPECT_FALSE(calendar.IsLoading());
+    EXPECT_NE(calendar.fortuneText(), FortuneClender::loadingStr);
+    app.screenshot("calendar-today" + suffix);
+
+    app.tap("calendarCategory2");
+    app.run(8);
+    EXPECT_EQ(calendar.currentMenu(), 2);
+    EXPECT_FALSE(calendar.IsLoading());
+    app.screenshot("calendar-beauty" + suffix);
+    const int first = [&] {
+        for (int i = 0; i < int(calendar.cells().size()); ++i)
+            if (calendar.cells()[size_t(i)].inMonth)
+                return i;
+        return 0;
+    }();
+    app.tap("calendarDay" + QString::number(first));
+    app.run(8);
+    EXPECT_EQ(app.tree().state->playerData()->GetChatVariableValue("takvimGun"), "0");
+    app.screenshot("calendar-first-day" + suffix);
+    app.tap("calendarExit");
+    app.run(4);
+    EXPECT_FALSE(calendar.isOpen());
+    EXPECT_EQ(app.mode(), "ana menu");
+
+    // The message card, from the main menu.
+    app.run(4);
+    app.tap(app.findText(english ? "Scratch cards" : "Kazı kazan"));
+    app.run(5);
+    app.tap("answer1");
+    app.run(5);
+    app.tap("answer1");
+    ASSERT_TRUE(app.waitFor("scratchPanel", 30));
+    app.run(1);
+    app.screenshot("scratch-card-covered" + suffix);
+    app.scratch("scratchArea", 0.3);
+    app.run(0.3);
+    app.screenshot("scratch-card-half" + suffix, 0);
+    EXPECT_FALSE(app.readings().scratch()->isCardDone());
+    app.scratch("scratchArea", 1);
+    app.run(0.3);
+    EXPECT_TRUE(app.readings().scratch()->isCardDone());
+    app.run(3.5);
+    app.screenshot("scratch-card-revealed" + suffix);
+    app.tap("scratchCloseFront");
+    app.run(4);
+    EXPECT_FALSE(app.readings().scratch()->isOpen());
+
+    // The picture riddle, scratched rather than guessed.
+    app.tap("answer2");
+    app.run(5);
+    app.tap("answer2");
+    ASSERT_TRUE(app.waitFor("scratchQuiz", 30));
+    app.run(5);
+    app.screenshot("scratch-quiz" + suffix);
+    app.scratch("quizArea", 1);
+    app.run(0.3);
+    EXPECT_EQ(app.readings().scratchQuiz()->cardState(), ScratchQuiz::Scratched);
+    app.screenshot("scratch-quiz-scratched" + suffix, 0);
+    app.run(8);
+    EXPECT_FALSE(app.readings().scratchQuiz()->isOpen());
+    EXPECT_TRUE(app.findText(english ? "You scratched and found it" : "Kazıdın ve buldun"));
+    app.screenshot("scratch-quiz-answered" + suffix);
+
+    // The day's energies as bars.
+    app.tap("answer1");
+    app.run(5);
+    app.tap(app.findText(english ? "My energy shares" : "Enerji yüzdelerim"));
+    app.run(5);
+    app.tap("answer1");
+    ASSERT_TRUE(app.waitFor("barPanel", 30));
+    app.run(1);
+    app.screenshot("bars-intro" + suffix, 0);
+    app.run(6);
+    PercentileManager& bars = *app.readings().bars();
+    ASSERT_EQ(bars.percentileBars().size(), 5u);
+    EXPECT_DOUBLE_EQ(bars.percentileBars()[0].fill, 1);
+    app.screenshot("bars" + suffix);
+    app.tap("barDone");
+    app.run(5);
+    EXPECT_FALSE(bars.isOpen());
+    EXPECT_TRUE(app.findText(english ? "Your energy is measured" : "Enerjin ölçüldü"));
+    app.screenshot("bars-closed" + suffix);
+}
+
+TEST(ReadingPanelsJourney, CalendarScratchCardsAndBarsInTurkish)
+{
+    openEverything(false);
+}
+
+TEST(ReadingPanelsJourney, CalendarScratchCardsAndBarsInEnglish)
+{
+    openEverything(true);
+}
+
+TEST(ReadingPanelsJourney, ABarReadingKeptInTheInboxOpensInTheBarPanel)
+{
+    PanelsJourney app;
+    app.startAtHome([&] {
+        CurrentPlayerData& player = *app.tree().state->playerData();
+        for (const auto& [name, value] : kProfile)
+            player.AddElementToChatVariableList(name, value);
+    });
+    app.run(1);
+    const Moment now{app.clock.now(), Language::Turkish};
+    RenderedText::Text entry(
+        now, "enerji yüzdeleri",
+        R"({{barmenu}}{"header":"Dünkü Enerjin","bars":[)"
+        R"({"color":"pink","style":0,"animation":{"startValue":64,"targetValue":100},)"
+        R"("header":{"content":"Aşk"},"explanations":[{"content":"Kalbin açık."}]},)"
+        R"({"color":"green","style":4,"animation":{"startValue":81,"targetValue":100},)"
+        R"("header":{"content":"Sağlık"},"explanations":[{"content":"Biraz yürü."}]}]})");
+    const RenderedText::Entry kept = appendToInbox(app.tree().state->playerData()->datas(), entry);
+    app.tap("homeTabs1");
+    app.run(1);
+    EXPECT_TRUE(app.findText("Kalbin açık."));
+    app.tap("inboxRow0");
+    ASSERT_TRUE(app.waitFor("barPanel", 10));
+    app.run(3);
+    EXPECT_FALSE(app.find("focusPanel"));
+    EXPECT_TRUE(kept->isOpened);
+    EXPECT_EQ(app.readings().bars()->header(), "Dünkü Enerjin");
+    app.screenshot("bars-from-inbox");
+    app.tap("barClose");
+    app.run(1);
+    EXPECT_FALSE(app.readings().bars()->isOpen());
+}
+
+} // namespace
+} // namespace lurova::test
