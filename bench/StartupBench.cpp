@@ -1,16 +1,19 @@
-// The app's first frame and its memory in the chat, each against an empty Qt Quick window measured the same
-// way in a fresh process of this run; and the panels and games that the chat does not show are not built.
+// The app's first frame and its memory in the chat, each against an empty Qt Quick window measured in a fresh
+// process of this run; and the panels and games that the chat does not show are not built.
 #include "Bench.h"
 #include "app/AppTree.h"
+#include "app/Application.h"
 #include "app/StateWiring.h"
 #include "support/WindowHarness.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace lurova::bench {
@@ -53,28 +56,33 @@ Probe emptyWindow()
     return probe;
 }
 
-Probe appInTheChat()
+// The app as it starts for a user: its window's first frame is the sky, and the rest is built behind it.
+Probe appFirstFrame()
 {
+    test::FakePlatform fakes;
+    fakes.http.route("/health", "ok");
+    const Platform platform = fakes.platform();
     QElapsedTimer timer;
     timer.start();
-    test::WindowHarness app;
-    if (qEnvironmentVariableIsSet("LUROVA_BENCH_PHASES"))
-        std::fprintf(stderr, "window %.3f\n", timer.nsecsElapsed() / 1e9);
+    Application application(platform);
+    auto* window = qobject_cast<QQuickWindow*>(QGuiApplication::topLevelWindows().value(0));
     bool swapped = false;
-    QObject::connect(&app.window(), &QQuickWindow::frameSwapped, &app.window(), [&] { swapped = true; });
-    app.http.route("/health", "ok");
-    app.tree();
-    if (qEnvironmentVariableIsSet("LUROVA_BENCH_PHASES"))
-        std::fprintf(stderr, "tree %.3f\n", timer.nsecsElapsed() / 1e9);
-    app.tree().start();
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { swapped = true; });
     while (!swapped)
-        app.step();
-    Probe probe{.firstFrameSeconds = static_cast<double>(timer.nsecsElapsed()) / 1e9};
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    return {.firstFrameSeconds = static_cast<double>(timer.nsecsElapsed()) / 1e9,
+            .residentKiB = residentKiB()};
+}
+
+// The whole app in the chat, on fakes.
+Probe appInTheChat()
+{
+    test::WindowHarness app;
+    app.http.route("/health", "ok");
     app.tree().state->playerData()->isMainOnlineDataDownloaded = true;
     app.startInTheChat();
     app.run(3);
-    probe.residentKiB = residentKiB();
-    return probe;
+    return {.residentKiB = residentKiB()};
 }
 
 // Runs one probe in a process of its own, so that neither finds the other's caches warm.
@@ -102,7 +110,22 @@ int builtBeforeOpened()
     app.startInTheChat();
     app.run(2);
     int built = 0;
-    for (const QObject* object : app.window().contentItem()->findChildren<QObject*>())
+    // The scene hangs from the window by its visual parents, not by object ownership.
+    QList<QQuickItem*> objects;
+    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+        objects << item;
+        for (QQuickItem* child : item->childItems())
+            collect(child);
+    };
+    collect(app.window().contentItem());
+    // The walk must see what the chat does show, or it proves nothing.
+    if (std::none_of(objects.begin(), objects.end(), [](const QObject* object) {
+            return object->objectName() == QLatin1String("conversationView");
+        })) {
+        std::printf("     the walk did not find the chat itself\n");
+        return 1;
+    }
+    for (const QQuickItem* object : objects)
         for (const char* name : kOpenedOnly)
             if (object->objectName() == QLatin1String(name)) {
                 std::printf("     built before it was opened: %s\n", name);
@@ -116,11 +139,10 @@ const Benchmark registered("startup", [](Report& report) {
     Probe app{.firstFrameSeconds = 1e9, .residentKiB = 1e12};
     for (int run = 0; run < 3; ++run) {
         const Probe e = measured("empty");
-        const Probe a = measured("app");
         empty = {std::min(empty.firstFrameSeconds, e.firstFrameSeconds),
                  std::min(empty.residentKiB, e.residentKiB)};
-        app = {std::min(app.firstFrameSeconds, a.firstFrameSeconds),
-               std::min(app.residentKiB, a.residentKiB)};
+        app.firstFrameSeconds = std::min(app.firstFrameSeconds, measured("first-frame").firstFrameSeconds);
+        app.residentKiB = std::min(app.residentKiB, measured("chat").residentKiB);
     }
     report.atMost("start-up: the app's first frame ÷ an empty Qt Quick window's",
                   app.firstFrameSeconds / empty.firstFrameSeconds, 2);
@@ -134,7 +156,9 @@ const Benchmark registered("startup", [](Report& report) {
 
 int runProbe(const QString& kind)
 {
-    const Probe probe = kind == QLatin1String("app") ? appInTheChat() : emptyWindow();
+    const Probe probe = kind == QLatin1String("first-frame") ? appFirstFrame()
+                        : kind == QLatin1String("chat")      ? appInTheChat()
+                                                             : emptyWindow();
     std::printf("%.6f %.0f\n", probe.firstFrameSeconds, probe.residentKiB);
     std::fflush(stdout);
     return 0;

@@ -44,9 +44,11 @@ Item {
     SkyLayers { gyro: root.panels.gyro }
 
     // The chat, with the panels that open under it
-    TarotPanel {
+    // Panels and games are built when they open.
+    Loader {
         anchors.bottom: parent.bottom
-        picker: root.readings.tarot
+        active: root.readings.tarot.open
+        onActiveChanged: if (active) setSource(Qt.resolvedUrl("../Readings/TarotPanel.qml"), { picker: root.readings.tarot })
     }
     SpinWheelView {
         anchors.bottom: parent.bottom
@@ -66,7 +68,6 @@ Item {
         screen: root.presentation.screen
         chat: root.chat.manager
         scroller: root.services.scroller
-        panelRoom: root.chat.manager.column.scrollOfftet
     }
     // The games, in the room the column makes above the answers: their tops stay where the column ends.
     BlockPuzzleView {
@@ -109,8 +110,16 @@ Item {
     // Activity panels
     FortuneCalendarPanel { calendar: root.readings.calendar }
     DicePanelView { dice: root.panels.dice }
-    CupPanelView { game: root.panels.cups }
-    CardSwipeView { deck: root.panels.cardSwipe }
+    Loader {
+        anchors.fill: parent
+        active: root.panels.cups.open
+        onActiveChanged: if (active) setSource(Qt.resolvedUrl("../Readings/CupPanelView.qml"), { game: root.panels.cups })
+    }
+    Loader {
+        anchors.fill: parent
+        active: root.panels.cardSwipe.open
+        onActiveChanged: if (active) setSource(Qt.resolvedUrl("../Readings/CardSwipeView.qml"), { deck: root.panels.cardSwipe })
+    }
     StackingView { game: root.panels.stacking }
     AffirmationPanel { panel: root.panels.affirmation }
     PointerBoard { board: root.panels.tamua }
@@ -136,7 +145,7 @@ Item {
         photo: root.home.photo
     }
     ProfilePhotoCameraView { camera: root.home.camera }
-    FirstWelcomeScreen {
+    InterviewPanel {
         interview: root.home.interview
         birthCity: root.home.birthCity
     }

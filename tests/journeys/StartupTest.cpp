@@ -249,6 +249,11 @@ TEST(Startup, TheVerificationPanelSendsTheMailAndComingBackReadsTheAccount)
     app.tap("sendEmailAgainButton");
     app.run(0.5);
     EXPECT_EQ(QDir(app.service->outboxFolder()).entryList(QDir::Files).size(), 1);
+    // The other way leads a signed-in user back to the account screen and its other ways of signing in.
+    app.tap("tryOtherTypesButton");
+    app.run(1);
+    EXPECT_FALSE(app.find("verificationEmailPanel"));
+    EXPECT_TRUE(app.find("linkRow-phone"));
 
     QNetworkAccessManager browser;
     QNetworkReply* opened = browser.get(QNetworkRequest(QUrl(link)));

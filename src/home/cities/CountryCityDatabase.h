@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,10 +35,14 @@ struct CountryCityDatabase {
     static QString systemFolder();
     // Empty when the city table cannot be read; a missing country or region name leaves that field empty.
     static CountryCityDatabase load(const QString& folder = systemFolder());
-    // The system's list, read once for the whole run of the program.
+    // The system's list, read once for the whole run of the program, by the first that asks.
     static std::shared_ptr<const CountryCityDatabase> shared();
     // The listed city nearest to a point, or none for an empty list.
     const City* nearest(double latitude, double longitude) const;
 };
+
+// How the list's users hold it: asked for where it is needed, off the main thread, so that nothing waits for
+// it to be read before the user looks for a city.
+using CitySource = std::function<std::shared_ptr<const CountryCityDatabase>()>;
 
 } // namespace lurova

@@ -37,9 +37,14 @@ QString exactForm(const QString& text)
 
 } // namespace
 
+InputFieldSuggestion::InputFieldSuggestion(CitySource countryCityDatabase, CurrentPlayerData& player,
+                                           QObject* parent)
+    : QObject(parent), m_database(std::move(countryCityDatabase)), m_player(player)
+{}
+
 InputFieldSuggestion::InputFieldSuggestion(std::shared_ptr<const CountryCityDatabase> countryCityDatabase,
                                            CurrentPlayerData& player, QObject* parent)
-    : QObject(parent), m_database(std::move(countryCityDatabase)), m_player(player)
+    : InputFieldSuggestion([countryCityDatabase] { return countryCityDatabase; }, player, parent)
 {}
 
 QString InputFieldSuggestion::foldCity(const QString& name)
@@ -103,7 +108,7 @@ void InputFieldSuggestion::ValueChanged(const QString& text)
         emit textChanged();
     }
     const quint64 search = ++m_searchesStarted;
-    runInBackground([database = m_database, text] { return Search(*database, text); }, this,
+    runInBackground([database = m_database, text] { return Search(*database(), text); }, this,
                     [this, search, text](std::vector<City> found) {
                         if (search == m_searchesStarted)
                             apply(std::move(found), text);

@@ -32,6 +32,8 @@ public:
 
     using City = CountryCityDatabase::City;
 
+    InputFieldSuggestion(CitySource countryCityDatabase, CurrentPlayerData& player,
+                         QObject* parent = nullptr);
     InputFieldSuggestion(std::shared_ptr<const CountryCityDatabase> countryCityDatabase,
                          CurrentPlayerData& player, QObject* parent = nullptr);
 
@@ -83,7 +85,7 @@ private:
     void choose(const City& city);
     bool isFirstRun() const;
 
-    std::shared_ptr<const CountryCityDatabase> m_database;
+    CitySource m_database;
     CurrentPlayerData& m_player;
     QString m_text;
     std::vector<City> m_cities;

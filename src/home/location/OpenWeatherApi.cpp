@@ -38,10 +38,17 @@ HttpRequest postTo(const QString& address)
 } // namespace
 
 OpenWeatherApi::OpenWeatherApi(Http& http, const Settings& settings, FrameLoop& loop, const Clock& clock,
-                               CurrentPlayerData& player, PositionSource& position,
-                               std::shared_ptr<const CountryCityDatabase> cities, QObject* parent)
+                               CurrentPlayerData& player, PositionSource& position, CitySource cities,
+                               QObject* parent)
     : QObject(parent), m_http(http), m_settings(settings), m_loop(loop), m_clock(clock), m_player(player),
       m_position(position), m_cities(std::move(cities))
+{}
+
+OpenWeatherApi::OpenWeatherApi(Http& http, const Settings& settings, FrameLoop& loop, const Clock& clock,
+                               CurrentPlayerData& player, PositionSource& position,
+                               std::shared_ptr<const CountryCityDatabase> cities, QObject* parent)
+    : OpenWeatherApi(
+          http, settings, loop, clock, player, position, [cities] { return cities; }, parent)
 {}
 
 QString OpenWeatherApi::coordinate(float value)
@@ -225,7 +232,8 @@ void OpenWeatherApi::GoogleReverseGeocodingApiRequest()
     const QString base = baseOf(m_settings, "geocoding.address");
     if (base.isEmpty()) {
         runInBackground(
-            [cities = m_cities, askedLatitude, askedLongitude] {
+            [source = m_cities, askedLatitude, askedLongitude] {
+                const std::shared_ptr<const CountryCityDatabase> cities = source ? source() : nullptr;
                 const CountryCityDatabase::City* nearest =
                     cities ? cities->nearest(askedLatitude, askedLongitude) : nullptr;
                 return nearest ? (nearest->adminName.isEmpty() ? nearest->city : nearest->adminName)

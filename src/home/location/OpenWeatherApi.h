@@ -52,6 +52,9 @@ public:
     static constexpr int kPositionWaits = 20;
 
     OpenWeatherApi(Http& http, const Settings& settings, FrameLoop& loop, const Clock& clock,
+                   CurrentPlayerData& player, PositionSource& position, CitySource cities,
+                   QObject* parent = nullptr);
+    OpenWeatherApi(Http& http, const Settings& settings, FrameLoop& loop, const Clock& clock,
                    CurrentPlayerData& player, PositionSource& position,
                    std::shared_ptr<const CountryCityDatabase> cities, QObject* parent = nullptr);
 
@@ -90,7 +93,7 @@ private:
     const Clock& m_clock;
     CurrentPlayerData& m_player;
     PositionSource& m_position;
-    std::shared_ptr<const CountryCityDatabase> m_cities;
+    CitySource m_cities;
     RoutineSlot m_locating;
 };
 
