@@ -2,6 +2,7 @@
 
 #include "app/ChatWiring.h"
 #include "app/HomeWiring.h"
+#include "app/ReadingWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
 #include "chat/ChatManager.h"
@@ -212,6 +213,33 @@ bool Walker::tapSomething()
     return true;
 }
 
+bool Walker::closeReadingPanels()
+{
+    // The panels over the chat hold it until the user, having read them, closes them.
+    constexpr double kReading = 2;
+    if (m_idle < kReading)
+        return false;
+    ReadingWiring& readings = *tree().readings;
+    LurovaScratch& card = *readings.scratch();
+    if (card.isOpen() && !card.exiting()) {
+        card.surface()->RevealAll();
+        card.surface()->CalcProgress();
+        run(0.2);
+        checkText(card.text(), QStringLiteral("the scratch card"));
+        card.ClosePanel();
+        m_idle = 0;
+        return true;
+    }
+    PercentileManager& bars = *readings.bars();
+    if (bars.isOpen()) {
+        checkText(bars.header(), QStringLiteral("the bar panel"));
+        bars.SetActive(false);
+        m_idle = 0;
+        return true;
+    }
+    return false;
+}
+
 bool Walker::stepOnce()
 {
     step(kWalkFrame);
@@ -226,6 +254,8 @@ bool Walker::stepOnce()
         m_idle = 0;
         return true;
     }
+    if (closeReadingPanels())
+        return true;
     if (chat.isCreatingBubbles() || tapSomething())
         return true;
     if (chat.timerShown()) {

@@ -47,6 +47,7 @@ private:
     void visit();
     // One frame of the walk; false when the chat has waited too long.
     bool stepOnce();
+    bool closeReadingPanels();
     void checkShown();
     void checkText(const QString& text, const QString& where);
     void checkBalances();
