@@ -142,10 +142,11 @@ quint64 BubbleRoutine::CreateLeftBubble(const OnlineSohbetData& chat, float dela
         bubble.text = m_chat.ReplaceChatVariables(text, contentIndex);
     // Bar documents open their panel over the paused chat; the bubble keeps only the words around them.
     const auto& bars = m_chat.readingHooks.barDocuments;
+    // A text whose pieces are all broken opens nothing, and nothing would close a pause.
     if (bars && chat.otomatikOdak && bubble.text.contains(QStringLiteral("{{barmenu}}"))) {
-        bubble.text = bars(bubble.text, chat);
-        m_chat.setOtomatikOdak(true);
         m_barPanelShown = true;
+        if (bars(bubble.text, chat))
+            m_chat.setOtomatikOdak(true);
     }
     const quint64 id = column.add(bubble);
 

@@ -34,6 +34,17 @@ TEST_F(PanelsInTheChat, BarDocumentsOpenTheirPanelInPlaceOfTheFocusPanelAndHoldT
     EXPECT_EQ(wanted.count(), 0);
 }
 
+TEST_F(PanelsInTheChat, BarDocumentsThatCannotBeReadLeaveTheChatGoingWithTheirWords)
+{
+    auto chat = withAnswers(chatOf("bozuk", "yuzde"), {answerOf("Tamam")});
+    chat->aciklamalar = {"Ölçemedim. {{barmenu}}{bozuk"};
+    chat->otomatikOdak = true;
+    open({chat}, "yuzde");
+    ASSERT_TRUE(waitForAnswers());
+    EXPECT_FALSE(readings().bars()->isOpen());
+    EXPECT_EQ(shownTexts(), QStringList{"Ölçemedim."});
+}
+
 TEST_F(PanelsInTheChat, TheTextCardCoversTheMessageAndItsCloseLetsTheChatGoOn)
 {
     auto chat = withAnswers(chatOf("kart", "kazi"), {answerOf("Tamam")});
