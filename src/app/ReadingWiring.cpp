@@ -20,7 +20,8 @@ namespace {
 // The intro clips of the bar readings, by mode.
 std::vector<PercentileManager::PanelVideo> barIntros()
 {
-    return {{{QStringLiteral("enerji yüzdeleri")}, QStringLiteral("chat-nebula"), 3}};
+    // The clip is four seconds long (tools/media/chat_clips.py).
+    return {{{QStringLiteral("enerji yüzdeleri")}, QStringLiteral("chat-nebula"), 4}};
 }
 
 // The texts of the persona bubbles of the chat on screen, up to and including `last`, in order.
