@@ -30,6 +30,10 @@ struct Benchmark {
     void (*run)(Report&);
 };
 
+// A measurement made in a process of its own (`lurova-bench --probe KIND`): prints its figures and returns
+// the exit code.
+int runProbe(const QString& kind);
+
 // The seconds that the fastest of several runs took: the one least disturbed by the machine.
 double fastestSeconds(int runs, const std::function<void()>& work);
 

@@ -1,8 +1,12 @@
-// A long conversation costs a frame no more than a short one, and a chat that stands still draws nothing.
+// A long conversation costs a frame no more than a short one, and a chat that stands still draws nothing. The
+// history goes into the engine's column through the screen, as the engine puts it there; the last chats are
+// told by the engine itself.
 #include "Bench.h"
 #include "app/AppTree.h"
+#include "app/ChatWiring.h"
 #include "app/PresentationWiring.h"
 #include "app/StateWiring.h"
+#include "chat/BubbleViews.h"
 #include "support/WindowHarness.h"
 
 #include <QElapsedTimer>
@@ -16,26 +20,52 @@ struct Measured {
     int idleFrames = 0;
 };
 
+SharedChat chatWith(QString id, QString text)
+{
+    auto chat = std::make_shared<OnlineSohbetData>();
+    chat->ID = std::move(id);
+    chat->aciklamalar = {std::move(text)};
+    OnlineCevapSohbetData answer;
+    answer.cevapVaryasyonlari = {"Devam et"};
+    chat->cevaplar = {answer};
+    return chat;
+}
+
 Measured withHistory(int bubbles)
 {
     test::WindowHarness app;
     app.http.route("/health", "ok");
-    app.tree().start();
+    app.startInTheChat();
     app.tree().state->playerData()->isMainOnlineDataDownloaded = true;
-    ChatScreen& screen = *app.tree().presentation->screen();
-    auto chat = std::make_shared<OnlineSohbetData>();
-    chat->ID = "bench";
-    chat->aciklamalar = {"Yıldızlar bu gece senin için parlıyor; fincanında uzun bir yol ve bir kuş var."};
-    OnlineCevapSohbetData answer;
-    answer.cevapVaryasyonlari = {"Devam et"};
-    chat->cevaplar = {answer};
+    app.run(3);
+    ChatManager& engine = *app.tree().chat->manager();
+    BubbleColumn& column = *engine.column();
+    BubbleViews& views = *column.views();
+    const SharedChat told =
+        chatWith("gecmis", "Yıldızlar bu gece senin için parlıyor; fincanında uzun bir yol ve bir kuş var.");
     for (int shown = 0; shown < bubbles; shown += 2) {
-        screen.showMessage(chat, 0);
-        screen.showReply(chat, 1, 0, false);
+        BubbleColumn::Bubble persona;
+        persona.view = views.createPersona(told, 0, 0, 0);
+        persona.tag = "ChatBubble";
+        column.show(column.add(persona));
+        BubbleColumn::Bubble reply;
+        reply.kind = BubbleColumn::Kind::user;
+        reply.view = views.createReply(told, 1, 0, false);
+        reply.tag = "ChatBubble";
+        column.show(column.add(reply));
     }
-    screen.showAnswers(chat, false, true);
-    app.run(6);
+    const auto answersOut = [&](const QString& id) {
+        return app.runUntil(
+            [&] {
+                return engine.flow().sohbet && engine.flow().sohbet->ID == id && !engine.isCreatingBubbles();
+            },
+            30);
+    };
 
+    // A chat that waits for its answer: nothing moves.
+    engine.ClickAnswerBubble(chatWith("durgun", "Fincanının dibinde sakin bir göl var."), 0, 0, false);
+    answersOut("durgun");
+    app.run(3);
     int drawn = 0;
     QObject::connect(
         &app.window(), &QQuickWindow::afterRendering, &app.window(), [&drawn] { ++drawn; },
@@ -44,17 +74,20 @@ Measured withHistory(int bubbles)
     Measured measured;
     measured.idleFrames = drawn;
 
-    // Something small moves every frame: the typing dots come and go.
+    // A chat with a countdown: its bar moves every frame, and nothing else.
+    const SharedChat timed = chatWith("sayacli", "Bu kart yalnızca bir dakika açık kalacak.");
+    timed->sayac = 600;
+    timed->sayacTipi = Sohbet::sayacTipiEnum::bar;
+    engine.ClickAnswerBubble(timed, 1, 0, true);
+    answersOut("sayacli");
+    app.run(1);
     constexpr int kFrames = 240;
     measured.secondsPerFrame = fastestSeconds(7,
                                               [&] {
-                                                  for (int frame = 0; frame < kFrames; ++frame) {
-                                                      screen.setTyping(frame % 2 == 0);
+                                                  for (int frame = 0; frame < kFrames; ++frame)
                                                       app.step();
-                                                  }
                                               }) /
                                kFrames;
-    screen.setTyping(false);
     return measured;
 }
 

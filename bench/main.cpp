@@ -23,6 +23,8 @@ int main(int argc, char** argv)
     const QGuiApplication application(argc, argv);
     const test::LogCapture quiet;
     const QStringList wanted = QCoreApplication::arguments().mid(1);
+    if (wanted.value(0) == QLatin1String("--probe"))
+        return bench::runProbe(wanted.value(1));
 
     bench::Report report;
     for (const bench::Benchmark* benchmark : bench::Benchmark::all()) {

@@ -9,6 +9,7 @@
 #include "server/Secrets.h"
 #include "server/TreeStore.h"
 #include "server/astrology/AstrologyService.h"
+#include "server/classification/ClassifierStandIn.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -87,6 +88,7 @@ Api::Api(Database& database, ServiceOptions options)
       m_accounts(std::make_unique<Accounts>(database, *m_outbox, m_options.publicAddress, m_options.localKey,
                                             m_options.now)),
       m_astrology(std::make_unique<astrology::AstrologyService>(m_options.publicAddress)),
+      m_classifier(std::make_unique<classification::ClassifierStandIn>()),
       m_relay(std::make_unique<AiRelay>(*m_tree,
                                         AiRelayOptions{.address = m_options.ai.address,
                                                        .key = m_options.ai.key,
@@ -136,6 +138,8 @@ ApiResponse Api::handle(const ApiRequest& request)
             return action(request);
         if (rawPath.startsWith("/astrology/"))
             return m_astrology->handle(request, rawPath.mid(10));
+        if (rawPath.startsWith("/classification/"))
+            return m_classifier->handle(request, rawPath.mid(15));
         // Its token is good for this alone, and no other token opens it.
         if (rawPath == "/v1/chat/completions")
             return m_relay->handle(request);

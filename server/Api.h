@@ -17,6 +17,9 @@ namespace lurova::server {
 namespace astrology {
 class AstrologyService;
 }
+namespace classification {
+class ClassifierStandIn;
+}
 
 class Accounts;
 class AiRelay;
@@ -90,6 +93,7 @@ private:
     std::unique_ptr<FileStore> m_files;
     std::unique_ptr<Accounts> m_accounts;
     std::unique_ptr<astrology::AstrologyService> m_astrology;
+    std::unique_ptr<classification::ClassifierStandIn> m_classifier;
     std::unique_ptr<AiRelay> m_relay;
 };
 

@@ -57,8 +57,9 @@ private:
         if (error)
             return close();
         const auto target = m_parser->get().target();
-        const std::uint64_t limit =
-            static_cast<std::uint64_t>(target.starts_with("/files/") ? kLargestFileBody : kLargestJsonBody);
+        const std::uint64_t limit = static_cast<std::uint64_t>(
+            target.starts_with("/files/") || target.starts_with("/classification/") ? kLargestFileBody
+                                                                                    : kLargestJsonBody);
         if (m_parser->content_length().value_or(0) > limit)
             return answerAndClose(413, "The body is too large");
         m_parser->body_limit(limit);

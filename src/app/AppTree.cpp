@@ -25,7 +25,9 @@ AppTree::AppTree(const Platform& platform)
       home(std::make_unique<HomeWiring>(platform, *state, *services, *chat, *presentation, *inbox)),
       startup(
           std::make_unique<StartupWiring>(platform, *state, *services, *chat, *presentation, *inbox, *home))
-{}
+{
+    readings->connectIntro(*startup->intro());
+}
 
 AppTree::~AppTree() = default;
 

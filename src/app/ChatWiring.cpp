@@ -53,10 +53,7 @@ ChatWiring::ChatWiring(const Platform& platform, StateWiring& state, ServiceWiri
                     },
                 .localPath = [&data](const QString& name) { return data.path("/" + name); },
                 .open = [&audio](const QString& path) { return audio.open(path); },
-                .play =
-                    [&sounds](Sohbet::SohbetSoundData sound, std::unique_ptr<AudioPlayer> clip) {
-                        sounds.PlaySound(sound, std::move(clip));
-                    },
+                .stopAll = [&sounds] { sounds.StopAllSound(); },
             },
         .specials =
             {

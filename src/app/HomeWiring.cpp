@@ -66,7 +66,7 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
                      platform.loop, platform.random),
       m_citySuggestions(CountryCityDatabase::shared(), *state.playerData()),
       m_profile(*state.playerData(), *state.language(), m_settings, m_preferences, m_welcome, m_info,
-                m_astrology, m_citySuggestions, platform.clock),
+                m_signLookups, m_citySuggestions, platform.clock),
       m_quickMenu(m_settings, m_preferences, *state.playerData(), *state.language(), *services.goldBar(),
                   *services.diamondBar(), m_welcome),
       m_position(platform.settings),
@@ -79,6 +79,14 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
           loadSettingsAsset<std::vector<TerminalSohbet>>(platform.shipped,
                                                          QStringLiteral("TerminalVeritabani")))),
       m_camera(platform.loop, m_cameraDevice, *state.playerData()),
+      m_photo({.storage = services.storage,
+               .accounts = services.accounts,
+               .player = *state.playerData(),
+               .dataFolder = platform.dataFolder,
+               .settings = m_settings,
+               .language = *state.language(),
+               .home = m_welcome,
+               .camera = m_camera}),
       m_engineChat(std::make_unique<EngineChat>(*chat.manager(), *this))
 {
     m_explanations.start();
@@ -87,12 +95,16 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
     m_info.setAstrology(&m_astrology);
     // The interview asks the astrology service and the position, and takes the chosen birth city as its
     // answer.
-    m_interview->setLookups(&m_interviewLookups);
+    m_interview->setLookups(&m_signLookups);
     m_interview->setLocation(&m_weather);
     m_welcome.onLocationNeeded = [this] { m_weather.locate(false); };
     connect(&m_citySuggestions, &InputFieldSuggestion::cityForInterview, m_interview.get(),
             &FirstWelcomeScreenManager::setAnswer);
     setChat(m_engineChat.get());
+    m_profile.setPhoto(&m_photo);
+    // Each record that arrives brings its picture: the own photo it names, else its preset.
+    connect(&m_player, &CurrentPlayerData::onUserDataReached, &m_photo,
+            [this] { m_photo.SetProfilePhotoSpriteIEnumurator(m_player.datas().profilePhotoNum); });
     // Once the online texts are in, the page messages are prepared and the profile shown again.
     m_texts.onTextsReady = [this] {
         m_info.KarsilamaMetniAyarla(false);
@@ -112,7 +124,9 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
                                       static_cast<float>(birth.latitude),
                                       static_cast<float>(birth.longitude));
     };
-    m_welcome.onAstrologyLookupNeeded = [this](const BirthValues& birth) { lookUpSigns(birth); };
+    m_welcome.onAstrologyLookupNeeded = [this](const BirthValues& birth) {
+        m_profile.SendAstrologyApiRequestIfDatasChanged(birth);
+    };
     // The start event reads the broadcasts; every page of the info screen that the chat opens reads all
     // feeds.
     InboxFeeds* feeds = inbox.feeds();
@@ -142,27 +156,6 @@ void HomeWiring::showPage(int page)
     m_welcome.showFromChat(page);
     static const char* const kKeys[] = {"karsilama", "gelenKutusu", "falHaklari"};
     m_info.KarsilamaMetniAyarla(QString::fromLatin1(kKeys[page]));
-}
-
-void HomeWiring::lookUpSigns(const BirthValues& birth)
-{
-    const float lat = static_cast<float>(birth.latitude);
-    const float lon = static_cast<float>(birth.longitude);
-    m_astrology.AstrologyApiRequestAscendant(
-        birth.day, birth.month, birth.year, birth.hour, birth.minute, lat, lon, this,
-        [this, birth, lat, lon](std::optional<QString> failure) {
-            if (failure)
-                return;
-            m_astrology.AstrologyApiRequestMoonSign(
-                birth.day, birth.month, birth.year, birth.hour, birth.minute, lat, lon, this,
-                [this, birth, lat, lon](std::optional<QString> failure) {
-                    if (failure)
-                        return;
-                    m_info.AstrologyGraphsRequest(birth.day, birth.month, birth.year, birth.hour,
-                                                  birth.minute, lat, lon);
-                    m_welcome.refreshSummary();
-                });
-        });
 }
 
 } // namespace lurova

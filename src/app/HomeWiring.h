@@ -3,7 +3,7 @@
 
 #include "home/HomeChat.h"
 #include "home/astrology/AstrologyLookups.h"
-#include "home/astrology/InterviewLookups.h"
+#include "home/astrology/BirthSignLookups.h"
 #include "home/astrology/NatalWheel.h"
 #include "home/camera/ProfilePhotoCamera.h"
 #include "home/camera/QtCameraDevice.h"
@@ -17,6 +17,7 @@
 #include "home/menus/HizliFalOyunManager.h"
 #include "home/onboarding/FirstWelcomeScreenManager.h"
 #include "home/profile/ProfileEditor.h"
+#include "home/profile/ProfilePhoto.h"
 #include "home/texts/OnlineTextsManager.h"
 #include "home/texts/TopBarSlideText.h"
 #include "home/welcome/WelcomeScreen.h"
@@ -55,6 +56,7 @@ class HomeWiring : public QObject {
     Q_PROPERTY(lurova::NatalWheel* natalWheel READ natalWheel CONSTANT)
     Q_PROPERTY(lurova::FirstWelcomeScreenManager* interview READ interview CONSTANT)
     Q_PROPERTY(lurova::ProfilePhotoCamera* camera READ camera CONSTANT)
+    Q_PROPERTY(lurova::ProfilePhoto* photo READ photo CONSTANT)
     // The user's natal wheel, once the astrology service has drawn it.
     Q_PROPERTY(QUrl wheelChart READ wheelChart NOTIFY wheelChartChanged)
 
@@ -83,6 +85,8 @@ public:
     FirstWelcomeScreenManager* interview() { return m_interview.get(); }
     // The profile photo opens it; it hands on the photo taken or the file picked.
     ProfilePhotoCamera* camera() { return &m_camera; }
+    // The avatar or own photo of the edit view and the summary.
+    ProfilePhoto* photo() { return &m_photo; }
     PreferencesObject& preferences() { return m_preferences; }
     const BilgiEkraniSettings& settings() const { return m_settings; }
     OnlineTextsManager& onlineTexts() { return m_texts; }
@@ -97,8 +101,6 @@ private:
 
     // A chat's function left the chat for one of the home screen's pages.
     void showPage(int page);
-    // Ascendant and moon sign, then the chart's shares, then the summary again.
-    void lookUpSigns(const BirthValues& birth);
 
     CurrentPlayerData& m_player;
     const BilgiEkraniSettings m_settings;
@@ -112,15 +114,17 @@ private:
     TopBarSlideText m_ticker;
     BilgiEkraniAciklamaPopUp m_explanations;
     InputFieldSuggestion m_citySuggestions;
+    // The one way to the rising and moon signs: the interview, the profile edit and the start ask through it.
+    BirthSignLookups m_signLookups{m_astrology};
     ProfileEditor m_profile;
     HizliFalOyunManager m_quickMenu;
     DevicePosition m_position;
     OpenWeatherApi m_weather;
     NatalWheel m_natalWheel;
-    InterviewLookups m_interviewLookups{m_astrology};
     std::unique_ptr<FirstWelcomeScreenManager> m_interview;
     QtCameraDevice m_cameraDevice;
     ProfilePhotoCamera m_camera;
+    ProfilePhoto m_photo;
     std::unique_ptr<EngineChat> m_engineChat;
     QUrl m_wheelChart;
 };

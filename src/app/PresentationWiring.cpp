@@ -33,7 +33,7 @@ PresentationWiring::PresentationWiring(const Platform& platform, StateWiring& st
       m_stage(*state.playerData(), *state.language(), *services.goldBar(), *services.diamondBar(),
               loadSettingsAsset<BilgiEkraniSettings>(platform.shipped, "BilgiEkraniSettings").inbox,
               platform.clock, platform.random, *services.sounds(), platform.audio),
-      m_functions(m_stage, platform.desktop, platform.settings, nullptr)
+      m_functions(m_stage, platform.desktop, platform.settings, nullptr), m_engine(*chat.manager())
 {
     const ShippedFiles& shipped = platform.shipped;
     const auto media = [&shipped](const QString& name) {
@@ -65,6 +65,7 @@ PresentationWiring::PresentationWiring(const Platform& platform, StateWiring& st
             },
         .ozelFonksiyonlar =
             [&engine](const QString& key) { engine.specialFunctions().OzelFonksiyonlar(key); },
+        .takeDownloadedAudioClip = [&engine] { return engine.sounds().takeClip(); },
     };
     CurrentPlayerData* player = state.playerData();
     m_screen = std::make_unique<ChatScreen>(
@@ -74,8 +75,13 @@ PresentationWiring::PresentationWiring(const Platform& platform, StateWiring& st
             .inboxProgress = [this] { return m_inboxProgress ? m_inboxProgress() : 0.0; },
             .openInbox = [this] { m_stage.OzelFonksiyonlar("gelen kutusuna git"); }},
         assetsOf(platform), media);
+    // The engine makes its bubbles through the screen.
+    engine.setViews(m_screen.get());
 }
 
-PresentationWiring::~PresentationWiring() = default;
+PresentationWiring::~PresentationWiring()
+{
+    m_engine.setViews(nullptr);
+}
 
 } // namespace lurova

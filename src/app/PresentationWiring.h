@@ -15,6 +15,7 @@
 
 namespace lurova {
 
+class ChatManager;
 struct Platform;
 class ChatWiring;
 class ServiceWiring;
@@ -36,6 +37,7 @@ public:
     PhotoManager* photos() { return &m_photos; }
     // What the chat engine fills in when it is built.
     PlayerStage& stage() { return m_stage; }
+    AnswerFunctions& answerFunctions() { return m_functions; }
     // The mean progress of the readings being prepared, for the inbox button.
     void setInboxProgress(std::function<double()> progress) { m_inboxProgress = std::move(progress); }
 
@@ -44,6 +46,7 @@ private:
     PhotoManager m_photos;
     PlayerStage m_stage;
     AnswerFunctions m_functions;
+    ChatManager& m_engine;
     std::unique_ptr<ChatScreen> m_screen;
 };
 

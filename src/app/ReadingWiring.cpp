@@ -3,13 +3,19 @@
 #include "app/ChatWiring.h"
 #include "app/InboxWiring.h"
 #include "app/PresentationWiring.h"
+#include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
 #include "core/CurrentPlayerData.h"
 #include "core/DateTimeOperations.h"
 #include "core/SettingsAssets.h"
+#include "core/startup/IntroManager.h"
+#include "home/camera/QtCameraDevice.h"
 #include "model/BilgiEkraniSettings.h"
+#include "model/Inbox.h"
+#include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
+#include "presentation/AnswerBubble.h"
 #include "presentation/PhotoManager.h"
 #include "readings/tarot/TarotSettings.h"
 #include "templates/ChatVariables.h"
@@ -34,15 +40,40 @@ QStringList chatTexts(const BubbleColumn& column, quint64 last)
     for (; it != bubbles.rend(); ++it) {
         if (it->kind != BubbleColumn::Kind::persona || it->tag == QStringLiteral("ChatBubble"))
             break;
-        texts.prepend(it->image.isEmpty() ? it->text : QString());
+        texts.prepend(column.views() && it->view ? column.views()->textOf(it->view) : QString());
     }
     return texts;
 }
 
+// The device cameras, as the in-chat camera asks for them.
+class DeviceCamera final : public ChatCameraDevice {
+public:
+    std::vector<Camera> cameras() const override
+    {
+        std::vector<Camera> list;
+        for (const CameraDevice::Camera& camera : m_device.cameras())
+            list.push_back({camera.id, camera.front});
+        return list;
+    }
+    void start(int index) override { m_device.start(index, m_device.photoSize(index)); }
+    void stop() override { m_device.stop(); }
+    bool running() const override { return m_device.running(); }
+    bool hasFlash() const override { return m_device.hasFlash(); }
+    void setFlash(bool on) override { m_device.setFlash(on); }
+    bool hasFocusPoint() const override { return m_device.hasFocusPoint(); }
+    void setFocusPoint(QPointF point) override { m_device.setFocusPoint(point); }
+    void setPreview(QVideoSink* sink) override { m_device.setPreview(sink); }
+    void capture(QObject* owner, Captured done) override { m_device.capture(owner, std::move(done)); }
+
+private:
+    QtCameraDevice m_device;
+};
+
 } // namespace
 
-ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, ServiceWiring&, ChatWiring& chat,
-                             PresentationWiring& presentation, InboxWiring& inbox)
+ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, ServiceWiring& services,
+                             ChatWiring& chat, PresentationWiring& presentation, InboxWiring& inbox,
+                             ChatCameraDevice* camera)
 {
     ChatManager& engine = *chat.manager();
     m_engine = &engine;
@@ -153,12 +184,160 @@ ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, Servi
         });
     engine.endOfChat().registerActivity(EndOfChatStep::Row::fortuneCalendar, m_calendar.get());
     connect(&engine, &ChatManager::onSohbetChanged, m_calendar.get(), &FortuneClender::SetText);
+
+    // The photo readings.
+    ChatScreen& screen = *presentation.screen();
+    const auto tiles = [&screen] { return screen.answerBubbles(); };
+    const auto tapLastTile = [&engine, &screen] {
+        const std::vector<AnswerBubble*>& answers = screen.answerBubbles();
+        const auto last =
+            std::find_if(answers.rbegin(), answers.rend(), [](AnswerBubble* a) { return a->isTile(); });
+        const SharedChat shown = engine.flow().sohbet;
+        if (last == answers.rend() || !(*last)->answer() || !shown) {
+            engine.ClickAnswerBubble(nullptr, 0, 0, false);
+            return;
+        }
+        engine.ClickAnswerBubble(
+            CurrentSonrakiSohbetHavuzu(*(*last)->answer(), engine.modSohbetManager().onlineSohbetCache()),
+            (*last)->bubbleType(), (*last)->textVariation(), !shown->tepkiBalonuYok);
+    };
+    m_classifier = std::make_unique<ClassifierClient>(platform.http, platform.settings, platform.server);
+    m_gallery = std::make_unique<GalleryPicker>(platform.settings.value("gallery.folder"));
+    CloudStorage& storage = services.storage;
+    ServerSession& session = services.serverSession;
+    LoadingMenuManager& loading = *services.loading();
+    m_photos = std::make_unique<KahveFalManager>(
+        platform.loop, *m_classifier, *m_gallery,
+        KahveFalManager::Chat{
+            .variable = [&player](const QString& name) { return player.GetChatVariableValue(name); },
+            .write = [&player](const QString& name, const QString& value,
+                               bool save) { player.AddElementToChatVariableList(name, value, save); },
+            .ClickVirtualButton = [&engine](const QString& mod) { engine.ClickVirtualButton(mod); },
+            .continueChat = [&engine] { engine.ClickAnswerBubble(nullptr, 0, 0, false); },
+            .tapLastTile = tapLastTile,
+            .tiles = tiles,
+            .reachable = [&engine] { return !engine.services().reachable || engine.services().reachable(); },
+            .loading = [&loading](bool shown) { loading.SetActive(shown); },
+            .profilePhoto =
+                [&storage, &session](QObject* owner, std::function<void(const QImage&)> done) {
+                    if (session.uid().isEmpty()) {
+                        done({});
+                        return;
+                    }
+                    storage.read("UserImages/" + session.uid() + ".jpg", owner,
+                                 [done](const std::optional<QByteArray>& content, const QString&) {
+                                     done(content ? QImage::fromData(*content) : QImage());
+                                 });
+                },
+        });
+    m_answerFunctions = &presentation.answerFunctions();
+    m_answerFunctions->setPhotoReading(m_photos.get());
+    KahveFalManager& reading = *m_photos;
+    specials.setCoffeeBackground([&reading] { reading.KahveFaliArkaplanAyarla(true); });
+    engine.endOfChat().setPhotoReadings(
+        {.camera = [&reading](const QString& mode) { reading.startCameraReading(mode); },
+         .gallery =
+             [this, &reading](const QString& mode) {
+                 if (mode == u"online kahve falı fotoğraf seç")
+                     m_online->clearPhotos();
+                 reading.startGalleryReading(mode);
+             }});
+
+    // The online readings.
+    const BilgiEkraniSettings texts =
+        loadSettingsAsset<BilgiEkraniSettings>(platform.shipped, "BilgiEkraniSettings");
+    InboxManager* list = inbox.list();
+    m_online = std::make_unique<OnlineFalPanel>(
+        OnlineFalPanel::Services{
+            .variable = [&player](const QString& name) { return player.GetChatVariableValue(name); },
+            .isTurkish = [&state] { return state.language()->IsTurkish(); },
+            .ClickVirtualButton = [&engine](const QString& mod) { engine.ClickVirtualButton(mod); },
+            .setOtomatikOdak = [&engine](bool paused) { engine.setOtomatikOdak(paused); },
+            .userId = [&session] { return session.uid(); },
+            .write =
+                [&services](const QString& path, const QByteArray& json, QObject* owner,
+                            std::function<void(const QString&)> done) {
+                    services.database.SetData(
+                        path, QString::fromUtf8(json), owner, [done] { done({}); },
+                        [done](const QString& reason) {
+                            done(reason.isEmpty() ? QStringLiteral("failed") : reason);
+                        });
+                },
+            .upload =
+                [&storage](const QString& path, const QByteArray& bytes, QObject* owner,
+                           std::function<void(const QString&)> done) {
+                    storage.upload(path, bytes, owner, [done](const QString& error) { done(error); });
+                },
+            .requestGpt =
+                [&inbox](const QString& text, int type) {
+                    inbox.ai().RequestGpt(text, type == 0 ? FortuneType::ruya : FortuneType::dertles);
+                },
+            .addToInbox =
+                [&player, list](RenderedText::Text entry) {
+                    appendToInbox(player.datas(), std::move(entry));
+                    player.SavePlayerData(true);
+                    if (list)
+                        list->UpdateUI();
+                },
+            .serverSeconds = [&state] { return state.dates().serverUnixTimeStamp() / 1000; },
+            .now =
+                [&platform, &state] {
+                    return Moment{platform.clock.now(), state.language()->language()};
+                },
+        },
+        platform.random, texts);
+    OnlineFalPanel& online = *m_online;
+    reading.onlinePhoto = [&reading, &online](const QImage& photo) {
+        online.OnlineFalPhotoProcess(photo, reading.photoUploadType == 1, reading.gerekenFotografSayisi);
+    };
+    online.readingReset = [&reading] { reading.reset(); };
+    engine.endOfChat().registerActivity(EndOfChatStep::Row::onlineDertles, m_online.get());
+    engine.endOfChat().registerActivity(EndOfChatStep::Row::onlineRuya, m_online.get());
+
+    // The in-chat camera.
+    if (!camera) {
+        m_ownCamera = std::make_unique<DeviceCamera>();
+        camera = m_ownCamera.get();
+    }
+    m_camera = std::make_unique<LurovaCameraManager>(
+        platform.loop, *camera, reading,
+        LurovaCameraManager::Chat{
+            .mod = [&player] { return player.Mod(); },
+            .writeMod = [&player](const QString& mod) { player.AddElementToChatVariableList("mod", mod); },
+            .photosLeft = [&engine]() -> int& { return engine.flow().cekilecekFotografSayisi; },
+            .tiles = tiles,
+            .tapLastTile = tapLastTile,
+            .isPhotographChat =
+                [&engine] { return engine.flow().sohbet && engine.flow().sohbet->IsPhotographMode(); },
+        });
+    LurovaCameraManager& cameraManager = *m_camera;
+    reading.cameraEndOfRequest = [&cameraManager] { cameraManager.EndOfRequest(); };
+    online.cameraEndOfRequest = [&cameraManager] { cameraManager.EndOfRequest(); };
+    engine.readingHooks.cameraActivity = [&cameraManager](bool active) {
+        cameraManager.SetCameraActivity(active);
+    };
+    // Leaving the chat hides the camera's area with it.
+    connect(&engine, &ChatManager::screenChanged, m_camera.get(), [&engine, &cameraManager] {
+        if (!engine.isChatScreenActive())
+            cameraManager.SetCameraActivity(false);
+    });
 }
 
-// The engine outlives the readings: it must not call into them once they are gone.
+// The engine and the chat's screens outlive the readings: they must not call into them once they are gone.
 ReadingWiring::~ReadingWiring()
 {
     m_engine->readingHooks = {};
+    m_engine->endOfChat().setPhotoReadings({});
+    m_engine->specialFunctions().setCoffeeBackground({});
+    m_answerFunctions->setPhotoReading(nullptr);
+}
+
+void ReadingWiring::connectIntro(IntroManager& intro)
+{
+    m_photos->coffeeBackground = [&intro](bool changeWallpaper) {
+        intro.SetKahveFaliWallpaperActive(changeWallpaper);
+    };
+    m_photos->chatWallpaper = [&intro] { intro.SetChatWallpaperActive(); };
 }
 
 } // namespace lurova

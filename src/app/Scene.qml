@@ -35,31 +35,45 @@ Item {
 
     // Backgrounds
     Wallpapers { intro: root.startup.intro }
+    // The photo being read sits in the reading's background, behind the conversation.
+    ExaminedPhoto {
+        anchors.centerIn: parent
+        readings: root.readings.photos
+        backgroundUp: root.startup.intro.kahveFaliContent
+    }
 
     // The chat, with the panels that open under it
     TarotPanel {
         anchors.bottom: parent.bottom
         picker: root.readings.tarot
     }
-    ChatView {
-        id: chatView
+    ChatCameraView {
+        anchors.bottom: parent.bottom
+        camera: root.readings.camera
+    }
+    Presentation.ConversationView {
+        id: conversation
 
-        anchors.fill: parent
+        screen: root.presentation.screen
         chat: root.chat.manager
         scroller: root.services.scroller
     }
     // In the room the column makes above the answers.
     ScratchQuizPanel {
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: chatView.answerAreaHeight
+        anchors.bottomMargin: conversation.answersHeight
         quiz: root.readings.scratchQuiz
         roomMade: root.chat.manager.column.screenShifted
         wheelChart: root.home.wheelChart
     }
-    // The conversation as the presentation draws it, while it is the one on screen.
-    Presentation.ConversationView { screen: root.presentation.screen }
 
     // Readings under and over the chat
+    PhotoTilesView {
+        readings: root.readings.photos
+        screen: root.presentation.screen
+        cameraHeight: root.readings.camera.active ? 500 : 0
+    }
+    OnlineFalPanelView { panel: root.readings.online }
 
     // Activity panels
     FortuneCalendarPanel { calendar: root.readings.calendar }
@@ -84,6 +98,7 @@ Item {
         profileEditor: root.home.profile
         cities: root.home.citySuggestions
         quickMenu: root.home.quickMenu
+        photo: root.home.photo
     }
     ProfilePhotoCameraView { camera: root.home.camera }
     FirstWelcomeScreen {
@@ -96,7 +111,7 @@ Item {
         objectName: "currencyBars"
         // The interview and the camera take the whole screen.
         visible: root.startup.intro.panel === IntroManager.None && !root.home.interview.active
-                 && !root.home.camera.active
+                 && !root.home.camera.active && !root.readings.online.open && !root.readings.gallery.open
         x: Theme.margin
         y: Theme.margin
         width: parent.width - 2 * Theme.margin
@@ -173,6 +188,7 @@ Item {
 
     // Menus
     MenuLayer { manager: root.services.menus }
+    GallerySheet { gallery: root.readings.gallery }
 
     // Adverts, banners and toasts
     WatchAdPanelView { panel: root.services.adverts.watchAdPanel }

@@ -1,5 +1,6 @@
 #include "chat/AnswerRoutine.h"
 
+#include "chat/BubbleViews.h"
 #include "chat/ChatManager.h"
 #include "core/CurrentPlayerData.h"
 #include "core/economy/EnergyManager.h"
@@ -28,9 +29,17 @@ void AnswerRoutine::CreateRightBubble(int type, float delay)
     BubbleColumn::Bubble bubble;
     bubble.kind = BubbleColumn::Kind::user;
     bubble.answer = type;
-    bubble.text = m_chat.services().templates.OrtakButonlar(variations[static_cast<size_t>(variation)]);
+    bubble.variation = variation;
     bubble.tag = QStringLiteral("ChatBubble");
+    if (BubbleViews* views = column.views()) {
+        bubble.view = views->createReply(chat, type, variation, false);
+        bubble.height = views->heightOf(bubble.view);
+    }
+    const double offset = BubbleColumn::userOffset(bubble.height);
     const quint64 id = column.add(bubble);
+    // It lies in the history at once, and lifts the column once it has slid in.
+    m_chat.startStep(m_chat.BubbleFunctionDelay([&column, offset] { column.MoveAllBubbles(offset); },
+                                                delay + kReplyLiftDelay));
     m_chat.startStep(m_chat.BubbleFunctionDelay([&column, id] { column.show(id); }, delay));
 }
 
@@ -67,8 +76,7 @@ Routine AnswerRoutine::ClickAnswerBubbleCourotine(SharedChat sonrakiSohbet, int 
         flow.AiMessageDelay += kReplyDelay;
         CreateRightBubble(type, 0);
     }
-    for (const quint64 id : column.answerIds())
-        column.remove(id);
+    column.removeAnswers(m_chat.IsPhotoMode());
 
     const bool chosen = hasAnswers && type >= 1 && type <= static_cast<int>(chat->cevaplar.size());
     const auto affordable = [&] {

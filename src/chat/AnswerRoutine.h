@@ -16,6 +16,8 @@ public:
     static constexpr double kSlideOutSeconds = 0.25;
     // The reply bubble's own appearance.
     static constexpr float kReplyDelay = 0.5f;
+    // The reply lifts the column this long after it shows.
+    static constexpr float kReplyLiftDelay = 0.5f;
 
     explicit AnswerRoutine(ChatManager& chat) : m_chat(chat) {}
 

@@ -1,6 +1,10 @@
 #include "chat/BubbleColumn.h"
 
+#include "chat/BubbleViews.h"
 #include "chat/ChatFlow.h"
+#include "platform/FrameLoop.h"
+
+#include <algorithm>
 
 namespace lurova {
 namespace {
@@ -8,59 +12,12 @@ namespace {
 const QString kNewBubble = QStringLiteral("newBubble");
 const QString kChatBubble = QStringLiteral("ChatBubble");
 
-QString kindName(BubbleColumn::Kind kind)
-{
-    switch (kind) {
-    case BubbleColumn::Kind::persona:
-        return QStringLiteral("persona");
-    case BubbleColumn::Kind::user:
-        return QStringLiteral("user");
-    case BubbleColumn::Kind::answer:
-        return QStringLiteral("answer");
-    }
-    return {};
-}
+// A photo grid of more tiles than this has no rows that lift or free room.
+constexpr int kLargestGrid = 15;
 
 } // namespace
 
-BubbleColumn::BubbleColumn(ChatFlow& flow) : m_flow(flow) {}
-
-int BubbleColumn::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(m_bubbles.size());
-}
-
-QVariant BubbleColumn::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || index.row() >= rowCount())
-        return {};
-    const Bubble& bubble = m_bubbles[static_cast<size_t>(index.row())];
-    switch (role) {
-    case KindRole:
-        return kindName(bubble.kind);
-    case TextRole:
-        return bubble.text;
-    case ShownRole:
-        return bubble.shown;
-    case AnswerRole:
-        return bubble.answer;
-    case PositionRole:
-        return bubble.position;
-    case CostRole:
-        return bubble.cost;
-    case ImageRole:
-        return bubble.image;
-    case TagRole:
-        return bubble.tag;
-    }
-    return {};
-}
-
-QHash<int, QByteArray> BubbleColumn::roleNames() const
-{
-    return {{KindRole, "kind"},         {TextRole, "text"}, {ShownRole, "shown"}, {AnswerRole, "answer"},
-            {PositionRole, "position"}, {CostRole, "cost"}, {ImageRole, "image"}, {TagRole, "tag"}};
-}
+BubbleColumn::BubbleColumn(ChatFlow& flow, FrameLoop& loop) : m_flow(flow), m_loop(loop) {}
 
 int BubbleColumn::rowOf(quint64 id) const
 {
@@ -73,10 +30,7 @@ int BubbleColumn::rowOf(quint64 id) const
 quint64 BubbleColumn::add(Bubble bubble)
 {
     bubble.id = m_nextId++;
-    const int row = rowCount();
-    beginInsertRows({}, row, row);
     m_bubbles.push_back(std::move(bubble));
-    endInsertRows();
     return m_bubbles.back().id;
 }
 
@@ -85,18 +39,18 @@ void BubbleColumn::show(quint64 id)
     const int row = rowOf(id);
     if (row < 0 || m_bubbles[static_cast<size_t>(row)].shown)
         return;
-    m_bubbles[static_cast<size_t>(row)].shown = true;
-    emit dataChanged(index(row), index(row), {ShownRole});
-    emit bubbleShown();
+    Bubble& bubble = m_bubbles[static_cast<size_t>(row)];
+    bubble.shown = true;
+    bubble.movable = true;
+    if (m_views && bubble.view)
+        m_views->show(bubble.view);
 }
 
 void BubbleColumn::setTag(quint64 id, const QString& tag)
 {
     // A bubble that is gone keeps no tag.
-    if (const int row = rowOf(id); row >= 0) {
+    if (const int row = rowOf(id); row >= 0)
         m_bubbles[static_cast<size_t>(row)].tag = tag;
-        emit dataChanged(index(row), index(row), {TagRole});
-    }
 }
 
 bool BubbleColumn::contains(quint64 id) const
@@ -124,25 +78,30 @@ void BubbleColumn::remove(quint64 id)
     const int row = rowOf(id);
     if (row < 0)
         return;
-    beginRemoveRows({}, row, row);
+    QObject* view = m_bubbles[static_cast<size_t>(row)].view;
     m_bubbles.erase(m_bubbles.begin() + row);
-    endRemoveRows();
+    if (m_views && view)
+        m_views->remove(view);
 }
 
 void BubbleColumn::setAnswersEnabled(bool enabled)
 {
-    for (Bubble& bubble : m_bubbles)
-        if (bubble.kind == Kind::answer)
-            bubble.enabled = enabled;
+    if (m_views)
+        m_views->setAnswersEnabled(enabled);
 }
 
 void BubbleColumn::settleNewBubbles()
 {
-    for (size_t row = 0; row < m_bubbles.size(); ++row)
-        if (m_bubbles[row].tag == kNewBubble && m_bubbles[row].kind != Kind::answer) {
-            m_bubbles[row].tag = kChatBubble;
-            emit dataChanged(index(static_cast<int>(row)), index(static_cast<int>(row)), {TagRole});
-        }
+    for (Bubble& bubble : m_bubbles)
+        if (bubble.tag == kNewBubble && bubble.kind != Kind::answer)
+            bubble.tag = kChatBubble;
+}
+
+void BubbleColumn::SetAllBubblesMoveType()
+{
+    for (Bubble& bubble : m_bubbles)
+        if (bubble.tag == kChatBubble)
+            bubble.movable = false;
 }
 
 bool BubbleColumn::hasHistory() const
@@ -151,17 +110,142 @@ bool BubbleColumn::hasHistory() const
                        [](const Bubble& b) { return b.kind != Kind::answer; });
 }
 
+int BubbleColumn::historyCount() const
+{
+    return static_cast<int>(std::count_if(m_bubbles.begin(), m_bubbles.end(),
+                                          [](const Bubble& b) { return b.tag == kChatBubble; }));
+}
+
+double BubbleColumn::personaOffset(double height)
+{
+    return height + 2 * bubbleFrameBlank + spaceBetweenBubbles;
+}
+
+double BubbleColumn::userOffset(double height)
+{
+    return spaceBetweenBubbles + (height + 2 * bubbleFrameBlank);
+}
+
+double BubbleColumn::answerOffset(double height)
+{
+    return spaceBetweenAnswerBubbles + (height + 2 * answerBubbleFrameBlank);
+}
+
+double BubbleColumn::answerLift(int position, int count, bool photoGrid, bool timerBar, double height)
+{
+    const double extra = position == 1 && timerBar ? kTimerBarHeight + kTimerBarGap : 0;
+    if (!photoGrid)
+        return answerOffset(height) + extra;
+    // The rows of the grid hold three tiles, except that four lie as two rows of two.
+    bool lifts = false;
+    if (count >= 1 && count <= 3)
+        lifts = position == 1;
+    else if (count == 4)
+        lifts = position == 1 || position == 3;
+    else if (count >= 5 && count <= kLargestGrid)
+        lifts = position % 3 == 1;
+    return lifts ? answerOffset(height) + extra : 0;
+}
+
+bool BubbleColumn::freesRoom(int index, int count, bool photoGrid)
+{
+    if (!photoGrid)
+        return true;
+    if (count >= 1 && count <= 3)
+        return index == 0;
+    if (count >= 4 && count <= 6)
+        return index == 0 || index == 2;
+    if (count >= 7 && count <= 9)
+        return index <= 2;
+    if (count >= 10 && count <= kLargestGrid)
+        return index <= 3;
+    return false;
+}
+
+void BubbleColumn::MoveAllBubbles(double offset)
+{
+    for (Bubble& bubble : m_bubbles)
+        if (bubble.tag == kNewBubble) {
+            bubble.rise += offset;
+            bubble.movable = true;
+        }
+    double columnMove = offset;
+    if (m_flow.moveAmount < 0) {
+        m_flow.moveAmount += static_cast<float>(offset);
+        columnMove = std::max(0.0, double(m_flow.moveAmount));
+    }
+    m_columnRise += columnMove;
+    // A new bubble takes its room below the history, and what the history moved up gives room back; a
+    // lift downwards moves only the new bubbles.
+    if (offset > 0)
+        setRoom(m_room - offset + columnMove);
+}
+
+void BubbleColumn::MoveAllBubbles(double offset, bool movable)
+{
+    for (Bubble& bubble : m_bubbles)
+        if (bubble.tag == kChatBubble) {
+            bubble.rise += offset;
+            bubble.movable = movable;
+        }
+    m_columnRise += offset;
+}
+
+void BubbleColumn::removeAnswers(bool photoGrid)
+{
+    const std::vector<quint64> ids = answerIds();
+    const int count = static_cast<int>(ids.size());
+    double freed = 0;
+    for (int index = 0; index < count; ++index) {
+        const Bubble* bubble = find(ids[static_cast<size_t>(index)]);
+        const double height = m_views && bubble->view ? m_views->heightOf(bubble->view) : bubble->height;
+        if (freesRoom(index, count, photoGrid)) {
+            m_flow.moveAmount -= static_cast<float>(answerOffset(height));
+            // Only answers that were out free room that the screen showed.
+            if (bubble->shown)
+                freed += answerOffset(height);
+        }
+        remove(ids[static_cast<size_t>(index)]);
+    }
+    setRoom(m_room + freed);
+}
+
+void BubbleColumn::settle()
+{
+    if (m_flow.moveAmount >= 0)
+        return;
+    m_columnRise += m_flow.moveAmount;
+    setRoom(0);
+}
+
+void BubbleColumn::setRoom(double room)
+{
+    room = std::max(0.0, room);
+    if (room != m_room) {
+        m_room = room;
+        emit roomChanged();
+    }
+}
+
 void BubbleColumn::SlideScreenUp(int amount, const QString& mod)
 {
+    const int old = m_flow.scrollOfftet;
     m_flow.scrollOfftet = amount;
-    m_flow.screenShifted = true;
-    m_flow.writingAnimationType = 1;
+    if (m_flow.screenShifted) {
+        MoveAllBubbles(amount - old, false);
+        easePivot();
+    } else {
+        MoveAllBubbles(amount, false);
+        m_flow.screenShifted = true;
+        m_flow.writingAnimationType = 1;
+    }
     m_flow.lastScreenShiftedMod = mod;
     emit shiftChanged();
 }
 
 void BubbleColumn::SlideScreenDown()
 {
+    MoveAllBubbles(-m_flow.scrollOfftet, false);
     m_flow.screenShifted = false;
     m_flow.writingAnimationType = 0;
     m_flow.lastScreenShiftedMod.clear();
@@ -172,6 +256,7 @@ int BubbleColumn::scrollOfftet() const
 {
     return m_flow.screenShifted ? m_flow.scrollOfftet : 0;
 }
+
 bool BubbleColumn::screenShifted() const
 {
     return m_flow.screenShifted;
@@ -181,6 +266,25 @@ void BubbleColumn::setScrollOfftet(int offset)
 {
     m_flow.scrollOfftet = offset;
     emit shiftChanged();
+}
+
+void BubbleColumn::easePivot()
+{
+    m_pivotFrom = m_pivotShift;
+    m_pivotTo = scrollOfftet();
+    m_pivotStart = m_loop.time();
+    m_pivotMoving = m_pivotFrom != m_pivotTo;
+}
+
+void BubbleColumn::frame()
+{
+    if (!m_pivotMoving)
+        return;
+    const double t = std::clamp((m_loop.time() - m_pivotStart) / scrollPivotDuration, 0.0, 1.0);
+    const double s = t * t * (3 - 2 * t);
+    m_pivotShift = (1 - s) * m_pivotFrom + s * m_pivotTo;
+    m_pivotMoving = t < 1;
+    emit pivotChanged();
 }
 
 } // namespace lurova

@@ -1,5 +1,6 @@
 #include "chat/BubbleRoutine.h"
 
+#include "chat/BubbleViews.h"
 #include "chat/ChatManager.h"
 #include "core/CurrentPlayerData.h"
 #include "core/LocalizationManagerLurova.h"
@@ -19,6 +20,7 @@ using PhotoPlace = Sohbet::contentPhotoLocation;
 
 const QString kMod = QStringLiteral("mod");
 const QString kNewBubble = QStringLiteral("newBubble");
+const QString kChatBubble = QStringLiteral("ChatBubble");
 const QString kBook = QStringLiteral("tefeul");
 
 // The schedule of a message, in seconds.
@@ -31,6 +33,10 @@ constexpr float kEachAnswer = 0.005f;
 constexpr float kMainMenuButton = 0.01f;
 constexpr float kBeforeEndStep = 0.2f;
 constexpr float kAfterEndStep = 0.5f;
+// A message is placed straight into the history when the room of removed answers holds this much per
+// bubble, and this much more for a picture of its own.
+constexpr float kFastRoomPerBubble = 50;
+constexpr float kFastRoomForPicture = 200;
 // Pieces of a chat without answers come at least this many frames apart.
 constexpr int kFramesBetweenPieces = 5;
 
@@ -125,79 +131,94 @@ std::vector<int> BubbleRoutine::availableAnswers(const OnlineSohbetData& chat) c
     return offered;
 }
 
+bool BubbleRoutine::isFastBubble(const OnlineSohbetData& chat, int variation) const
+{
+    // A message that fits the room that removed answers left is placed straight into the history.
+    const bool known = variation >= 0 && variation < static_cast<int>(chat.aciklamalar.size());
+    const int pieces =
+        ChatVariables::GetBubbleCount(known ? chat.aciklamalar[static_cast<size_t>(variation)] : "");
+    const bool picture = !chat.imageID.isEmpty() && (chat.fotografKonum == PhotoPlace::ayriBalondaBasta ||
+                                                     chat.fotografKonum == PhotoPlace::ayriBalondaSonda);
+    const int total = pieces + (picture ? 1 : 0);
+    const float limit = -kFastRoomPerBubble * static_cast<float>(total) - (picture ? kFastRoomForPicture : 0);
+    return (chat.cevaplar.empty() || total >= 2) && m_chat.column()->historyCount() > total - 1 &&
+           m_chat.flow().moveAmount < limit;
+}
+
 quint64 BubbleRoutine::CreateLeftBubble(const OnlineSohbetData& chat, float delay, int variation,
                                         int contentIndex)
 {
     BubbleColumn& column = *m_chat.column();
-    const bool known = variation >= 0 && variation < static_cast<int>(chat.aciklamalar.size());
-    const QString text = known ? chat.aciklamalar[static_cast<size_t>(variation)] : QString();
-    const int pieces = ChatVariables::GetBubbleCount(text);
+    BubbleViews* views = column.views();
+    const bool fast = isFastBubble(chat, variation);
+    m_chat.flow().fastBubble = fast;
 
     BubbleColumn::Bubble bubble;
     bubble.kind = BubbleColumn::Kind::persona;
     bubble.variation = variation;
-    if (contentIndex >= pieces)
-        bubble.image = chat.imageID.isEmpty() ? chat.gifID : chat.imageID;
-    else
-        bubble.text = m_chat.ReplaceChatVariables(text, contentIndex);
+    bubble.fast = fast;
+    bubble.tag = fast ? kChatBubble : QStringLiteral("Untagged");
+    const SharedChat shared = m_chat.flow().sohbet;
+    if (views && shared)
+        bubble.view = views->createPersona(shared, variation, contentIndex, chat.parlamaSuresi + delay);
     // Bar documents open their panel over the paused chat; the bubble keeps only the words around them.
     const auto& bars = m_chat.readingHooks.barDocuments;
-    // A text whose pieces are all broken opens nothing, and nothing would close a pause.
-    if (bars && chat.otomatikOdak && bubble.text.contains(QStringLiteral("{{barmenu}}"))) {
-        m_barPanelShown = true;
-        if (bars(bubble.text, chat))
-            m_chat.setOtomatikOdak(true);
+    if (views && bubble.view && bars && chat.otomatikOdak) {
+        QString text = views->textOf(bubble.view);
+        if (text.contains(QStringLiteral("{{barmenu}}"))) {
+            m_barPanelShown = true;
+            // A text whose pieces are all broken opens nothing, and nothing would close a pause.
+            if (bars(text, chat))
+                m_chat.setOtomatikOdak(true);
+            views->setText(bubble.view, text);
+        }
     }
+    if (views && bubble.view)
+        bubble.height = views->heightOf(bubble.view);
     const quint64 id = column.add(bubble);
 
-    // A clip fetched for this chat plays with its first bubble.
-    if (m_chat.sounds().hasClip())
-        m_chat.services().sounds.play(chat.soundData, m_chat.sounds().takeClip());
-
-    // Shown and tagged once due; a chat without persona bubbles keeps them out of sight.
-    if (!chat.aciklamaBalonuYok)
+    // Shown, lifted and tagged once due; a chat without persona bubbles keeps them out of sight.
+    const QString tag = fast ? kChatBubble : kNewBubble;
+    if (!chat.aciklamaBalonuYok) {
         m_chat.startStep(m_chat.BubbleFunctionDelay([&column, id] { column.show(id); }, delay));
-    m_chat.startStep(m_chat.BubbleFunctionDelay([&column, id] { column.setTag(id, kNewBubble); }, delay));
+        m_chat.startStep(m_chat.BubbleFunctionDelay(
+            [&column, id] {
+                // The bubble may have grown since it was made, when its picture arrived.
+                if (const BubbleColumn::Bubble* shown = column.find(id)) {
+                    const double height =
+                        column.views() && shown->view ? column.views()->heightOf(shown->view) : shown->height;
+                    column.MoveAllBubbles(BubbleColumn::personaOffset(height));
+                }
+            },
+            delay));
+    }
+    m_chat.startStep(m_chat.BubbleFunctionDelay([&column, id, tag] { column.setTag(id, tag); }, delay));
     return id;
 }
 
 quint64 BubbleRoutine::CreateAnswerBubble(const OnlineSohbetData& chat, int type, float delay,
                                           int positionType, int count)
 {
-    const ChatManager::Services& services = m_chat.services();
     BubbleColumn& column = *m_chat.column();
-    const bool turkish = services.language.IsTurkish();
+    BubbleViews* views = column.views();
 
     BubbleColumn::Bubble bubble;
     bubble.kind = BubbleColumn::Kind::answer;
     bubble.answer = type;
     bubble.position = positionType;
-    Q_UNUSED(count);
-    if (type <= static_cast<int>(chat.cevaplar.size())) {
-        const OnlineCevapSohbetData& answer = chat.cevaplar[static_cast<size_t>(type - 1)];
-        if (!answer.cevapVaryasyonlari.empty()) {
-            bubble.variation =
-                services.random.integer(0, static_cast<qint64>(answer.cevapVaryasyonlari.size()));
-            bubble.text = services.templates.OrtakButonlar(
-                answer.cevapVaryasyonlari[static_cast<size_t>(bubble.variation)]);
-        }
-        bubble.image = answer.imageID;
-        const auto cost = answer.uIEnerjiKonsOverwrite.value_or(answer.gerekenEnerjiKons);
-        QStringList parts;
-        if (cost.enerji > 0)
-            parts << formatNumber(cost.enerji, services.language.language()) + (turkish ? " altın" : " gold");
-        if (cost.kons > 0)
-            parts << formatNumber(cost.kons, services.language.language()) +
-                         (turkish ? " elmas" : " diamonds");
-        bubble.cost = parts.join(" · ");
-    } else {
-        const auto& texts = turkish ? services.preferences.konuDegisButonuMetinleri
-                                    : services.preferences.konuDegisButonuMetinleriEng;
-        bubble.text = texts.empty()
-                          ? (turkish ? QStringLiteral("Konuyu değiştir") : QStringLiteral("Change the topic"))
-                          : services.templates.OrtakButonlar(services.random.pick(texts));
+    const SharedChat shared = m_chat.flow().sohbet;
+    if (views && shared) {
+        bubble.view = views->createAnswer(shared, type, positionType, count, false);
+        bubble.height = views->heightOf(bubble.view);
     }
     const quint64 id = column.add(bubble);
+
+    const bool timerBar = chat.sayacTipi == Sohbet::sayacTipiEnum::bar ||
+                          chat.sayacTipi == Sohbet::sayacTipiEnum::barVeEkrandaText;
+    const double lift =
+        BubbleColumn::answerLift(positionType, count, m_chat.IsPhotoMode(), timerBar, bubble.height);
+    if (lift > 0)
+        m_chat.startStep(m_chat.BubbleFunctionDelay([&column, lift] { column.MoveAllBubbles(lift); }, delay));
     m_chat.startStep(m_chat.BubbleFunctionDelay([&column, id] { column.setTag(id, kNewBubble); }, delay));
     m_chat.startStep(m_chat.BubbleFunctionDelay([&column, id] { column.show(id); }, delay));
     return id;
@@ -220,6 +241,8 @@ Routine BubbleRoutine::CreateChatElements()
         !chat->cevaplar.front().cevapVaryasyonlari.empty())
         chat->cevaplar.front().cevapVaryasyonlari.front() =
             services.language.IsTurkish() ? QStringLiteral("Kapat") : QStringLiteral("Close");
+    if (BubbleViews* views = engine.column()->views())
+        views->updateButtons(chat);
 
     flow.waitingForOnlineSoundDownload = !chat->soundData.id.isEmpty();
     if (flow.waitingForOnlineSoundDownload)
@@ -231,6 +254,7 @@ Routine BubbleRoutine::CreateChatElements()
     co_await loop.seconds(pending);
 
     flow.modAyarlandi = false;
+    engine.GetSpriteWithContentPhotoId();
     engine.specialFunctions().OzelFonksiyonlar();
     engine.SaveVariablesAfterCreateSohbet();
     if (chat->reklam.type == Sohbet::Ad::Type::rewarded &&
@@ -306,6 +330,16 @@ Routine BubbleRoutine::CreateChatElements()
         co_await loop.until([&flow] { return !flow.isWaitingForGptResponse; });
     }
 
+    // All pieces of one message know each other.
+    BubbleColumn& column = *engine.column();
+    if (BubbleViews* views = column.views()) {
+        std::vector<QObject*> message;
+        for (const quint64 id : created)
+            if (const BubbleColumn::Bubble* bubble = column.find(id); bubble && bubble->view)
+                message.push_back(bubble->view);
+        views->relate(message);
+    }
+
     // The last bubble created carries what opens over the message once it is out.
     if (!created.empty()) {
         const quint64 last = created.back();
@@ -315,13 +349,13 @@ Routine BubbleRoutine::CreateChatElements()
             engine.startStep(engine.BubbleFunctionDelay(
                 [&engine, last] { emit engine.focusPanelWanted(QStringLiteral("scratch"), last); }, due));
             engine.setOtomatikOdak(true);
-        } else if (chat->otomatikOdak && !m_barPanelShown) {
+        } else if (chat->otomatikOdak && !m_barPanelShown && book) {
             engine.startStep(engine.BubbleFunctionDelay(
-                [&engine, last, book] {
-                    emit engine.focusPanelWanted(book ? QStringLiteral("book") : QStringLiteral("message"),
-                                                 last);
-                },
-                due));
+                [&engine, last] { emit engine.focusPanelWanted(QStringLiteral("book"), last); }, due));
+            engine.setOtomatikOdak(true);
+        } else if (chat->otomatikOdak && !m_barPanelShown) {
+            engine.startStep(
+                engine.BubbleFunctionDelay([&engine, last] { engine.openWholeMessage(last); }, due));
             engine.setOtomatikOdak(true);
         }
     }

@@ -27,6 +27,8 @@ public:
                                int count);
 
 private:
+    // Whether the message of this variation goes straight into the room below the history.
+    bool isFastBubble(const OnlineSohbetData& chat, int variation) const;
     bool answerConditionHolds(const OnlineCevapSohbetData& answer) const;
 
     ChatManager& m_chat;

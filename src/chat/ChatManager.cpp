@@ -1,5 +1,7 @@
 #include "chat/ChatManager.h"
 
+#include "chat/BubbleViews.h"
+
 #include "core/CurrentPlayerData.h"
 #include "core/LocalizationManagerLurova.h"
 #include "core/overlay/LoadingMenuManager.h"
@@ -14,6 +16,8 @@ namespace lurova {
 namespace {
 
 const QString kMod = QStringLiteral("mod");
+const QString kRecallBlock = QStringLiteral("{{hafiza, ");
+constexpr qsizetype kTarotCards = 3;
 // Typing runs at this many characters a second, times the preferences' factor.
 constexpr float kCharactersPerSecond = 15;
 constexpr float kShortestTyping = 0.1f;
@@ -33,7 +37,7 @@ ChatManager::ChatManager(Services services)
                m_services.usageStat, m_services.clock, m_services.random, [this] { return notFoundChat(); }),
       m_answerVariables(m_flow, m_services.playerData, m_services.preferences, m_services.saves,
                         m_services.balance),
-      m_column(m_flow), m_endOfChat(*this), m_answerRoutine(*this), m_bubbleRoutine(*this),
+      m_column(m_flow, m_services.loop), m_endOfChat(*this), m_answerRoutine(*this), m_bubbleRoutine(*this),
       m_specials(*this, m_services.specials), m_sounds(*this, m_services.sounds)
 {
     m_picker.onSohbetChanged = [this](const QString& text) { emit onSohbetChanged(text); };
@@ -126,6 +130,7 @@ void ChatManager::frame(double deltaTime)
 
     if (!m_flow.spawned && !m_flow.isWaitingForGptResponse)
         pickStep();
+    m_column.frame();
 }
 
 void ChatManager::setTimerShown(bool shown)
@@ -367,24 +372,37 @@ void ChatManager::ClickAnswerBubble(SharedChat sonrakiSohbet, int type, int vari
         std::move(sonrakiSohbet), type, variation, createRightBubble));
 }
 
-void ChatManager::tapAnswer(int answer)
+void ChatManager::GetSpriteWithContentPhotoId()
 {
-    const SharedChat chat = m_flow.sohbet;
-    if (!chat)
+    const SharedChat& chat = m_flow.sohbet;
+    if (!chat || chat->aciklamalar.empty() || !chat->aciklamalar.front().contains(kRecallBlock))
         return;
-    const int count = static_cast<int>(chat->cevaplar.size());
-    if (answer == count + 1) {
-        // The change-topic button under the answers.
-        ClickVirtualButton(QStringLiteral("ana menu"));
-        return;
+    const QStringList ids =
+        m_services.templates.GetRenderedTextSpriteId(chat->aciklamalar.front()).split(',');
+    if (ids.size() == kTarotCards) {
+        ChatCollection& cards = m_specials.tarotSohbetleri;
+        cards.clear();
+        for (const QString& id : ids) {
+            auto card = std::make_shared<OnlineSohbetData>();
+            card->imageID = id;
+            cards.push_back(card);
+        }
+    } else if (ids.size() == 1 && !ids.front().isEmpty()) {
+        chat->imageID = ids.front();
     }
-    if (answer < 1 || answer > count)
-        return;
-    const OnlineCevapSohbetData& picked = chat->cevaplar[static_cast<size_t>(answer - 1)];
-    if (!picked.ozelFonksiyon.isEmpty() && m_specials.answerFunction(picked.ozelFonksiyon))
-        return;
-    ClickAnswerBubble(CurrentSonrakiSohbetHavuzu(picked, m_lists.onlineSohbetCache()), answer,
-                      m_flow.lastAnswerVariation, !chat->tepkiBalonuYok);
+}
+
+void ChatManager::openWholeMessage(quint64 lastBubble)
+{
+    const BubbleColumn::Bubble* bubble = m_column.find(lastBubble);
+    const SharedChat& chat = m_flow.sohbet;
+    ChatCollection& cards = m_specials.tarotSohbetleri;
+    const bool opens = bubble && bubble->view && m_column.views() && chat && chat->additionalImages.empty();
+    if (opens)
+        m_column.views()->openWholeMessage(bubble->view, cards);
+    cards.clear();
+    if (!opens)
+        setOtomatikOdak(false);
 }
 
 bool ChatManager::IsPhotoMode() const
@@ -424,9 +442,10 @@ void ChatManager::BackToInfotmationScreen()
 
 void ChatManager::SetCameraActivity(bool activity)
 {
-    // This device has no camera view inside the chat; the photo readings bring their own.
-    if (activity)
-        qInfo().noquote() << "Platform android olmadıgı için kamera açılamadı.";
+    if (readingHooks.cameraActivity)
+        readingHooks.cameraActivity(activity);
+    else if (activity)
+        qInfo().noquote() << "Kamera bu ekranda yok.";
 }
 
 void ChatManager::SetChatBackround()

@@ -29,6 +29,7 @@
 namespace lurova {
 
 class AdManager;
+class BubbleViews;
 class ChatVariables;
 class Clock;
 class CurrentPlayerData;
@@ -93,6 +94,8 @@ public:
         std::function<float()> takeScratchDelay;
         // An answer step has ended.
         std::function<void()> answerStepEnded;
+        // The chat shows or hides the camera of the photo readings.
+        std::function<void(bool active)> cameraActivity;
     };
 
     // Seconds the typing indicator holds before it follows a change.
@@ -132,10 +135,16 @@ public:
     // The one entry of every step from one chat to the next; `type` is the 1-based answer, 0 for none.
     void ClickAnswerBubble(SharedChat sonrakiSohbet, int type, int variation, bool createRightBubble);
     void ClickVirtualButton(const QString& mod) override;
-    // A tapped answer button of the column.
-    Q_INVOKABLE void tapAnswer(int answer);
     // A photo grid: answers side by side with pictures.
     bool IsPhotoMode() const;
+    // The whole message of the bubble's chat opens over the chat, with the cards of a tarot reading; a
+    // chat with pictures of its own opens none, and then holds the chat no longer.
+    void openWholeMessage(quint64 lastBubble);
+    // A message that recalls a saved reading shows that reading's photos: one becomes the chat's picture,
+    // three are the cards of a tarot reading.
+    void GetSpriteWithContentPhotoId();
+    // The screen that draws the bubbles.
+    void setViews(BubbleViews* views) { m_column.setViews(views); }
 
     // The chat screen.
     Q_INVOKABLE void SetActive();
@@ -191,7 +200,7 @@ signals:
     void onSohbetChanged(const QString& text);
     // The chat screen was shown.
     void onActive();
-    // A chat asks for the whole-message panel, its book or its scratch card; the panel clears the pause.
+    // A chat asks for its book or its scratch card; the panel clears the pause.
     void focusPanelWanted(const QString& kind, quint64 bubble);
 
 private:

@@ -1,5 +1,5 @@
-// The sound of a chat: fetched from storage when the chat starts, loaded, and played by the first persona
-// bubble that follows.
+// The sound of a chat: fetched from storage when the chat starts, loaded, and handed to the first persona
+// bubble that follows, which plays it.
 #pragma once
 
 #include "model/Sohbet.h"
@@ -26,8 +26,8 @@ public:
             download;
         std::function<QString(const QString& name)> localPath;
         std::function<std::unique_ptr<AudioPlayer>(const QString& path)> open;
-        // Plays a loaded clip with the chat's settings.
-        std::function<void(Sohbet::SohbetSoundData, std::unique_ptr<AudioPlayer>)> play;
+        // Silences every sound that plays, for a chat whose sound is "stop".
+        std::function<void()> stopAll;
     };
 
     ChatSounds(ChatManager& chat, Services services);

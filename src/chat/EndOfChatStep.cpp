@@ -10,6 +10,9 @@
 namespace lurova {
 namespace {
 
+// The sound id of a chat that silences what plays.
+const QString kStopSound = QStringLiteral("stop");
+
 using Row = EndOfChatStep::Row;
 using Reopen = EndOfChatStep::Reopen;
 
@@ -179,6 +182,9 @@ Routine EndOfChatStep::StopScrollDelay(float delay, std::vector<int> availableAn
 
     SohbetayarlananDegiskenleriniAyarla();
     engine.SetChatBackround();
+    const bool hasAnswers = !chat->cevaplar.empty();
+    if (hasAnswers)
+        column.settle();
     co_await loop.seconds(kBubbleMoveDuration);
 
     if (chat->reklam.type == Sohbet::Ad::Type::rewarded &&
@@ -191,6 +197,9 @@ Routine EndOfChatStep::StopScrollDelay(float delay, std::vector<int> availableAn
     column.settleNewBubbles();
     const double twoFrames = 2 * loop.deltaTime();
     co_await loop.seconds(twoFrames);
+    column.SetAllBubblesMoveType();
+    if (chat->soundData.id == kStopSound && services.sounds.stopAll)
+        services.sounds.stopAll();
     flow.cekilecekFotografSayisi = 0;
     engine.SetCameraActivity(false);
 
@@ -200,8 +209,12 @@ Routine EndOfChatStep::StopScrollDelay(float delay, std::vector<int> availableAn
             flow.cekilecekFotografSayisi = 3;
         else if (mode == "yüz falı fotoğraf yükle" || mode == "el falı fotoğraf yükle")
             flow.cekilecekFotografSayisi = 1;
+        if (m_photoReadings.camera)
+            m_photoReadings.camera(mode);
         engine.SetCameraActivity(true);
         column.setAnswersEnabled(false);
+    } else if (chat->IsFilePickerMode() && m_photoReadings.gallery) {
+        m_photoReadings.gallery(mode);
     }
     if (flow.cekilecekFotografSayisi >= 1) {
         if (flow.lastScreenShiftedMod != mode)
@@ -214,6 +227,9 @@ Routine EndOfChatStep::StopScrollDelay(float delay, std::vector<int> availableAn
         co_await loop.seconds(threeFrames);
     }
 
+    if (flow.moveAmount < 0 && hasAnswers)
+        column.MoveAllBubbles(flow.moveAmount);
+    column.easePivot();
     if ((chat->cevaplar.empty() || availableAnswerBubbles.empty()) && chat->sayac < 1)
         engine.startStep(
             engine.BubbleFunctionDelay([&engine] { engine.ClickAnswerBubble(nullptr, 0, 0, false); }, 0));

@@ -8,6 +8,7 @@
 #include "platform/Routine.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace lurova {
@@ -58,7 +59,15 @@ public:
     };
     static const std::array<RowRule, kRowCount>& rules();
 
+    // What the photo readings do when a chat asks for photos: by camera or from the gallery, in that mode.
+    struct PhotoReadings {
+        std::function<void(const QString& mode)> camera;
+        std::function<void(const QString& mode)> gallery;
+    };
+
     explicit EndOfChatStep(ChatManager& chat);
+
+    void setPhotoReadings(PhotoReadings readings) { m_photoReadings = std::move(readings); }
 
     void registerActivity(Row row, Activity* activity) { m_activities[static_cast<size_t>(row)] = activity; }
 
@@ -78,6 +87,7 @@ private:
     ChatManager& m_chat;
     std::array<Activity*, kRowCount> m_activities{};
     std::optional<Row> m_lastDispatched;
+    PhotoReadings m_photoReadings;
 };
 
 } // namespace lurova

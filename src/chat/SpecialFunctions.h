@@ -58,6 +58,10 @@ public:
     // The shown chat's key, run when its bubbles start.
     void OzelFonksiyonlar();
     void setShowPage(std::function<void(Page)> showPage) { m_services.showPage = std::move(showPage); }
+    void setCoffeeBackground(std::function<void()> background)
+    {
+        m_services.coffeeBackground = std::move(background);
+    }
     // A bottom button's key.
     void OzelFonksiyonlar(const QString& fonksiyon);
     // A tapped answer's key, run before the answer is handled. True when the key was one of the answer's.

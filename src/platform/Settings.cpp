@@ -46,6 +46,9 @@ constexpr Option kOptions[] = {
     {"classification.address", "An image-classification service. Empty: lurova-server's stand-in."},
     {"classification.client", "Its client id."},
     {"classification.secret", "Its client secret."},
+    {"classification.functions",
+     "Its classifier ids, as kahve=ID,yuz=ID,el=ID,sacRengi=ID,... Empty: each is called by its name."},
+    {"gallery.folder", "The folder whose pictures the photo readings offer. Empty: the Pictures folder."},
 
     {"gif.address", "An animated-picture service for the scratch quizzes. Empty: their pictures stay still."},
 

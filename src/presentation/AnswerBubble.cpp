@@ -39,7 +39,8 @@ AnswerBubble::AnswerBubble(ChatStage& stage, const ChatVariables& templates, Pho
                            SharedChat sohbet, int bubbleType, int tiles, bool takipSohbeti, QObject* parent)
     : QObject(parent), m_stage(stage), m_templates(templates), m_photos(photos), m_preferences(preferences),
       m_functions(functions), m_sohbet(std::move(sohbet)), m_bubbleType(bubbleType), m_tiles(tiles),
-      m_takipSohbeti(takipSohbeti), m_photoMode(IsPhotoMode(*m_sohbet, takipSohbeti) && !isChangeTopic())
+      m_position(bubbleType), m_takipSohbeti(takipSohbeti),
+      m_photoMode(IsPhotoMode(*m_sohbet, takipSohbeti) && !isChangeTopic())
 {}
 
 const OnlineCevapSohbetData* AnswerBubble::answer() const
@@ -261,7 +262,7 @@ double AnswerBubble::left() const
 {
     using namespace BubbleLayout;
     if (m_photoMode) {
-        const BubbleLayout::Slot slot = tileSlot(m_tiles, m_bubbleType);
+        const BubbleLayout::Slot slot = tileSlot(m_tiles, m_position);
         return tileLeft(slot, tileSize(m_tiles).width(), kFrameBlank);
     }
     return kCanvasWidth - m_size.width() - kFrameBlank - kSpaceBetween - 12;
@@ -269,12 +270,19 @@ double AnswerBubble::left() const
 
 int AnswerBubble::row() const
 {
-    return m_photoMode ? BubbleLayout::tileRow(m_tiles, m_bubbleType) : m_bubbleType - 1;
+    return m_photoMode ? BubbleLayout::tileRow(m_tiles, m_position) : m_position - 1;
 }
 
 void AnswerBubble::disableTap()
 {
-    m_tappable = false;
+    setTappable(false);
+}
+
+void AnswerBubble::setTappable(bool tappable)
+{
+    if (tappable == m_tappable)
+        return;
+    m_tappable = tappable;
     emit changed();
 }
 

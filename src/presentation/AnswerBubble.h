@@ -40,6 +40,7 @@ class AnswerBubble : public QObject {
     Q_PROPERTY(bool tappable READ tappable NOTIFY changed)
     Q_PROPERTY(double left READ left CONSTANT)
     Q_PROPERTY(int row READ row CONSTANT)
+    Q_PROPERTY(int bubbleType READ bubbleType CONSTANT)
 
 public:
     static constexpr const char* kChangeTopicFallback = "Baska bir konudan konusabilir miyiz?";
@@ -70,6 +71,10 @@ public:
     void tapped();
     // Every tap handler is removed, as by the face reading from the profile photo.
     void disableTap();
+    void setTappable(bool tappable);
+    // Its 1-based place among the offered answers, which lays out the photo grid; the answer's number
+    // until it is given.
+    void setPosition(int position) { m_position = position; }
 
     const OnlineCevapSohbetData* answer() const;
     int bubbleType() const { return m_bubbleType; }
@@ -120,6 +125,7 @@ private:
     SharedChat m_sohbet;
     int m_bubbleType;
     int m_tiles;
+    int m_position;
     bool m_takipSohbeti;
     bool m_photoMode;
     int m_textVariation = 0;

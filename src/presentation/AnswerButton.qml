@@ -9,7 +9,7 @@ Tappable {
     required property AnswerBubble answer
     readonly property real padX: 16
 
-    objectName: root.answer?.isChangeTopic ? "changeTopic" : "answer"
+    objectName: root.answer?.isChangeTopic ? "changeTopic" : "answer" + (root.answer?.bubbleType ?? 0)
     width: root.answer?.bubbleWidth ?? 0
     height: root.answer?.bubbleHeight ?? 0
     radius: root.answer?.isTile ? Theme.radius : 18

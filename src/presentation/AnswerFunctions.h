@@ -51,6 +51,8 @@ public:
     void run(const QString& key, AnswerBubble& bubble);
     // The shown answers, for the keys that act on all of them.
     void setShownAnswers(std::function<std::vector<AnswerBubble*>()> shown) { m_shown = std::move(shown); }
+    // The photo reading, which is built after the chat's screens.
+    void setPhotoReading(PhotoReadingLink* photos) { m_photos = photos; }
 
     const std::vector<Key>& keys() const { return m_keys; }
 

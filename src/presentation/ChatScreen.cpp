@@ -17,11 +17,16 @@ void ShownBubbles::append(QObject* bubble, const QString& kind)
     endInsertRows();
 }
 
-void ShownBubbles::clear()
+void ShownBubbles::remove(QObject* bubble)
 {
-    beginResetModel();
-    m_entries.clear();
-    endResetModel();
+    const auto found = std::find_if(m_entries.begin(), m_entries.end(),
+                                    [bubble](const Entry& entry) { return entry.bubble == bubble; });
+    if (found == m_entries.end())
+        return;
+    const int row = int(found - m_entries.begin());
+    beginRemoveRows({}, row, row);
+    m_entries.erase(found);
+    endRemoveRows();
 }
 
 int ShownBubbles::rowCount(const QModelIndex& parent) const
@@ -63,113 +68,148 @@ ChatScreen::~ChatScreen()
     m_functions.setShownAnswers({});
 }
 
-int ChatScreen::bubbleCount(const OnlineSohbetData& sohbet, int variation)
+QObject* ChatScreen::createPersona(const SharedChat& chat, int variation, int contentIndex, double glowDelay)
 {
-    const auto& variations = sohbet.aciklamalar;
+    // The engine counts the text pieces first and gives a picture of its own the index after them; a picture
+    // that stands before the text is this screen's bubble 0.
+    const auto& variations = chat->aciklamalar;
     const QString text =
-        variation >= 0 && variation < int(variations.size()) ? variations[size_t(variation)] : "";
-    int count = ChatVariables::GetBubbleCount(text);
-    const bool image = !sohbet.imageID.isEmpty() || !sohbet.gifID.isEmpty();
-    if (image && (sohbet.fotografKonum == Sohbet::contentPhotoLocation::ayriBalondaBasta ||
-                  sohbet.fotografKonum == Sohbet::contentPhotoLocation::ayriBalondaSonda))
-        ++count;
-    return count;
-}
+        variation >= 0 && variation < int(variations.size()) ? variations[size_t(variation)] : QString();
+    const int pieces = ChatVariables::GetBubbleCount(text);
+    const bool pictureFirst = (!chat->imageID.isEmpty() || !chat->gifID.isEmpty()) &&
+                              chat->fotografKonum == Sohbet::contentPhotoLocation::ayriBalondaBasta;
+    const int index = !pictureFirst ? contentIndex : contentIndex >= pieces ? 0 : contentIndex + 1;
 
-QList<SpeechBubbleLeft*> ChatScreen::showMessage(const SharedChat& sohbet, int variation,
-                                                 const QString& sohbettenCikMetini)
-{
-    QList<SpeechBubbleLeft*> bubbles;
-    if (!sohbet)
-        return bubbles;
-    m_stage.shown(sohbet);
-    const int count = bubbleCount(*sohbet, variation);
-    for (int index = 0; index < count; ++index) {
-        auto* bubble = new SpeechBubbleLeft(m_stage, m_templates, m_photos, m_loop, sohbet, index, variation,
-                                            &m_bubbles);
-        bubble->setSohbettenCikMetini(sohbettenCikMetini);
-        bubbles << bubble;
-    }
-    for (SpeechBubbleLeft* bubble : bubbles) {
-        bubble->setRelatedBubbles(bubbles);
-        bubble->CheckGPTRequest();
-        bubble->SetTextObjects({});
-        bubble->SetFirstSizes();
-        bubble->SetGlowEffect(sohbet->parlamaSuresi);
-        bubble->startCountdown();
-        bubble->startSound();
-        if (bubble->sayacAktif())
-            m_counting.push_back(bubble);
-        connect(bubble, &SpeechBubbleLeft::tapped, this, [this](SpeechBubbleLeft* tapped) {
-            m_focus.setSimplePanelActive(tapped->sohbet()->yeniFocusPaneliKullan);
-            m_focus.OpenPanel(tapped->realtedBubbles(), tapped->sohbet(), true);
-        });
-        if (!bubble->hidden())
-            m_column.append(bubble, "persona");
-    }
-    m_bottomButtons.UpdateUI(sohbet);
-    if (!m_active) {
-        m_active = true;
-        emit activeChanged();
-    }
-    return bubbles;
-}
-
-SpeechBubbleRight* ChatScreen::showReply(const SharedChat& sohbet, int bubbleType, int variation,
-                                         bool takipSohbeti)
-{
-    auto* bubble = new SpeechBubbleRight(m_templates, m_photos, m_assets.preferences, m_stage.isTurkish(),
-                                         sohbet, bubbleType, variation, takipSohbeti, &m_bubbles);
-    m_column.append(bubble, "user");
+    m_stage.shown(chat);
+    auto* bubble =
+        new SpeechBubbleLeft(m_stage, m_templates, m_photos, m_loop, chat, index, variation, &m_bubbles);
+    bubble->setRelatedBubbles({bubble});
+    bubble->CheckGPTRequest();
+    bubble->SetTextObjects({});
+    bubble->SetFirstSizes();
+    bubble->SetGlowEffect(glowDelay);
+    bubble->startCountdown();
+    bubble->startSound();
+    if (bubble->sayacAktif())
+        m_counting.push_back(bubble);
+    connect(bubble, &SpeechBubbleLeft::tapped, this, [this](SpeechBubbleLeft* tapped) {
+        m_focus.setSimplePanelActive(tapped->sohbet()->yeniFocusPaneliKullan);
+        m_focus.OpenPanel(tapped->realtedBubbles(), tapped->sohbet(), true);
+    });
     return bubble;
 }
 
-void ChatScreen::showAnswers(const SharedChat& sohbet, bool takipSohbeti, bool changeTopic)
+QObject* ChatScreen::createReply(const SharedChat& chat, int answer, int variation, bool followUp)
 {
-    clearAnswers();
-    if (!sohbet)
-        return;
-    const int answers = int(sohbet->cevaplar.size());
-    const int shown = answers + (changeTopic ? 1 : 0);
-    for (int number = 1; number <= shown; ++number) {
-        auto* bubble = new AnswerBubble(m_stage, m_templates, m_photos, m_assets.preferences, m_functions,
-                                        sohbet, number, answers, takipSohbeti, this);
-        bubble->SetTextObjects();
-        bubble->SetFirstSizes();
-        m_answers.push_back(bubble);
-    }
-    emit answersChanged();
+    return new SpeechBubbleRight(m_templates, m_photos, m_assets.preferences, m_stage.isTurkish(), chat,
+                                 answer, variation, followUp, &m_bubbles);
 }
 
-void ChatScreen::clearAnswers()
+QObject* ChatScreen::createAnswer(const SharedChat& chat, int answer, int position, int count, bool followUp)
 {
-    if (m_answers.empty() && m_retired.empty())
-        return;
-    // The views let go of the old answers only after this change; they are dropped at the next one.
+    // The answers of the chat before are gone from the views by now.
     for (AnswerBubble* bubble : m_retired)
         delete bubble;
-    m_retired = std::move(m_answers);
-    m_answers.clear();
-    for (AnswerBubble* bubble : m_retired)
-        bubble->disableTap();
-    emit answersChanged();
+    m_retired.clear();
+    auto* bubble = new AnswerBubble(m_stage, m_templates, m_photos, m_assets.preferences, m_functions, chat,
+                                    answer, count, followUp, this);
+    bubble->setPosition(position);
+    bubble->SetTextObjects();
+    bubble->SetFirstSizes();
+    return bubble;
 }
 
-void ChatScreen::clear()
+void ChatScreen::relate(const std::vector<QObject*>& message)
 {
-    clearAnswers();
-    m_counting.clear();
-    m_column.clear();
-    for (QObject* bubble : m_bubbles.children())
-        bubble->deleteLater();
+    QList<SpeechBubbleLeft*> bubbles;
+    for (QObject* object : message)
+        if (auto* bubble = qobject_cast<SpeechBubbleLeft*>(object))
+            bubbles << bubble;
+    for (SpeechBubbleLeft* bubble : bubbles)
+        bubble->setRelatedBubbles(bubbles);
 }
 
-void ChatScreen::setTyping(bool typing)
+QString ChatScreen::textOf(const QObject* bubble) const
 {
-    if (m_typing == typing)
+    const auto* persona = qobject_cast<const SpeechBubbleLeft*>(bubble);
+    return persona ? persona->shownText() : QString();
+}
+
+void ChatScreen::setText(QObject* bubble, const QString& text)
+{
+    if (auto* persona = qobject_cast<SpeechBubbleLeft*>(bubble)) {
+        persona->SetTextObjects(text);
+        persona->SetFirstSizes();
+    }
+}
+
+double ChatScreen::heightOf(const QObject* bubble) const
+{
+    if (const auto* persona = qobject_cast<const SpeechBubbleLeft*>(bubble))
+        return persona->bubbleHeight();
+    if (const auto* reply = qobject_cast<const SpeechBubbleRight*>(bubble))
+        return reply->bubbleHeight();
+    if (const auto* answer = qobject_cast<const AnswerBubble*>(bubble))
+        return answer->bubbleHeight();
+    return 0;
+}
+
+void ChatScreen::show(QObject* bubble)
+{
+    if (auto* answer = qobject_cast<AnswerBubble*>(bubble)) {
+        m_answers.push_back(answer);
+        emit answersChanged();
+    } else if (auto* persona = qobject_cast<SpeechBubbleLeft*>(bubble)) {
+        if (!persona->hidden())
+            m_column.append(persona, "persona");
+    } else if (bubble) {
+        m_column.append(bubble, "user");
+    }
+}
+
+void ChatScreen::remove(QObject* bubble)
+{
+    auto* answer = qobject_cast<AnswerBubble*>(bubble);
+    if (!answer) {
+        m_column.remove(bubble);
+        if (auto* persona = qobject_cast<SpeechBubbleLeft*>(bubble))
+            std::erase(m_counting, persona);
+        if (bubble)
+            bubble->deleteLater();
         return;
-    m_typing = typing;
-    emit typingChanged();
+    }
+    // The views let go of the answer only after this change; it is dropped when the next answers come.
+    answer->disableTap();
+    m_retired.push_back(answer);
+    if (std::erase(m_answers, answer) > 0)
+        emit answersChanged();
+}
+
+void ChatScreen::setAnswersEnabled(bool enabled)
+{
+    for (AnswerBubble* bubble : m_answers)
+        bubble->setTappable(enabled);
+}
+
+void ChatScreen::updateButtons(const SharedChat& chat)
+{
+    m_bottomButtons.UpdateUI(chat);
+}
+
+void ChatScreen::openWholeMessage(QObject* last, const std::vector<SharedChat>& cards)
+{
+    auto* bubble = qobject_cast<SpeechBubbleLeft*>(last);
+    if (!bubble)
+        return;
+    m_focus.setSimplePanelActive(bubble->sohbet()->yeniFocusPaneliKullan);
+    if (cards.empty()) {
+        m_focus.OpenPanel(bubble->realtedBubbles(), bubble->sohbet(), false);
+        return;
+    }
+    QList<QUrl> pictures;
+    for (const SharedChat& card : cards)
+        pictures << (card ? m_photos.GetSprite(card->imageID) : QUrl());
+    m_focus.OpenPanel(bubble->realtedBubbles(), bubble->sohbet(), false, pictures);
 }
 
 QVariantList ChatScreen::answers() const

@@ -1,7 +1,8 @@
 // The chat as it is seen: the column of persona and user bubbles, the answers, the bottom buttons and the
-// panels over them. The chat engine calls it to show what it decides; the views bind to it.
+// panels over them. The chat engine makes, shows and removes its bubbles through it; the views bind to it.
 #pragma once
 
+#include "chat/BubbleViews.h"
 #include "model/FocusPanelData.h"
 #include "model/OnlineSohbetData.h"
 #include "model/PreferencesObject.h"
@@ -37,7 +38,7 @@ public:
     enum Role { KindRole = Qt::UserRole + 1, BubbleRole };
 
     void append(QObject* bubble, const QString& kind);
-    void clear();
+    void remove(QObject* bubble);
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
@@ -50,16 +51,13 @@ private:
     std::vector<Entry> m_entries;
 };
 
-class ChatScreen : public QObject {
+class ChatScreen : public QObject, public BubbleViews {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(lurova::ShownBubbles* column READ column CONSTANT)
     Q_PROPERTY(QVariantList answers READ answers NOTIFY answersChanged)
     Q_PROPERTY(int answerRows READ answerRows NOTIFY answersChanged)
-    Q_PROPERTY(bool typing READ typing NOTIFY typingChanged)
-    // A conversation is on screen.
-    Q_PROPERTY(bool active READ active NOTIFY activeChanged)
     Q_PROPERTY(lurova::InChatModButton* bottomButtons READ bottomButtons CONSTANT)
     Q_PROPERTY(lurova::PanelShowWholeTextManager* focus READ focus CONSTANT)
     Q_PROPERTY(lurova::VideoPanel* video READ video CONSTANT)
@@ -80,26 +78,25 @@ public:
                std::function<QUrl(const QString&)> media);
     ~ChatScreen() override;
 
-    // A persona message: one bubble per piece of the shown variation, and one for a picture of its own.
-    QList<SpeechBubbleLeft*> showMessage(const SharedChat& sohbet, int variation,
-                                         const QString& sohbettenCikMetini = {});
-    // The user's reply to an answer.
-    SpeechBubbleRight* showReply(const SharedChat& sohbet, int bubbleType, int variation, bool takipSohbeti);
-    // The chat's answers, and the change-topic bubble when asked.
-    void showAnswers(const SharedChat& sohbet, bool takipSohbeti, bool changeTopic);
-    void clearAnswers();
-    void clear();
-    void setTyping(bool typing);
-
-    // The number of bubbles a message of this variation takes.
-    static int bubbleCount(const OnlineSohbetData& sohbet, int variation);
+    QObject* createPersona(const SharedChat& chat, int variation, int contentIndex,
+                           double glowDelay) override;
+    QObject* createReply(const SharedChat& chat, int answer, int variation, bool followUp) override;
+    QObject* createAnswer(const SharedChat& chat, int answer, int position, int count,
+                          bool followUp) override;
+    void relate(const std::vector<QObject*>& message) override;
+    QString textOf(const QObject* bubble) const override;
+    void setText(QObject* bubble, const QString& text) override;
+    double heightOf(const QObject* bubble) const override;
+    void show(QObject* bubble) override;
+    void remove(QObject* bubble) override;
+    void setAnswersEnabled(bool enabled) override;
+    void updateButtons(const SharedChat& chat) override;
+    void openWholeMessage(QObject* last, const std::vector<SharedChat>& cards) override;
 
     ShownBubbles* column() { return &m_column; }
     QVariantList answers() const;
     const std::vector<AnswerBubble*>& answerBubbles() const { return m_answers; }
     int answerRows() const;
-    bool typing() const { return m_typing; }
-    bool active() const { return m_active; }
     InChatModButton* bottomButtons() { return &m_bottomButtons; }
     PanelShowWholeTextManager* focus() { return &m_focus; }
     VideoPanel* video() { return &m_video; }
@@ -109,8 +106,6 @@ public:
 
 signals:
     void answersChanged();
-    void typingChanged();
-    void activeChanged();
 
 private:
     void tick();
@@ -125,8 +120,6 @@ private:
     std::vector<SpeechBubbleLeft*> m_counting;
     std::vector<AnswerBubble*> m_answers;
     std::vector<AnswerBubble*> m_retired;
-    bool m_typing = false;
-    bool m_active = false;
     InChatModButton m_bottomButtons;
     PanelShowWholeTextManager m_focus;
     VideoPanel m_video;

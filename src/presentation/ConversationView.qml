@@ -1,7 +1,9 @@
-// The chat screen as the presentation draws it: the conversation's column, the typing dots, the answers and
-// the bottom buttons.
+// The chat screen: the conversation's column, the typing dots, the chat's countdown, the answers and the
+// bottom buttons, over the chat's background picture. The engine decides what is said; the screen draws it.
 pragma ComponentBehavior: Bound
 import QtQuick
+import Lurova.Chat
+import Lurova.Core
 import Lurova.Kit
 import Lurova.Presentation
 
@@ -9,11 +11,14 @@ Item {
     id: root
 
     required property ChatScreen screen
+    required property ChatManager chat
+    required property ScrollRect scroller
     readonly property real answersHeight: answerArea.height
 
     objectName: "conversationView"
     anchors.fill: parent
-    visible: screen.active
+    visible: chat.isChatScreenActive
+    onVisibleChanged: column.place()
 
     // The night sky, and a faint glow behind the conversation.
     NightSky {}
@@ -26,24 +31,74 @@ Item {
         }
     }
 
+    // The chat's background picture fades in over the sky and out again.
+    Art {
+        id: background
+
+        property string shownName
+
+        anchors.fill: parent
+        fillMode: Image.PreserveAspectCrop
+        name: shownName
+        visible: opacity > 0
+        opacity: root.chat.chatBackground !== "" ? 0.55 : 0
+        Behavior on opacity { Ease { duration: 500 } }
+        onOpacityChanged: if (opacity === 0) shownName = ""
+        Connections {
+            target: root.chat
+            function onBackgroundChanged() {
+                if (root.chat.chatBackground !== "")
+                    background.shownName = root.chat.chatBackground
+            }
+        }
+    }
+
     ListView {
         id: column
+
+        // Whether the newest bubble stays in view as the column grows.
+        property bool following: true
+        readonly property real fromEnd: Math.max(0, root.scroller.contentY - (root.scroller.viewHeight - root.scroller.contentHeight))
 
         objectName: "chatColumn"
         anchors.top: parent.top
         anchors.topMargin: Theme.topBarHeight
         anchors.bottom: answerArea.top
-        anchors.bottomMargin: Theme.gap + (root.screen.typing ? 46 : 0)
+        anchors.bottomMargin: Theme.gap + (root.chat.typingState !== 0 ? 46 : 0) + root.chat.column.pivotShift
         width: parent.width
         spacing: 4
         clip: true
         cacheBuffer: 400
-        boundsBehavior: Flickable.StopAtBounds
+        interactive: false
         model: root.screen.column
-        currentIndex: count - 1
-        highlightFollowsCurrentItem: true
-        highlightMoveDuration: 200
-        highlightMoveVelocity: -1
+        // The room that removed answers left below the history, which the next bubbles fill.
+        bottomMargin: root.chat.column.room
+        Behavior on bottomMargin { NumberAnimation { duration: 215; easing.type: Easing.OutQuad } }
+
+        // The scroller says how far the view stands from the newest end; the list is placed from there. The
+        // scroller hears the list's sizes while the chat is on screen.
+        property bool placing: false
+        function place() {
+            if (!root.visible || placing)
+                return
+            placing = true
+            // Placing the list can make it measure the bubbles it now shows: then it is placed once more.
+            for (let pass = 0; pass < 3; ++pass) {
+                const measured = contentHeight
+                root.scroller.viewHeight = height
+                root.scroller.contentHeight = contentHeight + bottomMargin
+                if (following)
+                    root.scroller.scrollToEnd()
+                contentY = originY + Math.max(0, contentHeight + bottomMargin - height - fromEnd)
+                if (contentHeight === measured)
+                    break
+            }
+            placing = false
+        }
+        onContentHeightChanged: place()
+        onHeightChanged: place()
+        onBottomMarginChanged: place()
+        onOriginYChanged: place()
 
         delegate: Item {
             id: row
@@ -78,12 +133,51 @@ Item {
             NumberAnimation { property: "slide"; from: 1; to: 0; duration: 350; easing.type: Easing.OutCubic }
             NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300 }
         }
+
+        Connections {
+            target: root.scroller
+            function onContentYChanged() { column.place() }
+        }
+        Connections {
+            target: root.screen.column
+            function onRowsInserted() {
+                column.following = true
+                root.scroller.scrollToEnd()
+            }
+        }
+
+        // Drags and the wheel go to the chat's scroller, which also moves the top bar and takes side swipes;
+        // a tap still reaches the bubble under it.
+        DragHandler {
+            target: null
+            enabled: root.scroller.enabled
+            onActiveChanged: {
+                const at = centroid.position
+                if (active) {
+                    column.following = false
+                    root.scroller.beginDrag(Qt.point(centroid.pressPosition.x, centroid.pressPosition.y))
+                    root.scroller.drag(Qt.point(at.x, at.y))
+                } else {
+                    root.scroller.endDrag(Qt.point(at.x, at.y))
+                    column.following = column.fromEnd < 2
+                }
+            }
+            onCentroidChanged: if (active) root.scroller.drag(Qt.point(centroid.position.x, centroid.position.y))
+        }
+        WheelHandler {
+            enabled: root.scroller.enabled
+            onWheel: event => {
+                column.following = false
+                root.scroller.scrollBy(event.angleDelta.y / 2)
+                column.following = column.fromEnd < 2
+            }
+        }
     }
 
     // The typing dots, under the last bubble.
     Rectangle {
         objectName: "typing"
-        visible: root.screen.typing
+        visible: root.chat.typingState !== 0
         x: Theme.margin + 46
         anchors.bottom: answerArea.top
         anchors.bottomMargin: Theme.gap
@@ -99,13 +193,24 @@ Item {
             Repeater {
                 model: 3
                 delegate: Rectangle {
+                    id: dot
+
                     required property int index
 
                     width: 7
                     height: 7
                     radius: 3.5
                     color: Theme.text
-                    opacity: 0.4 + 0.6 * ((index + 1) % 3) / 2
+                    // The dots run only while the persona types.
+                    SequentialAnimation on opacity {
+                        running: root.chat.typingState !== 0
+                        loops: Animation.Infinite
+                        NumberAnimation { to: 0.4; duration: 0 }
+                        PauseAnimation { duration: dot.index * 160 }
+                        NumberAnimation { to: 1; duration: 320 }
+                        NumberAnimation { to: 0.4; duration: 320 }
+                        PauseAnimation { duration: (2 - dot.index) * 160 }
+                    }
                 }
             }
         }
@@ -187,5 +292,41 @@ Item {
         anchors.bottomMargin: Theme.margin
         width: parent.width
         buttons: root.screen.bottomButtons
+    }
+
+    // The chat's countdown.
+    Card {
+        objectName: "chatTimer"
+        visible: root.chat.timerShown
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.topBarHeight }
+        width: 88
+        height: 40
+
+        Body {
+            anchors.centerIn: parent
+            text: root.chat.timerText
+            color: Theme.gold
+        }
+    }
+
+    // No network: the chat goes on underneath.
+    Card {
+        objectName: "noInternet"
+        visible: root.chat.internetPanelShown
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: answerArea.top; bottomMargin: Theme.gap }
+        width: offline.implicitWidth + 2 * Theme.margin
+        height: 44
+
+        Body {
+            id: offline
+
+            anchors.centerIn: parent
+            color: Theme.coral
+            text: Tr.turkish ? "İnternet bağlantısı yok" : "No internet connection"
+        }
+    }
+
+    BackHandler {
+        onActivated: root.chat.BackToInfotmationScreen()
     }
 }

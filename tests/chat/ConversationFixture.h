@@ -5,9 +5,13 @@
 #include "app/AppTree.h"
 #include "app/ChatWiring.h"
 #include "app/HomeWiring.h"
+#include "app/PresentationWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
 #include "core/economy/PlayerEconomy.h"
+#include "platform/Markup.h"
+#include "presentation/AnswerBubble.h"
+#include "presentation/ChatScreen.h"
 #include "support/AppHarness.h"
 
 namespace lurova::test {
@@ -46,7 +50,12 @@ protected:
     void answer(int number)
     {
         ASSERT_TRUE(waitForAnswers());
-        chat().tapAnswer(number);
+        for (AnswerBubble* shown : screen().answerBubbles())
+            if (shown->bubbleType() == number) {
+                shown->tapped();
+                return;
+            }
+        FAIL() << "no answer " << number;
     }
     QString shownId() { return flow().sohbet ? flow().sohbet->ID : QString(); }
     // Runs until the chat of that id is on screen with its bubbles started.
@@ -59,21 +68,24 @@ protected:
     ChatFlow& flow() { return chat().flow(); }
     BubbleColumn& column() { return *chat().column(); }
 
-    // The persona's and the user's texts that are shown, in order.
+    ChatScreen& screen() { return *tree().presentation->screen(); }
+
+    // The persona's and the user's texts that are shown, in order, without their markup.
     QStringList shownTexts()
     {
         QStringList texts;
-        for (const auto& bubble : column().bubbles())
-            if (bubble.shown && bubble.kind != BubbleColumn::Kind::answer)
-                texts << bubble.text;
+        ShownBubbles& shown = *screen().column();
+        for (int row = 0; row < shown.rowCount(); ++row) {
+            QObject* bubble = shown.data(shown.index(row), ShownBubbles::BubbleRole).value<QObject*>();
+            texts << withoutTags(bubble->property("shownText").toString());
+        }
         return texts;
     }
     QStringList answers()
     {
         QStringList texts;
-        for (const auto& bubble : column().bubbles())
-            if (bubble.shown && bubble.kind == BubbleColumn::Kind::answer)
-                texts << bubble.text;
+        for (const AnswerBubble* shown : screen().answerBubbles())
+            texts << withoutTags(shown->shownText());
         return texts;
     }
     // Loads the chats as the main package and opens the chat in a mode.

@@ -53,6 +53,11 @@ TEST(CheckTest, EachFaultIsToldAtItsLine)
           "and "
           "written in lower case"},
          "settings/Preferences.yaml"},
+        {"photo-tiles.yaml",
+         {"chats/fault.yaml:7: the last photo tile sets a mode; the reading writes the mode it finds",
+          "chats/fault.yaml:7: the last photo tile has a price; the reading is paid where it is chosen",
+          "chats/fault.yaml:7: the last photo tile names a next chat; the chat goes on in the mode found",
+          "chats/fault.yaml:9: a photo grid of 16 tiles; it holds at most 15"}},
         {"silent-answer.yaml", {"chats/fault.yaml:6: an answer needs its text, in both languages"}},
         {"unserved-mode.yaml",
          {"chats/fault.yaml:5: the mode 'tarot' is reached here, but no chat of it always passes (one whose "

@@ -1,15 +1,18 @@
-#include "app/HomeWiring.h"
-// The chat on screen: a conversation tapped through in the real window, with its panels.
-#include "app/HomeWiring.h"
+// The chat on screen: from the app's own start into a conversation that the chat engine tells, tapped
+// through in the real window with its answers, tiles and panels, in Turkish and in English.
+#include "app/ChatWiring.h"
 #include "app/PresentationWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
+#include "core/LocalizationManagerLurova.h"
 #include "core/economy/PlayerEconomy.h"
 #include "presentation/AnswerBubble.h"
 #include "support/WindowHarness.h"
 
 namespace lurova::test {
 namespace {
+
+const QString kMode = QStringLiteral("yolculuk");
 
 SharedChat said(QString id, QString text)
 {
@@ -27,13 +30,63 @@ OnlineCevapSohbetData answer(QString text, QString next = {})
     return made;
 }
 
+// The texts of the conversation in one language.
+struct Texts {
+    QString opening, cardsAnswer, cupAnswer, cards, cup, cupEnd, birdAnswer, roadAnswer, inbox, newSpread,
+        menu;
+    std::vector<QString> tiles;
+};
+
+const Texts kTurkish{
+    .opening =
+        "Elbette {{isim}}. Derin bir nefes al ve sorunu içinden geçir.|1|Geçmişinde Ay var: sezdiğin ama "
+        "adını koyamadığın bir şey.",
+    .cardsAnswer = "Üç kart açalım mı?",
+    .cupAnswer = "Önce kahveme bak",
+    .cards = "Kartların masada. Ay, Yıldız ve Güneş yan yana geldi; geçmişin, bugünün ve yarının aynı ışıkta "
+             "buluşuyor.",
+    .cup = "Fincanının kenarında ince bir yol var; sabırla yürüdüğün, kimseye anlatmadığın bir yol. ",
+    .cupEnd = "|1|Dibinde ise kanatlarını yeni açan bir kuş görüyorum.",
+    .birdAnswer = "Kuş ne anlatıyor?",
+    .roadAnswer = "Yolun sonunda ne var?",
+    .inbox = "Gelen Kutusu",
+    .newSpread = "Yeni açılım",
+    .menu = "Menü",
+    .tiles = {"Aşk", "Kariyer", "Sağlık", "Para", "Aile"},
+};
+
+const Texts kEnglish{
+    .opening =
+        "Of course, {{isim}}. Take a deep breath and let your question pass through you.|1|The Moon lies "
+        "in your past: something you sensed but could not name.",
+    .cardsAnswer = "Shall we turn three cards?",
+    .cupAnswer = "Look at my cup first",
+    .cards = "Your cards are on the table. The Moon, the Star and the Sun came side by side; your past, your "
+             "present and your future meet in one light.",
+    .cup = "There is a thin road along the rim of your cup; a road you walk with patience and tell no one "
+           "about. ",
+    .cupEnd = "|1|At its bottom I see a bird just opening its wings.",
+    .birdAnswer = "What does the bird say?",
+    .roadAnswer = "What lies at the end of the road?",
+    .inbox = "Inbox",
+    .newSpread = "New spread",
+    .menu = "Menu",
+    .tiles = {"Love", "Career", "Health", "Money", "Family"},
+};
+
 struct ChatJourney : WindowHarness {
-    ChatJourney()
+    explicit ChatJourney(const Texts& texts = kTurkish) : texts(texts)
     {
         http.route("/health", "ok");
-        startAtHome();
-        // The chat is open: the home screen that start-up shows has handed over to it.
-        tree().home->welcome()->SetActive(false, false);
+        const bool english = &texts == &kEnglish;
+        if (english) {
+            tree().state->language()->SetLanguage(LocalizationManagerLurova::kEnglish);
+            tree().state->playerData()->AddElementToChatVariableList("language", "1");
+        }
+        // The app's own start, past the sign-in, hands over to the chat.
+        startInTheChat();
+        if (english)
+            tree().state->language()->SetLanguage(LocalizationManagerLurova::kEnglish);
         tree().state->playerData()->isMainOnlineDataDownloaded = true;
         tree().state->playerData()->AddElementToChatVariableList("isim", "İpek");
         ServiceWiring& services = *tree().services;
@@ -42,114 +95,102 @@ struct ChatJourney : WindowHarness {
         services.goldBar()->UpdateBars();
         services.diamondBar()->UpdateBars();
 
-        opening =
-            said("acilis", "Elbette {{isim}}. Derin bir nefes al ve sorunu içinden geçir.|1|Geçmişinde Ay "
-                           "var: sezdiğin ama adını koyamadığın bir şey.");
+        opening = said("acilis", texts.opening);
+        Sohbet::GerekenDegisken mode;
+        mode.degiskenAdi = "mod";
+        mode.degiskenDegeri = kMode;
+        opening->gerekliDegiskenler = {mode};
         opening->parlamaRengi = Sohbet::GlowEffectColor::mor;
         opening->sayac = 20;
         opening->sayacTipi = Sohbet::sayacTipiEnum::bar;
         opening->soundData.id = "kristal";
         opening->soundData.showPauseButton = true;
-        opening->cevaplar = {answer("Üç kart açalım mı?", "kartlar"), answer("Önce kahveme bak", "fincan")};
+        opening->anaMenuyeGitButonuOlustur = true;
+        opening->cevaplar = {answer(texts.cardsAnswer, "kartlar"), answer(texts.cupAnswer, "fincan")};
 
-        cards = said("kartlar", "Kartların masada. Ay, Yıldız ve Güneş yan yana geldi; geçmişin, bugünün ve "
-                                "yarının aynı ışıkta buluşuyor.");
+        cards = said("kartlar", texts.cards);
         cards->imageID = "chat-moon-card";
         cards->additionalImages = {"chat-star-card", "chat-sun-card"};
         cards->fotografKonum = Sohbet::contentPhotoLocation::balonIcindeSonda;
         cards->yeniFocusPaneliKullan = true;
         cards->balonTipi = Sohbet::typeOfAnswerBubble::yanYana;
-        for (const auto& [text, picture, gold] : {std::tuple{"Aşk", "chat-moon-card", 2.0f},
-                                                  {"Kariyer", "chat-star-card", 0.0f},
-                                                  {"Sağlık", "chat-sun-card", 1.0f},
-                                                  {"Para", "chat-star-card", 0.0f},
-                                                  {"Aile", "chat-moon-card", 3.0f}}) {
-            OnlineCevapSohbetData tile = answer(text, "fincan");
-            tile.imageID = picture;
-            tile.gerekenEnerjiKons.enerji = gold;
-            tiles.push_back(tile);
+        const std::vector<std::pair<QString, float>> tileArt = {{"chat-moon-card", 2},
+                                                                {"chat-star-card", 0},
+                                                                {"chat-sun-card", 1},
+                                                                {"chat-star-card", 0},
+                                                                {"chat-moon-card", 3}};
+        for (size_t i = 0; i < tileArt.size(); ++i) {
+            OnlineCevapSohbetData tile = answer(texts.tiles[i], "fincan");
+            tile.imageID = tileArt[i].first;
+            tile.gerekenEnerjiKons.enerji = tileArt[i].second;
+            cards->cevaplar.push_back(tile);
         }
-        cards->cevaplar = tiles;
-        cards->bottomButtonText = "Gelen Kutusu";
+        cards->bottomButtonText = kTurkish.inbox;
+        cards->bottomButtonTextEng = kEnglish.inbox;
         cards->bottomButtonMod2 = "tarot";
-        cards->bottomButtonText2 = "Yeni açılım";
+        cards->bottomButtonText2 = kTurkish.newSpread;
+        cards->bottomButtonTextEng2 = kEnglish.newSpread;
         cards->bottomButtonMod3 = "ana menu";
-        cards->bottomButtonText3 = "Menü";
+        cards->bottomButtonText3 = kTurkish.menu;
+        cards->bottomButtonTextEng3 = kEnglish.menu;
 
-        cup = said("fincan", QString("Fincanının kenarında ince bir yol var; sabırla yürüdüğün, kimseye "
-                                     "anlatmadığın bir yol. ")
-                                     .repeated(10) +
-                                 "|1|Dibinde ise kanatlarını yeni açan bir kuş görüyorum.");
+        cup = said("fincan", texts.cup.repeated(10) + texts.cupEnd);
         cup->imageID = "chat-cup";
         cup->fotografKonum = Sohbet::contentPhotoLocation::ayriBalondaBasta;
-        cup->cevaplar = {answer("Kuş ne anlatıyor?"), answer("Yolun sonunda ne var?")};
-        package = {opening, cards, cup};
+        cup->cevaplar = {answer(texts.birdAnswer), answer(texts.roadAnswer)};
 
-        // The conversation is this journey's own, told through the presentation alone.
-        PlayerStage& stage = tree().presentation->stage();
-        stage.engine.currentChat = [this] { return current; };
-        stage.engine.appendedChats = {};
-        stage.engine.sohbetTimer = [this] { return std::max(0.0, 20 - (loop.time() - timerStart)); };
-        stage.engine.nextChatOf = [this](const OnlineCevapSohbetData& tapped) {
-            return findChat(package, tapped.sonrakiSohbetID);
-        };
-        stage.engine.clickAnswerBubble = [this](SharedChat next, int number, int variation, bool) {
-            replies.push_back(number);
-            ChatScreen& shown = screen();
-            const SharedChat asked = current;
-            shown.clearAnswers();
-            shown.showReply(asked, number, variation, false);
-            if (next)
-                say(next);
-        };
-        // Past the home screen, into the chat.
-        tree().home->welcome()->ButtonSohbeteGec();
+        // The journey's chats join those of the package, once the opening chat of the start is out.
+        run(3);
+        ChatCollection chats = chat().modSohbetManager().onlineSohbetCache();
+        chats.insert(chats.end(), {opening, cards, cup});
+        chat().modSohbetManager().replaceMods(chats);
         run(1);
     }
 
+    ChatManager& chat() { return *tree().chat->manager(); }
     ChatScreen& screen() { return *tree().presentation->screen(); }
 
-    void say(const SharedChat& chat)
+    // The answers of the chat on screen are out and the engine waits for a tap.
+    [[nodiscard]] bool waitForAnswers(const QString& chatId)
     {
-        current = chat;
-        timerStart = loop.time();
-        screen().showMessage(chat, 0);
-        screen().showAnswers(chat, false, true);
-        run(1.2);
+        return runUntil(
+            [&] {
+                return chat().flow().sohbet && chat().flow().sohbet->ID == chatId &&
+                       !chat().isCreatingBubbles() && !screen().answerBubbles().empty();
+            },
+            30);
+    }
+    // The conversation starts in its mode, as a quick-menu cell would start it.
+    [[nodiscard]] bool begin()
+    {
+        chat().ClickVirtualButton(kMode);
+        return waitForAnswers("acilis");
     }
 
+    const Texts& texts;
     SharedChat opening, cards, cup;
-    std::vector<OnlineCevapSohbetData> tiles;
-    ChatCollection package;
-    SharedChat current;
-    double timerStart = 0;
-    std::vector<int> replies;
 };
 
 TEST(ChatPresentation, AConversationShowsItsBubblesAnswersTilesAndPanels)
 {
     ChatJourney app;
-    app.screen().setTyping(true);
-    app.say(app.opening);
-    {
-        QQuickItem* list = app.find("chatColumn");
-        std::cerr << "rows " << app.screen().column()->rowCount() << " list "
-                  << (list ? list->property("count").toInt() : -1) << " h " << (list ? list->height() : -1)
-                  << " ch " << (list ? list->property("contentHeight").toDouble() : -1) << "\n";
-    }
+    app.chat().ClickVirtualButton(kMode);
+    // The first bubble of the message plays the chat's sound, with a button to pause it.
+    EXPECT_TRUE(app.runUntil([&] { return app.find("soundButton") != nullptr; }, 10));
+    ASSERT_TRUE(app.waitForAnswers("acilis"));
     EXPECT_TRUE(app.findText("Elbette İpek."));
     EXPECT_TRUE(app.find("countdownBar"));
-    EXPECT_TRUE(app.find("soundButton"));
     EXPECT_TRUE(app.find("changeTopic"));
+    EXPECT_FALSE(app.find("typing"));
     app.screenshot("chat-persona-and-answers");
-    app.screen().setTyping(false);
 
-    app.tap(app.findText("Üç kart açalım mı?"));
-    app.run(1);
-    EXPECT_EQ(app.replies, std::vector<int>({1}));
+    app.tap("answer1");
+    ASSERT_TRUE(app.waitForAnswers("kartlar"));
     EXPECT_TRUE(app.find("userBubble"));
+    EXPECT_TRUE(app.findText("Üç kart açalım mı?"));
     EXPECT_TRUE(app.find("bubblePager"));
-    EXPECT_EQ(app.findAll("answer").size(), 5);
+    for (int tile = 1; tile <= 5; ++tile)
+        EXPECT_TRUE(app.find("answer" + QString::number(tile))) << tile;
     EXPECT_TRUE(app.find("goldBadge"));
     EXPECT_TRUE(app.findText("Yeni açılım"));
     app.screenshot("chat-photo-tiles");
@@ -157,13 +198,13 @@ TEST(ChatPresentation, AConversationShowsItsBubblesAnswersTilesAndPanels)
     // The pager of the picture bubble opens full screen and pauses the chat; a plain tap closes it.
     app.tap("bubblePager");
     app.waitFor("photoPager");
-    EXPECT_TRUE(app.tree().presentation->stage().otomatikOdak);
+    EXPECT_TRUE(app.chat().otomatikOdak());
     app.wheel(app.centreOf(app.find("photoPager")), 3);
     app.screenshot("chat-photo-pager");
     app.tapAt(app.centreOf(app.find("photoPager")));
     app.run(1);
     EXPECT_FALSE(app.find("photoPager"));
-    EXPECT_FALSE(app.tree().presentation->stage().otomatikOdak);
+    EXPECT_FALSE(app.chat().otomatikOdak());
 
     // A tap on a bubble opens the whole message; this chat asks for the large-text form.
     app.tap(app.findAll("personaBubble").last());
@@ -175,9 +216,10 @@ TEST(ChatPresentation, AConversationShowsItsBubblesAnswersTilesAndPanels)
     app.run(1);
     EXPECT_FALSE(app.find("focusPanel"));
 
-    app.tap(app.findText("Kariyer"));
-    app.run(1.5);
-    EXPECT_EQ(app.replies, std::vector<int>({1, 2}));
+    // A priced tile is charged once; the next message is long, with its picture in a bubble of its own.
+    app.tap(app.findText("Aşk"));
+    ASSERT_TRUE(app.waitForAnswers("fincan"));
+    EXPECT_FLOAT_EQ(app.tree().services->economy().balance(Currency::Gold), 16);
     EXPECT_TRUE(app.findText("Devamını oku"));
     app.screenshot("chat-picture-bubble-and-continue");
 
@@ -191,38 +233,72 @@ TEST(ChatPresentation, AConversationShowsItsBubblesAnswersTilesAndPanels)
     app.key(Qt::Key_Escape);
     app.run(1);
     EXPECT_FALSE(app.find("focusPanel"));
+
+    // Old bubbles stay where they were and can still be read by scrolling back.
+    for (int notch = 0; notch < 30 && !app.findText("Elbette İpek."); ++notch)
+        app.wheel(app.centreOf(app.find("chatColumn")), 2);
+    app.run(0.5);
+    EXPECT_TRUE(app.findText("Elbette İpek."));
+    app.screenshot("chat-history");
 }
 
-TEST(ChatPresentation, AGlowFlashesAndATarotMessageShowsItsThreeCards)
+TEST(ChatPresentation, AGlowFlashesAndATarotMessageOpensWithItsThreeCards)
 {
     ChatJourney app;
-    app.say(app.opening);
-    app.cards->parlamaRengi = Sohbet::GlowEffectColor::mavi;
-    app.cards->parlamaSuresi = 0.3;
-    const QList<SpeechBubbleLeft*> bubbles = app.screen().showMessage(app.cards, 0);
-    app.run(0.36);
-    app.screenshot("chat-glow", 0);
-    const QList<QUrl> cards = {QUrl("image://art/chat-moon-card"), QUrl("image://art/chat-star-card"),
-                               QUrl("image://art/chat-sun-card")};
-    app.screen().focus()->OpenPanel(bubbles, app.cards, true, cards);
-    app.waitFor("focusCards");
+    ASSERT_TRUE(app.begin());
+    // A message that opens its whole text by itself, with the three cards of a reading.
+    auto reading = said("okuma", "Ay geçmişinde, Yıldız bugününde, Güneş yarınında.");
+    reading->otomatikOdak = true;
+    reading->parlamaRengi = Sohbet::GlowEffectColor::mavi;
+    reading->parlamaSuresi = 0.3;
+    reading->cevaplar = {answer("Teşekkürler")};
+    for (const char* card : {"chat-moon-card", "chat-star-card", "chat-sun-card"}) {
+        auto shown = std::make_shared<OnlineSohbetData>();
+        shown->imageID = card;
+        app.chat().specialFunctions().tarotSohbetleri.push_back(shown);
+    }
+    app.chat().ClickAnswerBubble(reading, 0, 0, false);
+    ASSERT_TRUE(app.runUntil([&] { return app.find("focusCards") != nullptr; }, 10));
+    EXPECT_TRUE(app.chat().otomatikOdak());
+    EXPECT_TRUE(app.chat().specialFunctions().tarotSohbetleri.empty());
     app.screenshot("chat-focus-three-cards");
+    // The answers wait for the panel to close.
+    EXPECT_TRUE(app.screen().answerBubbles().empty());
     app.tap("focusClose");
-    app.run(1);
+    ASSERT_TRUE(app.waitForAnswers("okuma"));
     EXPECT_FALSE(app.find("focusPanel"));
+    app.screenshot("chat-after-the-reading");
 }
 
 TEST(ChatPresentation, AChatVideoPlaysOverThePausedChatAndFadesOut)
 {
     ChatJourney app;
-    app.say(app.opening);
+    ASSERT_TRUE(app.begin());
     ASSERT_TRUE(app.screen().video()->StartVideo("gece yolculugu"));
-    EXPECT_TRUE(app.tree().presentation->stage().otomatikOdak);
+    EXPECT_TRUE(app.chat().otomatikOdak());
     EXPECT_TRUE(app.runInRealTimeUntil([&] { return app.screen().video()->playing(); }, 20));
     app.run(1);
     app.screenshot("chat-video-panel", 0);
     EXPECT_TRUE(app.runInRealTimeUntil([&] { return !app.screen().video()->running(); }, 30));
-    EXPECT_FALSE(app.tree().presentation->stage().otomatikOdak);
+    EXPECT_FALSE(app.chat().otomatikOdak());
+}
+
+TEST(ChatPresentation, TheSameConversationReadsInEnglish)
+{
+    ChatJourney app(kEnglish);
+    ASSERT_TRUE(app.begin());
+    // Letter case follows the interface language.
+    EXPECT_TRUE(app.findText("Of course, Ipek."));
+    EXPECT_TRUE(app.find("changeTopic"));
+    app.screenshot("chat-persona-and-answers-english");
+    app.tap("answer1");
+    ASSERT_TRUE(app.waitForAnswers("kartlar"));
+    EXPECT_TRUE(app.findText("New spread"));
+    app.screenshot("chat-photo-tiles-english");
+    app.tap(app.findText("Career"));
+    ASSERT_TRUE(app.waitForAnswers("fincan"));
+    EXPECT_TRUE(app.findText("Read more"));
+    app.screenshot("chat-picture-bubble-and-continue-english");
 }
 
 } // namespace

@@ -180,6 +180,8 @@ TEST(Economy, TheChatColumnFollowsTheFingerAndFlingsOn)
 {
     EconomyJourney app;
     ScrollRect& scroller = *app.services().scroller();
+    // The scroller serves this column alone, not the chat under it.
+    app.find("conversationView")->setVisible(false);
     app.show(kColumn, {{"scroller", QVariant::fromValue(&scroller)}});
     app.run(0.5);
     scroller.scrollToEnd();

@@ -14,8 +14,10 @@
 #include "support/WindowHarness.h"
 
 #include <QDir>
+#include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPainter>
 #include <QRegularExpression>
 
 namespace lurova::test {
@@ -262,6 +264,57 @@ TEST(Startup, TheVerificationPanelSendsTheMailAndComingBackReadsTheAccount)
     app.startup().authentication()->setAccountScreen(true);
     ASSERT_TRUE(app.waitForReal("emailVerified"));
     EXPECT_FALSE(app.find("verifyEmailButton"));
+}
+
+// An own photo from the gallery goes up to the server and stands in the edit view and the summary.
+TEST(Startup, TheProfilePhotoIsChosenAndUploaded)
+{
+    StartupJourney app;
+    app.tree().start();
+    ASSERT_TRUE(app.waitForReal("loginPanel"));
+    app.tap("signInAnonymousButton");
+    ASSERT_TRUE(app.intoTheChat());
+    app.tree().home->welcome()->showFromChat(0);
+    app.tree().home->profile()->EditModeOn();
+    ASSERT_TRUE(app.waitFor("editPhoto"));
+    app.tap("editPhoto");
+    ASSERT_TRUE(app.waitFor("profilePhotoChooser"));
+    app.run(0.5);
+    app.screenshot("profile-photo-chooser-tr");
+
+    QImage picture(480, 320, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient sky(0, 0, 0, 320);
+    sky.setColorAt(0, QColor("#3B2A78"));
+    sky.setColorAt(1, QColor("#E8C170"));
+    painter.fillRect(picture.rect(), sky);
+    painter.setBrush(QColor("#F4EFFF"));
+    painter.drawEllipse(QPointF(240, 150), 70, 70);
+    painter.end();
+    const QString file = app.temporary.filePath("gallery.png");
+    picture.save(file, "PNG");
+    ProfilePhoto& photo = *app.tree().home->photo();
+    app.tree().home->camera()->FotografSec(QUrl::fromLocalFile(file));
+    ASSERT_TRUE(app.runInRealTimeUntil([&] { return photo.ownPhoto(); }, 10));
+    EXPECT_FALSE(app.find("profilePhotoChooser"));
+    app.run(0.5);
+    app.screenshot("profile-photo-own-tr");
+    const QString uid = app.tree().services->accounts.currentUser()->uid;
+    // The link is written only once the server has the file.
+    EXPECT_EQ(app.tree().state->playerData()->datas().profilePhotoLink, uid + ".png");
+
+    app.tree().state->language()->SetLanguage(1);
+    app.tap("editPhoto");
+    ASSERT_TRUE(app.waitFor("profilePhotoChooser"));
+    app.run(0.5);
+    app.screenshot("profile-photo-chooser-en");
+    app.tap("closePhotoChooser");
+    app.run(0.3);
+    app.tree().home->profile()->EditModeCancelButton();
+    app.tree().home->welcome()->setProfileShown(true);
+    ASSERT_TRUE(app.waitFor("profileSummary"));
+    app.run(0.5);
+    app.screenshot("profile-photo-summary-en");
 }
 
 // The code is really asked for: the server's text lands in its outbox, and the code signs in.

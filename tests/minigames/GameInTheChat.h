@@ -33,12 +33,20 @@ protected:
         ASSERT_TRUE(runUntil([&] { return !chat().modSohbetManager().onlineSohbetCache().empty(); }));
         tree().home->welcome()->ButtonSohbeteGec(mode);
     }
+    // The answer bubbles on screen.
+    std::vector<QObject*> answerViews()
+    {
+        std::vector<QObject*> views;
+        for (const auto& bubble : chat().column()->bubbles())
+            if (bubble.shown && bubble.kind == BubbleColumn::Kind::answer && bubble.view)
+                views.push_back(bubble.view);
+        return views;
+    }
     QStringList answers()
     {
         QStringList texts;
-        for (const auto& bubble : chat().column()->bubbles())
-            if (bubble.shown && bubble.kind == BubbleColumn::Kind::answer)
-                texts << bubble.text;
+        for (QObject* view : answerViews())
+            texts << view->property("shownText").toString();
         return texts;
     }
     [[nodiscard]] bool waitForAnswers(double limit = 30)
@@ -51,7 +59,7 @@ protected:
         ASSERT_TRUE(waitForAnswers());
         const int index = static_cast<int>(answers().indexOf(text));
         ASSERT_GE(index, 0) << answers().join(" / ").toStdString();
-        chat().tapAnswer(index + 1);
+        QMetaObject::invokeMethod(answerViews()[static_cast<size_t>(index)], "tap");
     }
 };
 

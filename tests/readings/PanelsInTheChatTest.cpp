@@ -7,8 +7,13 @@
 namespace lurova::test {
 namespace {
 
-const QString kBars = R"({"header":"Bugün","bars":[{"color":"green","style":4,)"
-                      R"("animation":{"startValue":80,"targetValue":100},"header":{"content":"Sağlık"}}]})";
+// Long enough that a bubble would show only its first part.
+const QString kBars =
+    R"({"header":"Bugün","bars":[{"color":"green","style":4,)"
+    R"("animation":{"startValue":80,"targetValue":100},"header":{"content":"Sağlık"},)"
+    R"("explanations":[{"content":"Bedenin bugün hafiflik istiyor; ağır yemeklerden uzak dur, )"
+    R"(akşamüstü kısa bir yürüyüş yap, erken yat ve bol su iç. Omuzlarındaki yükü bırak, )"
+    R"(derin nefesler al ve kendine biraz zaman ayır."}]}]})";
 
 class PanelsInTheChat : public Conversation {
 protected:

@@ -29,10 +29,11 @@ TEST_P(Walk, MeetsNothingAUserShouldNeverSee)
     const Walker::Report report = walker.walk();
 
     EXPECT_EQ(report.exchanges, options.exchanges);
+    EXPECT_GT(report.bubblesRead, report.exchanges);
     EXPECT_TRUE(report.faults.isEmpty()) << report.faults.join('\n').toStdString();
     // Not a fault of the walk, but something for the authors to connect or explain.
     std::cout << (options.english ? "English" : "Turkish") << ": " << report.exchanges << " exchanges in "
-              << report.visits << " visits\n";
+              << report.visits << " visits, " << report.bubblesRead << " bubbles read\n";
     if (!report.modesNeverReached.isEmpty())
         std::cout << "  modes never reached: " << report.modesNeverReached.join(", ").toStdString() << '\n';
     if (!report.modesBehindActivities.isEmpty())

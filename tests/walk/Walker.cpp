@@ -170,8 +170,10 @@ void Walker::checkShown()
         if (!bubble.shown || m_checked.contains(bubble.id))
             continue;
         m_checked.insert(bubble.id);
+        ++m_report.bubblesRead;
         m_idle = 0;
-        checkText(bubble.text, QStringLiteral("mode \"%1\"").arg(mode));
+        if (bubble.view)
+            checkText(bubble.view->property("shownText").toString(), QStringLiteral("mode \"%1\"").arg(mode));
     }
 }
 
@@ -197,17 +199,19 @@ bool Walker::allowed(int answer)
 
 bool Walker::tapSomething()
 {
+    // The answer bubbles on screen that a finger could tap.
     ChatManager& chat = *tree().chat->manager();
-    std::vector<int> answers;
+    std::vector<QObject*> answers;
     for (const quint64 id : chat.column()->answerIds()) {
         const BubbleColumn::Bubble* bubble = chat.column()->find(id);
-        if (bubble && bubble->shown && bubble->enabled && allowed(bubble->answer))
-            answers.push_back(bubble->answer);
+        if (bubble && bubble->shown && bubble->view && bubble->view->property("tappable").toBool() &&
+            !bubble->view->property("invisible").toBool() && allowed(bubble->answer))
+            answers.push_back(bubble->view);
     }
     if (answers.empty())
         return false;
-    const int answer = answers[std::uniform_int_distribution<size_t>(0, answers.size() - 1)(m_random)];
-    chat.tapAnswer(answer);
+    QObject* answer = answers[std::uniform_int_distribution<size_t>(0, answers.size() - 1)(m_random)];
+    QMetaObject::invokeMethod(answer, "tap");
     ++m_report.exchanges;
     m_idle = 0;
     return true;

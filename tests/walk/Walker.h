@@ -28,6 +28,7 @@ public:
     struct Report {
         int exchanges = 0;
         int visits = 0;
+        int bubblesRead = 0;
         QStringList faults;
         // Modes that the content requires of a chat and that no chat of the walk ran in.
         QStringList modesNeverReached;

@@ -7,6 +7,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 #include <functional>
 
 namespace lurova::content {
@@ -318,6 +320,49 @@ void modesAreLowerCase(const Content& content, Report& report)
         expect(mode.at);
 }
 
+// ---- photo readings
+
+// A photo reading hands back to the chat through its last tile, after it has written the mode it found: a
+// mode, a price or a next chat on that tile would overrule the reading or charge it twice.
+void lastPhotoTileHandsBackCleanly(const Content& content, Report& report)
+{
+    for (const ChatAt& at : everyChat(content)) {
+        const Sohbet& chat = *at.chat;
+        if (chat.cevaplar.empty() || (!chat.IsPhotographMode() && !chat.IsFilePickerMode()))
+            continue;
+        const CevapSohbet& last = chat.cevaplar.back();
+        const Where where = content.where(last, at.where);
+        const bool setsMode = std::ranges::any_of(last.ayarlananDegiskenler,
+                                                  [](const auto& v) { return v.degiskenAdi == u"mod"; }) ||
+                              std::ranges::any_of(last.ayarlanacakDegiskenler,
+                                                  [](const auto& v) { return v.degiskenAdi == u"mod"; });
+        if (setsMode)
+            report.error(where, "the last photo tile sets a mode; the reading writes the mode it finds");
+        if (last.gerekenEnerjiKons.enerji != 0 || last.gerekenEnerjiKons.kons != 0)
+            report.error(where, "the last photo tile has a price; the reading is paid where it is chosen");
+        if (last.sonrakiSohbetHavuzu)
+            report.error(where, "the last photo tile names a next chat; the chat goes on in the mode found");
+    }
+}
+
+constexpr size_t kMostPhotoTiles = 15;
+
+void photoGridsHoldFifteenTiles(const Content& content, Report& report)
+{
+    for (const ChatAt& at : everyChat(content)) {
+        const Sohbet& chat = *at.chat;
+        if (chat.balonTipi != Sohbet::typeOfAnswerBubble::yanYana)
+            continue;
+        const auto tiles = std::ranges::count_if(chat.cevaplar, [](const CevapSohbet& answer) {
+            return !answer.contentImage.imageId.isEmpty() || !answer.contentImage.image.isEmpty();
+        });
+        if (size_t(tiles) > kMostPhotoTiles)
+            report.error(
+                at.where,
+                QString("a photo grid of %1 tiles; it holds at most %2").arg(tiles).arg(kMostPhotoTiles));
+    }
+}
+
 // A chat shown beside an open panel waits for the user: one that went on by itself would pick the next chat
 // at once, and an end mode would take the chat out of the panel's mode and close it. The picture quiz is
 // such a panel too.
@@ -355,6 +400,8 @@ const std::vector<Rule> kRules = {
     {"reached modes have a chat that always passes", reachedModesHaveAChatThatAlwaysPasses},
     {"modes are lower case", modesAreLowerCase},
     {"templates are filled", templatesAreFilled},
+    {"the last photo tile hands back cleanly", lastPhotoTileHandsBackCleanly},
+    {"photo grids hold at most fifteen tiles", photoGridsHoldFifteenTiles},
     {"chats beside a panel wait", chatsBesideAPanelWait},
 };
 

@@ -79,19 +79,41 @@ Item {
         Behavior on opacity { Ease {} }
 
         TextBox {
+            id: field
+
             objectName: "interviewField"
             visible: root.interview.inputShown && root.interview.pageKind === FirstWelcomeScreenManager.TextPage
             x: Theme.margin * 2
             width: parent.width - 4 * Theme.margin
             placeholderText: Tr.t("Buraya yaz", "Write here")
-            onTextEdited: root.interview.setAnswer(text)
+            onTextEdited: {
+                root.interview.setAnswer(text)
+                root.interview.typingBar.textChanged(text)
+            }
+            onEditingFinished: root.interview.typingBar.editingFinished(text)
             Keys.onReturnPressed: root.interview.ChangePage(true)
             // Each page that asks for a text begins empty, with the keyboard on it.
             onVisibleChanged: {
                 if (visible) {
                     clear()
+                    root.interview.typingBar.textChanged("")
                     forceActiveFocus()
                 }
+            }
+        }
+        // Grows under the field as the answer is typed.
+        Rectangle {
+            objectName: "interviewTypingBar"
+            visible: field.visible
+            x: field.x + 12
+            y: field.y + field.height + 10
+            width: field.width - 24
+            height: 3
+            radius: 1.5
+            color: Theme.gold
+            transform: Scale {
+                origin.x: (field.width - 24) / 2
+                xScale: root.interview.typingBar.scale
             }
         }
 

@@ -7,6 +7,7 @@
 #include "home/onboarding/EntryPicker.h"
 #include "home/onboarding/TimeSelecter.h"
 #include "home/onboarding/WheelPickers.h"
+#include "home/widgets/SlideWithTyping.h"
 #include "platform/Routine.h"
 
 #include <QObject>
@@ -46,6 +47,7 @@ class FirstWelcomeScreenManager : public QObject {
     Q_PROPERTY(lurova::WheelDatePicker* datePicker READ datePicker CONSTANT)
     Q_PROPERTY(lurova::WheelStringListPicker* choicePicker READ choicePicker CONSTANT)
     Q_PROPERTY(lurova::TimeSelecter* timeSelecter READ timeSelecter CONSTANT)
+    Q_PROPERTY(lurova::SlideWithTyping* typingBar READ typingBar CONSTANT)
 
 public:
     // Page kinds, the `popUpIndex` of an input entry.
@@ -71,6 +73,8 @@ public:
     static constexpr double kLookupLimit = 12;
     static constexpr int kEarliestBirthYear = 1920;
     static constexpr double kWheelItemHeight = 56;
+    // Characters of an answer that fill the typing bar.
+    static constexpr int kTypingBarLength = 12;
 
     FirstWelcomeScreenManager(FrameLoop& loop, const Clock& clock, Random& random, CurrentPlayerData& player,
                               const ChatVariables& chatVariables, const LocalizationManagerLurova& language,
@@ -103,6 +107,8 @@ public:
     WheelDatePicker* datePicker() { return &m_datePicker; }
     WheelStringListPicker* choicePicker() { return &m_choicePicker; }
     TimeSelecter* timeSelecter() { return &m_timeSelecter; }
+    // The bar under a text page's field.
+    SlideWithTyping* typingBar() { return &m_typingBar; }
 
     bool active() const { return m_active; }
     QString screenText() const { return m_screenText; }
@@ -192,6 +198,7 @@ private:
     WheelDatePicker m_datePicker;
     WheelStringListPicker m_choicePicker;
     TimeSelecter m_timeSelecter;
+    SlideWithTyping m_typingBar{m_loop, kTypingBarLength};
 
     RoutineSlot m_timeLookups;
     RoutineSlot m_pagePull;

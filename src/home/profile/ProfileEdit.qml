@@ -10,17 +10,61 @@ ScreenPage {
     // Set by the screen that opens it.
     property ProfileEditor editor
     property InputFieldSuggestion cities
+    property ProfilePhoto photo
 
     objectName: "profileEdit"
     title: Tr.t("Bilgilerim", "My details")
     subtitle: Tr.t("Yorumların bu bilgilerle sana özel olur.", "Your readings are made for you from these.")
     onClosed: root.editor?.EditModeCancelButton()
 
+    // The picture, beside the title; a tap opens the chooser.
+    Tappable {
+        objectName: "editPhoto"
+        x: parent.width - width
+        y: -height - 22
+        width: 76
+        height: 76
+        radius: 38
+        visible: !(root.photo?.chooserShown ?? false)
+        text: Tr.t("Fotoğrafını değiştir", "Change your picture")
+        onClicked: root.photo.ChangeProfilePhotoScreenActivity()
+
+        contentItem: Item {
+            ProfileAvatar {
+                photo: root.photo
+                size: 76
+            }
+            Rectangle {
+                x: parent.width - width + 2
+                y: parent.height - height + 2
+                width: 28
+                height: 28
+                radius: 14
+                color: Theme.gold
+                Icon {
+                    anchors.centerIn: parent
+                    name: "edit"
+                    size: 16
+                    color: Theme.night
+                }
+            }
+        }
+    }
+
+    // The avatar chooser stands in for the form while it is open.
+    ProfilePhotoChooser {
+        width: parent.width
+        height: parent.height
+        visible: root.photo?.chooserShown ?? false
+        photo: root.photo
+    }
+
     Flickable {
         width: parent.width
         height: parent.height
         contentHeight: form.height + 40
         clip: true
+        visible: !(root.photo?.chooserShown ?? false)
 
         Column {
             id: form

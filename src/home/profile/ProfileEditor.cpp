@@ -2,9 +2,10 @@
 
 #include "core/CurrentPlayerData.h"
 #include "core/LocalizationManagerLurova.h"
-#include "home/astrology/AstrologyLookups.h"
 #include "home/cities/InputFieldSuggestion.h"
 #include "home/info/BilgiEkraniManager.h"
+#include "home/onboarding/BirthLookups.h"
+#include "home/profile/ProfilePhoto.h"
 #include "home/welcome/BirthValues.h"
 #include "home/welcome/WelcomeScreen.h"
 #include "model/BilgiEkraniSettings.h"
@@ -68,10 +69,10 @@ int integerOf(const QString& text, bool* ok = nullptr)
 
 ProfileEditor::ProfileEditor(CurrentPlayerData& player, const LocalizationManagerLurova& language,
                              const BilgiEkraniSettings& settings, const PreferencesObject& preferences,
-                             WelcomeScreen& home, BilgiEkraniManager& info, AstrologyLookups& astrology,
+                             WelcomeScreen& home, BilgiEkraniManager& info, BirthLookups& signs,
                              InputFieldSuggestion& citySuggestions, const Clock& clock)
     : m_player(player), m_language(language), m_settings(settings), m_preferences(preferences), m_home(home),
-      m_info(info), m_astrology(astrology), m_cities(citySuggestions), m_clock(clock)
+      m_info(info), m_signs(signs), m_cities(citySuggestions), m_clock(clock)
 {
     connect(&m_language, &LocalizationManagerLurova::languageChanged, this, &ProfileEditor::fieldsChanged);
 }
@@ -80,6 +81,8 @@ void ProfileEditor::EditModeOn()
 {
     qInfo().noquote() << "Edit mode aktif";
     m_cities.EditButton();
+    if (m_photo)
+        m_photo->SetProfilePhotoSize();
     m_editMode = true;
     emit editModeChanged();
 }
@@ -192,6 +195,8 @@ bool ProfileEditor::CheckInputItems()
     };
     for (const auto& [variable, value] : values)
         m_player.AddElementToChatVariableList(QString::fromLatin1(variable), value);
+    if (m_photo)
+        m_player.datas().profilePhotoNum = m_photo->currentProfilePhotoNum();
     m_cities.SaveButton();
     SetTextsOfInputObjects();
     m_home.refreshSummary();
@@ -211,6 +216,8 @@ void ProfileEditor::EditModeCancelButton()
     if (m_player.GetChatVariableValue("dogum sehri").isEmpty())
         return;
     SetTextsOfInputObjects();
+    if (m_photo && m_player.datas().profilePhotoLink.value_or(QString()).isEmpty())
+        m_photo->SetProfilePhotoSpriteIEnumurator(m_player.datas().profilePhotoNum);
     EditModeOff();
 }
 
@@ -285,35 +292,41 @@ void ProfileEditor::SendAstrologyApiRequestIfDatasChanged(const QString& dogumYi
                                                           const QString& dogumDakikasi, const QString& lat,
                                                           const QString& lon)
 {
-    const BirthValues birth =
-        BirthValues::of(dogumYili, dogumAyi, dogumGunu, dogumSaati, dogumDakikasi, lat, lon);
-    const float latitude = static_cast<float>(birth.latitude);
-    const float longitude = static_cast<float>(birth.longitude);
+    SendAstrologyApiRequestIfDatasChanged(
+        BirthValues::of(dogumYili, dogumAyi, dogumGunu, dogumSaati, dogumDakikasi, lat, lon));
+}
+
+void ProfileEditor::SendAstrologyApiRequestIfDatasChanged(const BirthValues& values)
+{
+    const BirthMoment birth{.day = values.day,
+                            .month = values.month,
+                            .year = values.year,
+                            .hour = values.hour,
+                            .minute = values.minute,
+                            .latitude = values.latitude,
+                            .longitude = values.longitude};
     const auto failed = [this] {
         // The old signs belong to the old birth: without them the next start asks again.
         m_player.AddElementToChatVariableList("yukselen", "");
         m_player.AddElementToChatVariableList("ayburcu", "");
         m_home.refreshSummary();
     };
-    m_astrology.AstrologyApiRequestAscendant(
-        birth.day, birth.month, birth.year, birth.hour, birth.minute, latitude, longitude, this,
-        [=, this](std::optional<QString> failure) {
-            if (failure)
+    m_signs.AstrologyApiRequestAscendant(birth, this, [=, this](bool ok) {
+        if (!ok)
+            return failed();
+        m_signs.AstrologyApiRequestMoonSign(birth, this, [=, this](bool ok) {
+            if (!ok)
                 return failed();
-            m_astrology.AstrologyApiRequestMoonSign(
-                birth.day, birth.month, birth.year, birth.hour, birth.minute, latitude, longitude, this,
-                [=, this](std::optional<QString> failure) {
-                    if (failure)
-                        return failed();
-                    m_info.AstrologyGraphsRequest(birth.day, birth.month, birth.year, birth.hour,
-                                                  birth.minute, latitude, longitude);
-                    setChosen(rising, m_player.GetChatVariableValue("yukselen"));
-                    setChosen(moonSign, m_player.GetChatVariableValue("ayburcu"));
-                    SetTextsOfInputObjects();
-                    m_home.refreshSummary();
-                    emit signsRefreshed();
-                });
+            m_info.AstrologyGraphsRequest(birth.day, birth.month, birth.year, birth.hour, birth.minute,
+                                          static_cast<float>(birth.latitude),
+                                          static_cast<float>(birth.longitude));
+            setChosen(rising, m_player.GetChatVariableValue("yukselen"));
+            setChosen(moonSign, m_player.GetChatVariableValue("ayburcu"));
+            SetTextsOfInputObjects();
+            m_home.refreshSummary();
+            emit signsRefreshed();
         });
+    });
 }
 
 } // namespace lurova

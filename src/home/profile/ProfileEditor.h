@@ -11,12 +11,14 @@
 
 namespace lurova {
 
-class AstrologyLookups;
+class BirthLookups;
+struct BirthValues;
 class BilgiEkraniManager;
 class Clock;
 class CurrentPlayerData;
 class InputFieldSuggestion;
 class LocalizationManagerLurova;
+class ProfilePhoto;
 class WelcomeScreen;
 struct BilgiEkraniSettings;
 struct PreferencesObject;
@@ -43,8 +45,11 @@ public:
 
     ProfileEditor(CurrentPlayerData& player, const LocalizationManagerLurova& language,
                   const BilgiEkraniSettings& settings, const PreferencesObject& preferences,
-                  WelcomeScreen& home, BilgiEkraniManager& info, AstrologyLookups& astrology,
+                  WelcomeScreen& home, BilgiEkraniManager& info, BirthLookups& signs,
                   InputFieldSuggestion& citySuggestions, const Clock& clock);
+
+    // The picture that the edit view shows and whose preset number a save stores.
+    void setPhoto(ProfilePhoto* photo) { m_photo = photo; }
 
     Q_INVOKABLE void EditModeOn();
     Q_INVOKABLE void EditModeOff();
@@ -65,6 +70,8 @@ public:
                                                const QString& dogumGunu, const QString& dogumSaati,
                                                const QString& dogumDakikasi, const QString& lat,
                                                const QString& lon);
+    // The same for a birth already read, as the home screen's start asks when a sign is missing.
+    void SendAstrologyApiRequestIfDatasChanged(const BirthValues& birth);
 
     bool editMode() const { return m_editMode; }
     QVariantList choices() const;
@@ -79,6 +86,7 @@ signals:
 
 private:
     bool refuse(const char* warning);
+    ProfilePhoto* m_photo = nullptr;
     QString shown(const QString& storedValue) const;
 
     CurrentPlayerData& m_player;
@@ -87,7 +95,7 @@ private:
     const PreferencesObject& m_preferences;
     WelcomeScreen& m_home;
     BilgiEkraniManager& m_info;
-    AstrologyLookups& m_astrology;
+    BirthLookups& m_signs;
     InputFieldSuggestion& m_cities;
     const Clock& m_clock;
     bool m_editMode = false;

@@ -19,6 +19,8 @@ Item {
     required property ProfileEditor profileEditor
     required property InputFieldSuggestion cities
     required property HizliFalOyunManager quickMenu
+    // The user's picture, in the edit view and the summary.
+    property ProfilePhoto photo: null
     // Room left at the top for the currency bars.
     property real topInset: 76
 
@@ -223,6 +225,12 @@ Item {
         property: "editor"
         value: root.profileEditor
     }
+    Binding {
+        when: profile.item
+        target: profile.item
+        property: "photo"
+        value: root.photo
+    }
 
     Loader {
         id: edit
@@ -244,6 +252,12 @@ Item {
         target: edit.item
         property: "cities"
         value: root.cities
+    }
+    Binding {
+        when: edit.item
+        target: edit.item
+        property: "photo"
+        value: root.photo
     }
 
     Loader {

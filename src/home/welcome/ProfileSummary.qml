@@ -11,6 +11,7 @@ ScreenPage {
     property WelcomeScreen welcome
     property BilgiEkraniAciklamaPopUp explanations
     property ProfileEditor editor
+    property ProfilePhoto photo
 
     objectName: "profileSummary"
     title: Tr.t("Profilim", "My profile")
@@ -20,6 +21,14 @@ ScreenPage {
         root.welcome.profileShown = false
     }
 
+    // Beside the title, above the fields.
+    ProfileAvatar {
+        objectName: "summaryPhoto"
+        x: parent.width - width
+        y: -height - 22
+        photo: root.photo
+        size: 76
+    }
     Column {
         width: parent.width
         spacing: 10

@@ -76,6 +76,8 @@ WholeScreenPanel {
 
         MouseArea {
             anchors.fill: parent
+            // The chat's drag under the panel must not take the swipe away.
+            preventStealing: true
             onReleased: root.deck.ChangeCard()
             Accessible.role: Accessible.Button
             Accessible.name: Tr.t("Sonraki kart", "Next card")

@@ -14,6 +14,7 @@
 #include "support/AppHarness.h"
 
 #include <QFile>
+#include <QImage>
 #include <QSignalSpy>
 
 namespace lurova::test {
@@ -140,6 +141,100 @@ TEST(OnlineRecord, TwoDataFoldersOfOneAccountShowTheSameState)
     EXPECT_FALSE(second.tree().home->interview()->active());
     // The package version describes this device's own files.
     EXPECT_NE(second.player().datas().onlineDatabaseVersion, 3);
+}
+
+// A picture twice as wide as high, in a file of that name under the device's temporary folder.
+QString writePicture(AppHarness& device, const QString& name, QSize size = {200, 100})
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(QColor("#3B2A78"));
+    const QString path = device.temporary.filePath(name);
+    picture.save(path, "PNG");
+    return path;
+}
+
+TEST(ProfilePhoto, AnOwnPhotoGoesUpUnderTheUsersIdAndReturnsOnAnotherDevice)
+{
+    Device first;
+    ASSERT_TRUE(first.signIn([&] {
+        first.startup().authentication()->OnClickSignUpWithEmailButton("su@example.com", "dolunay-9",
+                                                                       "dolunay-9");
+    }));
+    ProfilePhoto& photo = *first.tree().home->photo();
+    const QString uid = first.tree().services->accounts.currentUser()->uid;
+    first.tree().home->camera()->FotografSec(QUrl::fromLocalFile(writePicture(first, "me.png")));
+    EXPECT_TRUE(photo.loading());
+    ASSERT_TRUE(first.runInRealTimeUntil([&] { return photo.ownPhoto(); }, 10));
+    EXPECT_EQ(first.player().datas().profilePhotoLink, uid + ".png");
+    EXPECT_FALSE(photo.loading());
+    EXPECT_EQ(photo.scaleX(), 2);
+    EXPECT_EQ(photo.scaleY(), 1);
+    first.startup().record()->SendDataOnline();
+    ASSERT_TRUE(first.uploaded());
+
+    Device second(first.service);
+    ASSERT_TRUE(second.signIn([&] {
+        second.startup().authentication()->OnClickSignInWithEmailButton("su@example.com", "dolunay-9");
+    }));
+    ProfilePhoto& again = *second.tree().home->photo();
+    ASSERT_TRUE(second.runInRealTimeUntil([&] { return again.ownPhoto(); }, 10));
+    EXPECT_TRUE(QFile::exists(second.dataFolder.path("UserImages/" + uid + ".png")));
+
+    // A preset in its place leaves the own photo, and the saved edit keeps the preset's number.
+    again.SetProfilePhotoSprite(3);
+    EXPECT_FALSE(again.ownPhoto());
+    EXPECT_EQ(second.player().datas().profilePhotoLink, "");
+    EXPECT_EQ(again.currentProfilePhotoNum(), 3);
+}
+
+TEST(ProfilePhoto, RefusesWhatItMustNotTakeAndNeverHangsTheSpinner)
+{
+    Device device;
+    ASSERT_TRUE(device.signInAnonymously());
+    ProfilePhoto& photo = *device.tree().home->photo();
+    const QString uid = device.tree().services->accounts.currentUser()->uid;
+    QFile large(device.temporary.filePath("large.jpg"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    large.write(QByteArray(ProfilePhoto::kLargestPhoto, 'x'));
+    large.close();
+    const struct {
+        const char* what;
+        QString path;
+        const char* warning;
+    } refused[] = {
+        {"an extension in capitals", writePicture(device, "me.PNG"), "Dosya türü"},
+        {"another kind of file", writePicture(device, "me.gif"), "Dosya türü"},
+        {"a file of 3 MB", large.fileName(), "Fotoğraf çok büyük"},
+    };
+    for (const auto& file : refused) {
+        SCOPED_TRACE(file.what);
+        device.tree().home->camera()->FotografSec(QUrl::fromLocalFile(file.path));
+        EXPECT_EQ(device.tree().home->welcome()->noticeTitle(), file.warning);
+        EXPECT_FALSE(photo.loading());
+        EXPECT_FALSE(device.player().datas().profilePhotoLink.value_or("").size());
+        device.tree().home->welcome()->closeNotice();
+    }
+    // A camera photo of exactly 3 MB is refused; one byte less goes up.
+    photo.UploadProfilePhoto(QByteArray(ProfilePhoto::kLargestPhoto, 'x'));
+    EXPECT_EQ(device.tree().home->welcome()->noticeTitle(), "Fotoğraf çok büyük");
+    photo.UploadProfilePhoto(QByteArray(ProfilePhoto::kLargestPhoto - 1, 'x'));
+    ASSERT_TRUE(device.runInRealTimeUntil(
+        [&] { return device.player().datas().profilePhotoLink == uid + ".jpg"; }, 10));
+    // Those bytes are no picture: the download shows nothing and the spinner goes.
+    ASSERT_TRUE(device.runInRealTimeUntil([&] { return device.log.contains("Download finished."); }, 10));
+    EXPECT_FALSE(photo.ownPhoto());
+    EXPECT_FALSE(photo.loading());
+
+    // The record's name is a path on both sides: only the user's own id with an allowed extension is fetched.
+    for (const QString& name : {QString("../" + uid + ".png"), QString("someone-else.png"), uid + ".exe"}) {
+        SCOPED_TRACE(name.toStdString());
+        device.player().datas().profilePhotoLink = name;
+        photo.SetProfilePhotoSpriteIEnumurator(2);
+        EXPECT_FALSE(photo.ownPhoto());
+        EXPECT_EQ(photo.picture(), QUrl("image://art/home-star"));
+    }
+    EXPECT_TRUE(ProfilePhoto::isOwnPhotoName(uid + ".jpeg", uid));
+    EXPECT_EQ(ProfilePhoto::coverScale({100, 200}), QPointF(1, 2));
 }
 
 TEST(OnlineRecord, QuittingWaitsForTheUploadThenLetsTheAppGo)

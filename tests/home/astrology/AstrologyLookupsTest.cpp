@@ -3,7 +3,7 @@
 #include "core/CurrentPlayerData.h"
 #include "core/LocalizationManagerLurova.h"
 #include "core/SaveData.h"
-#include "home/astrology/InterviewLookups.h"
+#include "home/astrology/BirthSignLookups.h"
 #include "home/astrology/NatalWheel.h"
 #include "support/FakePlatform.h"
 
@@ -225,10 +225,10 @@ TEST_F(AstrologyLookupsTest, TheWheelIsKeptFromTheBirthVariablesAndAFailedDownlo
     EXPECT_EQ(wheel.wheelChartSprite().size(), QSize(40, 40));
 }
 
-TEST_F(AstrologyLookupsTest, TheInterviewHearsWhetherALookUpCompleted)
+TEST_F(AstrologyLookupsTest, TheSignLookUpsSayWhetherTheyCompleted)
 {
     http.route("/general_ascendant_report", R"({"ascendant":"Scorpio"})");
-    InterviewLookups interview(lookups);
+    BirthSignLookups interview(lookups);
     const BirthMoment birth{
         .day = 5, .month = 3, .year = 1990, .hour = 14, .minute = 30, .latitude = -34.6, .longitude = -58.38};
     std::optional<bool> ascendant;

@@ -1,4 +1,5 @@
-// The interview's look-ups of the rising and moon signs, answered by the astrology service's client.
+// The look-ups of the rising and moon signs that the interview, the profile edit and the home screen's start
+// share, answered by the astrology service's client.
 #pragma once
 
 #include "home/astrology/AstrologyLookups.h"
@@ -6,9 +7,9 @@
 
 namespace lurova {
 
-class InterviewLookups final : public BirthLookups {
+class BirthSignLookups final : public BirthLookups {
 public:
-    explicit InterviewLookups(AstrologyLookups& lookups) : m_lookups(lookups) {}
+    explicit BirthSignLookups(AstrologyLookups& lookups) : m_lookups(lookups) {}
 
     void AstrologyApiRequestAscendant(const BirthMoment& birth, QObject* owner, Done done) override
     {

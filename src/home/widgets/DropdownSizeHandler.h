@@ -1,0 +1,55 @@
+// An open dropdown list widens to nine tenths of the canvas and glides to the canvas's own place; closed, it
+// glides back to where and how large it began.
+#pragma once
+
+#include <QObject>
+#include <QPointF>
+#include <QSizeF>
+#include <QtQml/qqmlregistration.h>
+
+namespace lurova {
+
+class FrameLoop;
+
+class DropdownSizeHandler : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(double x READ x NOTIFY changed)
+    Q_PROPERTY(double y READ y NOTIFY changed)
+    Q_PROPERTY(double width READ width NOTIFY changed)
+    Q_PROPERTY(bool open READ open WRITE setOpen NOTIFY changed)
+
+public:
+    static constexpr double kWidthShare = 0.9;
+    static constexpr double kVerticalSpeed = 7;
+    static constexpr double kHorizontalSpeed = 20;
+    static constexpr double kSnap = 0.5;
+
+    // `canvas` is the canvas's own place and `canvasWidth` its width.
+    DropdownSizeHandler(FrameLoop& loop, QPointF start, QSizeF size, QPointF canvas, double canvasWidth);
+
+    bool open() const { return m_open; }
+    void setOpen(bool open);
+    double x() const { return m_position.x(); }
+    double y() const { return m_position.y(); }
+    double width() const { return m_size.width(); }
+    QSizeF size() const { return m_size; }
+
+signals:
+    void changed();
+
+private:
+    void tick(double deltaTime);
+
+    FrameLoop& m_loop;
+    const QPointF m_firstPosition;
+    const QSizeF m_firstSize;
+    const QPointF m_canvas;
+    const double m_canvasWidth;
+    QPointF m_position;
+    QSizeF m_size;
+    bool m_open = false;
+};
+
+} // namespace lurova
