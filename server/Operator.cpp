@@ -231,7 +231,7 @@ QString serverSettings()
     const QStringList lines = Settings::describe().split(u'\n');
     QString text;
     for (qsizetype index = 0; index + 1 < lines.size(); index += 2) {
-        if (lines[index].trimmed().startsWith("server.") &&
+        if ((lines[index].trimmed().startsWith("server.") || lines[index].trimmed().startsWith("ai.")) &&
             !lines[index].trimmed().startsWith("server.address"))
             text += lines[index] + u'\n' + lines[index + 1] + u'\n';
     }

@@ -132,6 +132,7 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
     InboxFeeds* feeds = inbox.feeds();
     m_welcome.onStarted = [feeds] { feeds->GetOnlineSystemMessages([] {}); };
     feeds->setInboxDot([this] { m_info.CheckInboxNotificationState(); });
+    inbox.setPanelIcon([this](bool shown) { m_info.setKontrolPaneliButonu(shown); });
     chat.showPage = [this, feeds](SpecialFunctions::Page page) {
         feeds->InboxOnlineUpdate([] {});
         showPage(page == SpecialFunctions::Page::inbox           ? 1

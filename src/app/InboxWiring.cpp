@@ -14,6 +14,10 @@
 #include "platform/Platform.h"
 #include "platform/Settings.h"
 
+#include "core/online/ServerSession.h"
+#include "inbox/admin/KontrolPaneliManager.h"
+#include "inbox/review/InAppReview.h"
+#include "platform/Http.h"
 #include "presentation/SpeechBubbleLeft.h"
 #include <QPointer>
 
@@ -66,7 +70,8 @@ ChatGptManager::Links aiLinks(const Platform& platform, StateWiring& state, Serv
     };
 }
 
-InboxManager::Links inboxLinks(StateWiring& state, ServiceWiring& services, ChatGptManager& ai)
+InboxManager::Links inboxLinks(StateWiring& state, ServiceWiring& services, ChatGptManager& ai,
+                               InboxFeeds& feeds)
 {
     return {
         .templates = [&state](const QString& text) { return state.chatVariables().OrtakButonlar(text); },
@@ -78,6 +83,7 @@ InboxManager::Links inboxLinks(StateWiring& state, ServiceWiring& services, Chat
             },
         .save = [&state] { state.playerData()->SavePlayerData(true); },
         .pending = [&ai](const RenderedText::Text& entry) { return ai.isPending(entry); },
+        .refresh = [&feeds] { feeds.InboxOnlineUpdateButton(); },
     };
 }
 
@@ -100,7 +106,9 @@ std::optional<GptKind> kindOfMarker(const QString& marker)
 
 InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWiring& services,
                          ChatWiring& chat, PresentationWiring& presentation)
-    : m_inboxSettings(loadSettingsAsset<BilgiEkraniSettings>(platform.shipped, "BilgiEkraniSettings").inbox),
+    : m_platform(platform), m_state(state), m_services(services), m_chat(chat),
+      m_inboxSettings(loadSettingsAsset<BilgiEkraniSettings>(platform.shipped, "BilgiEkraniSettings").inbox),
+      m_reactions(loadSettingsAsset<ZoomPanelData>(platform.shipped, "ZoomPanelData")),
       m_prices(loadSettingsAsset<ChatGptSettings>(platform.shipped, "ChatGptSettings")),
       m_ai(platform.http, platform.clock, *state.language(),
            // The server passes the requests on, with the token that the configuration record carries.
@@ -108,7 +116,7 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
             .supportAddress = supportAddress(platform.settings)},
            aiLinks(platform, state, services, m_inboxSettings, m_prices, m_listPointer)),
       m_list(*state.playerData(), *state.language(), platform.clock, platform.loop, platform.dataFolder,
-             m_inboxSettings, supportAddress(platform.settings), inboxLinks(state, services, m_ai)),
+             m_inboxSettings, supportAddress(platform.settings), inboxLinks(state, services, m_ai, m_feeds)),
       m_banner(platform.loop, platform.clock, *state.playerData(), *state.language()), m_toast(platform.loop),
       m_strip(*state.playerData(), platform.clock, platform.loop, m_inboxSettings),
       m_feeds(services.database, services.storage, *state.playerData(), *state.language(), platform.clock,
@@ -118,7 +126,11 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
                    [this, &state] {
                        state.playerData()->SavePlayerData(true);
                        m_list.UpdateUI();
-                   }})
+                   }}),
+      m_notifications(platform.desktop, platform.clock, platform.random, *state.playerData(),
+                      *state.language(), loadSettingsAsset<Notifications>(platform.shipped, "Notifications"),
+                      [&state](const QString& text) { return state.chatVariables().OrtakButonlar(text); }),
+      m_ask(*chat.manager(), platform.loop, *state.language())
 {
     m_listPointer = &m_list;
     // After the move of an older device inbox, which the player state runs first.
@@ -171,6 +183,17 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
         return true;
     };
 
+    // The ask-the-AI panel opens at the end of an "ask to gpt" chat and rewrites the chat that follows; asked
+    // from a reading in the focus panel, it takes that reading along.
+    engine->endOfChat().registerActivity(EndOfChatStep::Row::askAi, &m_ask);
+    engine->askEnded = [this](OnlineSohbetData& chat) { m_ask.ClosePanelWithRequest(chat); };
+
+    if (PanelShowWholeTextManager* panel = presentation.screen() ? presentation.screen()->focus() : nullptr) {
+        connect(panel, &PanelShowWholeTextManager::askGptRequested, this,
+                [this](const QString& reading) { m_ask.setCurrentFortune(reading); });
+        connect(panel, &PanelShowWholeTextManager::rateRequested, this, &InboxWiring::openReview);
+    }
+
     // A tapped entry opens in the whole-message panel, in its mode, with the ask-the-AI button where its
     // kind allows it.
     connect(&m_list, &InboxManager::opened, this,
@@ -189,6 +212,64 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
                 panel->OpenText(state.chatVariables().OrtakButonlar(entry->text), {}, chat,
                                 element && element->canAskGpt, entry);
             });
+}
+
+void InboxWiring::openReview(const QString& chatId, const QString& text)
+{
+    auto* review = m_services.menus()->OpenMenu<InAppReview>();
+    if (!review)
+        return;
+    review->Init({.database = m_services.database,
+                  .player = *m_state.playerData(),
+                  .language = *m_state.language(),
+                  .clock = m_platform.clock,
+                  .dates = m_state.dates(),
+                  .random = m_platform.random,
+                  .loop = m_platform.loop,
+                  .templates = [this](const QString& t) { return m_state.chatVariables().OrtakButonlar(t); },
+                  .uid = [this] { return m_services.serverSession.uid(); },
+                  .inboxChanged =
+                      [this] {
+                          m_state.playerData()->SavePlayerData(true);
+                          m_list.UpdateUI();
+                      }},
+                 m_reactions, chatId, text);
+}
+
+void InboxWiring::openControlPanel()
+{
+    auto* panel = m_services.menus()->OpenMenu<KontrolPaneliManager>();
+    if (!panel)
+        return;
+    ServerSession& session = m_services.serverSession;
+    panel->Init({
+        .database = m_services.database,
+        .player = *m_state.playerData(),
+        .dates = m_state.dates(),
+        .clock = m_platform.clock,
+        .loop = m_platform.loop,
+        .storedSettings = m_platform.storedSettings,
+        .modUsageStat = m_chat.manager()->services().usageStat,
+        .checkPassword =
+            [this, &session](const QString& password, std::function<void(std::optional<bool>)> done) {
+                const QByteArray body = QByteArray::fromStdString(
+                    nlohmann::ordered_json{{"password", password.toStdString()}}.dump());
+                session.send(session.request("POST", QStringLiteral("/auth/administrator"), body), this,
+                             [done](const HttpResponse& response) {
+                                 if (response.status == 200)
+                                     done(true);
+                                 else if (response.status == 403)
+                                     done(false);
+                                 else
+                                     done(std::nullopt);
+                             });
+            },
+        .setPanelIcon =
+            [this](bool shown) {
+                if (m_panelIcon)
+                    m_panelIcon(shown);
+            },
+    });
 }
 
 } // namespace lurova

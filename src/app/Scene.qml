@@ -74,6 +74,7 @@ Item {
         cameraHeight: root.readings.camera.active ? 500 : 0
     }
     OnlineFalPanelView { panel: root.readings.online }
+    AskPanel { menu: root.inbox.ask }
 
     // Activity panels
     FortuneCalendarPanel { calendar: root.readings.calendar }
@@ -99,6 +100,18 @@ Item {
         cities: root.home.citySuggestions
         quickMenu: root.home.quickMenu
         photo: root.home.photo
+    }
+    IconButton {
+        objectName: "controlPanelButton"
+        x: Theme.margin
+        y: Theme.topBarHeight - 12
+        width: Theme.touch
+        height: Theme.touch
+        visible: root.home.welcome.shown && root.home.info.kontrolPaneliButonu
+        iconName: "tune"
+        iconColor: Theme.gold
+        text: Tr.t("Kontrol Paneli", "Control panel")
+        onClicked: root.inbox.openControlPanel()
     }
     ProfilePhotoCameraView { camera: root.home.camera }
     FirstWelcomeScreen {

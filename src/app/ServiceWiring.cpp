@@ -11,6 +11,8 @@
 #include "core/sound/SoundManager.h"
 #include "core/store/SpeedUpProcessPopUp.h"
 #include "core/store/StoreMenu.h"
+#include "inbox/admin/KontrolPaneliManager.h"
+#include "inbox/review/InAppReview.h"
 #include "platform/Desktop.h"
 #include "platform/FrameLoop.h"
 #include "platform/HouseAdverts.h"
@@ -41,7 +43,9 @@ ServiceWiring::ServiceWiring(const Platform& platform, StateWiring& state)
               {MenuTemplate::of<ConversationMenu>(QUrl("qrc:/qml/Lurova/Kit/ConfirmSheet.qml")),
                MenuTemplate::of<LocalProviderMenu>(QUrl("qrc:/qml/Lurova/Core/LocalProviderSheet.qml")),
                MenuTemplate::of<SpeedUpProcessPopUp>(QUrl("qrc:/qml/Lurova/Core/SpeedUpSheet.qml")),
-               MenuTemplate::of<StoreMenu>(QUrl("qrc:/qml/Lurova/Core/StoreScreen.qml"))}),
+               MenuTemplate::of<StoreMenu>(QUrl("qrc:/qml/Lurova/Core/StoreScreen.qml")),
+               MenuTemplate::of<InAppReview>(QUrl("qrc:/qml/Lurova/Inbox/ReviewSheet.qml")),
+               MenuTemplate::of<KontrolPaneliManager>(QUrl("qrc:/qml/Lurova/Inbox/ControlPanelScreen.qml"))}),
       m_houseAdverts(platform.adverts),
       m_economy(std::make_unique<PlayerEconomy>(*state.playerData(), state.dates(), *state.language())),
       m_goldBar(std::make_unique<EnergyManager>(EnergyManager::BarType::energy, *m_economy, platform.loop)),

@@ -243,6 +243,8 @@ Routine BubbleRoutine::CreateChatElements()
             services.language.IsTurkish() ? QStringLiteral("Kapat") : QStringLiteral("Close");
     if (BubbleViews* views = engine.column()->views())
         views->updateButtons(chat);
+    if (store.Mod() == "ask to gpt end" && engine.askEnded)
+        engine.askEnded(*chat);
 
     flow.waitingForOnlineSoundDownload = !chat->soundData.id.isEmpty();
     if (flow.waitingForOnlineSoundDownload)

@@ -28,7 +28,8 @@ public:
                                   bool followUp) = 0;
     // The pieces of one message, in order: each knows the others.
     virtual void relate(const std::vector<QObject*>& message) = 0;
-    // The text that a persona bubble shows, placeholders filled; and another in its place.
+    // The whole text of a persona bubble, placeholders filled, before a long one is cut; and another in its
+    // place.
     virtual QString textOf(const QObject* bubble) const = 0;
     virtual void setText(QObject* bubble, const QString& text) = 0;
     // The bubble's height in canvas units, as it is laid out now.

@@ -164,6 +164,9 @@ public:
     SharedChat notFoundChat() const;
     SharedChat builtIn(const Sohbet& authored) const;
 
+    // The chat of "ask to gpt end" begins its bubbles: the ask-the-AI panel rewrites it first.
+    std::function<void(OnlineSohbetData&)> askEnded;
+
     ChatFlow& flow() { return m_flow; }
     const ChatFlow& flow() const { return m_flow; }
     const Services& services() const { return m_services; }

@@ -3,6 +3,7 @@
 
 #include "platform/Text.h"
 
+#include <QDateTime>
 #include <QObject>
 
 namespace lurova {
@@ -11,6 +12,25 @@ struct Share {
     QString subject;
     QString text;
     QString url;
+};
+
+// One local notification: shown by the desktop at its time, while the app runs.
+struct LocalNotification {
+    QString channel;
+    QString title;
+    QString text;
+    QString smallIcon;
+    QString largeIcon;
+    // Local time.
+    QDateTime fireTime;
+    bool bigText = true;
+};
+
+struct NotificationChannel {
+    QString id;
+    QString name;
+    QString description;
+    int importance = 3;
 };
 
 class Desktop : public QObject {
@@ -39,6 +59,12 @@ public:
     // Whoever must finish something on `quitting` takes a hold, and releases it within a bounded time.
     void holdQuit() { ++m_holds; }
     void releaseQuit();
+
+    // The notifications the app plans ahead. The desktop shows each at its time while the app runs; none
+    // outlives the process.
+    virtual void registerNotificationChannel(const NotificationChannel& channel) = 0;
+    virtual void scheduleNotification(const LocalNotification& notification) = 0;
+    virtual void cancelAllNotifications() = 0;
 
     // Asks for the whole object tree to be destroyed and built anew, after the current frame.
     void restart() { emit restartRequested(); }

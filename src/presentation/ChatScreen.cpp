@@ -132,7 +132,8 @@ void ChatScreen::relate(const std::vector<QObject*>& message)
 QString ChatScreen::textOf(const QObject* bubble) const
 {
     const auto* persona = qobject_cast<const SpeechBubbleLeft*>(bubble);
-    return persona ? persona->shownText() : QString();
+    // The whole text, before a long one is cut for the bubble.
+    return persona ? persona->text() : QString();
 }
 
 void ChatScreen::setText(QObject* bubble, const QString& text)

@@ -141,6 +141,9 @@ Item {
         Connections {
             target: root.screen.column
             function onRowsInserted() {
+                // A hidden chat leaves the scroller to what is on screen.
+                if (!root.visible)
+                    return
                 column.following = true
                 root.scroller.scrollToEnd()
             }

@@ -58,8 +58,14 @@ void readThreeCards(bool english)
         player.datas().energy = 8;
     });
     app.run(2);
-    // The home screen's tarot tile opens the chat in the tarot mode.
+    // The home screen's tarot tile opens the chat in the tarot mode; when the suggestions hold other
+    // readings, the whole menu has it.
     QQuickItem* tile = app.findText("Tarot");
+    if (!tile) {
+        app.tap("openQuickMenu");
+        app.run(1);
+        tile = app.findText("Tarot");
+    }
     ASSERT_TRUE(tile);
     app.tap(tile);
     app.run(4);

@@ -101,9 +101,26 @@ public:
         return !url.isEmpty();
     }
 
+    void registerNotificationChannel(const NotificationChannel& channel) override
+    {
+        channels.append(channel);
+    }
+    void scheduleNotification(const LocalNotification& notification) override
+    {
+        notifications.append(notification);
+    }
+    void cancelAllNotifications() override
+    {
+        notifications.clear();
+        ++cancellations;
+    }
+
     Language language = Language::Turkish;
     QStringList openedUrls;
     QString clipboard;
+    QList<NotificationChannel> channels;
+    QList<LocalNotification> notifications;
+    int cancellations = 0;
 
 protected:
     void copyToClipboard(const QString& text) override { clipboard = text; }

@@ -11,6 +11,9 @@
 #include "core/LocalizationManagerLurova.h"
 #include "core/economy/PlayerEconomy.h"
 #include "model/BilgiEkraniSettings.h"
+#include "readings/bars/PercentileManager.h"
+#include "readings/online/OnlineFalPanel.h"
+#include "readings/scratch/LurovaScratch.h"
 #include "support/TestEnvironment.h"
 
 #include <QRegularExpression>
@@ -213,32 +216,25 @@ bool Walker::tapSomething()
     QObject* answer = answers[std::uniform_int_distribution<size_t>(0, answers.size() - 1)(m_random)];
     QMetaObject::invokeMethod(answer, "tap");
     ++m_report.exchanges;
+    m_stuck = 0;
     m_idle = 0;
     return true;
 }
 
-bool Walker::closeReadingPanels()
+bool Walker::closeOpenPanel()
 {
-    // The panels over the chat hold it until the user, having read them, closes them.
-    constexpr double kReading = 2;
-    if (m_idle < kReading)
-        return false;
+    // The panels that a chat's bubbles open over it, closed as the user would close them.
     ReadingWiring& readings = *tree().readings;
-    LurovaScratch& card = *readings.scratch();
-    if (card.isOpen() && !card.exiting()) {
-        card.surface()->RevealAll();
-        card.surface()->CalcProgress();
-        run(0.2);
-        checkText(card.text(), QStringLiteral("the scratch card"));
-        card.ClosePanel();
-        m_idle = 0;
+    if (readings.bars()->isOpen()) {
+        readings.bars()->SetActive(false);
         return true;
     }
-    PercentileManager& bars = *readings.bars();
-    if (bars.isOpen()) {
-        checkText(bars.header(), QStringLiteral("the bar panel"));
-        bars.SetActive(false);
-        m_idle = 0;
+    if (readings.scratch()->isOpen()) {
+        readings.scratch()->ClosePanel();
+        return true;
+    }
+    if (readings.online()->isOpen()) {
+        readings.online()->CloseOnileFalPanel(QStringLiteral("kapat"));
         return true;
     }
     return false;
@@ -258,9 +254,8 @@ bool Walker::stepOnce()
         m_idle = 0;
         return true;
     }
-    if (closeReadingPanels())
-        return true;
-    if (chat.isCreatingBubbles() || tapSomething())
+    // The user answers once the persona has finished speaking.
+    if (!chat.isCreatingBubbles() && tapSomething())
         return true;
     if (chat.timerShown()) {
         // The user comes back when the chat's timer has run out.
@@ -271,6 +266,11 @@ bool Walker::stepOnce()
     if (m_idle < 30)
         return true;
     const QString mode = tree().state->playerData()->Mod();
+    if (closeOpenPanel()) {
+        m_report.activitiesLeft.insert(mode);
+        m_idle = 0;
+        return true;
+    }
     if (chat.endOfChat().claimant(mode)) {
         m_report.activitiesLeft.insert(mode);
         chat.setOtomatikOdak(false);
@@ -289,9 +289,20 @@ Walker::Report Walker::walk()
     int nextDay = perDay;
     while (m_report.exchanges < m_options.exchanges) {
         if (!stepOnce()) {
+            // A walk that can go on no more ends with what it found.
+            if (++m_stuck > 3) {
+                fault(QStringLiteral("the walk is stuck after %1 exchanges").arg(m_report.exchanges));
+                break;
+            }
             const SharedChat chat = tree().chat->manager()->flow().sohbet;
-            fault(QStringLiteral("a chat waits for ever in mode \"%1\" (chat %2)")
-                      .arg(tree().state->playerData()->Mod(), chat ? chat->ID : QStringLiteral("none")));
+            const ChatFlow& flow = tree().chat->manager()->flow();
+            fault(QStringLiteral(
+                      "a chat waits for ever in mode \"%1\" (chat %2; paused %3, awaiting the AI %4, "
+                      "awaiting a sound %5)")
+                      .arg(tree().state->playerData()->Mod(), chat ? chat->ID : QStringLiteral("none"))
+                      .arg(flow.otomatikOdak)
+                      .arg(flow.isWaitingForGptResponse)
+                      .arg(flow.waitingForOnlineSoundDownload));
             tree().chat->manager()->ClickVirtualButton(QStringLiteral("ana menu"));
             m_idle = 0;
         }

@@ -48,11 +48,11 @@ private:
     void visit();
     // One frame of the walk; false when the chat has waited too long.
     bool stepOnce();
-    bool closeReadingPanels();
     void checkShown();
     void checkText(const QString& text, const QString& where);
     void checkBalances();
     bool tapSomething();
+    bool closeOpenPanel();
     bool allowed(int answer);
     void fault(const QString& what);
 
@@ -68,6 +68,7 @@ private:
     QSet<QString> m_faultsSeen;
     QString m_notFound;
     double m_idle = 0;
+    int m_stuck = 0;
 };
 
 } // namespace lurova::test

@@ -8,6 +8,7 @@
 #include "model/FocusPanelData.h"
 #include "model/Json.h"
 #include "model/LevelData.h"
+#include "model/NotificationMessage.h"
 #include "model/MiniGameSettings.h"
 #include "model/TerminalSohbet.h"
 #include "model/TopBarSlideData.h"
@@ -64,6 +65,7 @@ const AssetKind kAssets[] = {
     {"ZoomPanelData", make<ZoomPanelData>},
     {"VideoPanelData", make<VideoPanelData>},
     {"ChatGptSettings", make<ChatGptSettings>},
+    {"Notifications", make<Notifications>},
     {"CupPanelData", make<CupPanelData>},
     {"CardSwipeData", make<CardSwipeData>},
     {"TivraTrisSettings", make<TivraTrisSettings>},

@@ -42,6 +42,8 @@ public:
         std::function<void()> save;
         // True while the first AI request of the entry still runs.
         std::function<bool(const RenderedText::Text&)> pending;
+        // Reads the online feeds again and then the inbox dot.
+        std::function<void()> refresh;
     };
 
     enum Role {
@@ -78,6 +80,12 @@ public:
 
     // Sorts the inbox and binds every row again.
     Q_INVOKABLE void UpdateUI();
+    // The list pulled down: broadcasts and staff answers are read again.
+    Q_INVOKABLE void refreshOnline()
+    {
+        if (m_links.refresh)
+            m_links.refresh();
+    }
     // A tap on row `row`: opens a ready entry and marks it read, or offers the speed-up for a waiting one.
     Q_INVOKABLE void tap(int row);
     // A swipe that took row `row` away: removes its entry when it may be deleted.

@@ -11,6 +11,8 @@ Item {
     property InboxManager manager: null
     // The share of the page's width a row must travel to the left to be deleted.
     property real deleteSwipeRatio: 0.75
+    // How far the list is pulled down to be read again.
+    property real pullToRefresh: 90
 
     objectName: "inboxList"
     onVisibleChanged: if (visible && manager) manager.UpdateUI()
@@ -23,7 +25,9 @@ Item {
         clip: true
         spacing: 10
         model: root.manager
-        boundsBehavior: Flickable.StopAtBounds
+        // Pulled down past its top, the list asks the server for new broadcasts and answers.
+        boundsBehavior: Flickable.DragOverBounds
+        onDragEnded: if (contentY - originY < -root.pullToRefresh && root.manager) root.manager.refreshOnline()
 
         delegate: Item {
             id: row

@@ -1,0 +1,201 @@
+#include "inbox/review/InAppReview.h"
+
+#include "core/CurrentPlayerData.h"
+#include "core/DateTimeOperations.h"
+#include "core/LocalizationManagerLurova.h"
+#include "core/online/RealtimeDatabaseManager.h"
+#include "model/Inbox.h"
+#include "platform/Clock.h"
+#include "platform/Desktop.h"
+#include "platform/Random.h"
+#include "platform/SafeNames.h"
+
+#include <QDebug>
+#include <QSysInfo>
+
+#include <nlohmann/json.hpp>
+
+namespace lurova {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const QString kNoteMode = QStringLiteral("adminCevapHazirlaniyor");
+
+QString dayKey(const QDate& day)
+{
+    return QStringLiteral("%1-%2-%3").arg(day.day()).arg(day.month()).arg(day.year());
+}
+
+std::string utf8(const QString& text)
+{
+    return text.toStdString();
+}
+
+} // namespace
+
+QByteArray InAppReview::SohbetInceleme::toJson() const
+{
+    const Json record = {
+        {"incelemeID", utf8(incelemeID)},   {"userID", utf8(userID)},     {"userName", utf8(userName)},
+        {"appVersion", utf8(appVersion)},   {"platform", utf8(platform)}, {"sohbetID", utf8(sohbetID)},
+        {"sohbetMetni", utf8(sohbetMetni)}, {"inceleme", utf8(inceleme)}, {"yildiz", yildiz},
+        {"unixTimeStamp", unixTimeStamp},
+    };
+    return QByteArray::fromStdString(record.dump());
+}
+
+QString InAppReview::reviewId(const QDate& day, Random& random)
+{
+    QString id = QStringLiteral("%1%2%3").arg(day.day()).arg(day.month()).arg(day.year());
+    for (int index = 0; index < 6; ++index)
+        id += kAlphabet[random.integer(0, kAlphabet.size())];
+    return id;
+}
+
+QList<QColor> InAppReview::SetStarsColor(int chosen, int count)
+{
+    const float firstHue = kFirstStarColor.hsvHueF();
+    const float lastHue = kLastStarColor.hsvHueF();
+    QList<QColor> colors;
+    for (int index = 0; index < count; ++index) {
+        if (index < chosen)
+            colors.append(QColor::fromHsvF(firstHue + (lastHue - firstHue) / float(count) * float(index),
+                                           kFirstStarColor.hsvSaturationF(), kFirstStarColor.valueF(), 1));
+        else
+            colors.append(Qt::white);
+    }
+    return colors;
+}
+
+void InAppReview::Init(Services services, const ZoomPanelData& reactions, QString sohbetId,
+                       QString sohbetText)
+{
+    m_services.emplace(std::move(services));
+    m_popUp = std::make_unique<InAppPopUp>(m_services->loop);
+    m_sohbetId = std::move(sohbetId);
+    m_sohbetText = std::move(sohbetText);
+    const bool turkish = m_services->language.IsTurkish();
+    const auto& all = reactions.yildizTepkileri;
+    const std::array<const std::vector<QString>*, kStars> lists = {
+        turkish ? &all.yildiz1 : &all.yildiz1En, turkish ? &all.yildiz2 : &all.yildiz2En,
+        turkish ? &all.yildiz3 : &all.yildiz3En, turkish ? &all.yildiz4 : &all.yildiz4En,
+        turkish ? &all.yildiz5 : &all.yildiz5En};
+    for (size_t index = 0; index < lists.size(); ++index) {
+        if (!lists[index]->empty())
+            m_starReactions[index] = m_services->templates(m_services->random.pick(*lists[index]));
+    }
+    ClearPanel();
+}
+
+void InAppReview::setComment(const QString& comment)
+{
+    if (comment == m_comment)
+        return;
+    m_comment = comment;
+    emit changed();
+}
+
+void InAppReview::ClearPanel()
+{
+    m_comment.clear();
+    ClickStar(0);
+}
+
+void InAppReview::ClickStar(int index)
+{
+    m_currentGivenStars = index;
+    m_starColors = SetStarsColor(index);
+    if (index >= 1 && index <= kStars) {
+        m_starReaction = m_starReactions[size_t(index - 1)];
+        m_starReactionColor = m_starColors[index - 1];
+    } else {
+        m_starReaction.clear();
+        m_starReactionColor = Qt::white;
+    }
+    emit changed();
+}
+
+void InAppReview::SendReview()
+{
+    if (!m_services || m_sending)
+        return;
+    const bool turkish = m_services->language.IsTurkish();
+    if (m_currentGivenStars == 0) {
+        m_starReaction = turkish ? QStringLiteral("İncelemeni göndermeden önce değerlendirmelisin!")
+                                 : QStringLiteral("You need to rate before sending your review!");
+        m_starReactionColor = QColor(255, 0, 0);
+        qWarning().noquote() << "Kaç yıldız verdiğinizi işaretlemediniz.";
+        emit changed();
+        return;
+    }
+    CurrentPlayerData& player = m_services->player;
+    // One moment gives the review its stamp, its id and its day, so that it is filed and looked up alike.
+    qint64 stamp = m_services->dates.serverUnixTimeStamp();
+    if (stamp <= 0)
+        stamp = m_services->clock.now().toMSecsSinceEpoch();
+    const QDate day = DateTimeOperations::UnixTimeStampToDateTime(stamp).toLocalTime().date();
+
+    SohbetInceleme review;
+    review.userID = m_services->uid ? m_services->uid() : QString();
+    review.sohbetID = m_sohbetId;
+    review.sohbetMetni = m_sohbetText;
+    review.inceleme = m_comment;
+    review.yildiz = m_currentGivenStars;
+    review.unixTimeStamp = stamp;
+    review.platform =
+        QSysInfo::kernelType() == QLatin1String("linux") ? QStringLiteral("Linux") : QSysInfo::kernelType();
+    review.appVersion = Desktop::version();
+    review.userName = (player.GetChatVariableValue(QStringLiteral("isim"), true) + QLatin1Char(' ') +
+                       player.GetChatVariableValue(QStringLiteral("soyisim"), true));
+    review.incelemeID = reviewId(day, m_services->random);
+
+    const QString json = QString::fromUtf8(review.toJson());
+    const QString byDay =
+        QStringLiteral("SohbetIncelemeleri/TariheGore/") + dayKey(day) + QLatin1Char('/') + review.incelemeID;
+    // The chat id comes from content: as a key it is escaped, so it can name no other node.
+    const QString byChat = QStringLiteral("SohbetIncelemeleri/SohbeteGore/") +
+                           toDatabaseKey(review.sohbetID) + QLatin1Char('/') + review.incelemeID;
+    m_sending = true;
+    emit changed();
+
+    const auto failed = [this, turkish](const QString&) {
+        m_sending = false;
+        emit changed();
+        m_popUp->LogError(turkish
+                              ? QStringLiteral("Mesajın iletilemedi, lütfen biraz sonra tekrar dene.")
+                              : QStringLiteral("Your message could not be sent; please try again later."));
+    };
+    const qint64 noteStamp = stamp;
+    const QString note = m_comment + QStringLiteral("</i>");
+    const QString id = review.incelemeID;
+    auto& database = m_services->database;
+    database.SetData(
+        byDay, json, this,
+        [this, &database, byChat, json, failed, turkish, note, id, noteStamp] {
+            database.SetData(
+                byChat, json, this,
+                [this, turkish, note, id, noteStamp] {
+                    // The note waits for the staff's answer; it is opened already, so it lights nothing.
+                    RenderedText::Text entry;
+                    entry.mod = kNoteMode;
+                    entry.date = entryDate({m_services->clock.now(), m_services->language.language()});
+                    entry.text = note;
+                    entry.ID = id;
+                    entry.isOpened = true;
+                    entry.uIInformation.firstTimeStamp = noteStamp;
+                    appendToInbox(m_services->player.datas(), entry);
+                    if (m_services->inboxChanged)
+                        m_services->inboxChanged();
+                    m_sending = false;
+                    emit changed();
+                    m_popUp->LogSuccess(turkish ? QStringLiteral("Mesajınız iletildi.")
+                                                : QStringLiteral("Your message has been sent."));
+                    emit sent(id);
+                },
+                failed);
+        },
+        failed);
+}
+
+} // namespace lurova
