@@ -14,6 +14,8 @@ Item {
     required property ChatManager chat
     required property ScrollRect scroller
     readonly property real answersHeight: answerArea.height
+    // Where the answers begin, from the top; a panel under the chat ends there.
+    readonly property real answersTop: answerArea.y
 
     objectName: "conversationView"
     anchors.fill: parent
