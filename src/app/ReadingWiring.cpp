@@ -26,7 +26,8 @@ namespace {
 // The intro clips of the bar readings, by mode.
 std::vector<PercentileManager::PanelVideo> barIntros()
 {
-    return {{{QStringLiteral("enerji yüzdeleri")}, QStringLiteral("chat-nebula"), 3}};
+    // The clip is four seconds long (tools/media/chat_clips.py).
+    return {{{QStringLiteral("enerji yüzdeleri")}, QStringLiteral("chat-nebula"), 4}};
 }
 
 // The texts of the persona bubbles of the chat on screen, up to and including `last`, in order.
@@ -103,11 +104,13 @@ ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, Servi
             .entryShown = [&inbox](const RenderedText::Entry&) { inbox.list()->UpdateUI(); }},
         barIntros());
     PhotoManager& photos = *presentation.photos();
-    engine.readingHooks.barDocuments = [this, &photos](const QString& text, const OnlineSohbetData& chat) {
-        m_bars->openText(text, chat.imageID.isEmpty() ? QUrl() : photos.GetSprite(chat.imageID));
-        // A text that is all documents shows the reading's title in its bubble.
+    engine.readingHooks.barDocuments = [this, &photos](QString& text, const OnlineSohbetData& chat) {
+        const bool opened =
+            m_bars->openText(text, chat.imageID.isEmpty() ? QUrl() : photos.GetSprite(chat.imageID));
+        // The bubble keeps the words before the documents; a text that is all documents shows the title.
         const QString words = text.section(PercentileManager::kMarker, 0, 0).trimmed();
-        return words.isEmpty() ? m_bars->header() : words;
+        text = words.isEmpty() && opened ? m_bars->header() : words;
+        return opened;
     };
     const BilgiEkraniSettings::Inbox inboxSettings =
         loadSettingsAsset<BilgiEkraniSettings>(platform.shipped, "BilgiEkraniSettings").inbox;

@@ -164,11 +164,13 @@ quint64 BubbleRoutine::CreateLeftBubble(const OnlineSohbetData& chat, float dela
     // Bar documents open their panel over the paused chat; the bubble keeps only the words around them.
     const auto& bars = m_chat.readingHooks.barDocuments;
     if (views && bubble.view && bars && chat.otomatikOdak) {
-        const QString text = views->textOf(bubble.view);
+        QString text = views->textOf(bubble.view);
         if (text.contains(QStringLiteral("{{barmenu}}"))) {
-            views->setText(bubble.view, bars(text, chat));
-            m_chat.setOtomatikOdak(true);
             m_barPanelShown = true;
+            // A text whose pieces are all broken opens nothing, and nothing would close a pause.
+            if (bars(text, chat))
+                m_chat.setOtomatikOdak(true);
+            views->setText(bubble.view, text);
         }
     }
     if (views && bubble.view)

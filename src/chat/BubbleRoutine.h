@@ -34,7 +34,7 @@ private:
     ChatManager& m_chat;
     // The variation shown by the message on screen, which its photo piece and reply keep.
     int m_variation = 0;
-    // A bubble of the shown chat opened the bar panel, which takes the place of the focus panel.
+    // A bubble of the shown chat carried bar documents, whose panel takes the place of the focus panel.
     bool m_barPanelShown = false;
 };
 

@@ -89,9 +89,9 @@ public:
 
     // What the readings add to the engine's own steps; each is empty until they are wired.
     struct ReadingHooks {
-        // A persona text with bar documents, of a chat that pauses: opens them and says what the bubble
-        // shows.
-        std::function<QString(const QString& text, const OnlineSohbetData& chat)> barDocuments;
+        // A persona text with bar documents, of a chat that pauses: opens them, leaves in `text` what the
+        // bubble shows, and says whether the panel opened.
+        std::function<bool(QString& text, const OnlineSohbetData& chat)> barDocuments;
         // The elements of a chat whose scratch type is the picture quiz are being created.
         std::function<void(const OnlineSohbetData& chat)> openScratchQuiz;
         // The wait that a finished quiz adds before the end of the next chat that is no quiz; taken once.

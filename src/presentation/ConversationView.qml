@@ -17,6 +17,8 @@ Item {
     // The room that a panel under the chat takes at the foot of the screen: the sky and the background leave
     // it open, so that the panel drawn beneath shows, while the answers and the bottom buttons stay over it.
     readonly property real panelRoom: chat.column.pivotShift
+    // Where the answers begin, from the top; a panel under the chat ends there.
+    readonly property real answersTop: answerArea.y
 
     objectName: "conversationView"
     anchors.fill: parent

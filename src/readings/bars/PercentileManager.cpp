@@ -273,8 +273,19 @@ Routine PercentileManager::fillBar(size_t index)
             return;
         // Quick at first, gentle at the end.
         m_bars[index].fill = 1 - (1 - t) * (1 - t);
-        emit barsChanged();
+        noticeFill();
     });
+}
+
+void PercentileManager::noticeFill()
+{
+    // Bars that fill together are told to the view once a frame.
+    if (m_fillNotice.running())
+        return;
+    m_fillNotice.start([](PercentileManager* self) -> Routine {
+        co_await self->m_loop.endOfFrame();
+        emit self->barsChanged();
+    }(this));
 }
 
 void PercentileManager::SetBackgroundImage(bool isActive, const QUrl& sprite)

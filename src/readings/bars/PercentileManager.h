@@ -114,6 +114,7 @@ private:
     bool addBars(const QString& jsonData);
     void close();
     Routine fillBar(size_t index);
+    void noticeFill();
 
     FrameLoop& m_loop;
     Links m_links;
@@ -134,6 +135,7 @@ private:
     RoutineSlot m_intro;
     RoutineSlot m_background;
     RoutineGroup m_fills;
+    RoutineSlot m_fillNotice;
 };
 
 } // namespace lurova

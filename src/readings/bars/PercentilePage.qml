@@ -146,5 +146,15 @@ Item {
             loop: false
             visible: parent.visible
         }
+        Title {
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.margin
+            horizontalAlignment: Text.AlignHCenter
+            text: root.bars.header
+            font.pixelSize: Theme.displaySize
+            color: Theme.goldLight
+            style: Text.Raised
+            styleColor: Theme.night
+        }
     }
 }

@@ -3,6 +3,8 @@
 #include "platform/FrameLoop.h"
 #include "platform/Random.h"
 
+#include <tuple>
+
 namespace lurova {
 namespace {
 
@@ -53,7 +55,7 @@ void LurovaScratch::OpenPanel(const QStringList& bubbleTexts)
 void LurovaScratch::setCardClickableDelay(float delay)
 {
     m_cardClickableDelay = delay;
-    if (delay <= 0) {
+    if (delay <= 0 && !m_frontButton) {
         m_backButton = false;
         m_frontButton = true;
         emit stateChanged();
@@ -64,6 +66,7 @@ void LurovaScratch::tick(double deltaTime)
 {
     if (!m_open || m_exit)
         return;
+    const auto before = std::tuple(m_isCardDone, m_redGlow, m_blueGlow, m_backButton, m_frontButton);
     if (!m_isCardDone) {
         const double p = m_surface.progress();
         const double t = succesPercentage / 100.0;
@@ -81,7 +84,9 @@ void LurovaScratch::tick(double deltaTime)
         m_blueGlow = 1;
         m_redGlow = 0;
     }
-    emit stateChanged();
+    // Nothing is redrawn while the card lies still.
+    if (std::tuple(m_isCardDone, m_redGlow, m_blueGlow, m_backButton, m_frontButton) != before)
+        emit stateChanged();
 }
 
 void LurovaScratch::ClosePanel()

@@ -91,8 +91,10 @@ void ScratchQuiz::tick(double)
         if (m_links.disableAnswers)
             m_links.disableAnswers();
     }
-    m_progressBar = p;
-    emit stateChanged();
+    if (p != m_progressBar || m_cardState != Scratching) {
+        m_progressBar = p;
+        emit stateChanged();
+    }
 }
 
 Routine ScratchQuiz::CardDoneDelay(int wait)

@@ -28,7 +28,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        anchors.bottomMargin: -Theme.radius
+        anchors.bottomMargin: Theme.gap
         anchors.leftMargin: 8
         anchors.rightMargin: 8
         radius: Theme.radius
