@@ -55,7 +55,8 @@ TEST(CleansingJourney, AHoldReadsTheEnergyAndAHighShareLeadsToACleansing)
             ASSERT_TRUE(app.waitFor("cleansingAfter", 30));
             app.run(1);
             app.screenshot("cleansing-after" + app.suffix);
-            app.tapAt({250, 300});
+            // A tap on the reading's card closes it; the chat's bubbles lie beside it.
+            app.tap("cleansingAfter");
             app.run(3);
             EXPECT_FALSE(panel.isOpen());
             cleansed = true;

@@ -9,7 +9,7 @@ TEST(FingerSwipeJourney, RubbingFillsTheBarAndTheChatGoesOnWithTheVariantsEnding
 {
     for (const bool english : {false, true}) {
         PanelJourney app(english);
-        app.openGame("Yıldız Tozu", "Stardust", 1);
+        app.openGame("Yıldız Tozu", "Stardust", 2);
         app.tap("answer1");
         app.run(3);
         ASSERT_TRUE(app.waitFor("fingerSwipePanel", 20));

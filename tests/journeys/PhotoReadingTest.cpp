@@ -94,7 +94,13 @@ void readACupFromTheGallery(bool english)
         app.player().datas().energy = 8;
     });
     app.run(2);
+    // The coffee tile, among the suggestions or else in the whole menu.
     QQuickItem* tile = app.findText(english ? "Coffee" : "Kahve Falı");
+    if (!tile) {
+        app.tap("openQuickMenu");
+        app.run(1);
+        tile = app.findText(english ? "Coffee" : "Kahve Falı");
+    }
     ASSERT_TRUE(tile);
     app.tap(tile);
     ASSERT_TRUE(app.runUntil([&] { return app.player().Mod() == "kahve falı"; }, 10));

@@ -9,7 +9,7 @@ TEST(PointerBoardJourney, TheStoneBouncesAndItsEdgeReadingShowsUntilClosed)
 {
     for (const bool english : {false, true}) {
         PanelJourney app(english);
-        app.openGame("Kader Tahtası", "Board Of Fate", 1);
+        app.openGame("Kader Tahtası", "Board Of Fate", 0);
         app.tap("answer1");
         app.run(3);
         ASSERT_TRUE(app.waitFor("pointerBoard", 20));
