@@ -9,11 +9,11 @@
 #include "readings/cleansing/ArinmaPanel.h"
 #include "readings/cups/CupPanel.h"
 #include "readings/dice/DiceManager.h"
+#include "readings/fingerswipe/SwipeFingerPanel.h"
 #include "readings/picker/WheelModSelector.h"
 #include "readings/stacking/BuildingGame.h"
-#include "readings/wheel/LurovaSpinWheelManager.h"
-#include "readings/fingerswipe/SwipeFingerPanel.h"
 #include "readings/tamua/TamuaPanel.h"
+#include "readings/wheel/LurovaSpinWheelManager.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
