@@ -97,7 +97,7 @@ Item {
     // In the room the column makes above the answers.
     ScratchQuizPanel {
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: conversation.height - conversation.answersTop
+        anchors.bottomMargin: conversation.height - conversation.answersTop + Theme.gap
         quiz: root.readings.scratchQuiz
         roomMade: root.chat.manager.column.screenShifted
         wheelChart: root.home.wheelChart
