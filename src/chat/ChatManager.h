@@ -85,6 +85,8 @@ public:
         std::function<float(Currency)> balance;
         // Whether the device reaches the network.
         std::function<bool()> reachable;
+        // The chat's scroller takes drags, or holds still.
+        std::function<void(bool)> scrollEnabled;
     };
 
     // What the readings add to the engine's own steps; each is empty until they are wired.
@@ -195,6 +197,8 @@ public:
     ReadingHooks readingHooks;
     // Whether the inbox holds something new (it also lights the inbox dot); set by the home screens.
     std::function<bool()> inboxHasNews;
+    // The opacity of the chat screen's strip of waiting readings; set by the inbox.
+    std::function<void(double)> inboxStripAlpha;
 
     int typingState() const { return m_flow.currentWritingAnimationState; }
     bool timerShown() const { return m_timerShown; }

@@ -197,6 +197,8 @@ Routine EndOfChatStep::StopScrollDelay(float delay, std::vector<int> availableAn
     column.settleNewBubbles();
     const double twoFrames = 2 * loop.deltaTime();
     co_await loop.seconds(twoFrames);
+    if (services.scrollEnabled)
+        services.scrollEnabled(true);
     if (chat->soundData.id == kStopSound && services.sounds.stopAll)
         services.sounds.stopAll();
     flow.cekilecekFotografSayisi = 0;

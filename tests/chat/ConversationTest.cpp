@@ -2,7 +2,9 @@
 
 #include "home/welcome/WelcomeScreen.h"
 
+#include "app/InboxWiring.h"
 #include "core/SaveData.h"
+#include "core/scroller/ScrollRect.h"
 
 #include <QFile>
 
@@ -184,6 +186,40 @@ TEST_F(Conversation, TimerKindsStandStillWhileTheyShould)
     flow().isWaitingForGptResponse = true;
     run(5);
     EXPECT_EQ(shownId(), "zamanli");
+}
+
+TEST_F(Conversation, TheColumnHoldsStillWhileItsBubblesComeAndTheAnswersSendTheTopBarAway)
+{
+    // A countdown fades the strip of waiting readings until it runs out.
+    auto timed = withAnswers(chatOf("zamanli", "m"), {answerOf("Bekle")});
+    timed->aciklamalar = {"Biraz uzunca bir cümle, yazması zaman alır."};
+    timed->sayac = 2;
+    timed->sayacTipi = SayacTipi::bar;
+    open({timed, chatOf("bitti", "ana menu")}, "m");
+    ScrollRect& scroller = *tree().services->scroller();
+    InboxChatShortcut& strip = *tree().inbox->strip();
+    ASSERT_TRUE(runUntil([&] { return flow().isCreatingBubbles; }));
+    ASSERT_TRUE(runUntil([&] { return !scroller.enabled(); }));
+    EXPECT_TRUE(screen().topBarShown());
+    ASSERT_TRUE(waitForAnswers());
+    EXPECT_TRUE(scroller.enabled());
+    EXPECT_FALSE(screen().topBarShown());
+    EXPECT_EQ(strip.alpha(), 0);
+    ASSERT_TRUE(runUntil([&] { return shownId() == "bitti"; }));
+    EXPECT_EQ(strip.alpha(), 1);
+}
+
+TEST_F(Conversation, ABubbleThatWaitsForTheAiRisesFurtherIntoItsPlace)
+{
+    http.latency = 2;
+    auto asked = withAnswers(chatOf("soru", "m"), {answerOf("Tamam")});
+    asked->aciklamalar = {"Bakalım|1|{{gpt4o, rüyamı yorumla}}"};
+    open({asked}, "m");
+    ASSERT_TRUE(waitForAnswers());
+    ShownBubbles& shown = *screen().column();
+    ASSERT_EQ(shown.rowCount(), 2);
+    EXPECT_EQ(shown.data(shown.index(0), ShownBubbles::RiseRole).toDouble(), 0);
+    EXPECT_EQ(shown.data(shown.index(1), ShownBubbles::RiseRole).toDouble(), BubbleColumn::kAiBubbleRise);
 }
 
 TEST_F(Conversation, IgnoreVariablesGiveWayToTheSubstituteOrPickAgain)
