@@ -199,6 +199,8 @@ public:
     std::function<bool()> inboxHasNews;
     // The opacity of the chat screen's strip of waiting readings; set by the inbox.
     std::function<void(double)> inboxStripAlpha;
+    // The full-screen video of that name plays over the chat, when there is one; set by the presentation.
+    std::function<bool(const QString& name)> playVideo;
 
     int typingState() const { return m_flow.currentWritingAnimationState; }
     bool timerShown() const { return m_timerShown; }

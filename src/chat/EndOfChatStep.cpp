@@ -203,6 +203,8 @@ Routine EndOfChatStep::StopScrollDelay(float delay, std::vector<int> availableAn
         services.sounds.stopAll();
     flow.cekilecekFotografSayisi = 0;
     engine.SetCameraActivity(false);
+    if (!chat->videoDataName.isEmpty() && engine.playVideo)
+        engine.playVideo(chat->videoDataName);
 
     const QString mode = services.playerData.Mod();
     if (chat->IsPhotographMode()) {

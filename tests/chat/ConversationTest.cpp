@@ -209,6 +209,19 @@ TEST_F(Conversation, TheColumnHoldsStillWhileItsBubblesComeAndTheAnswersSendTheT
     EXPECT_EQ(strip.alpha(), 1);
 }
 
+TEST_F(Conversation, AChatThatNamesAVideoPlaysItOnceItsBubblesAreOut)
+{
+    auto shown = withAnswers(chatOf("videolu", "m"), {answerOf("Tamam")});
+    shown->videoDataName = "gece yolculugu";
+    open({shown}, "m");
+    ASSERT_TRUE(runUntil([&] { return screen().video()->running(); }));
+    EXPECT_FALSE(answers().isEmpty());
+    // The video holds the chat while it plays.
+    EXPECT_TRUE(chat().otomatikOdak());
+    screen().video()->reportPrepared();
+    EXPECT_TRUE(runUntil([&] { return screen().video()->playing(); }));
+}
+
 TEST_F(Conversation, ABubbleThatWaitsForTheAiRisesFurtherIntoItsPlace)
 {
     http.latency = 2;
