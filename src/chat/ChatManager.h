@@ -102,6 +102,8 @@ public:
         std::function<void()> answerStepEnded;
         // The chat shows or hides the camera of the photo readings.
         std::function<void(bool active)> cameraActivity;
+        // Whether the pointer board is open: its chats' sounds load though it holds the chat.
+        std::function<bool()> tamuaOpen;
     };
 
     // Seconds the typing indicator holds before it follows a change.

@@ -384,7 +384,9 @@ TEST_F(Conversation, AChatSoundIsFetchedByPlainNameAndPlaysWithTheFirstBubble)
     talk->soundData.id = "kristal";
     auto sneaky = withAnswers(chatOf("sinsi", "sinsi"), {answerOf("B")});
     sneaky->soundData.id = "../../save";
-    open({talk, sneaky}, "m");
+    auto held = withAnswers(chatOf("tutulan", "tutulan"), {answerOf("C")});
+    held->soundData.id = "kristal";
+    open({talk, sneaky, held}, "m");
     ASSERT_TRUE(waitForAnswers());
     ASSERT_EQ(audio.tracks.size(), 1);
     EXPECT_TRUE(audio.tracks.front()->playing);
@@ -397,6 +399,18 @@ TEST_F(Conversation, AChatSoundIsFetchedByPlainNameAndPlaysWithTheFirstBubble)
     ASSERT_TRUE(waitForAnswers());
     EXPECT_EQ(http.requests.size(), requests);
     EXPECT_EQ(audio.tracks.size(), 1);
+
+    // A held chat fetches its sound but loads it only once the hold ends, or while the pointer board is open.
+    bool boardOpen = false;
+    chat().readingHooks.tamuaOpen = [&] { return boardOpen; };
+    chat().ClickVirtualButton("tutulan");
+    ASSERT_TRUE(runUntil([&] { return flow().waitingForOnlineSoundDownload; }));
+    chat().setOtomatikOdak(true);
+    run(3);
+    EXPECT_TRUE(flow().waitingForOnlineSoundDownload);
+    boardOpen = true;
+    EXPECT_TRUE(runUntil([&] { return !flow().waitingForOnlineSoundDownload; }));
+    EXPECT_EQ(audio.tracks.size(), 2);
 }
 
 TEST_F(Conversation, ASmallPackageThatArrivesAfterTheMainOneIsDiscarded)
