@@ -187,6 +187,8 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
     // from a reading in the focus panel, it takes that reading along.
     engine->endOfChat().registerActivity(EndOfChatStep::Row::askAi, &m_ask);
     engine->askEnded = [this](OnlineSohbetData& chat) { m_ask.ClosePanelWithRequest(chat); };
+    // A chat's countdown takes the strip's place while it runs.
+    engine->inboxStripAlpha = [this](double alpha) { m_strip.SetAlpha(alpha); };
 
     if (PanelShowWholeTextManager* panel = presentation.screen() ? presentation.screen()->focus() : nullptr) {
         connect(panel, &PanelShowWholeTextManager::askGptRequested, this,

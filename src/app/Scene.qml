@@ -143,6 +143,7 @@ Item {
         cities: root.home.citySuggestions
         quickMenu: root.home.quickMenu
         photo: root.home.photo
+        talkButtons: root.chat.talkButtons
     }
     ProfilePhotoCameraView { camera: root.home.camera }
     InterviewPanel {

@@ -47,8 +47,10 @@ Routine ChatSounds::SoundPlayRoutine(QString filePath)
 {
     ChatFlow& flow = m_chat.flow();
     const CurrentPlayerData& store = m_chat.services().playerData;
-    co_await m_chat.services().loop.until(
-        [&flow, &store] { return !flow.otomatikOdak || store.Mod() == "tamua"; });
+    const auto& tamuaOpen = m_chat.readingHooks.tamuaOpen;
+    co_await m_chat.services().loop.until([&flow, &store, &tamuaOpen] {
+        return !flow.otomatikOdak || store.Mod() == "tamua" || (tamuaOpen && tamuaOpen());
+    });
     std::unique_ptr<AudioPlayer> clip = m_services.open ? m_services.open(filePath) : nullptr;
     if (clip) {
         // The player reads the file as it loads; the download goes once it has, or could not.
