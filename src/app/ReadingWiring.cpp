@@ -101,7 +101,15 @@ ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, Servi
         PercentileManager::Links{
             .mod = [&player] { return player.Mod(); },
             .clearPause = clearPause,
-            .entryShown = [&inbox](const RenderedText::Entry&) { inbox.list()->UpdateUI(); }},
+            .entryShown = [&inbox](const RenderedText::Entry&) { inbox.list()->UpdateUI(); },
+            .lock =
+                [&services](bool isLockPanelActive, const QString& mod, const RenderedText::Entry& entry,
+                            std::function<void()> unlocked, std::function<void()> dismissed) {
+                    return services.locks().lock(
+                        isLockPanelActive, mod, entry,
+                        {.unlocked = std::move(unlocked), .dismissed = std::move(dismissed)});
+                },
+            .showInterstitial = [&services] { services.adverts()->ShowInterstitial(); }},
         barIntros());
     PhotoManager& photos = *presentation.photos();
     engine.readingHooks.barDocuments = [this, &photos](QString& text, const OnlineSohbetData& chat) {
@@ -118,8 +126,10 @@ ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, Servi
             [this, &templates, &photos, inboxSettings](const RenderedText::Entry& entry) {
                 if (!entry || !entry->text.contains(PercentileManager::kMarker))
                     return;
-                m_bars->openText(templates.OrtakButonlar(entry->text), {}, entry);
                 const auto* element = inboxSettings.elementOf(entry->mod);
+                m_bars->showAdOnClose = false;
+                m_bars->openText(templates.OrtakButonlar(entry->text), {}, entry,
+                                 element && element->isLockPanelActive);
                 const QString background = element ? element->backgroundImage : QString();
                 m_bars->SetBackgroundImage(!background.isEmpty(),
                                            background.isEmpty() ? QUrl() : photos.GetSprite(background));

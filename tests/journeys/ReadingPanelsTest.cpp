@@ -4,6 +4,7 @@
 #include "app/AppTree.h"
 #include "app/ChatWiring.h"
 #include "app/ReadingWiring.h"
+#include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
 #include "core/CurrentPlayerData.h"
 #include "model/Inbox.h"
@@ -201,6 +202,59 @@ TEST(ReadingPanelsJourney, ABarReadingKeptInTheInboxOpensInTheBarPanel)
     app.tap("barClose");
     app.run(1);
     EXPECT_FALSE(app.readings().bars()->isOpen());
+}
+
+// An unread reading of a locked kind opens behind its lock; two gold open it.
+void openLocked(bool english)
+{
+    const QString suffix = english ? "-en" : "-tr";
+    PanelsJourney app;
+    app.startAtHome([&] {
+        CurrentPlayerData& player = *app.tree().state->playerData();
+        for (const auto& [name, value] : kProfile)
+            player.AddElementToChatVariableList(name, value);
+        player.AddElementToChatVariableList("language", english ? "1" : "0");
+        player.datas().energy = 6;
+    });
+    app.run(1);
+    app.tree().services->locks().setConfiguration({{{.mod = "enerji yüzdeleri", .gold = 2, .advert = true}}});
+    auto entry = std::make_shared<RenderedText::Text>();
+    entry->mod = "enerji yüzdeleri";
+    entry->text = english
+                      ? R"({{barmenu}}{"header":"Your Energy","bars":[)"
+                        R"({"color":"pink","animation":{"startValue":64,"targetValue":100},)"
+                        R"("header":{"content":"Love"},"explanations":[{"content":"Your heart is open."}]}]})"
+                      : R"({{barmenu}}{"header":"Enerjin","bars":[)"
+                        R"({"color":"pink","animation":{"startValue":64,"targetValue":100},)"
+                        R"("header":{"content":"Aşk"},"explanations":[{"content":"Kalbin açık."}]}]})";
+    PercentileManager& bars = *app.readings().bars();
+    ASSERT_TRUE(bars.openText(entry->text, {}, entry, true));
+    ASSERT_TRUE(app.waitFor("lockSheet", 5));
+    app.run(1);
+    EXPECT_TRUE(bars.locked());
+    EXPECT_FALSE(app.findText(english ? "Your heart is open." : "Kalbin açık."));
+    app.screenshot("bars-locked" + suffix);
+    const float gold = app.tree().state->playerData()->datas().energy;
+    app.tap("lockGold");
+    app.run(3);
+    EXPECT_FALSE(bars.locked());
+    EXPECT_TRUE(entry->isOpened);
+    EXPECT_FLOAT_EQ(app.tree().state->playerData()->datas().energy, gold - 2);
+    EXPECT_TRUE(app.findText(english ? "Your heart is open." : "Kalbin açık."));
+    app.screenshot("bars-unlocked" + suffix);
+    app.tap("barClose");
+    app.run(1);
+    EXPECT_FALSE(bars.isOpen());
+}
+
+TEST(ReadingPanelsJourney, ALockedBarReadingOpensForItsGoldInTurkish)
+{
+    openLocked(false);
+}
+
+TEST(ReadingPanelsJourney, ALockedBarReadingOpensForItsGoldInEnglish)
+{
+    openLocked(true);
 }
 
 } // namespace
