@@ -161,7 +161,9 @@ ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, Servi
             .wheelChartId = preferences.wheelChartConentPhotoId,
             .profilePhotoId = preferences.kullaniciPhotoId,
             .loadingPicture = preferences.defaultLoadingContent2,
-            .gifAddress = platform.settings.value("gif.address"),
+            .gifAddress = platform.settings.value("gif.address").isEmpty()
+                              ? platform.server.address.toString()
+                              : platform.settings.value("gif.address"),
         });
     engine.endOfChat().registerActivity(EndOfChatStep::Row::scratchQuiz, m_quiz.get());
     engine.readingHooks.openScratchQuiz = [this](const OnlineSohbetData& chat) { m_quiz->OpenPanel(chat); };

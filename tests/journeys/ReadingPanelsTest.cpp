@@ -3,6 +3,7 @@
 // picture riddle are scratched free and the day's energies are measured into bars.
 #include "app/AppTree.h"
 #include "app/ChatWiring.h"
+#include "app/HomeWiring.h"
 #include "app/ReadingWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
@@ -10,7 +11,10 @@
 #include "model/Inbox.h"
 
 #include "support/WindowHarness.h"
+#include <QDir>
+#include <QFile>
 #include <QQuickItem>
+#include <QTemporaryDir>
 
 namespace lurova::test {
 namespace {
@@ -255,6 +259,61 @@ TEST(ReadingPanelsJourney, ALockedBarReadingOpensForItsGoldInTurkish)
 TEST(ReadingPanelsJourney, ALockedBarReadingOpensForItsGoldInEnglish)
 {
     openLocked(true);
+}
+
+// The moving riddle: the animated picture plays under the foil at its own proportions.
+void playMovingRiddle(bool english)
+{
+    const QString suffix = english ? "-en" : "-tr";
+    PanelsJourney app;
+    // The server's pictures, served from a folder as the server lays them out.
+    QTemporaryDir media;
+    for (const char* id : {"ay-evreleri", "kuyruklu-yildiz"}) {
+        ASSERT_TRUE(QDir(media.path()).mkpath(QString("media/%1").arg(id)));
+        ASSERT_TRUE(QFile::copy(app.shipped.path(QString("online/files/Gifs/%1.gif").arg(id)),
+                                media.filePath(QString("media/%1/giphy.gif").arg(id))));
+    }
+    app.settings.set("gif.address", QUrl::fromLocalFile(media.path()).toString());
+    app.startAtHome([&] {
+        CurrentPlayerData& player = *app.tree().state->playerData();
+        for (const auto& [name, value] : kProfile)
+            player.AddElementToChatVariableList(name, value);
+        player.AddElementToChatVariableList("language", english ? "1" : "0");
+    });
+    app.tree().chat->manager()->modSohbetManager().OnlineFallariYukle(false, false, false);
+    app.run(1);
+    app.tree().home->welcome()->ButtonSohbeteGec("kazı kazan");
+    app.run(5);
+    QQuickItem* moving = app.findText(english ? "The moving riddle" : "Hareketli bilmece");
+    ASSERT_TRUE(moving);
+    app.tap(moving);
+    ASSERT_TRUE(app.waitFor("scratchQuiz", 30));
+    QQuickItem* gif = app.waitFor("quizGif", 10);
+    ASSERT_TRUE(gif);
+    app.run(5);
+    ScratchQuiz& quiz = *app.readings().scratchQuiz();
+    EXPECT_EQ(quiz.content(), ScratchQuiz::Gif);
+    EXPECT_EQ(quiz.gifSizeSet(), 2);
+    // 360 × 240 at the card's height.
+    EXPECT_DOUBLE_EQ(quiz.gifWidth(), 360);
+    EXPECT_TRUE(gif->property("playing").toBool());
+    EXPECT_GT(gif->property("frameCount").toInt(), 1);
+    app.scratch("quizArea", 1);
+    app.run(0.6);
+    EXPECT_EQ(quiz.cardState(), ScratchQuiz::Scratched);
+    app.screenshot("scratch-quiz-moving" + suffix, 0);
+    app.run(8);
+    EXPECT_FALSE(quiz.isOpen());
+}
+
+TEST(ReadingPanelsJourney, AMovingRiddlePlaysUnderTheFoilInTurkish)
+{
+    playMovingRiddle(false);
+}
+
+TEST(ReadingPanelsJourney, AMovingRiddlePlaysUnderTheFoilInEnglish)
+{
+    playMovingRiddle(true);
 }
 
 } // namespace
