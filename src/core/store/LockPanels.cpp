@@ -1,5 +1,6 @@
 #include "core/store/LockPanels.h"
 
+#include "core/kit/MenuContainer.h"
 #include "core/kit/MenuManager.h"
 #include "core/online/RealtimeDatabaseManager.h"
 #include "model/Json.h"
@@ -42,6 +43,12 @@ bool LockPanels::lock(bool isLockPanelActive, const QString& mod, const Rendered
     const ReadingLocks::Lock* found = m_locks.lockOf(mod);
     if (!found)
         return false;
+    // One lock at a time: one still sliding away, or left over another reading, makes room at once, or the
+    // new reading would open unpaid.
+    if (auto* earlier = m_menus.slideMenuContent()->find<LockPanel>()) {
+        earlier->Close();
+        m_menus.CloseMenu(earlier);
+    }
     auto* panel = m_menus.OpenMenu<LockPanel>();
     if (!panel)
         return false;

@@ -1,12 +1,16 @@
-// The lock over a saved bar reading, on the whole tree: gold or a watched advert opens it, turning away
-// closes the panel and leaves the reading unread, and only a reading that was already read ends in an advert.
+// The lock over a saved reading, in the bar panel and in the focus panel, on the whole tree: gold or a
+// watched advert opens it, turning away closes the panel and leaves the reading unread, and only a reading
+// that was already read ends in an advert.
 #include "app/AppTree.h"
+#include "app/PresentationWiring.h"
 #include "app/ReadingWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
 #include "core/CurrentPlayerData.h"
 #include "core/kit/MenuContainer.h"
 #include "core/store/LockPanel.h"
+#include "presentation/ChatScreen.h"
+#include "presentation/PanelShowWholeTextManager.h"
 #include "support/AppHarness.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +127,31 @@ TEST_F(BarLock, WithoutALockTheReadingOpensAndIsMarkedReadAndOnlyAReadOneEndsInA
             run(HouseAdverts::kLoadSeconds + 1);
         }
     }
+}
+
+TEST_F(BarLock, TheFocusPanelOpensAReadingOfALockedKindBehindTheSameLock)
+{
+    PanelShowWholeTextManager& focus = *tree().presentation->screen()->focus();
+    entry->text = "Fincanında uzun bir yol var.";
+    const auto chat = std::make_shared<OnlineSohbetData>();
+    focus.OpenText(entry->text, {}, chat, false, entry, true);
+    ASSERT_TRUE(lockPanel());
+    EXPECT_TRUE(focus.locked());
+    EXPECT_FALSE(entry->isOpened);
+    lockPanel()->SpentGoldButton();
+    EXPECT_FALSE(focus.locked());
+    EXPECT_TRUE(entry->isOpened);
+    EXPECT_FLOAT_EQ(player().datas().energy, 3);
+    focus.ClosePanel();
+
+    // Turned away, the panel closes and the reading stays unread.
+    entry->isOpened = false;
+    focus.OpenText(entry->text, {}, chat, false, entry, true);
+    run(1);
+    ASSERT_TRUE(lockPanel());
+    lockPanel()->Close();
+    EXPECT_FALSE(focus.isOpen());
+    EXPECT_FALSE(entry->isOpened);
 }
 
 } // namespace
