@@ -1,6 +1,7 @@
 #include "app/ReadingWiring.h"
 
 #include "app/ChatWiring.h"
+#include "app/HomeWiring.h"
 #include "app/InboxWiring.h"
 #include "app/PresentationWiring.h"
 #include "app/ServiceWiring.h"
@@ -22,6 +23,9 @@
 
 namespace lurova {
 namespace {
+
+// The home screen's page that shows the inbox.
+constexpr int kInboxPage = 1;
 
 // The intro clips of the bar readings, by mode.
 std::vector<PercentileManager::PanelVideo> barIntros()
@@ -350,6 +354,17 @@ void ReadingWiring::connectIntro(IntroManager& intro)
         intro.SetKahveFaliWallpaperActive(changeWallpaper);
     };
     m_photos->chatWallpaper = [&intro] { intro.SetChatWallpaperActive(); };
+}
+
+void ReadingWiring::connectHome(HomeWiring& home)
+{
+    WelcomeScreen& welcome = *home.welcome();
+    const auto left = [this, &welcome] {
+        if (!welcome.shown() || welcome.page() != kInboxPage)
+            m_bars->showAdOnClose = false;
+    };
+    connect(&welcome, &WelcomeScreen::pageChanged, this, left);
+    connect(&welcome, &WelcomeScreen::shownChanged, this, left);
 }
 
 } // namespace lurova

@@ -2,6 +2,7 @@
 // watched advert opens it, turning away closes the panel and leaves the reading unread, and only a reading
 // that was already read ends in an advert.
 #include "app/AppTree.h"
+#include "app/HomeWiring.h"
 #include "app/PresentationWiring.h"
 #include "app/ReadingWiring.h"
 #include "app/ServiceWiring.h"
@@ -127,6 +128,18 @@ TEST_F(BarLock, WithoutALockTheReadingOpensAndIsMarkedReadAndOnlyAReadOneEndsInA
             run(HouseAdverts::kLoadSeconds + 1);
         }
     }
+
+    // Leaving the inbox page forgets the advert.
+    WelcomeScreen& welcome = *tree().home->welcome();
+    welcome.setPage(1);
+    entry->isOpened = true;
+    ASSERT_TRUE(open(true));
+    EXPECT_TRUE(bars().showAdOnClose);
+    welcome.setPage(0);
+    EXPECT_FALSE(bars().showAdOnClose);
+    bars().SetActive(false);
+    run(0.5);
+    EXPECT_FALSE(adverts.showing());
 }
 
 TEST_F(BarLock, TheFocusPanelOpensAReadingOfALockedKindBehindTheSameLock)
