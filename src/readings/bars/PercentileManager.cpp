@@ -242,8 +242,16 @@ bool PercentileManager::SetActive(bool value, const QString& jsonData, const QUr
 
 void PercentileManager::SetActive(bool value)
 {
-    if (!value)
+    if (!value) {
         close();
+        return;
+    }
+    // The bars of the last opening are still there to show again.
+    if (m_open || m_bars.empty())
+        return;
+    m_open = true;
+    m_infoLogoShown = false;
+    emit openChanged();
 }
 
 void PercentileManager::setLocked(bool locked)

@@ -94,7 +94,7 @@ public:
     // closing it then shows no advert.
     bool SetActive(bool value, const QString& jsonData, const QUrl& sprite,
                    const RenderedText::Entry& renderedText, bool isLockPanelActive);
-    // The close button.
+    // The close button; true shows the bars of the last opening again.
     Q_INVOKABLE void SetActive(bool value);
     void SetBackgroundImage(bool isActive, const QUrl& sprite);
 
