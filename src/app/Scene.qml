@@ -177,8 +177,9 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             // In the chat it takes turns with the inbox-news logo while the inbox holds news.
             readonly property bool inChat: root.chat.manager.isChatScreenActive
+            // The bar panel keeps the home screen's logo hidden while it is open.
             visible: root.startup.authentication.signedIn && root.startup.intro.panel === IntroManager.None
-                     && (!inChat || root.chat.manager.topMenuLogo === 1)
+                     && (!inChat || root.chat.manager.topMenuLogo === 1) && root.readings.bars.infoLogoShown
             transform: Scale {
                 origin.x: 24
                 xScale: accountButton.inChat ? root.chat.manager.topMenuLogoScale : 1
