@@ -47,13 +47,12 @@ struct PuzzleJourney : WindowHarness {
                 const double pitch = view->property("pitch").toDouble();
                 const double half = view->property("cell").toDouble() / 2;
                 const double gap = view->property("gap").toDouble();
-                const QPointF cellCentre =
-                    boardItem->mapToScene(QPointF(gap + column * pitch + half, gap + row * pitch + half));
+                const QPointF cellCentre(gap + column * pitch + half, gap + row * pitch + half);
                 const QPointF offset((shape["columns"].toInt() / 2.0 - shape["firstColumn"].toInt() - 0.5) *
                                          pitch,
                                      (shape["rows"].toInt() - shape["firstRow"].toInt() - 0.5) * pitch + 40);
                 const QPointF from = centreOf(slotItem);
-                const QPointF to = cellCentre + offset;
+                const QPointF to = boardItem->mapToScene(cellCentre + offset);
                 const int moves = board->game().moveCount();
                 press(from);
                 for (double t = 0.25; t <= 1.0; t += 0.25)

@@ -16,9 +16,16 @@ Item {
         return colors[tag] ?? fallback
     }
 
-    readonly property int cell: 36
+    // The height it may take: the cells shrink to fit it, the tray of shapes with them.
+    property real room: 470
     readonly property int gap: 5
-    readonly property int pitch: cell + gap
+    readonly property int pitch: Math.max(20, Math.min(41, Math.floor((room - header.height - 2 * Theme.gap - gap)
+                                                                      / (game.rows + trayRows))))
+    readonly property int cell: pitch - gap
+    readonly property real trayRows: 2.1
+    // Where the help's hand starts, on the first slot, and where it carries the shape, in the parent's terms.
+    readonly property point firstSlotCentre: Qt.point(x + width / 2 - board.width / 3, y + tray.y + tray.height / 2)
+    readonly property point boardCentre: Qt.point(x + width / 2, y + board.y + board.height / 2)
     readonly property var palette: [Theme.gold, Theme.amethyst, Theme.turquoise, Theme.coral, Theme.goldLight,
         "#C3A6FF", "#7FE3D8", "#F7B267"]
     // The slot being dragged and where its first cell is, in board coordinates.
@@ -175,7 +182,7 @@ Item {
         id: tray
 
         y: board.y + board.height
-        height: 86
+        height: Math.round(root.trayRows * root.pitch)
         anchors.horizontalCenter: parent.horizontalCenter
 
         Repeater {

@@ -41,7 +41,7 @@ Item {
         id: area
 
         width: parent.width
-        height: 470
+        height: parent.height
 
     // The game screen
     Item {
@@ -90,6 +90,8 @@ Item {
 
         // One board view per game: a new game gets a view of its own.
         Repeater {
+            id: boards
+
             model: root.puzzle.board ? [root.puzzle.board] : []
 
             BlockPuzzleBoardView {
@@ -98,6 +100,7 @@ Item {
                 y: 4
                 x: (root.width - width) / 2
                 game: modelData
+                room: area.height - y
                 colors: root.colors
                 scoreLabel: root.strings["txt-score"] ?? ""
                 shapeShade: root.puzzle.darkTheme ? 1 : 1.35
@@ -137,22 +140,29 @@ Item {
         Art {
             id: hand
 
+            // The fingertip sits a little in from the picture's corner.
+            readonly property BlockPuzzleBoardView boardView: boards.count > 0 ? boards.itemAt(0) as BlockPuzzleBoardView : null
+            readonly property point from: boardView ? Qt.point(boardView.firstSlotCentre.x - 24, boardView.firstSlotCentre.y - 12)
+                                                    : Qt.point(90, 390)
+            readonly property point to: boardView ? Qt.point(boardView.boardCentre.x - 24, boardView.boardCentre.y - 12)
+                                                  : Qt.point(214, 200)
+
             name: "game-hand"
             width: 72
             height: 72
-            x: 90
+            x: from.x
             opacity: 0
 
             SequentialAnimation on y {
                 running: root.puzzle.helpShown
                 loops: Animation.Infinite
-                PropertyAction { target: hand; property: "x"; value: 90 }
-                PropertyAction { target: hand; property: "y"; value: 390 }
+                PropertyAction { target: hand; property: "x"; value: hand.from.x }
+                PropertyAction { target: hand; property: "y"; value: hand.from.y }
                 NumberAnimation { target: hand; property: "opacity"; from: 0; to: 1; duration: 500 }
                 PauseAnimation { duration: 1000 }
                 ParallelAnimation {
-                    NumberAnimation { to: 200; duration: 1000; easing.type: Easing.InOutQuad }
-                    NumberAnimation { target: hand; property: "x"; to: 214; duration: 1000; easing.type: Easing.InOutQuad }
+                    NumberAnimation { to: hand.to.y; duration: 1000; easing.type: Easing.InOutQuad }
+                    NumberAnimation { target: hand; property: "x"; to: hand.to.x; duration: 1000; easing.type: Easing.InOutQuad }
                 }
                 NumberAnimation { target: hand; property: "opacity"; to: 0; duration: 300 }
             }

@@ -11,7 +11,8 @@ Item {
 
     required property NumberBricksGame game
 
-    readonly property int cell: 50
+    // The field takes the room under the header, up to its full size.
+    readonly property int cell: Math.max(30, Math.min(50, Math.floor((height - header.height - 28) / game.rows)))
     readonly property var theme: game.theme
     readonly property var spriteColors: theme.spriteColors ?? [Theme.gold]
     readonly property var labelColors: theme.labelColors ?? [Theme.night]
@@ -163,7 +164,7 @@ Item {
                     text: brick.modelData.number
                     color: root.pick(root.labelColors, brick.modelData.colour)
                     font.weight: Font.Bold
-                    font.pixelSize: brick.modelData.number >= 1000 ? 15 : brick.modelData.number >= 100 ? 18 : 22
+                    font.pixelSize: Math.round((brick.modelData.number >= 1000 ? 15 : brick.modelData.number >= 100 ? 18 : 22) * root.cell / 50)
                 }
             }
         }
