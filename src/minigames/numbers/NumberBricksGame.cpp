@@ -38,6 +38,11 @@ void NumberBricksGame::stop()
     m_shown.clear();
     m_animating = false;
     m_themesShown = false;
+    m_fieldSize = kBig;
+    m_navigationShown = true;
+    m_restartShown = true;
+    m_blockerShown = false;
+    emit fieldChanged();
     emit boardChanged();
     emit bricksChanged();
 }
@@ -99,6 +104,38 @@ void NumberBricksGame::buyPreset()
     m_progress.setCoins(m_progress.coins() - preset().price.value);
     m_progress.onItemPurchased(preset().name);
     emit boardChanged();
+    // Bought, the field comes out from under its price.
+    maximizeCurrentGame();
+}
+
+void NumberBricksGame::setFieldSize(const QString& size)
+{
+    m_fieldSize = size;
+    emit fieldChanged();
+}
+
+void NumberBricksGame::minimizeCurrentGame(bool minimize)
+{
+    if (!minimize) {
+        maximizeCurrentGame();
+        return;
+    }
+    m_navigationShown = false;
+    m_restartShown = false;
+    setFieldSize(kSmall);
+}
+
+void NumberBricksGame::maximizeCurrentGame()
+{
+    m_navigationShown = true;
+    if (!presetOwned() || over()) {
+        m_blockerShown = true;
+        setFieldSize(kMiddle);
+    } else {
+        m_restartShown = true;
+        m_blockerShown = false;
+        setFieldSize(kBig);
+    }
 }
 
 void NumberBricksGame::updateCurrentGame()
@@ -107,6 +144,14 @@ void NumberBricksGame::updateCurrentGame()
     m_sequence.stop();
     m_animating = false;
     m_progress.setCurrentGameId(game.name);
+    // The panel of the end goes with the old board; a preset that is not owned shows its price over the
+    // field at the middle size.
+    const bool owned = presetOwned();
+    m_restartShown = owned;
+    m_blockerShown = !owned;
+    if (!owned)
+        setFieldSize(kMiddle);
+    emit fieldChanged();
     m_rules = std::make_unique<NumberBricks>(m_services.random, game.columns, game.rows);
     if (!m_progress.gameState(game.name))
         m_progress.setGameState(game.name, {});
