@@ -1,6 +1,6 @@
 // The block puzzle as the user meets it: the home screen's games tile opens the chat, a game type is chosen,
 // the board opens under the chat and shapes are dragged onto it while Lurova comments; the pause, settings,
-// light theme and help screens, and a game played to its end, in both languages.
+// light theme, help, main and mode screens, and a game played to its end, in both languages.
 #include "minigames/blockpuzzle/BlockPuzzleGame.h"
 #include "app/AppTree.h"
 #include "app/ChatWiring.h"
@@ -131,6 +131,23 @@ void playThePuzzle(bool english)
     EXPECT_FALSE(app.puzzle().pauseShown());
     app.screenshot("puzzle-light" + suffix);
 
+    // Home to the puzzle's main screen with its options, and a new game from the mode screen.
+    app.tap("blockPuzzlePause");
+    app.run(0.6);
+    app.tap("blockPuzzleHome");
+    ASSERT_TRUE(app.waitFor("blockPuzzleOptionShare", 3));
+    app.screenshot("puzzle-main" + suffix);
+    app.tap("blockPuzzleOptionSettings");
+    ASSERT_TRUE(app.waitFor("blockPuzzleSettingsRate", 3));
+    app.key(Qt::Key_Escape);
+    app.run(0.5);
+    app.tap("blockPuzzlePlay");
+    ASSERT_TRUE(app.waitFor("blockPuzzleMode3", 3));
+    app.screenshot("puzzle-modes" + suffix);
+    app.tap("blockPuzzleMode3");
+    ASSERT_TRUE(app.waitFor("blockPuzzleBoard", 5));
+    app.run(3);
+
     // Played to the end, a drop whenever the board takes one.
     for (int moves = 0; moves < 300 && !app.puzzle().host()->reported(); ++moves) {
         if (app.puzzle().acceptsInput() && !app.dragSomewhere())
@@ -140,6 +157,7 @@ void playThePuzzle(bool english)
     ASSERT_TRUE(app.puzzle().host()->reported());
     app.run(0.3);
     EXPECT_TRUE(app.find("blockPuzzleGameOver")->isVisible());
+    EXPECT_NE(app.find("blockPuzzleEndReason"), nullptr);
     app.screenshot("puzzle-game-over" + suffix, 0.2);
     app.run(3);
     EXPECT_FALSE(app.puzzle().host()->isOpen());

@@ -26,12 +26,41 @@ const QString kContinue = QStringLiteral("tivratris kaldigi yerden devam");
 // The languages whose strings ship.
 const std::pair<const char*, const char*> kLanguages[] = {{"TR", "Türkçe"}, {"EN", "English"}};
 
+// The end as its text names it; the rescue that could follow an end is never offered.
+QString endTag(End end)
+{
+    switch (end) {
+    case End::BombBlast:
+        return QStringLiteral("txt-bomb-blast");
+    case End::TimeOver:
+        return QStringLiteral("txt-time-over");
+    case End::None:
+    case End::OutOfMoves:
+        break;
+    }
+    return QStringLiteral("txt-out-moves");
+}
+
 QString lineSound(int lines)
 {
     return "puzzle-lines-" + QString::number(std::clamp(lines, 1, 4));
 }
 
 } // namespace
+
+GameInfo GameInfo::shipped()
+{
+    GameInfo info{{{"txt-classic", GameMode::CLASSIC, 0, true},
+                   {"txt-timed", GameMode::TIMED, 1, true},
+                   {"txt-blast", GameMode::BLAST, 2, true},
+                   {"txt-advance", GameMode::ADVANCE, 3, true},
+                   {"txt-challenge", GameMode::CHALLENGE, 4, true}},
+                  QStringLiteral("https://lurova.app/degerlendir/android"),
+                  QStringLiteral("https://lurova.app/degerlendir/ios"),
+                  {}};
+    info.ReviewURL = info.ReviewURL_Google;
+    return info;
+}
 
 BlockPuzzleGame::BlockPuzzleGame(Services services, const TivraTrisSettings& settings,
                                  minigames::GameHost& host, QObject* parent)
@@ -302,6 +331,29 @@ void BlockPuzzleGame::openHelp()
     openScreen(kHelp);
 }
 
+QVariantList BlockPuzzleGame::modeButtons() const
+{
+    QVariantList buttons;
+    for (const GameInfo::GameModesInfo& mode : m_info.gameModesInfo)
+        if (mode.isActive)
+            buttons.append(QVariantMap{{"tag", mode.modeName}, {"mode", static_cast<int>(mode.gameMode)}});
+    return buttons;
+}
+
+void BlockPuzzleGame::rate()
+{
+    if (!lockInput())
+        return;
+    click();
+    if (m_services.online && m_services.online() && m_services.openUrl)
+        m_services.openUrl(m_info.ReviewURL);
+}
+
+void BlockPuzzleGame::clickOnly()
+{
+    click();
+}
+
 void BlockPuzzleGame::quit()
 {
     click();
@@ -447,6 +499,7 @@ void BlockPuzzleGame::gameOver()
         return;
     m_over = true;
     m_clock.stop();
+    m_endReason = endTag(m_board->game().end());
     const int score = m_board->score();
     m_finalScore = score;
     m_finalBest = m_settings.recordScore(m_mode, score);

@@ -189,6 +189,52 @@ Item {
             text: root.strings["txt-play"] ?? ""
             onClicked: root.puzzle.play()
         }
+        // The options.
+        Overline {
+            anchors.horizontalCenter: parent.horizontalCenter
+            label: root.strings["txt-options"] ?? ""
+            color: root.tint("muted", Theme.muted)
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 4
+
+            IconButton {
+                objectName: "blockPuzzleOptionSettings"
+                iconName: "settings"
+                iconColor: root.tint("accent", Theme.gold)
+                text: root.strings["txt-settings"] ?? ""
+                onClicked: root.puzzle.openSettings()
+            }
+            IconButton {
+                objectName: "blockPuzzleOptionLanguage"
+                iconName: "translate"
+                iconColor: root.tint("accent", Theme.gold)
+                text: root.strings["txt-language"] ?? ""
+                onClicked: root.puzzle.openLanguages()
+            }
+            IconButton {
+                objectName: "blockPuzzleOptionRate"
+                iconName: "star_rate"
+                iconColor: root.tint("accent", Theme.gold)
+                text: root.strings["txt-rate"] ?? ""
+                onClicked: root.puzzle.rate()
+            }
+            IconButton {
+                objectName: "blockPuzzleOptionMessages"
+                iconName: "mail_outline"
+                iconColor: root.tint("accent", Theme.gold)
+                text: root.strings["txt-messages"] ?? ""
+                onClicked: root.puzzle.clickOnly()
+            }
+            IconButton {
+                objectName: "blockPuzzleOptionShare"
+                iconName: "share"
+                iconColor: root.tint("accent", Theme.gold)
+                text: root.strings["txt-share"] ?? ""
+                onClicked: root.puzzle.clickOnly()
+            }
+        }
     }
 
     PuzzleSheet {
@@ -198,16 +244,24 @@ Item {
         title: root.strings["txt-select-mode"] ?? ""
         z: 6
 
-        Repeater {
-            model: [["txt-classic", 1], ["txt-timed", 2], ["txt-blast", 3], ["txt-advance", 4],
-                ["txt-challenge", 5]]
+        // Two to a row, so that the five fit the room above the answers.
+        Grid {
+            id: modeGrid
 
-            OutlineButton {
-                required property var modelData
-                objectName: "blockPuzzleMode" + modelData[1]
-                width: parent.width
-                text: root.strings[modelData[0]] ?? ""
-                onClicked: root.puzzle.chooseMode(modelData[1])
+            width: parent.width
+            columns: 2
+            spacing: 8
+
+            Repeater {
+                model: root.puzzle.modeButtons
+
+                OutlineButton {
+                    required property var modelData
+                    objectName: "blockPuzzleMode" + modelData.mode
+                    width: (modeGrid.width - modeGrid.spacing) / 2
+                    text: root.strings[modelData.tag] ?? ""
+                    onClicked: root.puzzle.chooseMode(modelData.mode)
+                }
             }
         }
         PillButton {
@@ -289,6 +343,13 @@ Item {
             text: (root.strings["txt-language"] ?? "") + ": " + root.puzzle.language
             onClicked: root.puzzle.openLanguages()
         }
+        OutlineButton {
+            objectName: "blockPuzzleSettingsRate"
+            width: parent.width
+            iconName: "star_rate"
+            text: root.strings["txt-rate"] ?? ""
+            onClicked: root.puzzle.clickOnly()
+        }
         PillButton {
             width: parent.width
             text: root.strings["txt-close"] ?? ""
@@ -322,6 +383,26 @@ Item {
         colors: root.colors
         title: root.strings["txt-game-over"] ?? ""
         z: 8
+
+        // How it ended.
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.gap
+
+            Art {
+                anchors.verticalCenter: parent.verticalCenter
+                name: ({"txt-time-over": "puzzle-time-over", "txt-bomb-blast": "puzzle-bomb-blast"})[root.puzzle.endReason]
+                      ?? "puzzle-out-of-moves"
+                width: 56
+                height: 56
+            }
+            Body {
+                objectName: "blockPuzzleEndReason"
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.strings[root.puzzle.endReason] ?? ""
+                color: root.tint("text", Theme.text)
+            }
+        }
 
         Repeater {
             model: [["txt-score", root.puzzle.finalScore], ["txt-best", root.puzzle.finalBest],
