@@ -148,12 +148,24 @@ void playThePuzzle(bool english)
     ASSERT_TRUE(app.waitFor("blockPuzzleBoard", 5));
     app.run(3);
 
-    // Played to the end, a drop whenever the board takes one.
+    // Played to the end, a drop whenever the board takes one; the first lines cleared are caught going.
+    bool clearingShown = false;
     for (int moves = 0; moves < 300 && !app.puzzle().host()->reported(); ++moves) {
+        bool cleared = false;
+        const QMetaObject::Connection watch =
+            QObject::connect(app.puzzle().board(), &blockpuzzle::BlockPuzzleBoard::linesCleared,
+                             [&cleared] { cleared = true; });
         if (app.puzzle().acceptsInput() && !app.dragSomewhere())
             app.puzzle().board()->drop(0, 0, 0);
+        QObject::disconnect(watch);
+        if (cleared && !clearingShown) {
+            app.run(0.1);
+            app.screenshot("puzzle-clearing" + suffix, 0);
+            clearingShown = true;
+        }
         app.run(0.7);
     }
+    EXPECT_TRUE(clearingShown);
     ASSERT_TRUE(app.puzzle().host()->reported());
     app.run(0.3);
     EXPECT_TRUE(app.find("blockPuzzleGameOver")->isVisible());

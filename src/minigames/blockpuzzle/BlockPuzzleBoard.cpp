@@ -2,6 +2,8 @@
 
 #include <QVariantMap>
 
+#include <algorithm>
+
 namespace lurova::blockpuzzle {
 
 BlockPuzzleBoard::BlockPuzzleBoard(GameMode mode, Random& random, QObject* parent)
@@ -107,6 +109,7 @@ bool BlockPuzzleBoard::drop(int slot, int row, int column)
         clearHighlight();
         return false;
     }
+    const Board before = m_game->board();
     const Placement placement = m_game->place(slot, row, column);
     clearHighlight();
     if (!placement.placed) {
@@ -116,12 +119,42 @@ bool BlockPuzzleBoard::drop(int slot, int row, int column)
     emit boardChanged();
     // The drop comes from inside the view's release handler; let the cells redraw once it has returned.
     QMetaObject::invokeMethod(this, &BlockPuzzleBoard::cellsChanged, Qt::QueuedConnection);
+    if (placement.lines > 0)
+        QMetaObject::invokeMethod(
+            this, [this, cleared = clearedCells(before, placement)] { emit linesCleared(cleared); },
+            Qt::QueuedConnection);
     emit placed(QVariantMap{{"shape", placement.shapeId},
                             {"lines", placement.lines},
                             {"points", placement.points},
                             {"bomb", placement.bomb.has_value()},
                             {"ended", placement.end != End::None}});
     return true;
+}
+
+QVariantList BlockPuzzleBoard::clearedCells(const Board& before, const Placement& placement) const
+{
+    // Rows go all at once, each from its first column; the columns follow, each from its top row.
+    QVariantList list;
+    const auto add = [&](int row, int column, double delay) {
+        const Cell& was = before.at(row, column);
+        const bool placed =
+            std::ranges::find(placement.cells, Position{row, column}) != placement.cells.end();
+        list.append(QVariantMap{{"index", row * columns() + column},
+                                {"shape", was.filled && !was.bomb ? was.blockId
+                                          : placed                ? placement.shapeId
+                                                                  : -1},
+                                {"bomb", was.bomb},
+                                {"delay", delay}});
+    };
+    for (int clearedRow : placement.clearedRows)
+        for (int c = 0; c < columns(); ++c)
+            add(clearedRow, c, kClearStart + c * kClearStep);
+    const double columnsStart =
+        kClearStart + (placement.clearedRows.empty() ? 0 : columns() * kClearStep + kRowsThenColumns);
+    for (int clearedColumn : placement.clearedColumns)
+        for (int r = 0; r < rows(); ++r)
+            add(r, clearedColumn, columnsStart + r * kClearStep);
+    return list;
 }
 
 void BlockPuzzleBoard::tick()
