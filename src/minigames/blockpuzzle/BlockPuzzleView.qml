@@ -178,10 +178,49 @@ Item {
         z: 6
 
         Body {
+            id: coinCount
+
+            // The balance counts to a new value in fifty frames, the last one exact.
+            property int shown
+            property int from: 0
+            property int frame: 0
+
+            objectName: "blockPuzzleCoins"
+            Component.onCompleted: shown = root.puzzle.coins
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: (root.strings["txt-coins"] ?? "") + ": " + root.puzzle.coins
+            text: (root.strings["txt-coins"] ?? "") + ": "
+                  + shown.toLocaleString(Qt.locale(Tr.turkish ? "tr_TR" : "en_GB"), "f", 0)
             color: root.tint("muted", Theme.muted)
+
+            // Shown, and on every change while shown, it counts from what it shows.
+            function countUp() {
+                if (!visible || root.puzzle.coins === shown)
+                    return
+                from = shown
+                frame = 0
+                counting.restart()
+            }
+            onVisibleChanged: countUp()
+            Connections {
+                target: root.puzzle
+                function onSettingsChanged() {
+                    coinCount.countUp()
+                }
+            }
+            Timer {
+                id: counting
+
+                interval: 16
+                repeat: true
+                onTriggered: {
+                    coinCount.frame += 1
+                    const step = Math.trunc((root.puzzle.coins - coinCount.from) / 50)
+                    coinCount.shown = coinCount.frame < 50 ? coinCount.from + coinCount.frame * step : root.puzzle.coins
+                    if (coinCount.frame >= 50)
+                        stop()
+                }
+            }
         }
         GoldButton {
             objectName: "blockPuzzlePlay"

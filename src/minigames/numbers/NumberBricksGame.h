@@ -53,6 +53,7 @@ class NumberBricksGame : public QObject {
     Q_PROPERTY(int presetIndex READ presetIndex NOTIFY boardChanged)
     Q_PROPERTY(bool presetOwned READ presetOwned NOTIFY boardChanged)
     Q_PROPERTY(int presetPrice READ presetPrice NOTIFY boardChanged)
+    Q_PROPERTY(int presetCount READ presetCount CONSTANT)
     Q_PROPERTY(QString fieldSize READ fieldSize NOTIFY fieldChanged)
     Q_PROPERTY(bool navigationShown READ navigationShown NOTIFY fieldChanged)
     Q_PROPERTY(bool restartShown READ restartShown NOTIFY fieldChanged)
@@ -109,6 +110,7 @@ public:
     // A preset is owned when it is free or bought; one that is not shows its price over a blocked field.
     bool presetOwned() const;
     int presetPrice() const;
+    int presetCount() const { return static_cast<int>(gamePresets().size()); }
     QString fieldSize() const { return m_fieldSize; }
     bool navigationShown() const { return m_navigationShown; }
     bool restartShown() const { return m_restartShown; }

@@ -265,6 +265,24 @@ Item {
                 font.weight: Font.Bold
             }
         }
+        // One mark per game, the chosen one lit.
+        Row {
+            visible: root.game.navigationShown
+            spacing: 6
+            Repeater {
+                model: root.game.presetCount
+
+                Rectangle {
+                    required property int index
+                    objectName: "numbersPresetMark" + index
+                    width: 10
+                    height: 10
+                    radius: 5
+                    color: index === root.game.presetIndex ? Theme.gold : "transparent"
+                    border.color: Theme.gold
+                }
+            }
+        }
         Row {
             visible: root.game.navigationShown
             spacing: 4
