@@ -266,6 +266,15 @@ void BlockPuzzleGame::replay()
     openScreen(kGamePlay);
 }
 
+void BlockPuzzleGame::leaveGameOver()
+{
+    if (!lockInput())
+        return;
+    click();
+    openScreen(kMain);
+    removeScreen(kGameOver);
+}
+
 void BlockPuzzleGame::openSettings()
 {
     if (!lockInput())

@@ -139,6 +139,8 @@ public:
     Q_INVOKABLE void home();
     Q_INVOKABLE void restart();
     Q_INVOKABLE void replay();
+    // The game-over screen's way to the main screen.
+    Q_INVOKABLE void leaveGameOver();
     Q_INVOKABLE void openSettings();
     Q_INVOKABLE void openLanguages();
     Q_INVOKABLE void setLanguage(const QString& code);

@@ -470,6 +470,13 @@ Item {
             text: root.strings["txt-replay"] ?? ""
             onClicked: root.puzzle.replay()
         }
+        OutlineButton {
+            objectName: "blockPuzzleGameOverHome"
+            width: parent.width
+            iconName: "home"
+            text: root.strings["txt-home"] ?? ""
+            onClicked: root.puzzle.leaveGameOver()
+        }
     }
 
     PuzzleSheet {
