@@ -393,7 +393,8 @@ void BlockPuzzleGame::buildGame()
     clearSavedGame();
     m_board = saved ? std::make_unique<BlockPuzzleBoard>(restoredGame(*saved, m_mode, m_services.random))
                     : std::make_unique<BlockPuzzleBoard>(m_mode, m_services.random);
-    m_board->setInputGate([this] { return acceptsInput(); });
+    // A button or the back key holds touches on the board back for a moment.
+    m_board->setInputGate([this] { return acceptsInput() && m_services.loop.time() >= m_lockedUntil; });
     connect(m_board.get(), &BlockPuzzleBoard::placed, this, &BlockPuzzleGame::onPlaced);
     connect(m_board.get(), &BlockPuzzleBoard::pressed, this, &BlockPuzzleGame::onPressed);
     connect(m_board.get(), &BlockPuzzleBoard::notPlaced, this, [this] { sound("puzzle-miss"); });

@@ -254,6 +254,8 @@ TEST_F(BlockPuzzleInTheChat, TheMusicLoopsAfterASecondAndItsSwitchPausesAndResum
     // The sounds of a drop follow the sound switch.
     run(0.3);
     puzzle().toggleSound();
+    EXPECT_FALSE(dropAnywhere()) << "a button holds the board's touches back for a moment";
+    run(0.3);
     audio.effects.clear();
     ASSERT_TRUE(dropAnywhere());
     EXPECT_TRUE(audio.effects.isEmpty());
