@@ -70,8 +70,14 @@ Item {
         scroller: root.services.scroller
     }
     // The games, in the room the column makes above the answers: their tops stay where the column ends, their
-    // feet a gap above the answers, so that every answer stays in sight.
-    readonly property real gameFoot: conversation.height - conversation.answersTop + Theme.gap
+    // feet a gap above the answers, so that every answer stays in sight. While a game is open its foot only
+    // rises, so that the board keeps its size as the answers come and go.
+    readonly property real answersFoot: conversation.height - conversation.answersTop + Theme.gap
+    readonly property bool gameOpen: root.games.blockPuzzle.host.open || root.games.dots.host.open
+                                     || root.games.runner.host.open || root.games.numbers.host.open
+    property real gameFoot: answersFoot
+    onAnswersFootChanged: if (!gameOpen || answersFoot > gameFoot) gameFoot = answersFoot
+    onGameOpenChanged: if (!gameOpen) gameFoot = answersFoot
     BlockPuzzleView {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: root.gameFoot
