@@ -37,10 +37,12 @@ QVariantList BlockPuzzleBoard::cells() const
     for (int row = 0; row < board.rows(); ++row)
         for (int column = 0; column < board.columns(); ++column) {
             const Cell& cell = board.at(row, column);
-            list.append(QVariantMap{{"filled", cell.filled},
+            const bool notYet = m_countDownPending && m_newBomb == Position{row, column};
+            const bool bomb = cell.bomb && !notYet;
+            list.append(QVariantMap{{"filled", cell.filled && !notYet},
                                     {"shape", cell.blockId},
-                                    {"bomb", cell.bomb},
-                                    {"counter", cell.bombCounter},
+                                    {"bomb", bomb},
+                                    {"counter", cell.bombCounter + (bomb && m_countDownPending ? 1 : 0)},
                                     {"lit", lit.contains(row * board.columns() + column)}});
         }
     return list;
@@ -116,6 +118,8 @@ bool BlockPuzzleBoard::drop(int slot, int row, int column)
         emit notPlaced();
         return false;
     }
+    m_countDownPending = hasBombs(m_game->mode());
+    m_newBomb = placement.bomb;
     emit boardChanged();
     // The drop comes from inside the view's release handler; let the cells redraw once it has returned.
     QMetaObject::invokeMethod(this, &BlockPuzzleBoard::cellsChanged, Qt::QueuedConnection);
@@ -155,6 +159,15 @@ QVariantList BlockPuzzleBoard::clearedCells(const Board& before, const Placement
         for (int r = 0; r < rows(); ++r)
             add(r, clearedColumn, columnsStart + r * kClearStep);
     return list;
+}
+
+void BlockPuzzleBoard::showCountDown()
+{
+    if (!m_countDownPending)
+        return;
+    m_countDownPending = false;
+    m_newBomb.reset();
+    emit cellsChanged();
 }
 
 void BlockPuzzleBoard::tick()

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace lurova::blockpuzzle {
 
@@ -61,6 +62,9 @@ public:
     Q_INVOKABLE void clearHighlight();
     Q_INVOKABLE bool drop(int slot, int row, int column);
     Q_INVOKABLE void tick();
+    // In the bomb modes the board counts its bombs down, and shows a new one, only at the count-down step
+    // after a drop; until then it shows them as they were.
+    void showCountDown();
 
 signals:
     void boardChanged();
@@ -87,6 +91,8 @@ private:
     std::unique_ptr<GamePlay> m_game;
     std::function<bool()> m_gate;
     std::vector<Position> m_highlight;
+    bool m_countDownPending = false;
+    std::optional<Position> m_newBomb;
     int m_highlightShape = -1;
 };
 

@@ -488,6 +488,7 @@ Routine BlockPuzzleGame::afterDrop(QVariantMap placement)
     if (!hasBombs(m_mode))
         co_return;
     co_await m_services.loop.seconds(kBombStep);
+    m_board->showCountDown();
     if (end == End::BombBlast) {
         sound("puzzle-blast");
         gameOver();
@@ -509,6 +510,7 @@ void BlockPuzzleGame::gameOver()
         return;
     m_over = true;
     m_clock.stop();
+    m_board->showCountDown();
     m_endReason = endTag(m_board->game().end());
     const int score = m_board->score();
     m_finalScore = score;

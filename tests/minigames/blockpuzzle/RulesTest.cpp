@@ -262,6 +262,30 @@ TEST(BlockPuzzleBombs, ABombFromMoveFiveBlowsAfterMoveFourteen)
     }
 }
 
+TEST(BlockPuzzleBombs, TheScreenShowsTheCountDownAndTheNewBombOnlyAtTheirStep)
+{
+    SeededRandom random(5);
+    auto game = std::make_unique<GamePlay>(GameMode::BLAST, random, 8, 8);
+    game->restoreMoveCount(4);
+    game->restoreBomb(0, 0, 6);
+    offer(*game, {single, single, single});
+    BlockPuzzleBoard board(std::move(game));
+    ASSERT_TRUE(board.drop(0, 7, 7));
+    const auto bombs = [&] {
+        int count = 0;
+        for (const QVariant& cell : board.cells())
+            count += cell.toMap()["bomb"].toBool() ? 1 : 0;
+        return count;
+    };
+    const auto counter = [&] { return board.cells()[0].toMap()["counter"].toInt(); };
+    ASSERT_TRUE(board.game().board().at(0, 0).bomb);
+    EXPECT_EQ(counter(), 6) << "the old bomb keeps its count until the step";
+    EXPECT_EQ(bombs(), 1) << "the fifth move's bomb is not shown yet";
+    board.showCountDown();
+    EXPECT_EQ(counter(), 5);
+    EXPECT_EQ(bombs(), 2);
+}
+
 TEST(BlockPuzzleBombs, ABombInAFullLineIsClearedWithIt)
 {
     SeededRandom random(1);
