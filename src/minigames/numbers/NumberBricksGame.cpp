@@ -227,6 +227,16 @@ void NumberBricksGame::showField()
     emit bricksChanged();
 }
 
+void NumberBricksGame::settle(const std::vector<Cell>& landing)
+{
+    for (Shown& brick : m_shown)
+        brick.land = 0;
+    for (const Cell& cell : landing)
+        if (const int brick = shownAt(cell); brick >= 0)
+            m_shown[brick].land = 1;
+    emit bricksChanged();
+}
+
 int NumberBricksGame::shownAt(Cell cell) const
 {
     for (size_t i = 0; i < m_shown.size(); ++i)
@@ -243,7 +253,8 @@ QVariantList NumberBricksGame::bricks() const
                                 {"colour", NumberBricks::colourIndex(brick.number)},
                                 {"x", brick.x},
                                 {"y", brick.y},
-                                {"pulse", brick.pulse}});
+                                {"pulse", brick.pulse},
+                                {"land", brick.land}});
     return list;
 }
 
@@ -270,7 +281,9 @@ void NumberBricksGame::frame(double deltaTime)
 Routine NumberBricksGame::replay(Landing landing)
 {
     play("bricks-land");
+    settle({landing.cell});
     co_await m_services.loop.seconds(kLandAnimation);
+    settle({});
     const double step = preset().moveDuration;
     for (const Pass& pass : landing.passes) {
         // Every brick of an area travels to its target along its path; the farthest start first, so that
@@ -351,7 +364,12 @@ Routine NumberBricksGame::replay(Landing landing)
                 emit bricksChanged();
             });
             play("bricks-land");
+            std::vector<Cell> landed;
+            for (const Fall& fall : pass.falls)
+                landed.push_back(fall.to);
+            settle(landed);
             co_await m_services.loop.seconds(kLandAnimation);
+            settle({});
         }
     }
     showField();

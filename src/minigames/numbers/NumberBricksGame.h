@@ -153,6 +153,8 @@ private:
         double x = 0;
         double y = 0;
         double pulse = 0;
+        // Set while the brick lands: it settles with a small squash.
+        double land = 0;
     };
 
     void start();
@@ -167,6 +169,8 @@ private:
     void showField();
     void setFieldSize(const QString& size);
     int shownAt(Cell cell) const;
+    // The bricks in these cells settle; every other one stands.
+    void settle(const std::vector<Cell>& landing);
     BoardRecord& record();
     bool takesInput() const { return m_rules && m_host.playing() && !m_animating && presetOwned(); }
     Routine startWhenFree();

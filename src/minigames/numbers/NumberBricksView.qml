@@ -164,6 +164,14 @@ Item {
                 height: root.cell - 6
                 radius: 10
                 scale: 1 + 0.12 * modelData.pulse
+                transform: Scale {
+                    origin.x: brick.width / 2
+                    origin.y: brick.height
+                    xScale: 1 + 0.08 * brick.modelData.land
+                    yScale: 1 - 0.12 * brick.modelData.land
+                    Behavior on yScale { NumberAnimation { duration: 110 } }
+                    Behavior on xScale { NumberAnimation { duration: 110 } }
+                }
                 color: root.pick(root.spriteColors, modelData.colour)
                 Behavior on scale { NumberAnimation { duration: 120 } }
 
