@@ -141,11 +141,12 @@ Item {
             id: hand
 
             // The fingertip sits a little in from the picture's corner.
-            readonly property BlockPuzzleBoardView boardView: boards.count > 0 ? boards.itemAt(0) as BlockPuzzleBoardView : null
-            readonly property point from: boardView ? Qt.point(boardView.firstSlotCentre.x - 24, boardView.firstSlotCentre.y - 12)
-                                                    : Qt.point(90, 390)
-            readonly property point to: boardView ? Qt.point(boardView.boardCentre.x - 24, boardView.boardCentre.y - 12)
-                                                  : Qt.point(214, 200)
+            readonly property BlockPuzzleBoardView boardView:
+                boards.count > 0 ? boards.itemAt(0) as BlockPuzzleBoardView : null
+            readonly property point from: boardView ? Qt.point(boardView.firstSlotCentre.x - 24,
+                                                               boardView.firstSlotCentre.y - 12) : Qt.point(0, 0)
+            readonly property point to: boardView ? Qt.point(boardView.boardCentre.x - 24,
+                                                             boardView.boardCentre.y - 12) : Qt.point(0, 0)
 
             name: "game-hand"
             width: 72
