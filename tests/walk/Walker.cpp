@@ -16,6 +16,7 @@
 #include "readings/scratch/LurovaScratch.h"
 #include "support/TestEnvironment.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -177,6 +178,9 @@ void Walker::checkShown()
         m_idle = 0;
         if (bubble.view)
             checkText(bubble.view->property("shownText").toString(), QStringLiteral("mode \"%1\"").arg(mode));
+        if (bubble.view && bubble.kind == BubbleColumn::Kind::persona && !m_options.transcript.isEmpty())
+            m_transcript.append(
+                QStringLiteral("[%1] %2").arg(mode, plain(bubble.view->property("shownText").toString())));
     }
 }
 
@@ -214,6 +218,9 @@ bool Walker::tapSomething()
     if (answers.empty())
         return false;
     QObject* answer = answers[std::uniform_int_distribution<size_t>(0, answers.size() - 1)(m_random)];
+    if (!m_options.transcript.isEmpty())
+        m_transcript.append(
+            QStringLiteral("        > %1").arg(plain(answer->property("shownText").toString())));
     QMetaObject::invokeMethod(answer, "tap");
     ++m_report.exchanges;
     m_stuck = 0;
@@ -315,8 +322,17 @@ Walker::Report Walker::walk()
             desktop.setFocus(true);
             const QDateTime now = clock.now();
             clock.advance(now.secsTo(QDateTime(now.date().addDays(1), QTime(9, 30))));
+            if (!m_options.transcript.isEmpty())
+                m_transcript.append(QStringLiteral("--- the next morning"));
             visit();
         }
+    }
+    if (!m_options.transcript.isEmpty()) {
+        QFile file(m_options.transcript);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+            fault(QStringLiteral("the transcript cannot be written to %1").arg(m_options.transcript));
+        else
+            file.write((m_transcript.join(u'\n') + u'\n').toUtf8());
     }
     const EndOfChatStep& dispatch = tree().chat->manager()->endOfChat();
     for (const QString& mode : m_authoredModes) {
