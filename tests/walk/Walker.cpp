@@ -2,6 +2,7 @@
 
 #include "app/ChatWiring.h"
 #include "app/HomeWiring.h"
+#include "app/PanelWiring.h"
 #include "app/ReadingWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
@@ -14,6 +15,7 @@
 #include "readings/bars/PercentileManager.h"
 #include "readings/online/OnlineFalPanel.h"
 #include "readings/scratch/LurovaScratch.h"
+#include "readings/tamua/TamuaPanel.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -244,6 +246,12 @@ bool Walker::closeOpenPanel()
         readings.online()->CloseOnileFalPanel(QStringLiteral("kapat"));
         return true;
     }
+    // The board of fate plays itself once started: the stone is let go, and the board closes on its reading.
+    if (TamuaPanel& board = *tree().panels->tamua(); board.isOpen()) {
+        board.StartPanel();
+        board.ClosePanelButton();
+        return true;
+    }
     return false;
 }
 
@@ -261,8 +269,8 @@ bool Walker::stepOnce()
         m_idle = 0;
         return true;
     }
-    // The user answers once the persona has finished speaking.
-    if (!chat.isCreatingBubbles() && tapSomething())
+    // The user answers once the persona has finished speaking, and not through a panel that covers the chat.
+    if (!chat.isCreatingBubbles() && !chat.flow().otomatikOdak && tapSomething())
         return true;
     if (chat.timerShown()) {
         // The user comes back when the chat's timer has run out.
