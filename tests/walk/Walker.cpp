@@ -3,6 +3,7 @@
 #include "app/ChatWiring.h"
 #include "app/HomeWiring.h"
 #include "app/PanelWiring.h"
+#include "app/PresentationWiring.h"
 #include "app/ReadingWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
@@ -12,7 +13,10 @@
 #include "core/LocalizationManagerLurova.h"
 #include "core/economy/PlayerEconomy.h"
 #include "model/BilgiEkraniSettings.h"
+#include "presentation/ChatScreen.h"
+#include "presentation/PanelShowWholeTextManager.h"
 #include "readings/bars/PercentileManager.h"
+#include "readings/book/BookManager.h"
 #include "readings/online/OnlineFalPanel.h"
 #include "readings/scratch/LurovaScratch.h"
 #include "readings/tamua/TamuaPanel.h"
@@ -244,6 +248,15 @@ bool Walker::closeOpenPanel()
     }
     if (readings.online()->isOpen()) {
         readings.online()->CloseOnileFalPanel(QStringLiteral("kapat"));
+        return true;
+    }
+    // The book and the whole-message panel are read and closed.
+    if (BookManager& book = *tree().panels->book(); book.shown()) {
+        book.ClosePanel();
+        return true;
+    }
+    if (PanelShowWholeTextManager& focus = *tree().presentation->screen()->focus(); focus.isOpen()) {
+        focus.ClosePanel();
         return true;
     }
     // The board of fate plays itself once started: the stone is let go, and the board closes on its reading.
