@@ -102,7 +102,10 @@ PackageSummary summaryOf(const Array<OnlineSohbetData>& chats)
         text.replace(marker, QStringLiteral(" "));
         int count = 0;
         for (const QString& word : text.split(blank, Qt::SkipEmptyParts)) {
-            if (std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetterOrNumber(); }))
+            // The keys and conditions of placeholders are not read; what they print is.
+            const bool markup = word.contains(QLatin1String("{{")) || word.contains(u'=');
+            if (!markup &&
+                std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetterOrNumber(); }))
                 ++count;
         }
         return count;
