@@ -28,7 +28,7 @@ struct PackageSummary {
     int words = 0;
 };
 // Modes are the distinct values of the chats' "mod" conditions; words are those of the messages and the
-// answers the user reads, a placeholder counting as one.
+// answers the user reads, less the placeholders' keys and conditions.
 PackageSummary summaryOf(const Array<OnlineSohbetData>& chats);
 
 // Writes packages/<file> and settings/<asset>.json under the folder; false with a line on stderr when a file
