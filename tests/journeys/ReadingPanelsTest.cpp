@@ -105,7 +105,9 @@ void openEverything(bool english)
     EXPECT_FALSE(calendar.isOpen());
     EXPECT_EQ(app.mode(), "ana menu");
 
-    // The message card, from the main menu.
+    // The message card, from the main menu's games.
+    app.run(4);
+    app.tap(app.findText(english ? "Let's play a game" : "Oyun oynayalım"));
     app.run(4);
     app.tap(app.findText(english ? "Scratch cards" : "Kazı kazan"));
     app.run(5);
@@ -147,6 +149,8 @@ void openEverything(bool english)
     // The day's energies as bars.
     app.tap("answer1");
     app.run(5);
+    app.tap(app.findText(english ? "Other readings" : "Başka fallar"));
+    app.run(4);
     app.tap(app.findText(english ? "My energy shares" : "Enerji yüzdelerim"));
     app.run(5);
     app.tap("answer1");
