@@ -23,6 +23,9 @@ TEST_F(Conversation, TheShippedFirstVisitOpensFromTheHomeScreenAndTakesAnAnswer)
     EXPECT_EQ(shownTexts().size(), 3) << shownTexts().join(" / ").toStdString();
     // The first visit ends with the chat that completes it.
     answer(1);
+    ASSERT_TRUE(waitForChat("ilk-gelis-sevindim"));
+    ASSERT_TRUE(waitForAnswers());
+    answer(1);
     ASSERT_TRUE(waitForChat("ilk-gelis-nasil"));
     ASSERT_TRUE(waitForAnswers());
     EXPECT_TRUE(store().datas().dahaOnceGeldi);
