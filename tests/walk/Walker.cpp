@@ -138,7 +138,9 @@ void Walker::visit()
     });
     run(2);
     // Half the visits begin at one of the home screen's readings and games, the others in the chat.
-    if (!m_homeModes.isEmpty() && std::uniform_int_distribution<int>(0, 1)(m_random))
+    if (m_report.visits == 1 && !m_options.firstMode.isEmpty())
+        tree().home->welcome()->ButtonSohbeteGec(m_options.firstMode);
+    else if (!m_homeModes.isEmpty() && std::uniform_int_distribution<int>(0, 1)(m_random))
         tree().home->welcome()->ButtonSohbeteGec(
             m_homeModes[std::uniform_int_distribution<qsizetype>(0, m_homeModes.size() - 1)(m_random)]);
     else
@@ -254,8 +256,9 @@ bool Walker::stepOnce()
         m_idle = 0;
         return true;
     }
-    // The user answers once the persona has finished speaking.
-    if (!chat.isCreatingBubbles() && tapSomething())
+    // The user answers once the persona has finished speaking, and cannot reach the answers while a panel
+    // over the chat holds it: a game over the whole screen, the video, the whole message.
+    if (!chat.isCreatingBubbles() && !chat.otomatikOdak() && tapSomething())
         return true;
     if (chat.timerShown()) {
         // The user comes back when the chat's timer has run out.

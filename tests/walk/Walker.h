@@ -23,6 +23,8 @@ public:
         bool english = false;
         int exchanges = 1000;
         int days = 3;
+        // The home screen's mode that the first visit begins in; by default it is drawn like the others.
+        QString firstMode;
     };
 
     struct Report {
