@@ -10,10 +10,11 @@ namespace lurova {
 
 namespace BubbleLayout {
 
-QFont bubbleFont(int pixelSize)
+QFont bubbleFont(int pixelSize, QFont::Weight weight)
 {
     QFont font("Inter");
     font.setPixelSize(pixelSize);
+    font.setWeight(weight);
     return font;
 }
 
@@ -24,13 +25,34 @@ int fontSizeFor(const QString& plainText)
 
 namespace {
 
+// The views' text lays itself out with design metrics, and a line's drawn width can pass the sum of its
+// advances where its last letter reaches beyond its own. Measured any other way, a text that just fits here
+// wraps there, onto a line that the bubble has no room for.
+QTextOption drawnAs(QTextOption::WrapMode wrapMode)
+{
+    QTextOption option;
+    option.setWrapMode(wrapMode);
+    option.setUseDesignMetrics(true);
+    return option;
+}
+
+double drawnWidth(const QString& line, const QFont& font)
+{
+    QTextLayout layout(line, font);
+    layout.setTextOption(drawnAs(QTextOption::NoWrap));
+    layout.beginLayout();
+    QTextLine only = layout.createLine();
+    if (only.isValid())
+        only.setLineWidth(1e6);
+    layout.endLayout();
+    return only.isValid() ? only.naturalTextWidth() : 0;
+}
+
 // Lays the text out at that width; gives its height and how many characters lie within `maxHeight`.
 std::pair<double, int> wrap(const QString& text, const QFont& font, double width, double maxHeight)
 {
     QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
+    layout.setTextOption(drawnAs(QTextOption::WrapAtWordBoundaryOrAnywhere));
     const double leading = QFontMetricsF(font).leading();
     double height = 0;
     int fitting = 0;
@@ -49,15 +71,15 @@ std::pair<double, int> wrap(const QString& text, const QFont& font, double width
 } // namespace
 
 TextBubble textBubble(const QString& plainText, bool forceToMultipleLines, double wrapShare,
-                      double canvasWidth)
+                      double canvasWidth, QFont::Weight weight)
 {
-    const QFont font = bubbleFont(fontSizeFor(plainText));
+    const QFont font = bubbleFont(fontSizeFor(plainText), weight);
     const QFontMetricsF metrics(font);
     TextBubble bubble;
     const double wrapWidth = wrapShare * canvasWidth;
     double oneLine = 0;
     for (const QString& line : plainText.split(u'\n'))
-        oneLine = std::max(oneLine, metrics.horizontalAdvance(line));
+        oneLine = std::max(oneLine, drawnWidth(line, font));
     const double width = std::ceil(oneLine) + 2 * kPaddingX;
     if (width > wrapWidth || forceToMultipleLines || plainText.contains(u'\n')) {
         bubble.wraps = true;
