@@ -138,6 +138,18 @@ void readACupFromTheGallery(bool english)
     app.run(8);
     EXPECT_TRUE(app.findText(english ? "cup" : "fincan") != nullptr);
     app.screenshot("photo-reading" + suffix);
+
+    // The reading is kept in the inbox as a coffee reading, with the cup's icon.
+    ChatManager& chat = *app.tree().chat->manager();
+    ASSERT_TRUE(app.runUntil([&] { return !chat.isCreatingBubbles(); }, 60));
+    app.run(1);
+    app.tap("bottomButton1");
+    ASSERT_TRUE(app.waitFor("inboxRow0", 10));
+    app.run(1);
+    QQuickItem* title = app.find("inboxRowTitle");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->property("text").toString(), english ? "Coffee Reading" : "Kahve Falı");
+    app.screenshot("photo-reading-kept" + suffix);
 }
 
 TEST(PhotoJourney, ACoffeeCupFromThreeGalleryPhotosIsRead)
