@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace lurova {
 
@@ -25,8 +26,7 @@ int fontSizeFor(const QString& plainText)
 
 namespace {
 
-// The views' text lays itself out with design metrics, and a line's drawn width can pass the sum of its
-// advances where its last letter reaches beyond its own. Measured any other way, a text that just fits here
+// The views' text lays itself out with design metrics; measured any other way, a text that just fits here
 // wraps there, onto a line that the bubble has no room for.
 QTextOption drawnAs(QTextOption::WrapMode wrapMode)
 {
@@ -34,18 +34,6 @@ QTextOption drawnAs(QTextOption::WrapMode wrapMode)
     option.setWrapMode(wrapMode);
     option.setUseDesignMetrics(true);
     return option;
-}
-
-double drawnWidth(const QString& line, const QFont& font)
-{
-    QTextLayout layout(line, font);
-    layout.setTextOption(drawnAs(QTextOption::NoWrap));
-    layout.beginLayout();
-    QTextLine only = layout.createLine();
-    if (only.isValid())
-        only.setLineWidth(1e6);
-    layout.endLayout();
-    return only.isValid() ? only.naturalTextWidth() : 0;
 }
 
 // Lays the text out at that width; gives its height and how many characters lie within `maxHeight`.
@@ -68,6 +56,23 @@ std::pair<double, int> wrap(const QString& text, const QFont& font, double width
     return {height, fitting};
 }
 
+// The width that a line of text takes when it is laid out, overhangs included: an advance alone leaves the
+// last glyph's overhang out, and the text would then wrap inside its own bubble.
+double naturalWidth(const QString& line, const QFont& font)
+{
+    QTextLayout layout(line, font);
+    layout.setTextOption(drawnAs(QTextOption::NoWrap));
+    layout.beginLayout();
+    QTextLine laid = layout.createLine();
+    double width = 0;
+    if (laid.isValid()) {
+        laid.setLineWidth(std::numeric_limits<float>::max());
+        width = laid.naturalTextWidth();
+    }
+    layout.endLayout();
+    return std::max(width, QFontMetricsF(font).horizontalAdvance(line));
+}
+
 } // namespace
 
 TextBubble textBubble(const QString& plainText, bool forceToMultipleLines, double wrapShare,
@@ -79,7 +84,7 @@ TextBubble textBubble(const QString& plainText, bool forceToMultipleLines, doubl
     const double wrapWidth = wrapShare * canvasWidth;
     double oneLine = 0;
     for (const QString& line : plainText.split(u'\n'))
-        oneLine = std::max(oneLine, drawnWidth(line, font));
+        oneLine = std::max(oneLine, naturalWidth(line, font));
     const double width = std::ceil(oneLine) + 2 * kPaddingX;
     if (width > wrapWidth || forceToMultipleLines || plainText.contains(u'\n')) {
         bubble.wraps = true;

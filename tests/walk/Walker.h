@@ -25,6 +25,8 @@ public:
         int days = 3;
         // The home screen's mode that the first visit begins in; by default it is drawn like the others.
         QString firstMode;
+        // When set, what the user read and tapped is written to this file, one line a bubble or a tap.
+        QString transcript;
     };
 
     struct Report {
@@ -68,6 +70,7 @@ private:
     QSet<QString> m_reachedModes;
     QSet<quint64> m_checked;
     QSet<QString> m_faultsSeen;
+    QStringList m_transcript;
     QString m_notFound;
     double m_idle = 0;
     int m_stuck = 0;
