@@ -73,6 +73,16 @@ double naturalWidth(const QString& line, const QFont& font)
     return std::max(width, QFontMetricsF(font).horizontalAdvance(line));
 }
 
+// The views draw the text as styled text, which drops the spaces at the ends of each line and runs of them
+// within it: a piece of a message that begins with a space is drawn without it.
+QString asDrawn(const QString& plainText)
+{
+    QStringList lines = plainText.split(u'\n');
+    for (QString& line : lines)
+        line = line.simplified();
+    return lines.join(u'\n');
+}
+
 } // namespace
 
 TextBubble textBubble(const QString& plainText, bool forceToMultipleLines, double wrapShare,
@@ -80,16 +90,17 @@ TextBubble textBubble(const QString& plainText, bool forceToMultipleLines, doubl
 {
     const QFont font = bubbleFont(fontSizeFor(plainText), weight);
     const QFontMetricsF metrics(font);
+    const QString drawn = asDrawn(plainText);
     TextBubble bubble;
     const double wrapWidth = wrapShare * canvasWidth;
     double oneLine = 0;
-    for (const QString& line : plainText.split(u'\n'))
+    for (const QString& line : drawn.split(u'\n'))
         oneLine = std::max(oneLine, naturalWidth(line, font));
     const double width = std::ceil(oneLine) + 2 * kPaddingX;
     if (width > wrapWidth || forceToMultipleLines || plainText.contains(u'\n')) {
         bubble.wraps = true;
         const auto [height, fitting] =
-            wrap(plainText, font, wrapWidth - 2 * kPaddingX, kMaxHeight - 2 * kPaddingY);
+            wrap(drawn, font, wrapWidth - 2 * kPaddingX, kMaxHeight - 2 * kPaddingY);
         bubble.size = {wrapWidth, std::max(kMinHeight, std::ceil(height) + 2 * kPaddingY)};
         bubble.pageCharacters = fitting;
     } else {

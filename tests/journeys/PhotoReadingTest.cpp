@@ -28,7 +28,7 @@ const char* const kProfile[][2] = {
     {"isim", "deniz"},        {"soyisim", "aydın"},   {"cinsiyet", "kadın"}, {"dogum yili", "1991"},
     {"dogum ayi", "3"},       {"dogum gunu", "14"},   {"dogum saati", "7"},  {"dogum dakikasi", "45"},
     {"burc", "balık"},        {"yukselen", "koç"},    {"ayburcu", "yengeç"}, {"dogum sehri", "bursa"},
-    {"medeni durum", "evli"}, {"meslek", "öğretmen"},
+    {"medeni durum", "evli"}, {"meslek", "öğretmen"}, {"yas", "35"},
 };
 
 // A cup seen from above, its grounds drawn in a pattern of its own for each photo.

@@ -96,8 +96,9 @@ TEST(BubbleLayoutTest, TextBubblesKeepTheirMinimumWrapAndCutAt200)
 }
 
 // The bubble's size against the text as the views draw it, in the same face, size and weight, within the
-// bubble's insets: every line of it must lie inside. Short texts that only just fit one line are the ones
-// that wrap when measured by their advances alone.
+// bubble's insets: every line of it must lie inside, and no empty one. Short texts that only just fit one
+// line are the ones that wrap when measured by their advances alone, and a piece that begins with a space is
+// drawn without it.
 TEST(BubbleLayoutTest, TheDrawnTextFitsItsBubble)
 {
     QQmlEngine engine;
@@ -117,6 +118,7 @@ TEST(BubbleLayoutTest, TheDrawnTextFitsItsBubble)
         {"Send it to my reader", false, kUserWrap, QFont::Normal},
         {"Evet", false, kPersonaWrap, QFont::Normal},
         {"The inside, the side and the saucer read best.", false, kPersonaWrap, QFont::Normal},
+        {" The inside, the side and the saucer read best.", false, kPersonaWrap, QFont::Normal},
         {"Kahveni içtiysen fincanını tabağına kapat ve soğurken içinden bir dilek tut.", false, kPersonaWrap,
          QFont::Normal},
         {"Shall we talk about something else?", true, 0.5, QFont::Medium},
@@ -138,8 +140,10 @@ TEST(BubbleLayoutTest, TheDrawnTextFitsItsBubble)
         item->setProperty("font", font);
         item->setWidth(bubble.size.width() - 2 * kPaddingX);
         EXPECT_LE(item->property("contentWidth").toDouble(), item->width());
-        EXPECT_LE(item->property("contentHeight").toDouble() + 2 * kPaddingY, bubble.size.height() + 0.5)
-            << item->property("lineCount").toInt() << " lines";
+        // Nor does the bubble keep an empty line below it.
+        const double drawnHeight = item->property("contentHeight").toDouble() + 2 * kPaddingY;
+        EXPECT_LE(drawnHeight, bubble.size.height() + 0.5) << item->property("lineCount").toInt() << " lines";
+        EXPECT_GE(drawnHeight + 1.5, bubble.size.height()) << item->property("lineCount").toInt() << " lines";
         if (!bubble.wraps) {
             EXPECT_EQ(item->property("lineCount").toInt(), 1);
         }
