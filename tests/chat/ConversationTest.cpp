@@ -179,6 +179,10 @@ TEST_F(Conversation, TimerKindsStandStillWhileTheyShould)
             chat().setOtomatikOdak(true);
         run(5);
         EXPECT_EQ(shownId() == "bitti", c.runsOut);
+        // A timer that ran out takes its display with it.
+        if (c.runsOut) {
+            EXPECT_FALSE(chat().timerShown());
+        }
     }
     // Waiting for an AI answer holds the countdown too.
     dropTree();

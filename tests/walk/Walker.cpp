@@ -164,6 +164,7 @@ void Walker::visit()
         tree().home->welcome()->ButtonSohbeteGec();
     m_checked.clear();
     m_idle = 0;
+    m_timerWaits = 0;
 }
 
 void Walker::checkText(const QString& text, const QString& where)
@@ -194,6 +195,7 @@ void Walker::checkShown()
         m_checked.insert(bubble.id);
         ++m_report.bubblesRead;
         m_idle = 0;
+        m_timerWaits = 0;
         // A long bubble shows its first page; what lies beyond it is read in the whole message.
         if (const auto* persona = qobject_cast<SpeechBubbleLeft*>(bubble.view))
             checkText(persona->text(), QStringLiteral("mode \"%1\"").arg(mode));
@@ -246,6 +248,7 @@ bool Walker::tapSomething()
     ++m_report.exchanges;
     m_stuck = 0;
     m_idle = 0;
+    m_timerWaits = 0;
     return true;
 }
 
@@ -300,8 +303,12 @@ bool Walker::stepOnce()
     // The user answers once the persona has finished speaking, and not through a panel that covers the chat.
     if (!chat.isCreatingBubbles() && !chat.flow().otomatikOdak && tapSomething())
         return true;
-    if (chat.timerShown()) {
-        // The user comes back when the chat's timer has run out.
+    // The user comes back when the chat's timer has run out. A panel that holds the chat holds its timer too:
+    // the user would wait for ever, and leaves the panel instead.
+    if (chat.timerShown() && !chat.flow().otomatikOdak) {
+        // A timer that the user waits out again and again with nothing new between runs out never.
+        if (!chat.isCreatingBubbles() && ++m_timerWaits > 3)
+            return false;
         step(chat.timerText() + 1);
         m_idle = 0;
         return true;

@@ -74,6 +74,8 @@ private:
     QString m_notFound;
     double m_idle = 0;
     int m_stuck = 0;
+    // The chat's timers waited out in a row, with no new bubble and no tap between.
+    int m_timerWaits = 0;
 };
 
 } // namespace lurova::test
