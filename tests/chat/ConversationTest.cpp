@@ -26,9 +26,6 @@ TEST_F(Conversation, TheShippedFirstVisitOpensFromTheHomeScreenAndTakesAnAnswer)
     ASSERT_TRUE(waitForChat("ilk-gelis-sevindim"));
     ASSERT_TRUE(waitForAnswers());
     answer(1);
-    ASSERT_TRUE(waitForChat("ilk-gelis-sevindim"));
-    ASSERT_TRUE(waitForAnswers());
-    answer(1);
     ASSERT_TRUE(waitForChat("ilk-gelis-nasil"));
     ASSERT_TRUE(waitForAnswers());
     EXPECT_TRUE(store().datas().dahaOnceGeldi);
