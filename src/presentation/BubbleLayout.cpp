@@ -74,13 +74,14 @@ double naturalWidth(const QString& line, const QFont& font)
 }
 
 // The views draw the text as styled text, which drops the spaces at the ends of each line and runs of them
-// within it: a piece of a message that begins with a space is drawn without it.
+// within it: a piece of a message that begins with a space is drawn without it. Its line breaks are breaks
+// there, and are given to the layout as such: a plain line feed is no break to it.
 QString asDrawn(const QString& plainText)
 {
     QStringList lines = plainText.split(u'\n');
     for (QString& line : lines)
         line = line.simplified();
-    return lines.join(u'\n');
+    return lines.join(QChar::LineSeparator);
 }
 
 } // namespace
@@ -94,7 +95,7 @@ TextBubble textBubble(const QString& plainText, bool forceToMultipleLines, doubl
     TextBubble bubble;
     const double wrapWidth = wrapShare * canvasWidth;
     double oneLine = 0;
-    for (const QString& line : drawn.split(u'\n'))
+    for (const QString& line : drawn.split(QChar::LineSeparator))
         oneLine = std::max(oneLine, naturalWidth(line, font));
     const double width = std::ceil(oneLine) + 2 * kPaddingX;
     if (width > wrapWidth || forceToMultipleLines || plainText.contains(u'\n')) {

@@ -1,4 +1,5 @@
 #include "presentation/BubbleLayout.h"
+#include "platform/Markup.h"
 
 #include "support/Printers.h"
 #include <QTextLayout>
@@ -121,6 +122,8 @@ TEST(BubbleLayoutTest, TheDrawnTextFitsItsBubble)
         {" The inside, the side and the saucer read best.", false, kPersonaWrap, QFont::Normal},
         {"Kahveni içtiysen fincanını tabağına kapat ve soğurken içinden bir dilek tut.", false, kPersonaWrap,
          QFont::Normal},
+        {"Geçmişinde Güç var.\n\nBugününde Deli var.\n\nGeleceğinde Denge var.", false, kPersonaWrap,
+         QFont::Normal},
         {"Shall we talk about something else?", true, 0.5, QFont::Medium},
         {"Fincanımı göstereyim, bu kez ışığa karşı ve tam tepeden çekeceğim", true, 0.5, QFont::Medium},
         {"From my gallery", true, 0.27, QFont::Medium},
@@ -133,7 +136,7 @@ TEST(BubbleLayoutTest, TheDrawnTextFitsItsBubble)
         std::unique_ptr<QObject> drawn(component.create());
         ASSERT_TRUE(drawn) << component.errorString().toStdString();
         auto* item = qobject_cast<QQuickItem*>(drawn.get());
-        item->setProperty("text", text);
+        item->setProperty("text", toStyledText(text));
         QFont font = item->property("font").value<QFont>();
         font.setPixelSize(fontSizeFor(text));
         font.setWeight(scenario.weight);
