@@ -19,6 +19,7 @@
 #include "inbox/review/InAppReview.h"
 #include "platform/Http.h"
 #include "presentation/SpeechBubbleLeft.h"
+
 #include <QPointer>
 
 namespace lurova {
@@ -194,6 +195,19 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
         connect(panel, &PanelShowWholeTextManager::askGptRequested, this,
                 [this](const QString& reading) { m_ask.setCurrentFortune(reading); });
         connect(panel, &PanelShowWholeTextManager::rateRequested, this, &InboxWiring::openReview);
+        // Locked readings open behind the same lock as the bar panel's. The panel outlives the inbox: a late
+        // payment refreshes a list that is still there.
+        panel->lock = [self = QPointer<InboxWiring>(this), &services](
+                          bool isLockPanelActive, const QString& mod, const RenderedText::Entry& entry,
+                          std::function<void()> unlocked, std::function<void()> dismissed) {
+            const auto paid = [self, unlocked] {
+                unlocked();
+                if (self)
+                    self->m_list.UpdateUI();
+            };
+            return services.locks().lock(isLockPanelActive, mod, entry,
+                                         {.unlocked = paid, .dismissed = std::move(dismissed)});
+        };
     }
 
     // A tapped entry opens in the whole-message panel, in its mode, with the ask-the-AI button where its
@@ -212,7 +226,7 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
                 if (!entry->photoId.contains(QLatin1Char(',')))
                     state.playerData()->AddElementToChatVariableList(QStringLiteral("mod"), entry->mod);
                 panel->OpenText(state.chatVariables().OrtakButonlar(entry->text), {}, chat,
-                                element && element->canAskGpt, entry);
+                                element && element->canAskGpt, entry, element && element->isLockPanelActive);
             });
 }
 

@@ -10,6 +10,11 @@
 #include <QFile>
 
 namespace lurova {
+namespace {
+
+constexpr double kLoadSeconds = 5;
+
+} // namespace
 
 ChatSounds::ChatSounds(ChatManager& chat, Services services) : m_chat(chat), m_services(std::move(services))
 {}
@@ -48,8 +53,10 @@ Routine ChatSounds::SoundPlayRoutine(QString filePath)
     });
     std::unique_ptr<AudioPlayer> clip = m_services.open ? m_services.open(filePath) : nullptr;
     if (clip) {
-        m_downloadedAudioClip = std::move(clip);
+        // The player reads the file as it loads; the download goes once it has, or could not.
+        co_await m_chat.services().loop.until([&clip] { return clip->length().has_value(); }, kLoadSeconds);
         QFile::remove(filePath);
+        m_downloadedAudioClip = std::move(clip);
     } else {
         m_downloadedAudioClip.reset();
         qWarning().noquote() << "Ses dosyası çalınamadı: " + filePath;

@@ -71,7 +71,7 @@ Item {
         id: content
         objectName: "interviewPage"
         x: root.interview.contentX
-        y: 560
+        y: 520
         width: parent.width
         height: 300
         opacity: root.interview.inputShown ? 1 : 0
