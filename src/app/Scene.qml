@@ -70,29 +70,44 @@ Item {
         scroller: root.services.scroller
     }
     // The games, in the room the column makes above the answers: their tops stay where the column ends.
-    BlockPuzzleView {
+    // Each is built when it opens.
+    Loader {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: conversation.answersHeight
+        width: Theme.canvasWidth
         height: 620 - conversation.answersHeight
-        puzzle: root.games.blockPuzzle
+        active: root.games.blockPuzzle.host.open
+        onActiveChanged: if (active) setSource(Qt.resolvedUrl("../Minigames/BlockPuzzleView.qml"), { puzzle: root.games.blockPuzzle })
     }
-    DotsView {
+    Loader {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: conversation.answersHeight
+        width: Theme.canvasWidth
         height: 550 - conversation.answersHeight
-        game: root.games.dots
+        active: root.games.dots.host.open
+        onActiveChanged: if (active) setSource(Qt.resolvedUrl("../Minigames/DotsView.qml"), { game: root.games.dots })
+        // The game takes the keys once it is there.
+        onLoaded: (item as Item).forceActiveFocus()
     }
-    RunnerView {
+    Loader {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: conversation.answersHeight
+        width: Theme.canvasWidth
         height: 650 - conversation.answersHeight
-        game: root.games.runner
+        active: root.games.runner.host.open
+        onActiveChanged: if (active) setSource(Qt.resolvedUrl("../Minigames/RunnerView.qml"), { game: root.games.runner })
+        // The game takes the keys once it is there.
+        onLoaded: (item as Item).forceActiveFocus()
     }
-    NumberBricksView {
+    Loader {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: conversation.answersHeight
+        width: Theme.canvasWidth
         height: 620 - conversation.answersHeight
-        game: root.games.numbers
+        active: root.games.numbers.host.open
+        onActiveChanged: if (active) setSource(Qt.resolvedUrl("../Minigames/NumberBricksView.qml"), { game: root.games.numbers })
+        // The game takes the keys once it is there.
+        onLoaded: (item as Item).forceActiveFocus()
     }
     // In the room the column makes above the answers.
     ScratchQuizPanel {
