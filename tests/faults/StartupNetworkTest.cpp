@@ -20,6 +20,8 @@
 
 #include <QFile>
 
+#include <iostream>
+
 namespace lurova::test {
 namespace {
 
@@ -165,6 +167,7 @@ TEST(StartupNetwork, EveryRequestOfTheStartMayFailAndTheStartStillEndsWell)
     std::mt19937 random(7);
     std::ranges::shuffle(steps, random);
     steps.resize(std::min<std::size_t>(steps.size(), std::size_t(faultRounds(8))));
+    std::cout << "A start makes " << requests << " requests; " << steps.size() << " starts meet a fault\n";
 
     for (const Step& step : steps) {
         SCOPED_TRACE(testing::Message() << "request " << step.request << ", fault " << int(step.fault));
