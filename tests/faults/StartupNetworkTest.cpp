@@ -9,6 +9,7 @@
 #include "app/StartupWiring.h"
 #include "app/StateWiring.h"
 #include "core/SaveData.h"
+#include "core/account/AuthenticationManager.h"
 #include "platform/Desktop.h"
 #include "platform/linux/QtHttp.h"
 #include "server/Api.h"
@@ -194,6 +195,81 @@ TEST(StartupNetwork, EveryRequestOfTheStartMayFailAndTheStartStillEndsWell)
         device.dropTree();
     }
     EXPECT_EQ(device.stored("energy"), kEnergy);
+}
+
+// A first start with a fault at one of its requests, the sign-in's among them: the user is left on the
+// sign-in panel, told that it failed, or let in; tapping again once the network is back goes in, with one
+// account.
+TEST(StartupNetwork, AFirstStartMeetsAFaultAndTheSignInStillGoesThrough)
+{
+    int requests = 0;
+    {
+        LinkedDevice clean;
+        ASSERT_TRUE(clean.signUp());
+        requests = clean.link->requests();
+    }
+    std::vector<Step> steps;
+    for (int request = 0; request < requests; ++request) {
+        for (const Fault fault : {Fault::Lost, Fault::Slow, Fault::Rubbish, Fault::Garbled})
+            steps.push_back({request, fault});
+    }
+    std::mt19937 random(11);
+    std::ranges::shuffle(steps, random);
+    steps.resize(std::min<std::size_t>(steps.size(), std::size_t(faultRounds(4))));
+    std::cout << "A first start makes " << requests << " requests; " << steps.size() << " meet a fault\n";
+
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << "request " << step.request << ", fault " << int(step.fault));
+        LinkedDevice device;
+        device.link->faultAt(step.request, step.fault, unsigned(step.request));
+        IntroManager::Panel panel = IntroManager::Panel::None;
+        device.tree().start();
+        ASSERT_TRUE(device.runInRealTimeUntil(
+            [&] {
+                panel = device.intro().panel();
+                return panel == IntroManager::Panel::SignIn || panel == IntroManager::Panel::NoInternet;
+            },
+            60))
+            << device.where();
+        if (panel == IntroManager::Panel::NoInternet) {
+            device.link->always(Fault::None);
+            device.dropTree();
+            device.tree().start();
+            ASSERT_TRUE(device.runInRealTimeUntil(
+                [&] { return device.intro().panel() == IntroManager::Panel::SignIn; }, 60));
+        }
+        AuthenticationManager& authentication = *device.tree().startup->authentication();
+        authentication.OnClickSignInAnonymousButton();
+        const auto onward = [&] {
+            return device.inside() || device.intro().panel() == IntroManager::Panel::Onboarding;
+        };
+        ASSERT_TRUE(device.runInRealTimeUntil(
+            [&] {
+                return onward() || authentication.popUp()->shown() ||
+                       device.tree().startup->record()->panelCouldNotBeReached();
+            },
+            60))
+            << "the sign-in ends one way or the other: " << device.where();
+        device.link->always(Fault::None);
+        if (device.tree().startup->record()->panelCouldNotBeReached()) {
+            device.intro().RestartInitiliazeApp();
+        } else if (!onward()) {
+            authentication.popUp()->hide();
+            if (device.intro().panel() == IntroManager::Panel::SignIn)
+                authentication.OnClickSignInAnonymousButton();
+        }
+        ASSERT_TRUE(device.runInRealTimeUntil(onward, 60)) << "the second tap goes in: " << device.where();
+        if (!device.inside()) {
+            ASSERT_TRUE(device.answerInterview());
+        }
+        ASSERT_TRUE(device.runInRealTimeUntil([&] { return device.inside(); }, 60)) << device.where();
+        const auto user = device.tree().services->accounts.currentUser();
+        ASSERT_TRUE(user);
+        device.uid = user->uid;
+        device.tree().startup->record()->SendDataOnline();
+        ASSERT_TRUE(device.uploaded());
+        EXPECT_FALSE(device.stored("energy").is_null()) << "the record of the account is online";
+    }
 }
 
 // Sign-out with an upload held up on the way: it waits for the upload, and whether the upload arrives or
