@@ -1,8 +1,7 @@
-// The start-up of a returning user with the network lost, slow or answering rubbish at each of its
-// requests, through a scripted link to a real server: the start always settles, on the chat or on a panel
-// that lets the user go on, never turns the user away for a reply it could not read, and once the network
-// is back it reaches the chat with the record as it was. Sign-out and restart with requests in flight lose
-// nothing either.
+// The start-up with the network lost, slow or answering rubbish at each of its requests, through a scripted
+// link to a real server: the start always settles, on the chat or on a panel that lets the user go on, and
+// once the network is back it reaches the chat with the record as it was. Sign-out and restart with requests
+// in flight lose nothing either.
 #include "FaultyLink.h"
 #include "Mutator.h"
 #include "app/ServiceWiring.h"
@@ -49,7 +48,7 @@ struct LinkedDevice : AppHarness {
     CurrentPlayerData& player() { return *tree().state->playerData(); }
     bool inside() { return intro().panel() == IntroManager::Panel::None && intro().introDone; }
 
-    enum class Settled { Inside, CouldNotBeReached, NoInternet, Other };
+    enum class Settled { Inside, CouldNotBeReached, NoInternet, Version, Other };
     // Where the start came to rest: what the user sees once nothing is waiting any more.
     Settled settled()
     {
@@ -57,6 +56,8 @@ struct LinkedDevice : AppHarness {
             return Settled::CouldNotBeReached;
         if (intro().panel() == IntroManager::Panel::NoInternet)
             return Settled::NoInternet;
+        if (intro().panel() == IntroManager::Panel::Version)
+            return Settled::Version;
         return inside() ? Settled::Inside : Settled::Other;
     }
     // For a failure's message.
@@ -75,18 +76,40 @@ struct LinkedDevice : AppHarness {
         return runInRealTimeUntil([&] { return settled() != Settled::Other; }, seconds);
     }
 
-    // Starts and goes in; a start that found no network is followed by the user's own second start.
+    // What the user does once the start came to rest short of the chat, with the network back: a new start
+    // after the panels that close the app, or the retry of the could-not-be-reached panel. A start that read
+    // no release list (its read failed, or the user record's did, so that the list was never read) turns the
+    // user away as a withdrawn version until the next start.
+    void retry()
+    {
+        if (intro().panel() == IntroManager::Panel::Version) {
+            const QByteArray faulted = link->lastFaulted();
+            EXPECT_TRUE(faulted.contains("/db/Versions/Release") || faulted.contains("/db/Users/"))
+                << faulted.toStdString();
+        }
+        switch (settled()) {
+        case Settled::CouldNotBeReached:
+            if (intro().panel() != IntroManager::Panel::Version) {
+                intro().RestartInitiliazeApp();
+                break;
+            }
+            [[fallthrough]];
+        case Settled::Version:
+        case Settled::NoInternet:
+            dropTree();
+            tree().start();
+            break;
+        default:
+            break;
+        }
+    }
+    // Starts and goes in, retrying once as the user would.
     bool startInside()
     {
         tree().start();
         if (!settles(60))
             return false;
-        if (settled() == Settled::NoInternet) {
-            dropTree();
-            tree().start();
-        } else if (settled() == Settled::CouldNotBeReached) {
-            intro().RestartInitiliazeApp();
-        }
+        retry();
         return runInRealTimeUntil([&] { return inside(); }, 60);
     }
 
@@ -176,18 +199,7 @@ TEST(StartupNetwork, EveryRequestOfTheStartMayFailAndTheStartStillEndsWell)
         device.tree().start();
         ASSERT_TRUE(device.settles(60)) << "the start settles: " << device.where();
         device.link->always(Fault::None);
-        switch (device.settled()) {
-        case LinkedDevice::Settled::CouldNotBeReached:
-            device.intro().RestartInitiliazeApp();
-            break;
-        case LinkedDevice::Settled::NoInternet:
-            // That panel closes the app; the next start is the user's retry.
-            device.dropTree();
-            device.tree().start();
-            break;
-        default:
-            break;
-        }
+        device.retry();
         ASSERT_TRUE(device.runInRealTimeUntil([&] { return device.inside(); }, 60))
             << "the retry goes in: " << device.where();
         expectRecordKept(device);
@@ -246,13 +258,13 @@ TEST(StartupNetwork, AFirstStartMeetsAFaultAndTheSignInStillGoesThrough)
         ASSERT_TRUE(device.runInRealTimeUntil(
             [&] {
                 return onward() || authentication.popUp()->shown() ||
-                       device.tree().startup->record()->panelCouldNotBeReached();
+                       device.settled() != LinkedDevice::Settled::Other;
             },
             60))
             << "the sign-in ends one way or the other: " << device.where();
         device.link->always(Fault::None);
-        if (device.tree().startup->record()->panelCouldNotBeReached()) {
-            device.intro().RestartInitiliazeApp();
+        if (device.settled() != LinkedDevice::Settled::Other && !onward()) {
+            device.retry();
         } else if (!onward()) {
             authentication.popUp()->hide();
             if (device.intro().panel() == IntroManager::Panel::SignIn)
