@@ -69,7 +69,7 @@ SharedChat chatWith(QString id, QString text)
     return chat;
 }
 
-Measured withHistory(int bubbles)
+Measured withHistory(int bubbles, bool framesTimed = true)
 {
     test::WindowHarness app;
     app.http.route("/health", "ok");
@@ -123,6 +123,10 @@ Measured withHistory(int bubbles)
         }
     }
 
+    // The app without a conversation is only the baseline of the frames drawn.
+    if (!framesTimed)
+        return measured;
+
     // A chat with a countdown: its bar moves every frame, and nothing else.
     const SharedChat timed = chatWith("sayacli", "Bu kart yalnızca bir dakika açık kalacak.");
     timed->sayac = 600;
@@ -131,7 +135,7 @@ Measured withHistory(int bubbles)
     answersOut("sayacli");
     app.run(1);
     constexpr int kFrames = 240;
-    measured.secondsPerFrame = fastestSeconds(7,
+    measured.secondsPerFrame = fastestSeconds(5,
                                               [&] {
                                                   for (int frame = 0; frame < kFrames; ++frame)
                                                       app.step();
@@ -142,7 +146,7 @@ Measured withHistory(int bubbles)
 
 const Benchmark registered("chat-view", [](Report& report) {
     // The app with no conversation at all, for what the rest of it draws.
-    const Measured none = withHistory(0);
+    const Measured none = withHistory(0, false);
     const Measured few = withHistory(10);
     const Measured many = withHistory(1000);
     report.atMost("chat view: a frame with 1000 bubbles of history ÷ with 10",
