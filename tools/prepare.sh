@@ -24,3 +24,11 @@ build() {
     [ -f "$folder/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING >&2
     ninja -C "$folder" -j "$(nproc)" "$@" >&2
 }
+
+# run_sanitized PROGRAM [ARGUMENT...]: a test program of the sanitized tree; any report fails it. Qt and the
+# system libraries keep memory to the end on purpose, so leaks are not counted.
+run_sanitized() {
+    say "${1##*/} ${*:2}"
+    ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:detect_stack_use_after_return=0 \
+        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 "$@" --gtest_brief=1
+}

@@ -69,29 +69,37 @@ Item {
         chat: root.chat.manager
         scroller: root.services.scroller
     }
-    // The games, in the room the column makes above the answers: their tops stay where the column ends.
+    // The games, in the room the column makes above the answers: their tops stay where the column ends, their
+    // feet a gap above the answers, so that every answer stays in sight. While a game is open its foot only
+    // rises, so that the board keeps its size as the answers come and go.
+    readonly property real answersFoot: conversation.height - conversation.answersTop + Theme.gap
+    readonly property bool gameOpen: root.games.blockPuzzle.host.open || root.games.dots.host.open
+                                     || root.games.runner.host.open || root.games.numbers.host.open
+    property real gameFoot: answersFoot
+    onAnswersFootChanged: if (!gameOpen || answersFoot > gameFoot) gameFoot = answersFoot
+    onGameOpenChanged: if (!gameOpen) gameFoot = answersFoot
     BlockPuzzleView {
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: conversation.answersHeight
-        height: 620 - conversation.answersHeight
+        anchors.bottomMargin: root.gameFoot
+        height: 620 - root.gameFoot
         puzzle: root.games.blockPuzzle
     }
     DotsView {
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: conversation.answersHeight
-        height: 550 - conversation.answersHeight
+        anchors.bottomMargin: root.gameFoot
+        height: 550 - root.gameFoot
         game: root.games.dots
     }
     RunnerView {
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: conversation.answersHeight
-        height: 650 - conversation.answersHeight
+        anchors.bottomMargin: root.gameFoot
+        height: 650 - root.gameFoot
         game: root.games.runner
     }
     NumberBricksView {
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: conversation.answersHeight
-        height: 620 - conversation.answersHeight
+        anchors.bottomMargin: root.gameFoot
+        height: 620 - root.gameFoot
         game: root.games.numbers
     }
     // In the room the column makes above the answers.
@@ -143,6 +151,7 @@ Item {
         cities: root.home.citySuggestions
         quickMenu: root.home.quickMenu
         photo: root.home.photo
+        talkButtons: root.chat.talkButtons
     }
     ProfilePhotoCameraView { camera: root.home.camera }
     InterviewPanel {
@@ -176,8 +185,9 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             // In the chat it takes turns with the inbox-news logo while the inbox holds news.
             readonly property bool inChat: root.chat.manager.isChatScreenActive
+            // The bar panel keeps the home screen's logo hidden while it is open.
             visible: root.startup.authentication.signedIn && root.startup.intro.panel === IntroManager.None
-                     && (!inChat || root.chat.manager.topMenuLogo === 1)
+                     && (!inChat || root.chat.manager.topMenuLogo === 1) && root.readings.bars.infoLogoShown
             transform: Scale {
                 origin.x: 24
                 xScale: accountButton.inChat ? root.chat.manager.topMenuLogoScale : 1

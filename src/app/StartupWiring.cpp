@@ -126,6 +126,8 @@ SpeedUpProcessPopUp* StartupWiring::openSpeedUp(int contentIndex)
 
 void StartupWiring::openOnboarding()
 {
+    // The record read at sign-in may carry another choice than the local one.
+    m_state.playerData()->ApplySavedLanguage();
     m_home.interview()->open();
 }
 

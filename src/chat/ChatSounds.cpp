@@ -10,6 +10,11 @@
 #include <QFile>
 
 namespace lurova {
+namespace {
+
+constexpr double kLoadSeconds = 5;
+
+} // namespace
 
 ChatSounds::ChatSounds(ChatManager& chat, Services services) : m_chat(chat), m_services(std::move(services))
 {}
@@ -42,12 +47,16 @@ Routine ChatSounds::SoundPlayRoutine(QString filePath)
 {
     ChatFlow& flow = m_chat.flow();
     const CurrentPlayerData& store = m_chat.services().playerData;
-    co_await m_chat.services().loop.until(
-        [&flow, &store] { return !flow.otomatikOdak || store.Mod() == "tamua"; });
+    const auto& tamuaOpen = m_chat.readingHooks.tamuaOpen;
+    co_await m_chat.services().loop.until([&flow, &store, &tamuaOpen] {
+        return !flow.otomatikOdak || store.Mod() == "tamua" || (tamuaOpen && tamuaOpen());
+    });
     std::unique_ptr<AudioPlayer> clip = m_services.open ? m_services.open(filePath) : nullptr;
     if (clip) {
-        m_downloadedAudioClip = std::move(clip);
+        // The player reads the file as it loads; the download goes once it has, or could not.
+        co_await m_chat.services().loop.until([&clip] { return clip->length().has_value(); }, kLoadSeconds);
         QFile::remove(filePath);
+        m_downloadedAudioClip = std::move(clip);
     } else {
         m_downloadedAudioClip.reset();
         qWarning().noquote() << "Ses dosyası çalınamadı: " + filePath;

@@ -171,6 +171,7 @@ void CurrentPlayerData::ResetVariables()
 void CurrentPlayerData::Initiliaze(const SeasonNames& seasons)
 {
     LoadPlayerData();
+    ApplySavedLanguage();
     if (isBlank(m_localPlayerDatas.lastIOSVersion))
         m_localPlayerDatas.lastIOSVersion = Desktop::version();
     if (isBlank(m_localPlayerDatas.lastAndroidVersion))
@@ -182,6 +183,13 @@ void CurrentPlayerData::Initiliaze(const SeasonNames& seasons)
     AddElementToChatVariableList(
         "mevsim", seasons.AyiMevsimeCevir(kTurkishMonths.at(today.month() - 1), QStringLiteral("lower")),
         false);
+}
+
+// The sign-in panel and the interview come before the home screen's daily start, which applies the language
+// again: they speak the saved choice, or the device's language before there is one.
+void CurrentPlayerData::ApplySavedLanguage()
+{
+    m_language.SelectLanguage(GetChatVariableValueInt(kLanguage));
 }
 
 void CurrentPlayerData::LoadPlayerData()

@@ -72,6 +72,8 @@ public:
     void Initiliaze(const SeasonNames& seasons);
     // Reads both files; a missing device file keeps the device record held in memory.
     void LoadPlayerData();
+    // Selects the language that the saved "language" chooses (the device's while there is no choice).
+    void ApplySavedLanguage();
     // Writes both files, once the online record of this run is in place. False when the save file could not
     // be written.
     bool SavePlayerData();

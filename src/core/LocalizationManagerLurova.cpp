@@ -13,14 +13,18 @@ int LocalizationManagerLurova::GetCurrentLanguageData() const
 
 void LocalizationManagerLurova::SetLanguage(int index)
 {
+    SelectLanguage(index);
+    emit languageApplied(QString::number(GetCurrentLanguageData()));
+}
+
+void LocalizationManagerLurova::SelectLanguage(int index)
+{
     const bool english =
         index == kEnglish || (index != kTurkish && m_desktop.systemLanguage() != Language::Turkish);
-    const Language chosen = english ? Language::English : Language::Turkish;
     const bool wasTurkish = IsTurkish();
-    m_selected = chosen;
+    m_selected = english ? Language::English : Language::Turkish;
     if (IsTurkish() != wasTurkish)
         emit languageChanged();
-    emit languageApplied(QString::number(english ? kEnglish : kTurkish));
 }
 
 } // namespace lurova

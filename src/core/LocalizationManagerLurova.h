@@ -33,6 +33,8 @@ public:
 
     // 0 is Turkish and 1 English; anything else follows the system's language.
     Q_INVOKABLE void SetLanguage(int index);
+    // The same choice, shown but not yet remembered: for what comes before the home screen's daily start.
+    void SelectLanguage(int index);
 
 signals:
     void languageChanged();

@@ -1,4 +1,5 @@
 #include "model/Json.h"
+#include "platform/OutsideJson.h"
 
 #include <cmath>
 
@@ -66,9 +67,9 @@ namespace lurova {
 
 Json parseJson(QByteArrayView text, QString* error)
 {
-    Json json = Json::parse(text.begin(), text.end(), nullptr, false);
+    Json json = parseOutsideJson<Json>(std::string_view(text.data(), std::size_t(text.size())));
     if (json.is_discarded() && error) {
-        *error = QStringLiteral("not JSON");
+        *error = QStringLiteral("not JSON, or nested deeper than %1 levels").arg(kDeepestOutsideJson);
     }
     return json;
 }

@@ -127,6 +127,31 @@ TEST(Startup, AnEmptyDataFolderSignsUpAndGoesThroughToTheChat)
     app.screenshot("startup-returning-home");
 }
 
+// Before the home screen's first start, the sign-in panel and the interview already speak the device's
+// language; once the chat has chosen, a returning start speaks the choice whatever the device says.
+TEST(Startup, AnEnglishDeviceSignsUpInEnglishAndTheChoiceIsKept)
+{
+    StartupJourney app;
+    app.desktop.language = Language::English;
+    app.tree().start();
+    ASSERT_TRUE(app.waitForReal("loginPanel"));
+    EXPECT_TRUE(app.findText("Create an account"));
+    app.signUp("robin@example.com", "moon-dust-42");
+    ASSERT_TRUE(app.runInRealTimeUntil(
+        [&] { return app.tree().home->interview()->active() && !app.find("loginPanel"); }, 20));
+    EXPECT_FALSE(app.tree().state->language()->IsTurkish());
+    EXPECT_TRUE(app.findText("Hello... I am Lurova."));
+    app.screenshot("startup-interview-en");
+    ASSERT_TRUE(app.answerInterview());
+    ASSERT_TRUE(app.runInRealTimeUntil([&] { return app.startup().chatOpen(); }, 20));
+
+    app.tree().state->language()->SetLanguage(0);
+    app.tree().state->playerData()->SavePlayerData(true);
+    app.dropTree();
+    app.tree().start();
+    EXPECT_TRUE(app.tree().state->language()->IsTurkish());
+}
+
 TEST(Startup, TheSwitchButtonTurnsTheMenuToSigningIn)
 {
     StartupJourney app;

@@ -2,6 +2,7 @@
 // a killed server keeps everything it acknowledged.
 #include "ServerFixture.h"
 #include "server/TreeStore.h"
+#include "support/RawHttp.h"
 #include "support/TestEnvironment.h"
 
 #include <QProcess>
@@ -17,44 +18,12 @@ namespace {
 
 using server::Json;
 
-struct Reply {
-    int status = 0;
-    QByteArray body;
-};
-
-// Sends raw bytes and reads one reply, closing after it.
-Reply exchange(quint16 port, const QByteArray& raw, int waitMilliseconds = 5000)
-{
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, port);
-    if (!socket.waitForConnected(waitMilliseconds))
-        return {};
-    socket.write(raw);
-    socket.waitForBytesWritten(waitMilliseconds);
-    QByteArray received;
-    while (socket.waitForReadyRead(waitMilliseconds)) {
-        received += socket.readAll();
-        if (received.contains("\r\n\r\n")) {
-            const qsizetype headerEnd = received.indexOf("\r\n\r\n") + 4;
-            const qsizetype length =
-                QRegularExpression(R"(Content-Length: (\d+))", QRegularExpression::CaseInsensitiveOption)
-                    .match(QString::fromLatin1(received.left(headerEnd)))
-                    .captured(1)
-                    .toLongLong();
-            if (received.size() >= headerEnd + length)
-                return {received.mid(9, 3).toInt(), received.mid(headerEnd, length)};
-        }
-    }
-    return {};
-}
+using Reply = RawReply;
 
 QByteArray request(const QByteArray& method, const QByteArray& target, const QByteArray& body = {},
                    const QString& token = {})
 {
-    QByteArray raw = method + ' ' + target + " HTTP/1.1\r\nHost: test\r\nConnection: close\r\n";
-    if (!token.isEmpty())
-        raw += "Authorization: Bearer " + token.toLatin1() + "\r\n";
-    return raw + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    return rawRequest(method, target, body, token);
 }
 
 struct HttpTest : testing::Test, ServerFixture {

@@ -21,11 +21,15 @@ void RealtimeDatabaseManager::write(const QString& key, const QByteArray& body, 
     m_session.send(
         request, owner ? owner : this,
         [onSuccess = std::move(onSuccess), onFailed = std::move(onFailed)](const HttpResponse& response) {
-            if (response.ok()) {
+            // The server acknowledges a write with null. Any other answer, even under a good status, came
+            // from something else on the way, and the write is not taken as done: sign-out would delete
+            // the files of a record that never arrived.
+            if (response.ok() && response.body.trimmed() == "null") {
                 if (onSuccess)
                     onSuccess();
             } else if (onFailed) {
-                onFailed(ServerSession::describe(response));
+                onFailed(response.ok() ? QStringLiteral("The answer was not the server's acknowledgement")
+                                       : ServerSession::describe(response));
             }
         });
 }

@@ -41,8 +41,9 @@ Row {
                 text: modelData
                 color: index === 2 ? Theme.goldLight : Theme.muted
                 opacity: index === 2 ? 1 : 0.75 - Math.abs(index - 2) * 0.25
-                font.family: index === 2 ? Theme.titleFont : Theme.textFont
+                // The title face draws old-style figures, whose 0 reads as an o: numbers keep the text face.
                 font.pixelSize: index === 2 ? Theme.displaySize : Theme.textSize
+                font.weight: index === 2 ? Font.DemiBold : Font.Normal
             }
         }
         IconButton {

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/Http.h"
 #include "platform/Markup.h"
+#include "platform/OutsideJson.h"
 
 #include <QDebug>
 
@@ -76,7 +77,7 @@ QString retryKindOf(GptKind kind)
 
 std::optional<ChatGPTOnlineVariables> ChatGPTOnlineVariables::fromJson(const QString& rawJson)
 {
-    const Json data = Json::parse(rawJson.toStdString(), nullptr, false);
+    const Json data = parseOutsideJson<Json>(rawJson.toStdString());
     if (data.is_discarded() || !data.is_object())
         return std::nullopt;
     ChatGPTOnlineVariables record;
@@ -162,7 +163,7 @@ QByteArray ChatGptManager::requestBody(const QString& model, const QString& syst
 
 std::optional<QString> ChatGptManager::answerOf(const QByteArray& reply)
 {
-    const Json data = Json::parse(reply.toStdString(), nullptr, false);
+    const Json data = parseOutsideJson<Json>(reply.toStdString());
     if (data.is_discarded() || !data.is_object())
         return std::nullopt;
     const auto choices = data.find("choices");

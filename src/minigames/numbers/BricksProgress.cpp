@@ -1,5 +1,6 @@
 #include "minigames/numbers/BricksProgress.h"
 
+#include "platform/OutsideJson.h"
 #include "platform/StoredSettings.h"
 
 #include <nlohmann/json.hpp>
@@ -18,7 +19,7 @@ constexpr size_t kMaxCells = 16 * 16;
 
 std::optional<Json> parse(const QString& text)
 {
-    Json json = Json::parse(text.toStdString(), nullptr, false);
+    Json json = parseOutsideJson<Json>(text.toStdString());
     if (json.is_discarded() || !json.is_object())
         return std::nullopt;
     return json;

@@ -1,6 +1,7 @@
 #include "readings/photo/ClassifierClient.h"
 
 #include "platform/Http.h"
+#include "platform/OutsideJson.h"
 #include "platform/ServerLink.h"
 #include "platform/Settings.h"
 
@@ -18,7 +19,8 @@ constexpr const char* kBoundary = "lurova-photo-boundary-7f3a91";
 // The field of a JSON reply, or nothing when the reply is not an object holding that text.
 std::optional<QString> textField(const QByteArray& body, const char* field)
 {
-    const nlohmann::json reply = nlohmann::json::parse(body.begin(), body.end(), nullptr, false);
+    const nlohmann::json reply =
+        parseOutsideJson(std::string_view(body.constData(), std::size_t(body.size())));
     if (!reply.is_object() || !reply.contains(field) || !reply[field].is_string())
         return std::nullopt;
     return QString::fromStdString(reply[field].get<std::string>());

@@ -1,0 +1,243 @@
+// The start-up of a returning user with the network lost, slow or answering rubbish at each of its
+// requests, through a scripted link to a real server: the start always settles, on the chat or on a panel
+// that lets the user go on, never turns the user away for a reply it could not read, and once the network
+// is back it reaches the chat with the record as it was. Sign-out and restart with requests in flight lose
+// nothing either.
+#include "FaultyLink.h"
+#include "Mutator.h"
+#include "app/ServiceWiring.h"
+#include "app/StartupWiring.h"
+#include "app/StateWiring.h"
+#include "core/SaveData.h"
+#include "platform/Desktop.h"
+#include "platform/linux/QtHttp.h"
+#include "server/Api.h"
+#include "server/JsonTree.h"
+#include "server/Seed.h"
+#include "server/Service.h"
+#include "server/TreeStore.h"
+#include "support/AppHarness.h"
+
+#include <QFile>
+
+namespace lurova::test {
+namespace {
+
+using Fault = FaultyLink::Fault;
+
+// The whole tree on the fake platform; its server a real one in this process, reached through the link.
+struct LinkedDevice : AppHarness {
+    LinkedDevice()
+    {
+        service = std::make_unique<server::Service>(server::ServiceConfig{
+            .dataFolder = temporary.filePath("server"), .localKey = "key", .threads = 2});
+        server::seed(service->api(), shipped.root(), Desktop::version());
+        QString error;
+        const quint16 port = service->listen("127.0.0.1", 0, &error);
+        EXPECT_NE(port, 0) << error.toStdString();
+        link = std::make_unique<FaultyLink>(port);
+        server = {.address = QUrl(QString("http://127.0.0.1:%1").arg(link->port())),
+                  .isOwn = true,
+                  .localKey = "key"};
+        http.network = &realHttp;
+    }
+
+    IntroManager& intro() { return *tree().startup->intro(); }
+    CurrentPlayerData& player() { return *tree().state->playerData(); }
+    bool inside() { return intro().panel() == IntroManager::Panel::None && intro().introDone; }
+
+    enum class Settled { Inside, CouldNotBeReached, NoInternet, Other };
+    // Where the start came to rest: what the user sees once nothing is waiting any more.
+    Settled settled()
+    {
+        if (tree().startup->record()->panelCouldNotBeReached())
+            return Settled::CouldNotBeReached;
+        if (intro().panel() == IntroManager::Panel::NoInternet)
+            return Settled::NoInternet;
+        return inside() ? Settled::Inside : Settled::Other;
+    }
+    // For a failure's message.
+    std::string where()
+    {
+        return QString("panel %1, intro done %2, could not be reached %3, loading %4, requests %5")
+            .arg(int(intro().panel()))
+            .arg(intro().introDone)
+            .arg(tree().startup->record()->panelCouldNotBeReached())
+            .arg(intro().loadingPanel())
+            .arg(link->requests())
+            .toStdString();
+    }
+    bool settles(double seconds)
+    {
+        return runInRealTimeUntil([&] { return settled() != Settled::Other; }, seconds);
+    }
+
+    // Starts and goes in; a start that found no network is followed by the user's own second start.
+    bool startInside()
+    {
+        tree().start();
+        if (!settles(60))
+            return false;
+        if (settled() == Settled::NoInternet) {
+            dropTree();
+            tree().start();
+        } else if (settled() == Settled::CouldNotBeReached) {
+            intro().RestartInitiliazeApp();
+        }
+        return runInRealTimeUntil([&] { return inside(); }, 60);
+    }
+
+    // A new account through a sound network, past the interview and into the chat.
+    bool signUp()
+    {
+        tree().start();
+        if (!runInRealTimeUntil([&] { return intro().panel() == IntroManager::Panel::SignIn; }, 30))
+            return false;
+        tree().startup->authentication()->OnClickSignInAnonymousButton();
+        if (!runInRealTimeUntil(
+                [&] { return inside() || intro().panel() == IntroManager::Panel::Onboarding; }, 30))
+            return false;
+        if (!inside() && !answerInterview())
+            return false;
+        return runInRealTimeUntil([&] { return inside(); }, 30);
+    }
+    bool uploaded()
+    {
+        return runInRealTimeUntil([&] { return tree().startup->record()->uploadsInFlight() == 0; }, 20);
+    }
+    server::Json stored(const QString& field) { return service->api().tree().read({{"Users", uid, field}}); }
+
+    QtHttp realHttp;
+    std::unique_ptr<server::Service> service;
+    std::unique_ptr<FaultyLink> link;
+    QString uid;
+};
+
+constexpr float kEnergy = 7;
+const QString kName = QStringLiteral("Ayşe");
+
+// Signed up, with a record that the server has acknowledged, and the app closed.
+void prepareReturningUser(LinkedDevice& device)
+{
+    ASSERT_TRUE(device.signUp());
+    device.uid = device.tree().services->accounts.currentUser()->uid;
+    device.player().datas().energy = kEnergy;
+    device.player().AddElementToChatVariableList("ad", kName);
+    device.tree().startup->record()->SendDataOnline();
+    ASSERT_TRUE(device.uploaded());
+    ASSERT_EQ(device.stored("energy"), kEnergy);
+    device.dropTree();
+}
+
+void expectRecordKept(LinkedDevice& device)
+{
+    EXPECT_EQ(device.player().datas().energy, kEnergy);
+    EXPECT_EQ(device.player().GetChatVariableValue("ad"), kName.toLower());
+    EXPECT_TRUE(device.tree().services->accounts.currentUser()) << "still signed in";
+}
+
+struct Step {
+    int request;
+    Fault fault;
+};
+
+TEST(StartupNetwork, EveryRequestOfTheStartMayFailAndTheStartStillEndsWell)
+{
+    LinkedDevice device;
+    prepareReturningUser(device);
+
+    // A clean start counts the requests that a start makes.
+    device.link->faultAt(-1, Fault::None);
+    device.tree().start();
+    ASSERT_TRUE(device.settles(60));
+    ASSERT_EQ(device.settled(), LinkedDevice::Settled::Inside);
+    device.run(2);
+    const int requests = device.link->requests();
+    ASSERT_GT(requests, 2);
+    device.dropTree();
+
+    // The short run takes a seeded sample of the steps; the long run takes each with every fault.
+    std::vector<Step> steps;
+    for (int request = 0; request < requests; ++request) {
+        for (const Fault fault : {Fault::Lost, Fault::Slow, Fault::Rubbish, Fault::Garbled})
+            steps.push_back({request, fault});
+    }
+    std::mt19937 random(7);
+    std::ranges::shuffle(steps, random);
+    steps.resize(std::min<std::size_t>(steps.size(), std::size_t(faultRounds(8))));
+
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << "request " << step.request << ", fault " << int(step.fault));
+        device.link->faultAt(step.request, step.fault, unsigned(step.request));
+        device.tree().start();
+        ASSERT_TRUE(device.settles(60)) << "the start settles: " << device.where();
+        device.link->always(Fault::None);
+        switch (device.settled()) {
+        case LinkedDevice::Settled::CouldNotBeReached:
+            device.intro().RestartInitiliazeApp();
+            break;
+        case LinkedDevice::Settled::NoInternet:
+            // That panel closes the app; the next start is the user's retry.
+            device.dropTree();
+            device.tree().start();
+            break;
+        default:
+            break;
+        }
+        ASSERT_TRUE(device.runInRealTimeUntil([&] { return device.inside(); }, 60))
+            << "the retry goes in: " << device.where();
+        expectRecordKept(device);
+        device.run(1);
+        device.dropTree();
+    }
+    EXPECT_EQ(device.stored("energy"), kEnergy);
+}
+
+// Sign-out with an upload held up on the way: it waits for the upload, and whether the upload arrives or
+// the link gives up, nothing that was saved is lost. A restart in the middle loses nothing either.
+TEST(StartupNetwork, SignOutAndRestartWithRequestsInFlightLoseNothing)
+{
+    const Fault faults[] = {Fault::Slow, Fault::Lost, Fault::Rubbish};
+    for (const Fault fault : faults) {
+        SCOPED_TRACE(int(fault));
+        LinkedDevice device;
+        prepareReturningUser(device);
+        ASSERT_TRUE(device.startInside()) << device.where();
+
+        // A restart while an upload is on its way.
+        device.player().datas().energy = kEnergy + 1;
+        device.link->always(Fault::Slow);
+        device.tree().startup->record()->SendDataOnline();
+        device.run(0.2);
+        device.dropTree();
+        device.link->always(Fault::None);
+        ASSERT_TRUE(device.startInside()) << device.where();
+        const float afterRestart = device.player().datas().energy;
+        EXPECT_TRUE(afterRestart == kEnergy || afterRestart == kEnergy + 1) << afterRestart;
+
+        // Sign-out while the upload that it waits for meets the fault.
+        device.player().datas().energy = kEnergy + 2;
+        ASSERT_TRUE(device.player().SavePlayerData());
+        device.link->always(fault);
+        device.tree().startup->authentication()->OnClickSignOutButton();
+        device.run(0.5);
+        ASSERT_TRUE(device.runInRealTimeUntil(
+            [&] {
+                return device.restarts() > 0 || device.tree().startup->authentication()->popUp()->shown();
+            },
+            60))
+            << "the sign-out ends one way or the other";
+        device.link->always(Fault::None);
+        if (device.restarts() > 0) {
+            EXPECT_EQ(device.stored("energy"), kEnergy + 2) << "signed out only once the record was online";
+        } else {
+            EXPECT_TRUE(QFile::exists(device.dataFolder.path(SaveData::kSaveFile.mid(1))));
+            EXPECT_TRUE(device.tree().services->accounts.currentUser());
+            EXPECT_EQ(device.player().datas().energy, kEnergy + 2);
+        }
+        device.run(1);
+    }
+}
+
+} // namespace
+} // namespace lurova::test
