@@ -72,7 +72,9 @@ Item {
     // The games, in the room the column makes above the answers: their tops stay where the column ends, their
     // feet a gap above the answers, so that every answer stays in sight. While a game is open its foot only
     // rises, so that the board keeps its size as the answers come and go.
+    // The chat's no-network notice, when it shows, stands over the answers and stays in sight too.
     readonly property real answersFoot: conversation.height - conversation.answersTop + Theme.gap
+                                        + (root.chat.manager.internetPanelShown ? Theme.touch + Theme.gap : 0)
     readonly property bool gameOpen: root.games.blockPuzzle.host.open || root.games.dots.host.open
                                      || root.games.runner.host.open || root.games.numbers.host.open
     property real gameFoot: answersFoot

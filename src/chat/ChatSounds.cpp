@@ -12,7 +12,8 @@
 namespace lurova {
 namespace {
 
-constexpr double kLoadSeconds = 5;
+// The player reads the file while it loads, so the download goes a while after.
+constexpr double kLoadSeconds = 10;
 
 } // namespace
 
@@ -53,15 +54,19 @@ Routine ChatSounds::SoundPlayRoutine(QString filePath)
     });
     std::unique_ptr<AudioPlayer> clip = m_services.open ? m_services.open(filePath) : nullptr;
     if (clip) {
-        // The player reads the file as it loads; the download goes once it has, or could not.
-        co_await m_chat.services().loop.until([&clip] { return clip->length().has_value(); }, kLoadSeconds);
-        QFile::remove(filePath);
         m_downloadedAudioClip = std::move(clip);
+        m_removals.start(removeLater(filePath));
     } else {
         m_downloadedAudioClip.reset();
         qWarning().noquote() << "Ses dosyası çalınamadı: " + filePath;
     }
     flow.waitingForOnlineSoundDownload = false;
+}
+
+Routine ChatSounds::removeLater(QString filePath)
+{
+    co_await m_chat.services().loop.seconds(kLoadSeconds);
+    QFile::remove(filePath);
 }
 
 std::unique_ptr<AudioPlayer> ChatSounds::takeClip()

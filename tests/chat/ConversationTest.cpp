@@ -23,6 +23,9 @@ TEST_F(Conversation, TheShippedFirstVisitOpensFromTheHomeScreenAndTakesAnAnswer)
     EXPECT_EQ(shownTexts().size(), 3) << shownTexts().join(" / ").toStdString();
     // The first visit ends with the chat that completes it.
     answer(1);
+    ASSERT_TRUE(waitForChat("ilk-gelis-sevindim"));
+    ASSERT_TRUE(waitForAnswers());
+    answer(1);
     ASSERT_TRUE(waitForChat("ilk-gelis-nasil"));
     ASSERT_TRUE(waitForAnswers());
     EXPECT_TRUE(store().datas().dahaOnceGeldi);
@@ -390,7 +393,11 @@ TEST_F(Conversation, AChatSoundIsFetchedByPlainNameAndPlaysWithTheFirstBubble)
     ASSERT_TRUE(waitForAnswers());
     ASSERT_EQ(audio.tracks.size(), 1);
     EXPECT_TRUE(audio.tracks.front()->playing);
-    EXPECT_FALSE(QFile::exists(audio.tracks.front()->path));
+    // The player reads the download as it loads; it goes a while later.
+    const QString download = audio.tracks.front()->path;
+    EXPECT_TRUE(QFile::exists(download));
+    run(10.5);
+    EXPECT_FALSE(QFile::exists(download));
 
     // A sound id that names a path fetches nothing, and the chat goes on silently.
     const qsizetype requests = http.requests.size();
