@@ -152,7 +152,7 @@ void openEverything(bool english)
     // The day's energies as bars.
     app.tap("answer1");
     app.run(5);
-    app.tap(app.findText(english ? "Other readings" : "Başka fallar"));
+    app.tap(app.findText(english ? "Stars and numbers" : "Yıldızlar ve sayılar"));
     app.run(4);
     app.tap(app.findText(english ? "My energy shares" : "Enerji yüzdelerim"));
     app.run(5);
