@@ -201,9 +201,8 @@ void Walker::checkShown()
             checkText(persona->text(), QStringLiteral("mode \"%1\"").arg(mode));
         else if (bubble.view)
             checkText(bubble.view->property("shownText").toString(), QStringLiteral("mode \"%1\"").arg(mode));
-        if (bubble.view && bubble.kind == BubbleColumn::Kind::persona && !m_options.transcript.isEmpty())
-            m_transcript.append(
-                QStringLiteral("[%1] %2").arg(mode, plain(bubble.view->property("shownText").toString())));
+        if (bubble.view && bubble.kind == BubbleColumn::Kind::persona)
+            note(QStringLiteral("[%1] %2").arg(mode, plain(bubble.view->property("shownText").toString())));
     }
 }
 
@@ -241,49 +240,48 @@ bool Walker::tapSomething()
     if (answers.empty())
         return false;
     QObject* answer = answers[std::uniform_int_distribution<size_t>(0, answers.size() - 1)(m_random)];
-    if (!m_options.transcript.isEmpty())
-        m_transcript.append(
-            QStringLiteral("        > %1").arg(plain(answer->property("shownText").toString())));
+    note(QStringLiteral("        > %1").arg(plain(answer->property("shownText").toString())));
     QMetaObject::invokeMethod(answer, "tap");
     ++m_report.exchanges;
     m_stuck = 0;
+    m_closes = 0;
     m_idle = 0;
     m_timerWaits = 0;
     return true;
 }
 
-bool Walker::closeOpenPanel()
+QString Walker::closeOpenPanel()
 {
     // The panels that a chat's bubbles open over it, closed as the user would close them.
     ReadingWiring& readings = *tree().readings;
     if (readings.bars()->isOpen()) {
         readings.bars()->SetActive(false);
-        return true;
+        return QStringLiteral("the bars");
     }
     if (readings.scratch()->isOpen()) {
         readings.scratch()->ClosePanel();
-        return true;
+        return QStringLiteral("the scratch card");
     }
     if (readings.online()->isOpen()) {
         readings.online()->CloseOnileFalPanel(QStringLiteral("kapat"));
-        return true;
+        return QStringLiteral("the online reading");
     }
     // The book and the whole-message panel are read and closed.
     if (BookManager& book = *tree().panels->book(); book.shown()) {
         book.ClosePanel();
-        return true;
+        return QStringLiteral("the book");
     }
     if (PanelShowWholeTextManager& focus = *tree().presentation->screen()->focus(); focus.isOpen()) {
         focus.ClosePanel();
-        return true;
+        return QStringLiteral("the whole message");
     }
     // The board of fate plays itself once started: the stone is let go, and the board closes on its reading.
     if (TamuaPanel& board = *tree().panels->tamua(); board.isOpen()) {
         board.StartPanel();
         board.ClosePanelButton();
-        return true;
+        return QStringLiteral("the board of fate");
     }
-    return false;
+    return {};
 }
 
 bool Walker::stepOnce()
@@ -304,7 +302,7 @@ bool Walker::stepOnce()
     if (!chat.isCreatingBubbles() && !chat.flow().otomatikOdak && tapSomething())
         return true;
     // The user comes back when the chat's timer has run out. A panel that holds the chat holds its timer too:
-    // the user would wait for ever, and leaves the panel instead.
+    // behind a panel that pauses it, the user plays the panel.
     if (chat.timerShown() && !chat.flow().otomatikOdak) {
         // A timer that the user waits out again and again with nothing new between runs out never.
         if (!chat.isCreatingBubbles() && ++m_timerWaits > 3)
@@ -316,7 +314,12 @@ bool Walker::stepOnce()
     if (m_idle < 30)
         return true;
     const QString mode = tree().state->playerData()->Mod();
-    if (closeOpenPanel()) {
+    if (const QString panel = closeOpenPanel(); !panel.isEmpty()) {
+        // A panel that stays open however often it is closed holds the walk; it is written down once.
+        if (++m_closes > 3) {
+            fault(QStringLiteral("%1 does not close in mode \"%2\"").arg(panel, mode));
+            return m_idle < kLongestWait;
+        }
         m_report.activitiesLeft.insert(mode);
         m_idle = 0;
         return true;
@@ -331,9 +334,23 @@ bool Walker::stepOnce()
     return m_idle < kLongestWait;
 }
 
+void Walker::note(const QString& line)
+{
+    // Written as the walk goes, so that a walk that hangs leaves its trace.
+    if (m_transcript.isOpen()) {
+        m_transcript.write((line + u'\n').toUtf8());
+        m_transcript.flush();
+    }
+}
+
 Walker::Report Walker::walk()
 {
     readContent();
+    if (!m_options.transcript.isEmpty()) {
+        m_transcript.setFileName(m_options.transcript);
+        if (!m_transcript.open(QIODevice::WriteOnly | QIODevice::Text))
+            fault(QStringLiteral("the transcript cannot be written to %1").arg(m_options.transcript));
+    }
     const int perDay = std::max(1, m_options.exchanges / std::max(1, m_options.days));
     visit();
     int nextDay = perDay;
@@ -365,17 +382,9 @@ Walker::Report Walker::walk()
             desktop.setFocus(true);
             const QDateTime now = clock.now();
             clock.advance(now.secsTo(QDateTime(now.date().addDays(1), QTime(9, 30))));
-            if (!m_options.transcript.isEmpty())
-                m_transcript.append(QStringLiteral("--- the next morning"));
+            note(QStringLiteral("--- the next morning"));
             visit();
         }
-    }
-    if (!m_options.transcript.isEmpty()) {
-        QFile file(m_options.transcript);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-            fault(QStringLiteral("the transcript cannot be written to %1").arg(m_options.transcript));
-        else
-            file.write((m_transcript.join(u'\n') + u'\n').toUtf8());
     }
     const EndOfChatStep& dispatch = tree().chat->manager()->endOfChat();
     for (const QString& mode : m_authoredModes) {
