@@ -311,11 +311,13 @@ TEST(UsageStatistics, ABurstOfModesArrivesOnceUnderTheDaysCounters)
             return !device.service->api().tree().read({{"ModUsage", date, "sohbet"}}).is_null();
         },
         10));
-    ASSERT_TRUE(device.runInRealTimeUntil(
-        [&] {
-            return !device.service->api().tree().read({{"ModUsage", date, "Yeni fal _ 2_ sayfa"}}).is_null();
-        },
-        10));
+    // Each counter is a request of its own; they land in any order.
+    for (const char* counter : {"Yeni fal _ 2_ sayfa", "gununSozu"})
+        ASSERT_TRUE(device.runInRealTimeUntil(
+            [&] {
+                return !device.service->api().tree().read({{"ModUsage", date, counter}}).is_null();
+            },
+            10));
     EXPECT_EQ(device.service->api().tree().read({{"ModUsage", date, "sohbet"}}), 2);
     EXPECT_EQ(device.service->api().tree().read({{"ModUsage", date, "gununSozu"}}), 1);
     EXPECT_TRUE(device.service->api().tree().read({{"ModUsage", date, "bilinmeyen mod"}}).is_null());
