@@ -20,6 +20,8 @@ TEST(ChatJourney, AFirstVisitTalksAndTakesAnAnswer)
     ASSERT_TRUE(app.runUntil([&] { return app.findText("Ben de sevindim") != nullptr; }));
     ASSERT_TRUE(app.waitFor("answer1"));
     app.tap("answer1");
+    ASSERT_TRUE(app.runUntil([&] { return app.findText("Nasıl başlıyoruz?") != nullptr; }));
+    app.tap("answer1");
     ASSERT_TRUE(app.runUntil([&] { return app.findText("Çok kolay.") != nullptr; }));
     ASSERT_TRUE(app.waitFor("answer1"));
     EXPECT_TRUE(app.findText("Tanıştığımıza sevindim"));

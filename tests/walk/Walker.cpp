@@ -15,6 +15,7 @@
 #include "model/BilgiEkraniSettings.h"
 #include "presentation/ChatScreen.h"
 #include "presentation/PanelShowWholeTextManager.h"
+#include "presentation/SpeechBubbleLeft.h"
 #include "readings/bars/PercentileManager.h"
 #include "readings/book/BookManager.h"
 #include "readings/online/OnlineFalPanel.h"
@@ -47,6 +48,12 @@ QStringList pieces(const QString& text)
             result.append(trimmed);
     }
     return result;
+}
+
+int ageOn(QDate birthday, QDate today)
+{
+    const bool hadBirthday = QDate(today.year(), birthday.month(), birthday.day()) <= today;
+    return today.year() - birthday.year() - (hadBirthday ? 0 : 1);
 }
 
 QString plain(QString text)
@@ -115,13 +122,16 @@ void Walker::fillProfile(CurrentPlayerData& player)
     const auto draw = [this](int count) {
         return std::uniform_int_distribution<int>(0, count - 1)(m_random);
     };
+    const QString gender = draw(2) ? "kadın" : "erkek";
+    const QDate birthday(1960 + draw(45), 1 + draw(12), 1 + draw(28));
     const std::pair<const char*, QString> values[] = {
         {"isim", "Deniz"},
         {"soyisim", "Aydın"},
-        {"cinsiyet", draw(2) ? "kadın" : "erkek"},
-        {"dogum gunu", QString::number(1 + draw(28))},
-        {"dogum ayi", QString::number(1 + draw(12))},
-        {"dogum yili", QString::number(1960 + draw(45))},
+        {"cinsiyet", gender},
+        {"dogum gunu", QString::number(birthday.day())},
+        {"dogum ayi", QString::number(birthday.month())},
+        {"dogum yili", QString::number(birthday.year())},
+        {"yas", QString::number(ageOn(birthday, clock.now().date()))},
         {"dogum saati", QString("%1:%2").arg(draw(24), 2, 10, QChar('0')).arg(draw(60), 2, 10, QChar('0'))},
         {"dogum sehri", "İzmir"},
         {"burc", signs[draw(12)]},
@@ -145,13 +155,16 @@ void Walker::visit()
     });
     run(2);
     // Half the visits begin at one of the home screen's readings and games, the others in the chat.
-    if (!m_homeModes.isEmpty() && std::uniform_int_distribution<int>(0, 1)(m_random))
+    if (m_report.visits == 1 && !m_options.firstMode.isEmpty())
+        tree().home->welcome()->ButtonSohbeteGec(m_options.firstMode);
+    else if (!m_homeModes.isEmpty() && std::uniform_int_distribution<int>(0, 1)(m_random))
         tree().home->welcome()->ButtonSohbeteGec(
             m_homeModes[std::uniform_int_distribution<qsizetype>(0, m_homeModes.size() - 1)(m_random)]);
     else
         tree().home->welcome()->ButtonSohbeteGec();
     m_checked.clear();
     m_idle = 0;
+    m_timerWaits = 0;
 }
 
 void Walker::checkText(const QString& text, const QString& where)
@@ -182,11 +195,14 @@ void Walker::checkShown()
         m_checked.insert(bubble.id);
         ++m_report.bubblesRead;
         m_idle = 0;
-        if (bubble.view)
+        m_timerWaits = 0;
+        // A long bubble shows its first page; what lies beyond it is read in the whole message.
+        if (const auto* persona = qobject_cast<SpeechBubbleLeft*>(bubble.view))
+            checkText(persona->text(), QStringLiteral("mode \"%1\"").arg(mode));
+        else if (bubble.view)
             checkText(bubble.view->property("shownText").toString(), QStringLiteral("mode \"%1\"").arg(mode));
-        if (bubble.view && bubble.kind == BubbleColumn::Kind::persona && !m_options.transcript.isEmpty())
-            m_transcript.append(
-                QStringLiteral("[%1] %2").arg(mode, plain(bubble.view->property("shownText").toString())));
+        if (bubble.view && bubble.kind == BubbleColumn::Kind::persona)
+            note(QStringLiteral("[%1] %2").arg(mode, plain(bubble.view->property("shownText").toString())));
     }
 }
 
@@ -224,48 +240,48 @@ bool Walker::tapSomething()
     if (answers.empty())
         return false;
     QObject* answer = answers[std::uniform_int_distribution<size_t>(0, answers.size() - 1)(m_random)];
-    if (!m_options.transcript.isEmpty())
-        m_transcript.append(
-            QStringLiteral("        > %1").arg(plain(answer->property("shownText").toString())));
+    note(QStringLiteral("        > %1").arg(plain(answer->property("shownText").toString())));
     QMetaObject::invokeMethod(answer, "tap");
     ++m_report.exchanges;
     m_stuck = 0;
+    m_closes = 0;
     m_idle = 0;
+    m_timerWaits = 0;
     return true;
 }
 
-bool Walker::closeOpenPanel()
+QString Walker::closeOpenPanel()
 {
     // The panels that a chat's bubbles open over it, closed as the user would close them.
     ReadingWiring& readings = *tree().readings;
     if (readings.bars()->isOpen()) {
         readings.bars()->SetActive(false);
-        return true;
+        return QStringLiteral("the bars");
     }
     if (readings.scratch()->isOpen()) {
         readings.scratch()->ClosePanel();
-        return true;
+        return QStringLiteral("the scratch card");
     }
     if (readings.online()->isOpen()) {
         readings.online()->CloseOnileFalPanel(QStringLiteral("kapat"));
-        return true;
+        return QStringLiteral("the online reading");
     }
     // The book and the whole-message panel are read and closed.
     if (BookManager& book = *tree().panels->book(); book.shown()) {
         book.ClosePanel();
-        return true;
+        return QStringLiteral("the book");
     }
     if (PanelShowWholeTextManager& focus = *tree().presentation->screen()->focus(); focus.isOpen()) {
         focus.ClosePanel();
-        return true;
+        return QStringLiteral("the whole message");
     }
     // The board of fate plays itself once started: the stone is let go, and the board closes on its reading.
     if (TamuaPanel& board = *tree().panels->tamua(); board.isOpen()) {
         board.StartPanel();
         board.ClosePanelButton();
-        return true;
+        return QStringLiteral("the board of fate");
     }
-    return false;
+    return {};
 }
 
 bool Walker::stepOnce()
@@ -285,8 +301,12 @@ bool Walker::stepOnce()
     // The user answers once the persona has finished speaking, and not through a panel that covers the chat.
     if (!chat.isCreatingBubbles() && !chat.flow().otomatikOdak && tapSomething())
         return true;
-    if (chat.timerShown()) {
-        // The user comes back when the chat's timer has run out.
+    // The user comes back when the chat's timer has run out. A panel that holds the chat holds its timer too:
+    // behind a panel that pauses it, the user plays the panel.
+    if (chat.timerShown() && !chat.flow().otomatikOdak) {
+        // A timer that the user waits out again and again with nothing new between runs out never.
+        if (!chat.isCreatingBubbles() && ++m_timerWaits > 3)
+            return false;
         step(chat.timerText() + 1);
         m_idle = 0;
         return true;
@@ -294,7 +314,12 @@ bool Walker::stepOnce()
     if (m_idle < 30)
         return true;
     const QString mode = tree().state->playerData()->Mod();
-    if (closeOpenPanel()) {
+    if (const QString panel = closeOpenPanel(); !panel.isEmpty()) {
+        // A panel that stays open however often it is closed holds the walk; it is written down once.
+        if (++m_closes > 3) {
+            fault(QStringLiteral("%1 does not close in mode \"%2\"").arg(panel, mode));
+            return m_idle < kLongestWait;
+        }
         m_report.activitiesLeft.insert(mode);
         m_idle = 0;
         return true;
@@ -309,9 +334,23 @@ bool Walker::stepOnce()
     return m_idle < kLongestWait;
 }
 
+void Walker::note(const QString& line)
+{
+    // Written as the walk goes, so that a walk that hangs leaves its trace.
+    if (m_transcript.isOpen()) {
+        m_transcript.write((line + u'\n').toUtf8());
+        m_transcript.flush();
+    }
+}
+
 Walker::Report Walker::walk()
 {
     readContent();
+    if (!m_options.transcript.isEmpty()) {
+        m_transcript.setFileName(m_options.transcript);
+        if (!m_transcript.open(QIODevice::WriteOnly | QIODevice::Text))
+            fault(QStringLiteral("the transcript cannot be written to %1").arg(m_options.transcript));
+    }
     const int perDay = std::max(1, m_options.exchanges / std::max(1, m_options.days));
     visit();
     int nextDay = perDay;
@@ -343,17 +382,9 @@ Walker::Report Walker::walk()
             desktop.setFocus(true);
             const QDateTime now = clock.now();
             clock.advance(now.secsTo(QDateTime(now.date().addDays(1), QTime(9, 30))));
-            if (!m_options.transcript.isEmpty())
-                m_transcript.append(QStringLiteral("--- the next morning"));
+            note(QStringLiteral("--- the next morning"));
             visit();
         }
-    }
-    if (!m_options.transcript.isEmpty()) {
-        QFile file(m_options.transcript);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-            fault(QStringLiteral("the transcript cannot be written to %1").arg(m_options.transcript));
-        else
-            file.write((m_transcript.join(u'\n') + u'\n').toUtf8());
     }
     const EndOfChatStep& dispatch = tree().chat->manager()->endOfChat();
     for (const QString& mode : m_authoredModes) {

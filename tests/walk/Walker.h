@@ -4,6 +4,7 @@
 
 #include "support/AppHarness.h"
 
+#include <QFile>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,8 @@ public:
         bool english = false;
         int exchanges = 1000;
         int days = 3;
+        // The home screen's mode that the first visit begins in; by default it is drawn like the others.
+        QString firstMode;
         // When set, what the user read and tapped is written to this file, one line a bubble or a tap.
         QString transcript;
     };
@@ -54,9 +57,11 @@ private:
     void checkText(const QString& text, const QString& where);
     void checkBalances();
     bool tapSomething();
-    bool closeOpenPanel();
+    // The name of the panel that it closed, or nothing.
+    QString closeOpenPanel();
     bool allowed(int answer);
     void fault(const QString& what);
+    void note(const QString& line);
 
     Options m_options;
     std::mt19937 m_random;
@@ -68,10 +73,13 @@ private:
     QSet<QString> m_reachedModes;
     QSet<quint64> m_checked;
     QSet<QString> m_faultsSeen;
-    QStringList m_transcript;
+    QFile m_transcript;
     QString m_notFound;
     double m_idle = 0;
     int m_stuck = 0;
+    // The chat's timers waited out in a row, with no new bubble and no tap between.
+    int m_timerWaits = 0;
+    int m_closes = 0;
 };
 
 } // namespace lurova::test

@@ -251,6 +251,19 @@ TEST(OnlineRecord, QuittingWaitsForTheUploadThenLetsTheAppGo)
     EXPECT_EQ(device.service->api().tree().read({{"Users", uid, "energy"}}), 9);
 }
 
+TEST(ReadingLocks, TheShippedLocksAreReadOnceTheRecordIsIn)
+{
+    Device device;
+    ASSERT_TRUE(device.signInAnonymously());
+    const LockPanels& locks = device.tree().services->locks();
+    ASSERT_TRUE(device.runInRealTimeUntil([&] { return !locks.configuration().locks.empty(); }, 10));
+    const ReadingLocks::Lock* bars = locks.configuration().lockOf("enerji yüzdeleri");
+    ASSERT_TRUE(bars);
+    EXPECT_EQ(bars->gold, 2);
+    EXPECT_TRUE(bars->advert);
+    EXPECT_FALSE(locks.configuration().lockOf("kahve falı"));
+}
+
 TEST(Refunds, AFlowCutOffByAClosedAppIsGivenBackAtTheNextStart)
 {
     Device device;
@@ -298,11 +311,13 @@ TEST(UsageStatistics, ABurstOfModesArrivesOnceUnderTheDaysCounters)
             return !device.service->api().tree().read({{"ModUsage", date, "sohbet"}}).is_null();
         },
         10));
-    ASSERT_TRUE(device.runInRealTimeUntil(
-        [&] {
-            return !device.service->api().tree().read({{"ModUsage", date, "Yeni fal _ 2_ sayfa"}}).is_null();
-        },
-        10));
+    // Each counter is a request of its own; they land in any order.
+    for (const char* counter : {"Yeni fal _ 2_ sayfa", "gununSozu"})
+        ASSERT_TRUE(device.runInRealTimeUntil(
+            [&] {
+                return !device.service->api().tree().read({{"ModUsage", date, counter}}).is_null();
+            },
+            10));
     EXPECT_EQ(device.service->api().tree().read({{"ModUsage", date, "sohbet"}}), 2);
     EXPECT_EQ(device.service->api().tree().read({{"ModUsage", date, "gununSozu"}}), 1);
     EXPECT_TRUE(device.service->api().tree().read({{"ModUsage", date, "bilinmeyen mod"}}).is_null());
