@@ -9,6 +9,7 @@
 #include "readings/bars/PercentileManager.h"
 
 #include "support/WindowHarness.h"
+#include <QPointer>
 #include <QQuickItem>
 #include <QThread>
 
@@ -95,6 +96,25 @@ TEST(ClipTeardown, ABareClipSurvivesBeingHiddenOrDroppedWhilePlaying)
     for (int frame = 0; frame < 300 && !playing->property("ready").toBool(); ++frame)
         app.runWithWallTime(1, 10);
     EXPECT_TRUE(playing->property("ready").toBool());
+
+    // The player goes before its picture: the other way round it decodes into a freed sink.
+    QObject* player = nullptr;
+    QObject* picture = nullptr;
+    for (QObject* object : playing->findChildren<QObject*>()) {
+        if (object->inherits("QMediaPlayer"))
+            player = object;
+        if (object->inherits("QQuickVideoOutput"))
+            picture = object;
+    }
+    ASSERT_TRUE(player && picture);
+    const QPointer<QObject> livePlayer(player);
+    bool playerOutlivedPicture = false;
+    QObject::connect(picture, &QObject::destroyed, [&] { playerOutlivedPicture = !livePlayer.isNull(); });
+    app.show("import QtQuick\nItem {}");
+    app.runWithWallTime(2);
+    EXPECT_TRUE(livePlayer.isNull());
+    EXPECT_FALSE(playerOutlivedPicture);
+
     for (int round = 0; round < 16; ++round) {
         QQuickItem* clip = app.show("import QtQuick\nimport Lurova.Kit\n"
                                     "Clip { width: 200; height: 200; name: \"chat-nebula\"; loop: false }");
