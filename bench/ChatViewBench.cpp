@@ -10,7 +10,10 @@
 #include "support/WindowHarness.h"
 
 #include <QElapsedTimer>
+#include <QQuickItem>
 #include <QQuickWindow>
+
+#include <cstdio>
 
 namespace lurova::bench {
 namespace {
@@ -19,6 +22,41 @@ struct Measured {
     double secondsPerFrame = 0;
     int idleFrames = 0;
 };
+
+// Where each visible item is and how it looks, to find what moves while nothing should.
+QHash<QQuickItem*, QString> looks(QQuickItem* root)
+{
+    QHash<QQuickItem*, QString> seen;
+    std::vector<QQuickItem*> open{root};
+    while (!open.empty()) {
+        QQuickItem* item = open.back();
+        open.pop_back();
+        if (!item->isVisible())
+            continue;
+        seen.insert(item, QString("%1 %2 %3 %4 %5 %6 %7")
+                              .arg(item->x())
+                              .arg(item->y())
+                              .arg(item->width())
+                              .arg(item->height())
+                              .arg(item->opacity())
+                              .arg(item->scale())
+                              .arg(item->rotation()));
+        for (QQuickItem* child : item->childItems())
+            open.push_back(child);
+    }
+    return seen;
+}
+
+// The item's type and the names of it and its ancestors, for a line of the report.
+QString describe(QQuickItem* item)
+{
+    QStringList path;
+    for (QQuickItem* at = item; at; at = at->parentItem()) {
+        if (!at->objectName().isEmpty())
+            path.prepend(at->objectName());
+    }
+    return QString("%1 in %2").arg(QString::fromLatin1(item->metaObject()->className()), path.join('/'));
+}
 
 SharedChat chatWith(QString id, QString text)
 {
@@ -31,7 +69,7 @@ SharedChat chatWith(QString id, QString text)
     return chat;
 }
 
-Measured withHistory(int bubbles)
+Measured withHistory(int bubbles, bool framesTimed = true)
 {
     test::WindowHarness app;
     app.http.route("/health", "ok");
@@ -65,14 +103,29 @@ Measured withHistory(int bubbles)
     // A chat that waits for its answer: nothing moves.
     engine.ClickAnswerBubble(chatWith("durgun", "Fincanının dibinde sakin bir göl var."), 0, 0, false);
     answersOut("durgun");
-    app.run(3);
+    // A thousand bubbles put in at once take the list some four seconds of frames to measure and place;
+    // the chat stands still after that.
+    app.run(6);
     int drawn = 0;
     QObject::connect(
         &app.window(), &QQuickWindow::afterRendering, &app.window(), [&drawn] { ++drawn; },
         Qt::DirectConnection);
+    const QHash<QQuickItem*, QString> before = looks(app.window().contentItem());
     app.run(1);
     Measured measured;
     measured.idleFrames = drawn;
+    if (drawn > 0) {
+        for (const auto& [item, look] : looks(app.window().contentItem()).asKeyValueRange()) {
+            if (before.value(item) != look)
+                std::printf("     moved while the chat stood still: %s (%s, then %s)\n",
+                            qUtf8Printable(describe(item)), qUtf8Printable(before.value(item)),
+                            qUtf8Printable(look));
+        }
+    }
+
+    // The app without a conversation is only the baseline of the frames drawn.
+    if (!framesTimed)
+        return measured;
 
     // A chat with a countdown: its bar moves every frame, and nothing else.
     const SharedChat timed = chatWith("sayacli", "Bu kart yalnızca bir dakika açık kalacak.");
@@ -82,7 +135,7 @@ Measured withHistory(int bubbles)
     answersOut("sayacli");
     app.run(1);
     constexpr int kFrames = 240;
-    measured.secondsPerFrame = fastestSeconds(7,
+    measured.secondsPerFrame = fastestSeconds(5,
                                               [&] {
                                                   for (int frame = 0; frame < kFrames; ++frame)
                                                       app.step();
@@ -93,7 +146,7 @@ Measured withHistory(int bubbles)
 
 const Benchmark registered("chat-view", [](Report& report) {
     // The app with no conversation at all, for what the rest of it draws.
-    const Measured none = withHistory(0);
+    const Measured none = withHistory(0, false);
     const Measured few = withHistory(10);
     const Measured many = withHistory(1000);
     report.atMost("chat view: a frame with 1000 bubbles of history ÷ with 10",

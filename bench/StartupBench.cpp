@@ -97,10 +97,10 @@ Probe measured(const char* kind)
 }
 
 // The panels and games that are built only when opened.
-const char* const kOpenedOnly[] = {"storeMenu",   "speedUpSheet",       "crashPanel",     "quickMenu",
-                                   "profileEdit", "profileSummary",     "accountPanel",   "legalDocument",
-                                   "tarotPanel",  "cupPanel",           "cardSwipePanel", "blockPuzzleView",
-                                   "blockPuzzle", "profilePhotoChooser"};
+const char* const kOpenedOnly[] = {
+    "storeMenu",    "speedUpSheet",        "crashPanel", "quickMenu",  "profileEdit",    "profileSummary",
+    "accountPanel", "legalDocument",       "tarotPanel", "cupPanel",   "cardSwipePanel", "blockPuzzleView",
+    "blockPuzzle",  "profilePhotoChooser", "dotsView",   "runnerView", "numbersView"};
 
 int builtBeforeOpened()
 {

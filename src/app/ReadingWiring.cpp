@@ -34,6 +34,17 @@ std::vector<PercentileManager::PanelVideo> barIntros()
     return {{{QStringLiteral("enerji yüzdeleri")}, QStringLiteral("chat-nebula"), 4}};
 }
 
+// The animated pictures of the quizzes: a service of their own, or the server's; without a trailing slash.
+QString gifAddress(const Platform& platform)
+{
+    QString base = platform.settings.value("gif.address");
+    if (base.isEmpty())
+        base = platform.server.address.toString();
+    while (base.endsWith(u'/'))
+        base.chop(1);
+    return base;
+}
+
 // The texts of the persona bubbles of the chat on screen, up to and including `last`, in order.
 QStringList chatTexts(const BubbleColumn& column, quint64 last)
 {
@@ -165,9 +176,7 @@ ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, Servi
             .wheelChartId = preferences.wheelChartConentPhotoId,
             .profilePhotoId = preferences.kullaniciPhotoId,
             .loadingPicture = preferences.defaultLoadingContent2,
-            .gifAddress = platform.settings.value("gif.address").isEmpty()
-                              ? platform.server.address.toString()
-                              : platform.settings.value("gif.address"),
+            .gifAddress = gifAddress(platform),
         });
     engine.endOfChat().registerActivity(EndOfChatStep::Row::scratchQuiz, m_quiz.get());
     engine.readingHooks.openScratchQuiz = [this](const OnlineSohbetData& chat) { m_quiz->OpenPanel(chat); };

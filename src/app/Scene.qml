@@ -73,6 +73,7 @@ Item {
     // feet a gap above the answers, so that every answer stays in sight. While a game is open its foot only
     // rises, so that the board keeps its size as the answers come and go.
     // The chat's no-network notice, when it shows, stands over the answers and stays in sight too.
+    // Each game is built when it opens.
     readonly property real answersFoot: conversation.height - conversation.answersTop + Theme.gap
                                         + (root.chat.manager.internetPanelShown ? Theme.touch + Theme.gap : 0)
     readonly property bool gameOpen: root.games.blockPuzzle.host.open || root.games.dots.host.open
@@ -80,29 +81,43 @@ Item {
     property real gameFoot: answersFoot
     onAnswersFootChanged: if (!gameOpen || answersFoot > gameFoot) gameFoot = answersFoot
     onGameOpenChanged: if (!gameOpen) gameFoot = answersFoot
-    BlockPuzzleView {
+    Loader {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: root.gameFoot
+        width: Theme.canvasWidth
         height: 620 - root.gameFoot
-        puzzle: root.games.blockPuzzle
+        active: root.games.blockPuzzle.host.open
+        onActiveChanged: if (active) setSource(Qt.resolvedUrl("../Minigames/BlockPuzzleView.qml"), { puzzle: root.games.blockPuzzle })
     }
-    DotsView {
+    Loader {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: root.gameFoot
+        width: Theme.canvasWidth
         height: 550 - root.gameFoot
-        game: root.games.dots
+        active: root.games.dots.host.open
+        onActiveChanged: if (active) setSource(Qt.resolvedUrl("../Minigames/DotsView.qml"), { game: root.games.dots })
+        // The game takes the keys once it is there.
+        onLoaded: (item as Item).forceActiveFocus()
     }
-    RunnerView {
+    Loader {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: root.gameFoot
+        width: Theme.canvasWidth
         height: 650 - root.gameFoot
-        game: root.games.runner
+        active: root.games.runner.host.open
+        onActiveChanged: if (active) setSource(Qt.resolvedUrl("../Minigames/RunnerView.qml"), { game: root.games.runner })
+        // The game takes the keys once it is there.
+        onLoaded: (item as Item).forceActiveFocus()
     }
-    NumberBricksView {
+    Loader {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: root.gameFoot
+        width: Theme.canvasWidth
         height: 620 - root.gameFoot
-        game: root.games.numbers
+        active: root.games.numbers.host.open
+        onActiveChanged: if (active) setSource(Qt.resolvedUrl("../Minigames/NumberBricksView.qml"), { game: root.games.numbers })
+        // The game takes the keys once it is there.
+        onLoaded: (item as Item).forceActiveFocus()
     }
     // In the room the column makes above the answers.
     ScratchQuizPanel {

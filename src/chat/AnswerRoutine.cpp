@@ -115,7 +115,7 @@ Routine AnswerRoutine::ClickAnswerBubbleCourotine(SharedChat sonrakiSohbet, int 
         if (!chat->sayacModu.isEmpty() && flow.sohbetTimer < 0)
             store.AddElementToChatVariableList(kMod, chat->sayacModu);
     }
-    flow.sohbetTimer = 0;
+    m_chat.endTimer();
     m_chat.flowTouched();
 
     if (chosen) {

@@ -135,6 +135,12 @@ void ChatManager::frame(double deltaTime)
     m_column.frame();
 }
 
+void ChatManager::endTimer()
+{
+    m_flow.sohbetTimer = 0;
+    setTimerShown(false);
+}
+
 void ChatManager::setTimerShown(bool shown)
 {
     if (shown != m_timerShown) {

@@ -207,6 +207,8 @@ public:
     int typingState() const { return m_flow.currentWritingAnimationState; }
     bool timerShown() const { return m_timerShown; }
     int timerText() const { return static_cast<int>(m_flow.sohbetTimer); }
+    // Ends the chat's timer, and takes its display away with it.
+    void endTimer();
     bool internetPanelShown() const { return m_internetPanelShown; }
     bool isCreatingBubbles() const { return m_flow.isCreatingBubbles; }
     bool otomatikOdak() const { return m_flow.otomatikOdak; }

@@ -185,7 +185,8 @@ void AnswerBubble::ReCalculateContentImageSize()
             m_pictureHeight = side;
         }
     } else {
-        TextBubble text = textBubble(plain, true, width / kCanvasWidth);
+        // The answers are set in the medium weight.
+        TextBubble text = textBubble(plain, true, width / kCanvasWidth, kCanvasWidth, QFont::Medium);
         m_size = {width, text.size.height()};
         if (!m_picture.isEmpty() && !m_takipSohbeti) {
             m_pictureHeight =

@@ -11,10 +11,11 @@ namespace lurova {
 
 namespace BubbleLayout {
 
-QFont bubbleFont(int pixelSize)
+QFont bubbleFont(int pixelSize, QFont::Weight weight)
 {
     QFont font("Inter");
     font.setPixelSize(pixelSize);
+    font.setWeight(weight);
     return font;
 }
 
@@ -25,13 +26,21 @@ int fontSizeFor(const QString& plainText)
 
 namespace {
 
+// The views' text lays itself out with design metrics; measured any other way, a text that just fits here
+// wraps there, onto a line that the bubble has no room for.
+QTextOption drawnAs(QTextOption::WrapMode wrapMode)
+{
+    QTextOption option;
+    option.setWrapMode(wrapMode);
+    option.setUseDesignMetrics(true);
+    return option;
+}
+
 // Lays the text out at that width; gives its height and how many characters lie within `maxHeight`.
 std::pair<double, int> wrap(const QString& text, const QFont& font, double width, double maxHeight)
 {
     QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
+    layout.setTextOption(drawnAs(QTextOption::WrapAtWordBoundaryOrAnywhere));
     const double leading = QFontMetricsF(font).leading();
     double height = 0;
     int fitting = 0;
@@ -52,6 +61,7 @@ std::pair<double, int> wrap(const QString& text, const QFont& font, double width
 double naturalWidth(const QString& line, const QFont& font)
 {
     QTextLayout layout(line, font);
+    layout.setTextOption(drawnAs(QTextOption::NoWrap));
     layout.beginLayout();
     QTextLine laid = layout.createLine();
     double width = 0;
@@ -63,23 +73,34 @@ double naturalWidth(const QString& line, const QFont& font)
     return std::max(width, QFontMetricsF(font).horizontalAdvance(line));
 }
 
+// The views draw the text as styled text, which drops the spaces at the ends of each line and runs of them
+// within it: a piece of a message that begins with a space is drawn without it.
+QString asDrawn(const QString& plainText)
+{
+    QStringList lines = plainText.split(u'\n');
+    for (QString& line : lines)
+        line = line.simplified();
+    return lines.join(u'\n');
+}
+
 } // namespace
 
 TextBubble textBubble(const QString& plainText, bool forceToMultipleLines, double wrapShare,
-                      double canvasWidth)
+                      double canvasWidth, QFont::Weight weight)
 {
-    const QFont font = bubbleFont(fontSizeFor(plainText));
+    const QFont font = bubbleFont(fontSizeFor(plainText), weight);
     const QFontMetricsF metrics(font);
+    const QString drawn = asDrawn(plainText);
     TextBubble bubble;
     const double wrapWidth = wrapShare * canvasWidth;
     double oneLine = 0;
-    for (const QString& line : plainText.split(u'\n'))
+    for (const QString& line : drawn.split(u'\n'))
         oneLine = std::max(oneLine, naturalWidth(line, font));
     const double width = std::ceil(oneLine) + 2 * kPaddingX;
     if (width > wrapWidth || forceToMultipleLines || plainText.contains(u'\n')) {
         bubble.wraps = true;
         const auto [height, fitting] =
-            wrap(plainText, font, wrapWidth - 2 * kPaddingX, kMaxHeight - 2 * kPaddingY);
+            wrap(drawn, font, wrapWidth - 2 * kPaddingX, kMaxHeight - 2 * kPaddingY);
         bubble.size = {wrapWidth, std::max(kMinHeight, std::ceil(height) + 2 * kPaddingY)};
         bubble.pageCharacters = fitting;
     } else {

@@ -27,7 +27,7 @@ constexpr int kFontSize = 17;
 // Longer texts are set smaller.
 constexpr int kLongTextLength = 400;
 
-QFont bubbleFont(int pixelSize);
+QFont bubbleFont(int pixelSize, QFont::Weight weight = QFont::Normal);
 int fontSizeFor(const QString& plainText);
 
 // A text bubble: its size, and the text that shows in it (cut with a continue link when too long).
@@ -39,9 +39,10 @@ struct TextBubble {
     int pageCharacters = 0;
 };
 
-// `wrapShare` is 0.8 for the persona, 0.7 for the user. The text is plain (tags already dropped).
+// `wrapShare` is 0.8 for the persona, 0.7 for the user. The text is plain (tags already dropped), and
+// drawn in `weight`.
 TextBubble textBubble(const QString& plainText, bool forceToMultipleLines, double wrapShare,
-                      double canvasWidth = kCanvasWidth);
+                      double canvasWidth = kCanvasWidth, QFont::Weight weight = QFont::Normal);
 
 // The shown text of a cut bubble: the first page less room for the link, then the coloured, bold,
 // underlined link. Tags of our own markup.

@@ -21,7 +21,10 @@ TEST_F(Conversation, TheShippedFirstVisitOpensFromTheHomeScreenAndTakesAnAnswer)
     ASSERT_TRUE(waitForAnswers(60)) << shownTexts().join(" / ").toStdString();
     EXPECT_EQ(store().Mod(), "ilk geliş");
     EXPECT_EQ(shownTexts().size(), 3) << shownTexts().join(" / ").toStdString();
-    // The first visit ends with the chat that completes it.
+    // The first visit ends with the chat that completes it, one turn after a glad hello is answered.
+    answer(1);
+    ASSERT_TRUE(waitForChat("ilk-gelis-sevindim"));
+    ASSERT_TRUE(waitForAnswers());
     answer(1);
     ASSERT_TRUE(waitForChat("ilk-gelis-sevindim"));
     ASSERT_TRUE(waitForAnswers());
@@ -179,6 +182,10 @@ TEST_F(Conversation, TimerKindsStandStillWhileTheyShould)
             chat().setOtomatikOdak(true);
         run(5);
         EXPECT_EQ(shownId() == "bitti", c.runsOut);
+        // A timer that ran out takes its display with it.
+        if (c.runsOut) {
+            EXPECT_FALSE(chat().timerShown());
+        }
     }
     // Waiting for an AI answer holds the countdown too.
     dropTree();

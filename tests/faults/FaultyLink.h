@@ -49,7 +49,8 @@ public:
         m_fault = fault;
     }
     int requests() const { return m_requests; }
-    bool faultMet() const { return m_faultMet; }
+    // The request line of the last request that met a fault, such as "GET /db/Versions/Release HTTP/1.1".
+    QByteArray lastFaulted() const { return m_lastFaulted; }
 
 private:
     // Whole requests only: the head, then as many bytes as it announces.
@@ -78,7 +79,8 @@ private:
     {
         const int number = m_requests++;
         const Fault fault = m_faultAt < 0 || number == m_faultAt ? m_fault : Fault::None;
-        m_faultMet = m_faultMet || (fault != Fault::None);
+        if (fault != Fault::None)
+            m_lastFaulted = request.left(request.indexOf("\r\n"));
         QPointer<QTcpSocket> target(client);
         switch (fault) {
         case Fault::None:
@@ -158,7 +160,7 @@ private:
     int m_requests = 0;
     int m_faultAt = -1;
     Fault m_fault = Fault::None;
-    bool m_faultMet = false;
+    QByteArray m_lastFaulted;
     std::mt19937 m_random;
 };
 

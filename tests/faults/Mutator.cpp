@@ -19,7 +19,7 @@ int faultRounds(int shortRun)
         return shortRun;
     bool numeric = false;
     const int factor = qEnvironmentVariableIntValue("LUROVA_LONG_FAULTS", &numeric);
-    return shortRun * (numeric && factor > 0 ? factor : 50);
+    return shortRun * (numeric && factor > 1 ? factor : 50);
 }
 
 QByteArray Mutator::bytes(QByteArray sample)

@@ -9,8 +9,8 @@
 
 namespace lurova::test {
 
-// How many rounds a fault run makes of what it would make in the short run of ./test: 1, or the factor in
-// LUROVA_LONG_FAULTS (an empty or non-numeric value means 50).
+// The rounds of a fault run: as many as the short run of ./test makes, or, when LUROVA_LONG_FAULTS is set,
+// that many times its value if it is 2 or more, else times 50.
 int faultRounds(int shortRun);
 
 class Mutator {

@@ -1,14 +1,14 @@
-// The start-up of a returning user with the network lost, slow or answering rubbish at each of its
-// requests, through a scripted link to a real server: the start always settles, on the chat or on a panel
-// that lets the user go on, never turns the user away for a reply it could not read, and once the network
-// is back it reaches the chat with the record as it was. Sign-out and restart with requests in flight lose
-// nothing either.
+// The start-up with the network lost, slow or answering rubbish at each of its requests, through a scripted
+// link to a real server: the start always settles, on the chat or on a panel that lets the user go on, and
+// once the network is back it reaches the chat with the record as it was. Sign-out and restart with requests
+// in flight lose nothing either.
 #include "FaultyLink.h"
 #include "Mutator.h"
 #include "app/ServiceWiring.h"
 #include "app/StartupWiring.h"
 #include "app/StateWiring.h"
 #include "core/SaveData.h"
+#include "core/account/AuthenticationManager.h"
 #include "platform/Desktop.h"
 #include "platform/linux/QtHttp.h"
 #include "server/Api.h"
@@ -19,6 +19,8 @@
 #include "support/AppHarness.h"
 
 #include <QFile>
+
+#include <iostream>
 
 namespace lurova::test {
 namespace {
@@ -46,7 +48,7 @@ struct LinkedDevice : AppHarness {
     CurrentPlayerData& player() { return *tree().state->playerData(); }
     bool inside() { return intro().panel() == IntroManager::Panel::None && intro().introDone; }
 
-    enum class Settled { Inside, CouldNotBeReached, NoInternet, Other };
+    enum class Settled { Inside, CouldNotBeReached, NoInternet, Version, Other };
     // Where the start came to rest: what the user sees once nothing is waiting any more.
     Settled settled()
     {
@@ -54,6 +56,8 @@ struct LinkedDevice : AppHarness {
             return Settled::CouldNotBeReached;
         if (intro().panel() == IntroManager::Panel::NoInternet)
             return Settled::NoInternet;
+        if (intro().panel() == IntroManager::Panel::Version)
+            return Settled::Version;
         return inside() ? Settled::Inside : Settled::Other;
     }
     // For a failure's message.
@@ -72,18 +76,40 @@ struct LinkedDevice : AppHarness {
         return runInRealTimeUntil([&] { return settled() != Settled::Other; }, seconds);
     }
 
-    // Starts and goes in; a start that found no network is followed by the user's own second start.
+    // What the user does once the start came to rest short of the chat, with the network back: a new start
+    // after the panels that close the app, or the retry of the could-not-be-reached panel. A start that read
+    // no release list (its read failed, or the user record's did, so that the list was never read) turns the
+    // user away as a withdrawn version until the next start.
+    void retry()
+    {
+        if (intro().panel() == IntroManager::Panel::Version) {
+            const QByteArray faulted = link->lastFaulted();
+            EXPECT_TRUE(faulted.contains("/db/Versions/Release") || faulted.contains("/db/Users/"))
+                << faulted.toStdString();
+        }
+        switch (settled()) {
+        case Settled::CouldNotBeReached:
+            if (intro().panel() != IntroManager::Panel::Version) {
+                intro().RestartInitiliazeApp();
+                break;
+            }
+            [[fallthrough]];
+        case Settled::Version:
+        case Settled::NoInternet:
+            dropTree();
+            tree().start();
+            break;
+        default:
+            break;
+        }
+    }
+    // Starts and goes in, retrying once as the user would.
     bool startInside()
     {
         tree().start();
         if (!settles(60))
             return false;
-        if (settled() == Settled::NoInternet) {
-            dropTree();
-            tree().start();
-        } else if (settled() == Settled::CouldNotBeReached) {
-            intro().RestartInitiliazeApp();
-        }
+        retry();
         return runInRealTimeUntil([&] { return inside(); }, 60);
     }
 
@@ -165,6 +191,7 @@ TEST(StartupNetwork, EveryRequestOfTheStartMayFailAndTheStartStillEndsWell)
     std::mt19937 random(7);
     std::ranges::shuffle(steps, random);
     steps.resize(std::min<std::size_t>(steps.size(), std::size_t(faultRounds(8))));
+    std::cout << "A start makes " << requests << " requests; " << steps.size() << " starts meet a fault\n";
 
     for (const Step& step : steps) {
         SCOPED_TRACE(testing::Message() << "request " << step.request << ", fault " << int(step.fault));
@@ -172,18 +199,7 @@ TEST(StartupNetwork, EveryRequestOfTheStartMayFailAndTheStartStillEndsWell)
         device.tree().start();
         ASSERT_TRUE(device.settles(60)) << "the start settles: " << device.where();
         device.link->always(Fault::None);
-        switch (device.settled()) {
-        case LinkedDevice::Settled::CouldNotBeReached:
-            device.intro().RestartInitiliazeApp();
-            break;
-        case LinkedDevice::Settled::NoInternet:
-            // That panel closes the app; the next start is the user's retry.
-            device.dropTree();
-            device.tree().start();
-            break;
-        default:
-            break;
-        }
+        device.retry();
         ASSERT_TRUE(device.runInRealTimeUntil([&] { return device.inside(); }, 60))
             << "the retry goes in: " << device.where();
         expectRecordKept(device);
@@ -191,6 +207,81 @@ TEST(StartupNetwork, EveryRequestOfTheStartMayFailAndTheStartStillEndsWell)
         device.dropTree();
     }
     EXPECT_EQ(device.stored("energy"), kEnergy);
+}
+
+// A first start with a fault at one of its requests, the sign-in's among them: the user is left on the
+// sign-in panel, told that it failed, or let in; tapping again once the network is back goes in, with one
+// account.
+TEST(StartupNetwork, AFirstStartMeetsAFaultAndTheSignInStillGoesThrough)
+{
+    int requests = 0;
+    {
+        LinkedDevice clean;
+        ASSERT_TRUE(clean.signUp());
+        requests = clean.link->requests();
+    }
+    std::vector<Step> steps;
+    for (int request = 0; request < requests; ++request) {
+        for (const Fault fault : {Fault::Lost, Fault::Slow, Fault::Rubbish, Fault::Garbled})
+            steps.push_back({request, fault});
+    }
+    std::mt19937 random(11);
+    std::ranges::shuffle(steps, random);
+    steps.resize(std::min<std::size_t>(steps.size(), std::size_t(faultRounds(4))));
+    std::cout << "A first start makes " << requests << " requests; " << steps.size() << " meet a fault\n";
+
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << "request " << step.request << ", fault " << int(step.fault));
+        LinkedDevice device;
+        device.link->faultAt(step.request, step.fault, unsigned(step.request));
+        IntroManager::Panel panel = IntroManager::Panel::None;
+        device.tree().start();
+        ASSERT_TRUE(device.runInRealTimeUntil(
+            [&] {
+                panel = device.intro().panel();
+                return panel == IntroManager::Panel::SignIn || panel == IntroManager::Panel::NoInternet;
+            },
+            60))
+            << device.where();
+        if (panel == IntroManager::Panel::NoInternet) {
+            device.link->always(Fault::None);
+            device.dropTree();
+            device.tree().start();
+            ASSERT_TRUE(device.runInRealTimeUntil(
+                [&] { return device.intro().panel() == IntroManager::Panel::SignIn; }, 60));
+        }
+        AuthenticationManager& authentication = *device.tree().startup->authentication();
+        authentication.OnClickSignInAnonymousButton();
+        const auto onward = [&] {
+            return device.inside() || device.intro().panel() == IntroManager::Panel::Onboarding;
+        };
+        ASSERT_TRUE(device.runInRealTimeUntil(
+            [&] {
+                return onward() || authentication.popUp()->shown() ||
+                       device.settled() != LinkedDevice::Settled::Other;
+            },
+            60))
+            << "the sign-in ends one way or the other: " << device.where();
+        device.link->always(Fault::None);
+        if (device.settled() != LinkedDevice::Settled::Other && !onward()) {
+            device.retry();
+        } else if (!onward()) {
+            authentication.popUp()->hide();
+            if (device.intro().panel() == IntroManager::Panel::SignIn)
+                authentication.OnClickSignInAnonymousButton();
+        }
+        ASSERT_TRUE(device.runInRealTimeUntil(onward, 60)) << "the second tap goes in: " << device.where();
+        if (!device.inside()) {
+            ASSERT_TRUE(device.answerInterview());
+        }
+        ASSERT_TRUE(device.runInRealTimeUntil([&] { return device.inside(); }, 60)) << device.where();
+        const auto user = device.tree().services->accounts.currentUser();
+        ASSERT_TRUE(user);
+        device.uid = user->uid;
+        device.tree().startup->record()->SendDataOnline();
+        ASSERT_TRUE(device.uploaded());
+        EXPECT_FALSE(device.stored("energy").is_null()) << "the record of the account is online";
+    }
 }
 
 // Sign-out with an upload held up on the way: it waits for the upload, and whether the upload arrives or

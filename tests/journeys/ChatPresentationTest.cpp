@@ -317,5 +317,52 @@ TEST(ChatPresentation, TheSameConversationReadsInEnglish)
     app.screenshot("chat-picture-bubble-and-continue-english");
 }
 
+// The drawn text of a bubble or an answer lies within it, whatever its length.
+void expectTextWithin(QQuickItem* frame)
+{
+    ASSERT_TRUE(frame);
+    const QList<QQuickItem*> texts = frame->findChildren<QQuickItem*>();
+    const auto text = std::find_if(texts.begin(), texts.end(),
+                                   [](QQuickItem* item) { return item->inherits("QQuickText"); });
+    ASSERT_NE(text, texts.end());
+    const QPointF top = (*text)->mapToItem(frame, QPointF(0, 0));
+    EXPECT_LE(top.y() + (*text)->property("contentHeight").toDouble(), frame->height())
+        << (*text)->property("lineCount").toInt() << " lines in " << frame->height();
+    EXPECT_LE((*text)->property("contentWidth").toDouble(), (*text)->width());
+}
+
+void answerAtLength(const Texts& texts, const QString& longAnswer, const QString& suffix)
+{
+    ChatJourney app(texts);
+    ASSERT_TRUE(app.begin());
+    auto asked = said("soru", texts.cards);
+    asked->cevaplar = {answer(longAnswer), answer(texts.birdAnswer)};
+    app.chat().ClickAnswerBubble(asked, 0, 0, false);
+    ASSERT_TRUE(app.waitForAnswers("soru"));
+    app.run(1);
+    for (const char* name : {"answer1", "answer2", "changeTopic"})
+        expectTextWithin(app.find(name));
+    app.screenshot("chat-long-answer" + suffix);
+
+    app.tap("answer1");
+    ASSERT_TRUE(
+        app.runUntil([&] { return app.findText(longAnswer.left(20)) && app.find("userBubble"); }, 10));
+    app.run(1);
+    expectTextWithin(app.findAll("userBubble").last());
+    app.screenshot("chat-long-answer-said" + suffix);
+}
+
+TEST(ChatPresentation, AnAnswerOfAnyLengthShowsWhole)
+{
+    answerAtLength(kTurkish,
+                   "Önce fincanıma, sonra da avucuma bakar mısın? İkisi aynı şeyi mi söylüyor, çok merak "
+                   "ediyorum",
+                   "-tr");
+    answerAtLength(kEnglish,
+                   "Would you look at my cup first and then at my palm? I wonder whether they say the same "
+                   "thing",
+                   "-en");
+}
+
 } // namespace
 } // namespace lurova::test

@@ -185,6 +185,8 @@ TEST(Economy, TheChatColumnFollowsTheFingerAndFlingsOn)
     app.find("conversationView")->setVisible(false);
     app.show(kColumn, {{"scroller", QVariant::fromValue(&scroller)}});
     app.run(0.5);
+    // The chat underneath holds the scroller still while it makes its bubbles.
+    ASSERT_TRUE(app.runUntil([&] { return scroller.enabled(); }, 30));
     scroller.scrollToEnd();
     app.run(0.2);
     const double end = scroller.contentY();

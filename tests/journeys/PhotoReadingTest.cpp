@@ -28,7 +28,7 @@ const char* const kProfile[][2] = {
     {"isim", "deniz"},        {"soyisim", "aydın"},   {"cinsiyet", "kadın"}, {"dogum yili", "1991"},
     {"dogum ayi", "3"},       {"dogum gunu", "14"},   {"dogum saati", "7"},  {"dogum dakikasi", "45"},
     {"burc", "balık"},        {"yukselen", "koç"},    {"ayburcu", "yengeç"}, {"dogum sehri", "bursa"},
-    {"medeni durum", "evli"}, {"meslek", "öğretmen"},
+    {"medeni durum", "evli"}, {"meslek", "öğretmen"}, {"yas", "35"},
 };
 
 // A cup seen from above, its grounds drawn in a pattern of its own for each photo.
@@ -138,6 +138,18 @@ void readACupFromTheGallery(bool english)
     app.run(8);
     EXPECT_TRUE(app.findText(english ? "cup" : "fincan") != nullptr);
     app.screenshot("photo-reading" + suffix);
+
+    // The reading is kept in the inbox as a coffee reading, with the cup's icon.
+    ChatManager& chat = *app.tree().chat->manager();
+    ASSERT_TRUE(app.runUntil([&] { return !chat.isCreatingBubbles(); }, 60));
+    app.run(1);
+    app.tap("bottomButton1");
+    ASSERT_TRUE(app.waitFor("inboxRow0", 10));
+    app.run(1);
+    QQuickItem* title = app.find("inboxRowTitle");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->property("text").toString(), english ? "Coffee Reading" : "Kahve Falı");
+    app.screenshot("photo-reading-kept" + suffix);
 }
 
 TEST(PhotoJourney, ACoffeeCupFromThreeGalleryPhotosIsRead)

@@ -4,11 +4,14 @@
 #include "app/AppTree.h"
 #include "app/ChatWiring.h"
 #include "app/HomeWiring.h"
+#include "app/PresentationWiring.h"
 #include "app/ReadingWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
 #include "core/CurrentPlayerData.h"
 #include "model/Inbox.h"
+#include "presentation/ChatScreen.h"
+#include "presentation/PanelShowWholeTextManager.h"
 
 #include "support/WindowHarness.h"
 #include <QDir>
@@ -318,6 +321,53 @@ TEST(ReadingPanelsJourney, AMovingRiddlePlaysUnderTheFoilInTurkish)
 TEST(ReadingPanelsJourney, AMovingRiddlePlaysUnderTheFoilInEnglish)
 {
     playMovingRiddle(true);
+}
+
+// The focus panel keeps a locked reading's words behind the same lock; a watched advert opens it.
+void openLockedInTheFocusPanel(bool english)
+{
+    const QString suffix = english ? "-en" : "-tr";
+    PanelsJourney app;
+    // Online at start, or no adverts are asked for.
+    app.http.route("/health", "ok");
+    app.startAtHome([&] {
+        CurrentPlayerData& player = *app.tree().state->playerData();
+        for (const auto& [name, value] : kProfile)
+            player.AddElementToChatVariableList(name, value);
+        player.AddElementToChatVariableList("language", english ? "1" : "0");
+    });
+    app.run(2);
+    app.tree().services->locks().setConfiguration({{{.mod = "kahve falı", .gold = 3, .advert = true}}});
+    auto entry = std::make_shared<RenderedText::Text>();
+    entry->mod = "kahve falı";
+    entry->text = english ? "A long road and a bird in your cup: news is coming from afar."
+                          : "Fincanında uzun bir yol ve bir kuş var: uzaktan haber geliyor.";
+    PanelShowWholeTextManager& focus = *app.tree().presentation->screen()->focus();
+    focus.OpenText(entry->text, {}, std::make_shared<OnlineSohbetData>(), false, entry, true);
+    ASSERT_TRUE(app.waitFor("lockSheet", 5));
+    app.run(1);
+    EXPECT_TRUE(focus.locked());
+    app.screenshot("focus-locked" + suffix);
+    app.tap("lockAdvert");
+    app.run(1);
+    ASSERT_TRUE(app.adverts.showing());
+    app.run(HouseAdverts::kRewardedSeconds + 1);
+    app.adverts.close();
+    app.run(2);
+    EXPECT_FALSE(focus.locked());
+    EXPECT_TRUE(entry->isOpened);
+    EXPECT_TRUE(app.findText(english ? "news is coming from afar" : "uzaktan haber geliyor"));
+    app.screenshot("focus-unlocked" + suffix);
+}
+
+TEST(ReadingPanelsJourney, ALockedReadingInTheFocusPanelOpensForAnAdvertInTurkish)
+{
+    openLockedInTheFocusPanel(false);
+}
+
+TEST(ReadingPanelsJourney, ALockedReadingInTheFocusPanelOpensForAnAdvertInEnglish)
+{
+    openLockedInTheFocusPanel(true);
 }
 
 } // namespace

@@ -1,12 +1,15 @@
 // The start-up through the real window against a real server: every road with its panel, and the sign-in
 // menu and the account screen that lead in and out.
 #include "app/AppTree.h"
+#include "app/ChatWiring.h"
 #include "app/HomeWiring.h"
+#include "app/PresentationWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StartupWiring.h"
 #include "app/StateWiring.h"
 #include "platform/Desktop.h"
 #include "platform/linux/QtHttp.h"
+#include "presentation/ChatScreen.h"
 #include "server/Api.h"
 #include "server/Seed.h"
 #include "server/Service.h"
@@ -58,14 +61,6 @@ struct StartupJourney : WindowHarness {
         return find(objectName);
     }
 
-    // The answers slide the chat's top bar away; the home screen's stays.
-    void openAccount()
-    {
-        key(Qt::Key_Escape);
-        waitForReal("homeScreen");
-        tap("accountButton");
-    }
-
     void signUp(const QString& email, const QString& password)
     {
         tap("emailInputField");
@@ -90,6 +85,17 @@ struct StartupJourney : WindowHarness {
             screenshot(interviewPicture);
         }
         return answerInterview() && runInRealTimeUntil([&] { return startup().chatOpen(); }, 20);
+    }
+    // Over the chat the first answers send the top bar away, and a short chat hides it again as a drag ends:
+    // the account is reached from the info screen, where the back key leads.
+    [[nodiscard]] bool toTheInfoScreen()
+    {
+        const ChatScreen& screen = *tree().presentation->screen();
+        const ChatManager& chat = *tree().chat->manager();
+        if (!runInRealTimeUntil([&] { return !screen.topBarShown() && !chat.isCreatingBubbles(); }, 30))
+            return false;
+        key(Qt::Key_Escape);
+        return runUntil([&] { return !chat.isChatScreenActive(); }, 5);
     }
 
     QtHttp realHttp;
@@ -229,7 +235,9 @@ TEST(Startup, TheAccountScreenSignsOutBackToTheMenu)
     ASSERT_TRUE(app.waitForReal("loginPanel"));
     app.signUp("sena@example.com", "ay-isigi-7");
     ASSERT_TRUE(app.intoTheChat());
-    app.openAccount();
+    ASSERT_TRUE(app.toTheInfoScreen());
+    app.run(0.5);
+    app.tap("accountButton");
     ASSERT_TRUE(app.waitForReal("linkRow-password"));
     ASSERT_TRUE(app.runInRealTimeUntil([&] { return app.find("unlink-password") != nullptr; }, 10));
     app.screenshot("startup-account");
@@ -251,7 +259,9 @@ TEST(Startup, TheVerificationPanelSendsTheMailAndComingBackReadsTheAccount)
     ASSERT_TRUE(app.waitForReal("loginPanel"));
     app.signUp("lale@example.com", "gun-dogumu-3");
     ASSERT_TRUE(app.intoTheChat());
-    app.openAccount();
+    ASSERT_TRUE(app.toTheInfoScreen());
+    app.run(0.5);
+    app.tap("accountButton");
     ASSERT_TRUE(app.waitForReal("verifyEmailButton"));
     app.tap("verifyEmailButton");
     ASSERT_TRUE(app.waitForReal("verificationEmailPanel"));

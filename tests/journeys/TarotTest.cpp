@@ -5,6 +5,7 @@
 #include "app/ReadingWiring.h"
 #include "app/StateWiring.h"
 #include "core/CurrentPlayerData.h"
+#include "model/Inbox.h"
 #include "readings/tarot/TarotSettings.h"
 
 #include "support/WindowHarness.h"
@@ -103,6 +104,10 @@ void readThreeCards(bool english)
     app.run(6);
     EXPECT_FALSE(app.picker().isOpen());
     app.screenshot("tarot-read-out" + suffix);
+    // The whole spread waits in the inbox, under the tarot's own title.
+    const RenderedText* inbox = findInbox(app.tree().state->playerData()->datas());
+    ASSERT_TRUE(inbox && !inbox->renderedTexts.empty());
+    EXPECT_EQ(inbox->renderedTexts.back()->mod, "tarot oku");
 }
 
 TEST(TarotJourney, ThreeCardsAreDraggedIntoTheirSlotsTurnOverAndAreRead)

@@ -3,6 +3,12 @@
 #include "support/Printers.h"
 #include <QTextLayout>
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include <memory>
+
 namespace lurova::test {
 namespace {
 
@@ -87,6 +93,61 @@ TEST(BubbleLayoutTest, TextBubblesKeepTheirMinimumWrapAndCutAt200)
 
     EXPECT_EQ(fontSizeFor(QString(400, u'a')), 17);
     EXPECT_EQ(fontSizeFor(QString(401, u'a')), 13);
+}
+
+// The bubble's size against the text as the views draw it, in the same face, size and weight, within the
+// bubble's insets: every line of it must lie inside, and no empty one. Short texts that only just fit one
+// line are the ones that wrap when measured by their advances alone, and a piece that begins with a space is
+// drawn without it.
+TEST(BubbleLayoutTest, TheDrawnTextFitsItsBubble)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nText { font.family: \"Inter\"; wrapMode: Text.Wrap; "
+                      "textFormat: Text.StyledText; lineHeight: 1 }",
+                      QUrl());
+    const struct {
+        const char* text;
+        bool forced;
+        double share;
+        QFont::Weight weight;
+    } cases[] = {
+        {"From my gallery", false, kUserWrap, QFont::Normal},
+        {"Galeriden seçeyim", false, kUserWrap, QFont::Normal},
+        {"I'll take photos", false, kUserWrap, QFont::Normal},
+        {"Send it to my reader", false, kUserWrap, QFont::Normal},
+        {"Evet", false, kPersonaWrap, QFont::Normal},
+        {"The inside, the side and the saucer read best.", false, kPersonaWrap, QFont::Normal},
+        {" The inside, the side and the saucer read best.", false, kPersonaWrap, QFont::Normal},
+        {"Kahveni içtiysen fincanını tabağına kapat ve soğurken içinden bir dilek tut.", false, kPersonaWrap,
+         QFont::Normal},
+        {"Shall we talk about something else?", true, 0.5, QFont::Medium},
+        {"Fincanımı göstereyim, bu kez ışığa karşı ve tam tepeden çekeceğim", true, 0.5, QFont::Medium},
+        {"From my gallery", true, 0.27, QFont::Medium},
+    };
+    for (const auto& scenario : cases) {
+        const QString text = QString::fromUtf8(scenario.text);
+        SCOPED_TRACE(scenario.text);
+        const TextBubble bubble =
+            textBubble(text, scenario.forced, scenario.share, kCanvasWidth, scenario.weight);
+        std::unique_ptr<QObject> drawn(component.create());
+        ASSERT_TRUE(drawn) << component.errorString().toStdString();
+        auto* item = qobject_cast<QQuickItem*>(drawn.get());
+        item->setProperty("text", text);
+        QFont font = item->property("font").value<QFont>();
+        font.setPixelSize(fontSizeFor(text));
+        font.setWeight(scenario.weight);
+        item->setProperty("font", font);
+        item->setWidth(bubble.size.width() - 2 * kPaddingX);
+        EXPECT_LE(item->property("contentWidth").toDouble(), item->width());
+        // Nor does the bubble keep an empty line below it.
+        const double drawnHeight = item->property("contentHeight").toDouble() + 2 * kPaddingY;
+        EXPECT_LE(drawnHeight, bubble.size.height() + 0.5) << item->property("lineCount").toInt() << " lines";
+        EXPECT_GE(drawnHeight + 1.5, bubble.size.height()) << item->property("lineCount").toInt() << " lines";
+        if (!bubble.wraps) {
+            EXPECT_EQ(item->property("lineCount").toInt(), 1);
+        }
+    }
 }
 
 TEST(BubbleLayoutTest, ColoursFallBackToTheFirst)

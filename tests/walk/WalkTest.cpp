@@ -50,6 +50,24 @@ TEST_P(Walk, MeetsNothingAUserShouldNeverSee)
                   << '\n';
 }
 
+// The stacking game covers the chat and holds it until it is played out. The walker cannot play it: it must
+// not tap the answers under it, which would leave the game up and the chat held for good, but leave the game
+// as it leaves any activity and walk on.
+TEST(WalkTest, LeavesAGameOverTheWholeScreenAndWalksOn)
+{
+    Walker::Options options;
+    options.seed = 3;
+    options.exchanges = 40;
+    options.days = 1;
+    options.firstMode = QStringLiteral("yıldız kulesi");
+    Walker walker(options);
+    const Walker::Report report = walker.walk();
+
+    EXPECT_TRUE(report.activitiesLeft.contains(QStringLiteral("kule")));
+    EXPECT_EQ(report.exchanges, options.exchanges);
+    EXPECT_TRUE(report.faults.isEmpty()) << report.faults.join('\n').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, Walk, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "English" : "Turkish"; });
 

@@ -15,6 +15,7 @@
 #include "model/BilgiEkraniSettings.h"
 #include "presentation/ChatScreen.h"
 #include "presentation/PanelShowWholeTextManager.h"
+#include "presentation/SpeechBubbleLeft.h"
 #include "readings/bars/PercentileManager.h"
 #include "readings/book/BookManager.h"
 #include "readings/online/OnlineFalPanel.h"
@@ -47,6 +48,12 @@ QStringList pieces(const QString& text)
             result.append(trimmed);
     }
     return result;
+}
+
+int ageOn(QDate birthday, QDate today)
+{
+    const bool hadBirthday = QDate(today.year(), birthday.month(), birthday.day()) <= today;
+    return today.year() - birthday.year() - (hadBirthday ? 0 : 1);
 }
 
 QString plain(QString text)
@@ -115,13 +122,16 @@ void Walker::fillProfile(CurrentPlayerData& player)
     const auto draw = [this](int count) {
         return std::uniform_int_distribution<int>(0, count - 1)(m_random);
     };
+    const QString gender = draw(2) ? "kadın" : "erkek";
+    const QDate birthday(1960 + draw(45), 1 + draw(12), 1 + draw(28));
     const std::pair<const char*, QString> values[] = {
         {"isim", "Deniz"},
         {"soyisim", "Aydın"},
-        {"cinsiyet", draw(2) ? "kadın" : "erkek"},
-        {"dogum gunu", QString::number(1 + draw(28))},
-        {"dogum ayi", QString::number(1 + draw(12))},
-        {"dogum yili", QString::number(1960 + draw(45))},
+        {"cinsiyet", gender},
+        {"dogum gunu", QString::number(birthday.day())},
+        {"dogum ayi", QString::number(birthday.month())},
+        {"dogum yili", QString::number(birthday.year())},
+        {"yas", QString::number(ageOn(birthday, clock.now().date()))},
         {"dogum saati", QString("%1:%2").arg(draw(24), 2, 10, QChar('0')).arg(draw(60), 2, 10, QChar('0'))},
         {"dogum sehri", "İzmir"},
         {"burc", signs[draw(12)]},
@@ -145,13 +155,16 @@ void Walker::visit()
     });
     run(2);
     // Half the visits begin at one of the home screen's readings and games, the others in the chat.
-    if (!m_homeModes.isEmpty() && std::uniform_int_distribution<int>(0, 1)(m_random))
+    if (m_report.visits == 1 && !m_options.firstMode.isEmpty())
+        tree().home->welcome()->ButtonSohbeteGec(m_options.firstMode);
+    else if (!m_homeModes.isEmpty() && std::uniform_int_distribution<int>(0, 1)(m_random))
         tree().home->welcome()->ButtonSohbeteGec(
             m_homeModes[std::uniform_int_distribution<qsizetype>(0, m_homeModes.size() - 1)(m_random)]);
     else
         tree().home->welcome()->ButtonSohbeteGec();
     m_checked.clear();
     m_idle = 0;
+    m_timerWaits = 0;
 }
 
 void Walker::checkText(const QString& text, const QString& where)
@@ -182,7 +195,11 @@ void Walker::checkShown()
         m_checked.insert(bubble.id);
         ++m_report.bubblesRead;
         m_idle = 0;
-        if (bubble.view)
+        m_timerWaits = 0;
+        // A long bubble shows its first page; what lies beyond it is read in the whole message.
+        if (const auto* persona = qobject_cast<SpeechBubbleLeft*>(bubble.view))
+            checkText(persona->text(), QStringLiteral("mode \"%1\"").arg(mode));
+        else if (bubble.view)
             checkText(bubble.view->property("shownText").toString(), QStringLiteral("mode \"%1\"").arg(mode));
         if (bubble.view && bubble.kind == BubbleColumn::Kind::persona)
             note(QStringLiteral("[%1] %2").arg(mode, plain(bubble.view->property("shownText").toString())));
@@ -229,6 +246,7 @@ bool Walker::tapSomething()
     m_stuck = 0;
     m_closes = 0;
     m_idle = 0;
+    m_timerWaits = 0;
     return true;
 }
 
@@ -283,9 +301,12 @@ bool Walker::stepOnce()
     // The user answers once the persona has finished speaking, and not through a panel that covers the chat.
     if (!chat.isCreatingBubbles() && !chat.flow().otomatikOdak && tapSomething())
         return true;
-    // A timer runs only while the chat does; behind a panel that pauses it, the user plays the panel.
+    // The user comes back when the chat's timer has run out. A panel that holds the chat holds its timer too:
+    // behind a panel that pauses it, the user plays the panel.
     if (chat.timerShown() && !chat.flow().otomatikOdak) {
-        // The user comes back when the chat's timer has run out.
+        // A timer that the user waits out again and again with nothing new between runs out never.
+        if (!chat.isCreatingBubbles() && ++m_timerWaits > 3)
+            return false;
         step(chat.timerText() + 1);
         m_idle = 0;
         return true;

@@ -24,6 +24,8 @@ public:
         bool english = false;
         int exchanges = 1000;
         int days = 3;
+        // The home screen's mode that the first visit begins in; by default it is drawn like the others.
+        QString firstMode;
         // When set, what the user read and tapped is written to this file, one line a bubble or a tap.
         QString transcript;
     };
@@ -75,6 +77,8 @@ private:
     QString m_notFound;
     double m_idle = 0;
     int m_stuck = 0;
+    // The chat's timers waited out in a row, with no new bubble and no tap between.
+    int m_timerWaits = 0;
     int m_closes = 0;
 };
 

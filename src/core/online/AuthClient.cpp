@@ -101,7 +101,12 @@ void AuthClient::post(const QString& route, const QByteArray& content, QObject* 
                                  if (!signsIn)
                                      return done(result);
                                  const QString uid = textOf(answer, "uid");
-                                 m_session.setAccount(uid, textOf(answer, "token"));
+                                 const QString token = textOf(answer, "token");
+                                 // An answer without an account came from something else on the way:
+                                 // signing in as nobody would leave the user stuck outside.
+                                 if (uid.isEmpty() || token.isEmpty())
+                                     return done({.error = QStringLiteral("The answer holds no account")});
+                                 m_session.setAccount(uid, token);
                                  // The full account follows; the sign-in is reported at once.
                                  setUser(AuthUser{.uid = uid});
                                  reload(this, [done, result](const AuthResult&) { done(result); });

@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lurova {
@@ -58,7 +59,9 @@ QString OpenWeatherApi::coordinate(float value)
 
 int OpenWeatherApi::celsius(double kelvin)
 {
-    return static_cast<int>(std::trunc(kelvin)) - 273;
+    // A reading beyond any weather is damage: it is held within a range that converts to int.
+    const double held = std::isnan(kelvin) ? 273 : std::clamp(kelvin, 0.0, 1000.0);
+    return static_cast<int>(std::trunc(held)) - 273;
 }
 
 void OpenWeatherApi::forgetAnOldDaysWeather()

@@ -95,7 +95,7 @@ QString ClassifierClient::baseAddress() const
 }
 
 void ClassifierClient::classify(const QString& function, const QImage& photo, QObject* owner, Done done,
-                                std::function<void(bool)> busy)
+                                std::function<void(bool)> busy, std::function<bool()> reachable)
 {
     const QString base = baseAddress();
     const QString id = functionId(function);
@@ -109,37 +109,42 @@ void ClassifierClient::classify(const QString& function, const QImage& photo, QO
     const QByteArray jpeg = encode(photo);
     if (busy)
         busy(true);
-    m_http.send(token, owner, [this, base, id, jpeg, owner, done, busy](const HttpResponse& reply) {
-        if (busy)
-            busy(false);
-        const std::optional<QString> accessToken =
-            reply.ok() ? textField(reply.body, "access_token") : std::nullopt;
-        if (!accessToken || !isSafeToken(accessToken->toLatin1())) {
-            // Neither the reply nor the token is logged: either may carry the credentials.
-            qWarning().noquote() << "Sınıflandırma servisi belirteç vermedi, durum" << reply.status;
-            done(std::nullopt);
-            return;
-        }
-        HttpRequest invoke;
-        invoke.method = "POST";
-        invoke.url = QUrl(base + "/v1/functions/" + QUrl::toPercentEncoding(id) + "/invoke");
-        invoke.timeoutSeconds = kTimeoutSeconds;
-        invoke.headers = {{"Authorization", "Bearer " + accessToken->toLatin1()},
-                          {"Content-Type", QByteArray("multipart/form-data; boundary=") + kBoundary}};
-        invoke.body = invokeBody(jpeg, kBoundary);
-        qInfo().noquote() << "Classifier server'a istek iletildi.";
-        if (busy)
-            busy(true);
-        m_http.send(invoke, owner, [done, busy](const HttpResponse& answer) {
+    m_http.send(
+        token, owner, [this, base, id, jpeg, owner, done, busy, reachable](const HttpResponse& reply) {
             if (busy)
                 busy(false);
-            const std::optional<QString> label =
-                answer.ok() ? textField(answer.body, "labelName") : std::nullopt;
-            if (!label)
-                qWarning().noquote() << "Sınıflandırma yanıtı okunamadı, durum" << answer.status;
-            done(label);
+            const std::optional<QString> accessToken =
+                reply.ok() ? textField(reply.body, "access_token") : std::nullopt;
+            if (!accessToken || !isSafeToken(accessToken->toLatin1())) {
+                // Neither the reply nor the token is logged: either may carry the credentials.
+                qWarning().noquote() << "Sınıflandırma servisi belirteç vermedi, durum" << reply.status;
+                done(std::nullopt);
+                return;
+            }
+            if (reachable && !reachable()) {
+                done(std::nullopt);
+                return;
+            }
+            HttpRequest invoke;
+            invoke.method = "POST";
+            invoke.url = QUrl(base + "/v1/functions/" + QUrl::toPercentEncoding(id) + "/invoke");
+            invoke.timeoutSeconds = kTimeoutSeconds;
+            invoke.headers = {{"Authorization", "Bearer " + accessToken->toLatin1()},
+                              {"Content-Type", QByteArray("multipart/form-data; boundary=") + kBoundary}};
+            invoke.body = invokeBody(jpeg, kBoundary);
+            qInfo().noquote() << "Classifier server'a istek iletildi.";
+            if (busy)
+                busy(true);
+            m_http.send(invoke, owner, [done, busy](const HttpResponse& answer) {
+                if (busy)
+                    busy(false);
+                const std::optional<QString> label =
+                    answer.ok() ? textField(answer.body, "labelName") : std::nullopt;
+                if (!label)
+                    qWarning().noquote() << "Sınıflandırma yanıtı okunamadı, durum" << answer.status;
+                done(label);
+            });
         });
-    });
 }
 
 } // namespace lurova

@@ -28,9 +28,9 @@ public:
 
     // `function` is a reading kind ("kahve", "yuz", "el") or a face attribute ("sacRengi", ...); its id is
     // configured, and the stand-in takes the name itself. `busy` is told when each request leaves and when
-    // its reply is in.
+    // its reply is in. A device that has lost the network once the token is in sends no photo.
     void classify(const QString& function, const QImage& photo, QObject* owner, Done done,
-                  std::function<void(bool sending)> busy = {});
+                  std::function<void(bool sending)> busy = {}, std::function<bool()> reachable = {});
 
     // The photo as the service takes it: a JPEG, or two zero bytes when nothing could be encoded.
     static QByteArray encode(const QImage& photo);

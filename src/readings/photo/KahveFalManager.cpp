@@ -125,7 +125,8 @@ void KahveFalManager::ClassifierFalPhotoProcess(const QImage& photo, int photoId
         [this, reading](bool sending) {
             if (reading == m_reading)
                 showLoading(sending);
-        });
+        },
+        m_chat.reachable);
 }
 
 void KahveFalManager::ClassifierRequestExtraInformations(const QImage& photo, const QString& attribute,
@@ -144,14 +145,16 @@ void KahveFalManager::ClassifierRequestExtraInformations(const QImage& photo, co
         fail();
         return;
     }
-    m_classifier.classify(attribute, photo, this,
-                          [this, variable, fail](const std::optional<QString>& label) {
-                              if (!label) {
-                                  fail();
-                                  return;
-                              }
-                              m_chat.write(variable, label->toLower(), false);
-                          });
+    m_classifier.classify(
+        attribute, photo, this,
+        [this, variable, fail](const std::optional<QString>& label) {
+            if (!label) {
+                fail();
+                return;
+            }
+            m_chat.write(variable, label->toLower(), false);
+        },
+        {}, m_chat.reachable);
 }
 
 void KahveFalManager::labelArrived(int reading, int photoId, const QString& label, const QImage& photo)

@@ -251,6 +251,19 @@ TEST(OnlineRecord, QuittingWaitsForTheUploadThenLetsTheAppGo)
     EXPECT_EQ(device.service->api().tree().read({{"Users", uid, "energy"}}), 9);
 }
 
+TEST(ReadingLocks, TheShippedLocksAreReadOnceTheRecordIsIn)
+{
+    Device device;
+    ASSERT_TRUE(device.signInAnonymously());
+    const LockPanels& locks = device.tree().services->locks();
+    ASSERT_TRUE(device.runInRealTimeUntil([&] { return !locks.configuration().locks.empty(); }, 10));
+    const ReadingLocks::Lock* bars = locks.configuration().lockOf("enerji yüzdeleri");
+    ASSERT_TRUE(bars);
+    EXPECT_EQ(bars->gold, 2);
+    EXPECT_TRUE(bars->advert);
+    EXPECT_FALSE(locks.configuration().lockOf("kahve falı"));
+}
+
 TEST(Refunds, AFlowCutOffByAClosedAppIsGivenBackAtTheNextStart)
 {
     Device device;

@@ -305,6 +305,16 @@ TEST_F(PhotoReadingTest, AFailingServiceHandsBackOnceAndLeavesNothingBehind)
     manager.addPhoto(files[1]);
     EXPECT_EQ(service.requests.size(), sent);
     EXPECT_THAT(handBacks, ElementsAre("internet yok"));
+
+    // The network goes while the token is on its way: the photo stays home.
+    handBacks.clear();
+    reachable = true;
+    showTiles(1, "fotoğraf seç yüz");
+    manager.addPhoto(files[2]);
+    reachable = false;
+    service.grantTokens();
+    EXPECT_TRUE(service.invokes().empty());
+    EXPECT_THAT(handBacks, ElementsAre("internet yok"));
 }
 
 TEST_F(PhotoReadingTest, AnUnsafeTokenNeverReachesAHeader)
