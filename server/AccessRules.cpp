@@ -154,6 +154,7 @@ const Rule kDatabaseRules[] = {
     {"GunlukModData", user, nobody},
     {"SystemMessages", user, nobody},
     {"chatGpt/onlineVariables", user, nobody},
+    {"LockPanels", user, nobody},
     {"OnlineTexts", user, administratorWrites},
     {"ModUsage", administrator, nobody},
     {"ModUsage/*/*", userOnOneNode, addsToCounter},

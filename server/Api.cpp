@@ -11,6 +11,7 @@
 #include "server/astrology/AstrologyService.h"
 #include "server/classification/ClassifierStandIn.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -140,6 +141,9 @@ ApiResponse Api::handle(const ApiRequest& request)
             return m_astrology->handle(request, rawPath.mid(10));
         if (rawPath.startsWith("/classification/"))
             return m_classifier->handle(request, rawPath.mid(15));
+        // The scratch quizzes' animated pictures are art for everyone: a picture element sends no token.
+        if (rawPath.startsWith("/media/"))
+            return animatedPicture(request, rawPath.mid(7));
         // Its token is good for this alone, and no other token opens it.
         if (rawPath == "/v1/chat/completions")
             return m_relay->handle(request);
@@ -215,6 +219,20 @@ Json Api::withRelayToken(Json node, const NodePath& path, const Caller& caller)
     else if (path.depth() == 3 && path.keys[2] == "apiKey")
         node = token;
     return node;
+}
+
+ApiResponse Api::animatedPicture(const ApiRequest& request, const QByteArray& rawPath)
+{
+    static const QRegularExpression kPath(R"(^([A-Za-z0-9_-]{1,64})/giphy\.gif$)");
+    const QRegularExpressionMatch match = kPath.match(QString::fromLatin1(rawPath));
+    if (!match.hasMatch())
+        return failure(404, "There is no such picture");
+    if (request.method != "GET")
+        return failure(405, "Use GET");
+    const std::optional<QByteArray> content = m_files->read({{"Gifs", match.captured(1) + ".gif"}});
+    if (!content)
+        return failure(404, "There is no such picture");
+    return {.contentType = "image/gif", .body = *content};
 }
 
 ApiResponse Api::files(const ApiRequest& request, const QString& rawPath, const Caller& caller)

@@ -82,6 +82,7 @@ private:
     Caller callerOf(const ApiRequest& request);
     ApiResponse database(const ApiRequest& request, const QString& rawPath, const Caller& caller);
     ApiResponse files(const ApiRequest& request, const QString& rawPath, const Caller& caller);
+    ApiResponse animatedPicture(const ApiRequest& request, const QByteArray& rawPath);
     Json withRelayToken(Json node, const NodePath& path, const Caller& caller);
     ApiResponse auth(const ApiRequest& request, const QString& route, const Caller& caller);
     ApiResponse action(const ApiRequest& request);

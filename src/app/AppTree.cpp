@@ -27,6 +27,7 @@ AppTree::AppTree(const Platform& platform)
           std::make_unique<StartupWiring>(platform, *state, *services, *chat, *presentation, *inbox, *home))
 {
     readings->connectIntro(*startup->intro());
+    readings->connectHome(*home);
     panels->followWallpaper(*startup->intro(), *chat->manager());
 }
 

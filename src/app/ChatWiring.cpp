@@ -4,6 +4,7 @@
 #include "app/StateWiring.h"
 #include "core/SettingsAssets.h"
 #include "core/economy/PlayerEconomy.h"
+#include "core/scroller/ScrollRect.h"
 #include "platform/Audio.h"
 #include "platform/Desktop.h"
 #include "platform/Files.h"
@@ -91,6 +92,7 @@ ChatWiring::ChatWiring(const Platform& platform, StateWiring& state, ServiceWiri
             [&services] {
                 return !services.connectionChecker.IsChecked() || services.connectionChecker.IsConnected();
             },
+        .scrollEnabled = [&services](bool enabled) { services.scroller()->setEnabled(enabled); },
     });
     services.loading()->setChat(m_manager.get());
     services.adverts()->setChat(m_manager.get());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chat/ChatManager.h"
+#include "chat/SohbeteGecButtonsAnimatorHandler.h"
 #include "chat/SpecialFunctions.h"
 #include "model/BuiltInChats.h"
 #include "model/LevelData.h"
@@ -23,6 +24,8 @@ class ChatWiring : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(lurova::ChatManager* manager READ manager CONSTANT)
+    // The animation of the home screen's go-to-chat button.
+    Q_PROPERTY(lurova::SohbeteGecButtonsAnimatorHandler* talkButtons READ talkButtons CONSTANT)
 
 public:
     ChatWiring(const Platform& platform, StateWiring& state, ServiceWiring& services);
@@ -32,6 +35,7 @@ public:
     void start();
 
     ChatManager* manager() const { return m_manager.get(); }
+    SohbeteGecButtonsAnimatorHandler* talkButtons() { return &m_talkButtons; }
     // The settings assets that the engine reads; the tests shape them.
     PreferencesObject& preferences() { return m_preferences; }
 
@@ -43,6 +47,7 @@ private:
     BuiltInChats m_builtInChats;
     ModUsageStat m_usageStat;
     std::unique_ptr<ChatManager> m_manager;
+    SohbeteGecButtonsAnimatorHandler m_talkButtons;
 };
 
 } // namespace lurova

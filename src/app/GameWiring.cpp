@@ -63,7 +63,9 @@ GameWiring::GameWiring(const Platform& platform, StateWiring&, ServiceWiring& se
         blockpuzzle::BlockPuzzleGame::Services{
             platform.loop, platform.random, platform.audio, platform.shipped, platform.storedSettings,
             platform.desktop.systemLanguage() == Language::Turkish ? QStringLiteral("Turkish")
-                                                                   : QStringLiteral("English")},
+                                                                   : QStringLiteral("English"),
+            [&engine] { return !engine.services().reachable || engine.services().reachable(); },
+            [&desktop = platform.desktop](const QString& url) { return desktop.openUrl(url); }},
         m_tris, *m_blockPuzzleHost);
     engine.endOfChat().registerActivity(Row::blockPuzzle, m_blockPuzzleHost.get());
 

@@ -19,6 +19,7 @@
 #include "inbox/review/InAppReview.h"
 #include "platform/Http.h"
 #include "presentation/SpeechBubbleLeft.h"
+
 #include <QPointer>
 
 namespace lurova {
@@ -187,11 +188,26 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
     // from a reading in the focus panel, it takes that reading along.
     engine->endOfChat().registerActivity(EndOfChatStep::Row::askAi, &m_ask);
     engine->askEnded = [this](OnlineSohbetData& chat) { m_ask.ClosePanelWithRequest(chat); };
+    // A chat's countdown takes the strip's place while it runs.
+    engine->inboxStripAlpha = [this](double alpha) { m_strip.SetAlpha(alpha); };
 
     if (PanelShowWholeTextManager* panel = presentation.screen() ? presentation.screen()->focus() : nullptr) {
         connect(panel, &PanelShowWholeTextManager::askGptRequested, this,
                 [this](const QString& reading) { m_ask.setCurrentFortune(reading); });
         connect(panel, &PanelShowWholeTextManager::rateRequested, this, &InboxWiring::openReview);
+        // Locked readings open behind the same lock as the bar panel's. The panel outlives the inbox: a late
+        // payment refreshes a list that is still there.
+        panel->lock = [self = QPointer<InboxWiring>(this), &services](
+                          bool isLockPanelActive, const QString& mod, const RenderedText::Entry& entry,
+                          std::function<void()> unlocked, std::function<void()> dismissed) {
+            const auto paid = [self, unlocked] {
+                unlocked();
+                if (self)
+                    self->m_list.UpdateUI();
+            };
+            return services.locks().lock(isLockPanelActive, mod, entry,
+                                         {.unlocked = paid, .dismissed = std::move(dismissed)});
+        };
     }
 
     // A tapped entry opens in the whole-message panel, in its mode, with the ask-the-AI button where its
@@ -210,7 +226,7 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
                 if (!entry->photoId.contains(QLatin1Char(',')))
                     state.playerData()->AddElementToChatVariableList(QStringLiteral("mod"), entry->mod);
                 panel->OpenText(state.chatVariables().OrtakButonlar(entry->text), {}, chat,
-                                element && element->canAskGpt, entry);
+                                element && element->canAskGpt, entry, element && element->isLockPanelActive);
             });
 }
 

@@ -107,6 +107,7 @@ PanelWiring::PanelWiring(const Platform& platform, StateWiring& state, ServiceWi
                                            loadSettingsAsset<TamuaData>(shipped, "TamuaData"), panelChat,
                                            [&engine] { return engine.flow().sohbet; });
     endOfChat.registerActivity(EndOfChatStep::Row::tamua, m_tamua.get());
+    engine.readingHooks.tamuaOpen = [this] { return m_tamua->isOpen(); };
 
     m_cleansing = std::make_unique<ArinmaPanel>(
         platform.loop, platform.random, loadSettingsAsset<ArinmaPanelData>(shipped, "ArinmaPanelData"),

@@ -81,12 +81,15 @@ PresentationWiring::PresentationWiring(const Platform& platform, StateWiring& st
     // its bottom buttons.
     engine.setViews(m_screen.get());
     m_scroller.setChrome(m_screen.get());
+    // A chat that names a video plays it once its bubbles are out.
+    engine.playVideo = [this](const QString& name) { return m_screen->video()->StartVideo(name); };
 }
 
 PresentationWiring::~PresentationWiring()
 {
     m_scroller.setChrome(nullptr);
     m_engine.setViews(nullptr);
+    m_engine.playVideo = {};
 }
 
 } // namespace lurova

@@ -1,6 +1,7 @@
 #include "app/ReadingWiring.h"
 
 #include "app/ChatWiring.h"
+#include "app/HomeWiring.h"
 #include "app/InboxWiring.h"
 #include "app/PresentationWiring.h"
 #include "app/ServiceWiring.h"
@@ -22,6 +23,9 @@
 
 namespace lurova {
 namespace {
+
+// The home screen's page that shows the inbox.
+constexpr int kInboxPage = 1;
 
 // The intro clips of the bar readings, by mode.
 std::vector<PercentileManager::PanelVideo> barIntros()
@@ -101,7 +105,15 @@ ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, Servi
         PercentileManager::Links{
             .mod = [&player] { return player.Mod(); },
             .clearPause = clearPause,
-            .entryShown = [&inbox](const RenderedText::Entry&) { inbox.list()->UpdateUI(); }},
+            .entryShown = [&inbox](const RenderedText::Entry&) { inbox.list()->UpdateUI(); },
+            .lock =
+                [&services](bool isLockPanelActive, const QString& mod, const RenderedText::Entry& entry,
+                            std::function<void()> unlocked, std::function<void()> dismissed) {
+                    return services.locks().lock(
+                        isLockPanelActive, mod, entry,
+                        {.unlocked = std::move(unlocked), .dismissed = std::move(dismissed)});
+                },
+            .showInterstitial = [&services] { services.adverts()->ShowInterstitial(); }},
         barIntros());
     PhotoManager& photos = *presentation.photos();
     engine.readingHooks.barDocuments = [this, &photos](QString& text, const OnlineSohbetData& chat) {
@@ -118,8 +130,10 @@ ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, Servi
             [this, &templates, &photos, inboxSettings](const RenderedText::Entry& entry) {
                 if (!entry || !entry->text.contains(PercentileManager::kMarker))
                     return;
-                m_bars->openText(templates.OrtakButonlar(entry->text), {}, entry);
                 const auto* element = inboxSettings.elementOf(entry->mod);
+                m_bars->showAdOnClose = false;
+                m_bars->openText(templates.OrtakButonlar(entry->text), {}, entry,
+                                 element && element->isLockPanelActive);
                 const QString background = element ? element->backgroundImage : QString();
                 m_bars->SetBackgroundImage(!background.isEmpty(),
                                            background.isEmpty() ? QUrl() : photos.GetSprite(background));
@@ -151,7 +165,9 @@ ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, Servi
             .wheelChartId = preferences.wheelChartConentPhotoId,
             .profilePhotoId = preferences.kullaniciPhotoId,
             .loadingPicture = preferences.defaultLoadingContent2,
-            .gifAddress = platform.settings.value("gif.address"),
+            .gifAddress = platform.settings.value("gif.address").isEmpty()
+                              ? platform.server.address.toString()
+                              : platform.settings.value("gif.address"),
         });
     engine.endOfChat().registerActivity(EndOfChatStep::Row::scratchQuiz, m_quiz.get());
     engine.readingHooks.openScratchQuiz = [this](const OnlineSohbetData& chat) { m_quiz->OpenPanel(chat); };
@@ -338,6 +354,17 @@ void ReadingWiring::connectIntro(IntroManager& intro)
         intro.SetKahveFaliWallpaperActive(changeWallpaper);
     };
     m_photos->chatWallpaper = [&intro] { intro.SetChatWallpaperActive(); };
+}
+
+void ReadingWiring::connectHome(HomeWiring& home)
+{
+    WelcomeScreen& welcome = *home.welcome();
+    const auto left = [this, &welcome] {
+        if (!welcome.shown() || welcome.page() != kInboxPage)
+            m_bars->showAdOnClose = false;
+    };
+    connect(&welcome, &WelcomeScreen::pageChanged, this, left);
+    connect(&welcome, &WelcomeScreen::shownChanged, this, left);
 }
 
 } // namespace lurova

@@ -24,6 +24,7 @@ struct Platform;
 class AnswerFunctions;
 class ChatManager;
 class ChatWiring;
+class HomeWiring;
 class InboxWiring;
 class IntroManager;
 class PresentationWiring;
@@ -52,6 +53,9 @@ public:
 
     // The coffee reading's background lives with the start-up screens, which are built last.
     void connectIntro(IntroManager& intro);
+    // The inbox page is one of the home screen's: leaving it forgets the advert that a bar reading would end
+    // in.
+    void connectHome(HomeWiring& home);
 
     TarotPanelManager* tarot() const { return m_tarot.get(); }
     KahveFalManager* photos() const { return m_photos.get(); }

@@ -69,21 +69,30 @@ Item {
         chat: root.chat.manager
         scroller: root.services.scroller
     }
-    // The games, in the room the column makes above the answers: their tops stay where the column ends.
-    // Each is built when it opens.
+    // The games, in the room the column makes above the answers: their tops stay where the column ends, their
+    // feet a gap above the answers, so that every answer stays in sight. While a game is open its foot only
+    // rises, so that the board keeps its size as the answers come and go. Each is built when it opens.
+    // The chat's no-network notice, when it shows, stands over the answers and stays in sight too.
+    readonly property real answersFoot: conversation.height - conversation.answersTop + Theme.gap
+                                        + (root.chat.manager.internetPanelShown ? Theme.touch + Theme.gap : 0)
+    readonly property bool gameOpen: root.games.blockPuzzle.host.open || root.games.dots.host.open
+                                     || root.games.runner.host.open || root.games.numbers.host.open
+    property real gameFoot: answersFoot
+    onAnswersFootChanged: if (!gameOpen || answersFoot > gameFoot) gameFoot = answersFoot
+    onGameOpenChanged: if (!gameOpen) gameFoot = answersFoot
     Loader {
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: conversation.answersHeight
+        anchors.bottomMargin: root.gameFoot
         width: Theme.canvasWidth
-        height: 620 - conversation.answersHeight
+        height: 620 - root.gameFoot
         active: root.games.blockPuzzle.host.open
         onActiveChanged: if (active) setSource(Qt.resolvedUrl("../Minigames/BlockPuzzleView.qml"), { puzzle: root.games.blockPuzzle })
     }
     Loader {
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: conversation.answersHeight
+        anchors.bottomMargin: root.gameFoot
         width: Theme.canvasWidth
-        height: 550 - conversation.answersHeight
+        height: 550 - root.gameFoot
         active: root.games.dots.host.open
         onActiveChanged: if (active) setSource(Qt.resolvedUrl("../Minigames/DotsView.qml"), { game: root.games.dots })
         // The game takes the keys once it is there.
@@ -91,9 +100,9 @@ Item {
     }
     Loader {
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: conversation.answersHeight
+        anchors.bottomMargin: root.gameFoot
         width: Theme.canvasWidth
-        height: 650 - conversation.answersHeight
+        height: 650 - root.gameFoot
         active: root.games.runner.host.open
         onActiveChanged: if (active) setSource(Qt.resolvedUrl("../Minigames/RunnerView.qml"), { game: root.games.runner })
         // The game takes the keys once it is there.
@@ -101,9 +110,9 @@ Item {
     }
     Loader {
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: conversation.answersHeight
+        anchors.bottomMargin: root.gameFoot
         width: Theme.canvasWidth
-        height: 620 - conversation.answersHeight
+        height: 620 - root.gameFoot
         active: root.games.numbers.host.open
         onActiveChanged: if (active) setSource(Qt.resolvedUrl("../Minigames/NumberBricksView.qml"), { game: root.games.numbers })
         // The game takes the keys once it is there.
@@ -158,6 +167,7 @@ Item {
         cities: root.home.citySuggestions
         quickMenu: root.home.quickMenu
         photo: root.home.photo
+        talkButtons: root.chat.talkButtons
     }
     ProfilePhotoCameraView { camera: root.home.camera }
     InterviewPanel {
@@ -191,8 +201,9 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             // In the chat it takes turns with the inbox-news logo while the inbox holds news.
             readonly property bool inChat: root.chat.manager.isChatScreenActive
+            // The bar panel keeps the home screen's logo hidden while it is open.
             visible: root.startup.authentication.signedIn && root.startup.intro.panel === IntroManager.None
-                     && (!inChat || root.chat.manager.topMenuLogo === 1)
+                     && (!inChat || root.chat.manager.topMenuLogo === 1) && root.readings.bars.infoLogoShown
             transform: Scale {
                 origin.x: 24
                 xScale: accountButton.inChat ? root.chat.manager.topMenuLogoScale : 1

@@ -9,6 +9,7 @@
 #include "core/overlay/LoadingMenuManager.h"
 #include "core/scroller/ScrollRect.h"
 #include "core/sound/SoundManager.h"
+#include "core/store/LockPanel.h"
 #include "core/store/SpeedUpProcessPopUp.h"
 #include "core/store/StoreMenu.h"
 #include "inbox/admin/KontrolPaneliManager.h"
@@ -43,6 +44,7 @@ ServiceWiring::ServiceWiring(const Platform& platform, StateWiring& state)
               {MenuTemplate::of<ConversationMenu>(QUrl("qrc:/qml/Lurova/Kit/ConfirmSheet.qml")),
                MenuTemplate::of<LocalProviderMenu>(QUrl("qrc:/qml/Lurova/Core/LocalProviderSheet.qml")),
                MenuTemplate::of<SpeedUpProcessPopUp>(QUrl("qrc:/qml/Lurova/Core/SpeedUpSheet.qml")),
+               MenuTemplate::of<LockPanel>(QUrl("qrc:/qml/Lurova/Core/LockSheet.qml")),
                MenuTemplate::of<StoreMenu>(QUrl("qrc:/qml/Lurova/Core/StoreScreen.qml")),
                MenuTemplate::of<InAppReview>(QUrl("qrc:/qml/Lurova/Inbox/ReviewSheet.qml")),
                MenuTemplate::of<KontrolPaneliManager>(QUrl("qrc:/qml/Lurova/Inbox/ControlPanelScreen.qml"))}),
@@ -61,7 +63,9 @@ ServiceWiring::ServiceWiring(const Platform& platform, StateWiring& state)
           platform.loop, [player = state.playerData()] { return player->isMainOnlineDataDownloaded; })),
       m_sounds(
           std::make_unique<SoundManager>(platform.loop, SoundDatabase(platform.shipped, shippedSounds()))),
-      m_scroller(std::make_unique<ScrollRect>(platform.loop))
+      m_scroller(std::make_unique<ScrollRect>(platform.loop)),
+      m_locks(std::make_unique<LockPanels>(m_menus, database,
+                                           LockPanel::Services{.adverts = *m_adverts, .goldBar = *m_goldBar}))
 {
     for (EnergyManager* bar : {m_goldBar.get(), m_diamondBar.get()})
         connect(state.language(), &LocalizationManagerLurova::languageChanged, bar,
@@ -75,6 +79,7 @@ ServiceWiring::ServiceWiring(const Platform& platform, StateWiring& state)
         m_goldBar->UpdateBars();
         m_diamondBar->UpdateBars();
         start();
+        m_locks->readConfiguration();
     });
     database.setServerTimeReceiver(
         [&dates = state.dates()](qint64 milliseconds) { dates.setServerTime(milliseconds); });

@@ -13,6 +13,7 @@
 #include "core/overlay/LoadingMenuManager.h"
 #include "core/scroller/ScrollRect.h"
 #include "core/sound/SoundManager.h"
+#include "core/store/LockPanels.h"
 #include "platform/HouseAdverts.h"
 
 #include <QObject>
@@ -57,6 +58,8 @@ public:
     LoadingMenuManager* loading() const { return m_loading.get(); }
     SoundManager* sounds() const { return m_sounds.get(); }
     ScrollRect* scroller() const { return m_scroller.get(); }
+    // The locks of saved readings, for the panels that open them.
+    LockPanels& locks() const { return *m_locks; }
     // For the account panels: whether the local stand-in providers are offered, and where mail goes.
     AuthClient* auth() { return &accounts; }
     TimerItemManager& refill() const { return *m_refill; }
@@ -80,6 +83,7 @@ private:
     std::unique_ptr<LoadingMenuManager> m_loading;
     std::unique_ptr<SoundManager> m_sounds;
     std::unique_ptr<ScrollRect> m_scroller;
+    std::unique_ptr<LockPanels> m_locks;
 };
 
 } // namespace lurova

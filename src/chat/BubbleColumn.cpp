@@ -42,7 +42,7 @@ void BubbleColumn::show(quint64 id)
     Bubble& bubble = m_bubbles[static_cast<size_t>(row)];
     bubble.shown = true;
     if (m_views && bubble.view)
-        m_views->show(bubble.view);
+        m_views->show(bubble.view, bubble.rise);
 }
 
 void BubbleColumn::setTag(quint64 id, const QString& tag)

@@ -48,6 +48,8 @@ public:
         QString tag = QStringLiteral("Untagged");
         // The bubble's height when it was made.
         double height = 0;
+        // How far below its place it arrives from: a bubble that waited for the AI's words rises further.
+        double rise = 0;
         quint64 id = 0;
     };
 
@@ -61,6 +63,8 @@ public:
     // The countdown bar under the first answer takes this much more room.
     static constexpr double kTimerBarHeight = 19.4163;
     static constexpr double kTimerBarGap = 5;
+    // A bubble made while an AI answer is awaited comes this much further up into its place.
+    static constexpr double kAiBubbleRise = 200;
 
     BubbleColumn(ChatFlow& flow, FrameLoop& loop);
 

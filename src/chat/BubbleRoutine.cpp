@@ -175,6 +175,9 @@ quint64 BubbleRoutine::CreateLeftBubble(const OnlineSohbetData& chat, float dela
     }
     if (views && bubble.view)
         bubble.height = views->heightOf(bubble.view);
+    // Its own piece asked the AI service: it rises further into its place once the words are in.
+    if (m_chat.flow().isWaitingForGptResponse)
+        bubble.rise = BubbleColumn::kAiBubbleRise;
     const quint64 id = column.add(bubble);
 
     // Shown, lifted and tagged once due; a chat without persona bubbles keeps them out of sight.
@@ -221,6 +224,8 @@ quint64 BubbleRoutine::CreateAnswerBubble(const OnlineSohbetData& chat, int type
         m_chat.startStep(m_chat.BubbleFunctionDelay([&column, lift] { column.MoveAllBubbles(lift); }, delay));
     m_chat.startStep(m_chat.BubbleFunctionDelay([&column, id] { column.setTag(id, kNewBubble); }, delay));
     m_chat.startStep(m_chat.BubbleFunctionDelay([&column, id] { column.show(id); }, delay));
+    if (views)
+        views->hideTopBar();
     return id;
 }
 
@@ -237,14 +242,17 @@ Routine BubbleRoutine::CreateChatElements()
 
     flow.isCreatingBubbles = true;
     engine.flowTouched();
-    if (store.Mod() == "ask to gpt" && !chat->cevaplar.empty() &&
-        !chat->cevaplar.front().cevapVaryasyonlari.empty())
+    // The ask-the-AI chats are rewritten in place before the bottom buttons read them.
+    if (store.Mod() == "ask to gpt end") {
+        if (engine.askEnded)
+            engine.askEnded(*chat);
+    } else if (store.Mod() == "ask to gpt" && !chat->cevaplar.empty() &&
+               !chat->cevaplar.front().cevapVaryasyonlari.empty()) {
         chat->cevaplar.front().cevapVaryasyonlari.front() =
             services.language.IsTurkish() ? QStringLiteral("Kapat") : QStringLiteral("Close");
+    }
     if (BubbleViews* views = engine.column()->views())
         views->updateButtons(chat);
-    if (store.Mod() == "ask to gpt end" && engine.askEnded)
-        engine.askEnded(*chat);
 
     flow.waitingForOnlineSoundDownload = !chat->soundData.id.isEmpty();
     if (flow.waitingForOnlineSoundDownload)
@@ -267,7 +275,13 @@ Routine BubbleRoutine::CreateChatElements()
     }
     engine.scrolStopIEnumerator.stop();
     flow.dontShowWritingAnimation = false;
+    // The column holds still while its bubbles are made; the end of the chat lets it scroll again.
+    if (services.scrollEnabled)
+        services.scrollEnabled(false);
     flow.sohbetTimer = static_cast<float>(chat->sayac);
+    // A running countdown takes the place of the strip of waiting readings.
+    if (chat->sayac > 0 && engine.inboxStripAlpha)
+        engine.inboxStripAlpha(0);
     services.energyBarManager.AddEnergy(chat->sohbetEnerjisi, 0.0f, true);
     services.konsantrasyonBarManager.AddEnergy(0.0f, chat->sohbetKonsantrasyonu, true);
     engine.SetBackButtonActivity(!chat->IsPhotographMode());

@@ -34,10 +34,13 @@ public:
     virtual void setText(QObject* bubble, const QString& text) = 0;
     // The bubble's height in canvas units, as it is laid out now.
     virtual double heightOf(const QObject* bubble) const = 0;
-    virtual void show(QObject* bubble) = 0;
+    // `rise`: canvas units below its place from which the bubble rises into it, 0 for the usual arrival.
+    virtual void show(QObject* bubble, double rise) = 0;
     // The bubble leaves the screen for good.
     virtual void remove(QObject* bubble) = 0;
     virtual void setAnswersEnabled(bool enabled) = 0;
+    // The main screen's top bar slides away when it shows, to leave the answers the room.
+    virtual void hideTopBar() = 0;
     // The bottom mode buttons follow the chat whose bubbles start.
     virtual void updateButtons(const SharedChat& chat) = 0;
     // The whole message of `last`'s bubbles over the chat, with the cards' chats of a tarot reading.

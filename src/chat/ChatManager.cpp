@@ -117,6 +117,8 @@ void ChatManager::frame(double deltaTime)
             if (m_flow.sohbetTimer <= 0) {
                 InitiazeTimerSohbet();
                 setTimerShown(false);
+                if (inboxStripAlpha)
+                    inboxStripAlpha(1);
             }
             const SayacTipi kind = m_flow.sohbet ? m_flow.sohbet->sayacTipi : chat.sayacTipi;
             setTimerShown(kind == SayacTipi::barVeEkrandaText || kind == SayacTipi::textEkranda);

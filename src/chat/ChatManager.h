@@ -85,6 +85,8 @@ public:
         std::function<float(Currency)> balance;
         // Whether the device reaches the network.
         std::function<bool()> reachable;
+        // The chat's scroller takes drags, or holds still.
+        std::function<void(bool)> scrollEnabled;
     };
 
     // What the readings add to the engine's own steps; each is empty until they are wired.
@@ -100,6 +102,8 @@ public:
         std::function<void()> answerStepEnded;
         // The chat shows or hides the camera of the photo readings.
         std::function<void(bool active)> cameraActivity;
+        // Whether the pointer board is open: its chats' sounds load though it holds the chat.
+        std::function<bool()> tamuaOpen;
     };
 
     // Seconds the typing indicator holds before it follows a change.
@@ -195,6 +199,10 @@ public:
     ReadingHooks readingHooks;
     // Whether the inbox holds something new (it also lights the inbox dot); set by the home screens.
     std::function<bool()> inboxHasNews;
+    // The opacity of the chat screen's strip of waiting readings; set by the inbox.
+    std::function<void(double)> inboxStripAlpha;
+    // The full-screen video of that name plays over the chat, when there is one; set by the presentation.
+    std::function<bool(const QString& name)> playVideo;
 
     int typingState() const { return m_flow.currentWritingAnimationState; }
     bool timerShown() const { return m_timerShown; }

@@ -10,6 +10,12 @@
 #include <QFile>
 
 namespace lurova {
+namespace {
+
+// The player reads the file while it loads, so the download goes a while after.
+constexpr double kLoadSeconds = 10;
+
+} // namespace
 
 ChatSounds::ChatSounds(ChatManager& chat, Services services) : m_chat(chat), m_services(std::move(services))
 {}
@@ -42,17 +48,25 @@ Routine ChatSounds::SoundPlayRoutine(QString filePath)
 {
     ChatFlow& flow = m_chat.flow();
     const CurrentPlayerData& store = m_chat.services().playerData;
-    co_await m_chat.services().loop.until(
-        [&flow, &store] { return !flow.otomatikOdak || store.Mod() == "tamua"; });
+    const auto& tamuaOpen = m_chat.readingHooks.tamuaOpen;
+    co_await m_chat.services().loop.until([&flow, &store, &tamuaOpen] {
+        return !flow.otomatikOdak || store.Mod() == "tamua" || (tamuaOpen && tamuaOpen());
+    });
     std::unique_ptr<AudioPlayer> clip = m_services.open ? m_services.open(filePath) : nullptr;
     if (clip) {
         m_downloadedAudioClip = std::move(clip);
-        QFile::remove(filePath);
+        m_removals.start(removeLater(filePath));
     } else {
         m_downloadedAudioClip.reset();
         qWarning().noquote() << "Ses dosyası çalınamadı: " + filePath;
     }
     flow.waitingForOnlineSoundDownload = false;
+}
+
+Routine ChatSounds::removeLater(QString filePath)
+{
+    co_await m_chat.services().loop.seconds(kLoadSeconds);
+    QFile::remove(filePath);
 }
 
 std::unique_ptr<AudioPlayer> ChatSounds::takeClip()

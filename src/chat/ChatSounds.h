@@ -36,6 +36,7 @@ public:
     // Fetches "Sounds/" + the id + the extension; the id is a plain file name or nothing is fetched.
     void DownloadSoundFile(const QString& fileName, const QString& extension);
     Routine SoundPlayRoutine(QString filePath);
+    Routine removeLater(QString filePath);
     // The loaded clip goes to the bubble that asks first.
     std::unique_ptr<AudioPlayer> takeClip();
     bool hasClip() const { return m_downloadedAudioClip != nullptr; }
@@ -45,6 +46,7 @@ private:
     Services m_services;
     std::unique_ptr<AudioPlayer> m_downloadedAudioClip;
     RoutineSlot m_loading;
+    RoutineGroup m_removals;
 };
 
 } // namespace lurova

@@ -197,10 +197,14 @@ Routine EndOfChatStep::StopScrollDelay(float delay, std::vector<int> availableAn
     column.settleNewBubbles();
     const double twoFrames = 2 * loop.deltaTime();
     co_await loop.seconds(twoFrames);
+    if (services.scrollEnabled)
+        services.scrollEnabled(true);
     if (chat->soundData.id == kStopSound && services.sounds.stopAll)
         services.sounds.stopAll();
     flow.cekilecekFotografSayisi = 0;
     engine.SetCameraActivity(false);
+    if (!chat->videoDataName.isEmpty() && engine.playVideo)
+        engine.playVideo(chat->videoDataName);
 
     const QString mode = services.playerData.Mod();
     if (chat->IsPhotographMode()) {

@@ -49,49 +49,49 @@ const std::vector<SpecialFunctions::Key>& SpecialFunctions::table()
         };
     };
     static const std::vector<Key> keys{
-        {"uygulamayı değerlendir", 1, 1, Match::exact, Match::exact, true, open(&Links::rate)},
-        {"uygulamadn çık", 2, 2, Match::exact, Match::exact, true,
+        {"uygulamayı değerlendir", 1, 1, Match::exact, Match::exact, open(&Links::rate)},
+        {"uygulamadn çık", 2, 2, Match::exact, Match::exact,
          [](S& self, const QString&, bool) { call(self.m_services.quit); }},
-        {"ilk geliş tamamlandı", 3, 3, Match::exact, Match::exact, true,
+        {"ilk geliş tamamlandı", 3, 3, Match::exact, Match::exact,
          [](S& self, const QString&, bool) { self.IlkGelisTamam(); }},
-        {"bilgi ekranina git", 4, 4, Match::exact, Match::exact, true, leave(Page::info)},
-        {"gelen kutusuna git", 5, 7, Match::exact, Match::exact, true, leave(Page::inbox)},
-        {"fal haklarina git", 6, 8, Match::exact, Match::exact, true, leave(Page::fortuneRights)},
-        {"kahve fali video", 7, 0, Match::exact, Match::exact, false,
+        {"bilgi ekranina git", 4, 4, Match::exact, Match::exact, leave(Page::info)},
+        {"gelen kutusuna git", 5, 7, Match::exact, Match::exact, leave(Page::inbox)},
+        {"fal haklarina git", 6, 8, Match::exact, Match::exact, leave(Page::fortuneRights)},
+        {"kahve fali video", 7, 0, Match::exact, Match::exact,
          [](S& self, const QString&, bool) { call(self.m_services.coffeeBackground); }},
-        {"tarot falı ayarla", 8, 0, Match::exact, Match::exact, false,
+        {"tarot falı ayarla", 8, 0, Match::exact, Match::exact,
          [](S& self, const QString&, bool) { self.TarotFaliAyarla(); }},
-        {tarotMenuButonDegiskenleriAyarla, 9, 0, Match::exact, Match::exact, false,
+        {tarotMenuButonDegiskenleriAyarla, 9, 0, Match::exact, Match::exact,
          [](S& self, const QString&, bool) {
              if (self.m_chat.flow().sohbet)
                  self.TarotMenuButonlarDegiskenleriAyarla(*self.m_chat.flow().sohbet);
          }},
-        {"tarot geçmiş sohbeti başlat", 10, 0, Match::exact, Match::exact, false,
+        {"tarot geçmiş sohbeti başlat", 10, 0, Match::exact, Match::exact,
          [](S& self, const QString&, bool) { self.TarotGecmisBaslat(); }},
-        {"tarot şimdi sohbeti başlat", 11, 0, Match::exact, Match::exact, false,
+        {"tarot şimdi sohbeti başlat", 11, 0, Match::exact, Match::exact,
          [](S& self, const QString&, bool) { self.TarotSimdiBaslat(); }},
-        {"tarot gelecek sohbeti başlat", 12, 0, Match::exact, Match::exact, false,
+        {"tarot gelecek sohbeti başlat", 12, 0, Match::exact, Match::exact,
          [](S& self, const QString&, bool) { self.TarotGelecekBaslat(); }},
-        {"tarot günün kartı sohbeti başlat", 13, 0, Match::exact, Match::exact, false,
+        {"tarot günün kartı sohbeti başlat", 13, 0, Match::exact, Match::exact,
          card("günün kartı", &TarotModes::tarotGununKartiSecModu)},
-        {"tarot aşk kartı sohbeti başlat", 14, 0, Match::exact, Match::exact, false,
+        {"tarot aşk kartı sohbeti başlat", 14, 0, Match::exact, Match::exact,
          card("aşk kartı", &TarotModes::tarotAskKartiSecModu)},
-        {"tarot dilek kartı sohbeti başlat", 15, 0, Match::exact, Match::exact, false,
+        {"tarot dilek kartı sohbeti başlat", 15, 0, Match::exact, Match::exact,
          card("dilek kartı", &TarotModes::tarotDilekKartiSecModu)},
-        {"tarot tüm sohbeti başlat", 16, 0, Match::exact, Match::exact, false,
+        {"tarot tüm sohbeti başlat", 16, 0, Match::exact, Match::exact,
          [](S& self, const QString&, bool) { self.TarotGecmisBaslat(); }},
-        {"quality update", 17, 0, Match::exact, Match::exact, false,
+        {"quality update", 17, 0, Match::exact, Match::exact,
          [](S& self, const QString&, bool) { self.UpdateGyroCameraQualityState(); }},
-        {"hizlandir", 18, 5, Match::contains, Match::contains, true,
+        {"hizlandir", 18, 5, Match::contains, Match::contains,
          [](S& self, const QString& key, bool) { self.SpeedUpSpesificFortune(key); }},
-        {"gunluk hak sifirla", 19, 6, Match::contains, Match::exact, true,
+        {"gunluk hak sifirla", 19, 6, Match::contains, Match::exact,
          [](S& self, const QString&, bool) { self.ResetDailyFortuneData(); }},
-        {"store", 0, 9, Match::exact, Match::exact, false,
+        {"store", 0, 9, Match::exact, Match::exact,
          [](S& self, const QString&, bool) {
              call(self.m_services.openStore);
              self.m_chat.setOtomatikOdak(true);
          }},
-        {"chat wallpaper ayarla", 0, 10, Match::exact, Match::exact, false,
+        {"chat wallpaper ayarla", 0, 10, Match::exact, Match::exact,
          [](S& self, const QString&, bool) {
              CurrentPlayerData& store = self.m_chat.services().playerData;
              store.AddElementToChatVariableList(
@@ -99,12 +99,12 @@ const std::vector<SpecialFunctions::Key>& SpecialFunctions::table()
                  store.GetChatVariableValue("wallpaper tipi") != "video" ? "video" : "gyro");
              call(self.m_services.wallpaperChanged);
          }},
-        {"paylas", 20, 11, Match::exact, Match::exact, true,
+        {"paylas", 20, 11, Match::exact, Match::exact,
          [](S& self, const QString&, bool) { self.ShareOnGeneral(); }},
-        {"takip et facebook", 21, 12, Match::exact, Match::exact, true, open(&Links::facebook)},
-        {"takip et twitter", 22, 13, Match::exact, Match::exact, true, open(&Links::twitter)},
-        {"takip et instagram", 23, 14, Match::exact, Match::exact, true, open(&Links::instagram)},
-        {"takip et tiktok", 24, 15, Match::exact, Match::exact, true, open(&Links::tiktok)},
+        {"takip et facebook", 21, 12, Match::exact, Match::exact, open(&Links::facebook)},
+        {"takip et twitter", 22, 13, Match::exact, Match::exact, open(&Links::twitter)},
+        {"takip et instagram", 23, 14, Match::exact, Match::exact, open(&Links::instagram)},
+        {"takip et tiktok", 24, 15, Match::exact, Match::exact, open(&Links::tiktok)},
     };
     return keys;
 }
@@ -138,21 +138,6 @@ void SpecialFunctions::OzelFonksiyonlar()
 void SpecialFunctions::OzelFonksiyonlar(const QString& fonksiyon)
 {
     run(fonksiyon, false);
-}
-
-bool SpecialFunctions::answerFunction(const QString& fonksiyon)
-{
-    for (const Key& key : table()) {
-        if (!key.fromAnswers)
-            continue;
-        const bool hit = key.key == "hizlandir" ? fonksiyon.contains(key.key) : fonksiyon == key.key;
-        if (hit) {
-            key.action(*this, fonksiyon, false);
-            // Leaving the chat ends the answer; the others go on to it.
-            return key.key.endsWith(" git");
-        }
-    }
-    return false;
 }
 
 void SpecialFunctions::IlkGelisTamam()

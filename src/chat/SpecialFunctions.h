@@ -72,8 +72,6 @@ public:
     }
     // A bottom button's key.
     void OzelFonksiyonlar(const QString& fonksiyon);
-    // A tapped answer's key, run before the answer is handled. True when the key was one of the answer's.
-    bool answerFunction(const QString& fonksiyon);
 
     void IlkGelisTamam();
     void leaveFor(Page page);
@@ -101,7 +99,6 @@ private:
         int bottomOrder; // 0 when the bottom buttons do not know it
         Match chatMatch;
         Match bottomMatch;
-        bool fromAnswers;
         std::function<void(SpecialFunctions&, const QString& key, bool fromChat)> action;
     };
     static const std::vector<Key>& table();

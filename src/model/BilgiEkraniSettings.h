@@ -81,6 +81,8 @@ struct BilgiEkraniSettings {
             int priority = 0;
             bool deletable = true;
             bool canUserOpen = true;
+            // An unread reading of the mode opens behind its lock, where the mode is locked.
+            bool isLockPanelActive = false;
             bool showModIcon = true;
             bool simpleFocusPanel = false;
             int coin = 0;
@@ -221,7 +223,7 @@ LUROVA_RECORD(lurova::BilgiEkraniSettings::Inbox::EmptyExplanation,
 LUROVA_RECORD(lurova::BilgiEkraniSettings::Inbox::Delay, "BilgiEkraniSettings+Inbox+Delay", x, y)
 LUROVA_RECORD(lurova::BilgiEkraniSettings::Inbox::InboxElement, "BilgiEkraniSettings+Inbox+InboxElement", mod,
               title, titleEn, icon, backgroundImage, flare, delay, notReadyText, notReadyTextEn, priority,
-              deletable, canUserOpen, showModIcon, simpleFocusPanel, coin, canAskGpt, coinMods)
+              deletable, canUserOpen, isLockPanelActive, showModIcon, simpleFocusPanel, coin, canAskGpt, coinMods)
 LUROVA_RECORD(lurova::BilgiEkraniSettings::Inbox, "BilgiEkraniSettings+Inbox", emptyExplanation,
               defaultElement, inboxElements)
 LUROVA_RECORD(lurova::BilgiEkraniSettings::HizliFalOyun::Element, "BilgiEkraniSettings+HizliFalOyun+Element",

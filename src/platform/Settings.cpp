@@ -50,7 +50,7 @@ constexpr Option kOptions[] = {
      "Its classifier ids, as kahve=ID,yuz=ID,el=ID,sacRengi=ID,... Empty: each is called by its name."},
     {"gallery.folder", "The folder whose pictures the photo readings offer. Empty: the Pictures folder."},
 
-    {"gif.address", "An animated-picture service for the scratch quizzes. Empty: their pictures stay still."},
+    {"gif.address", "An animated-picture service for the scratch quizzes. Empty: the server's own pictures."},
 
     {"position", "Latitude and longitude, as 41.01,28.98, for a device with no position source."},
 

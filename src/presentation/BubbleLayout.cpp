@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace lurova {
 
@@ -46,6 +47,22 @@ std::pair<double, int> wrap(const QString& text, const QFont& font, double width
     return {height, fitting};
 }
 
+// The width that a line of text takes when it is laid out, overhangs included: an advance alone leaves the
+// last glyph's overhang out, and the text would then wrap inside its own bubble.
+double naturalWidth(const QString& line, const QFont& font)
+{
+    QTextLayout layout(line, font);
+    layout.beginLayout();
+    QTextLine laid = layout.createLine();
+    double width = 0;
+    if (laid.isValid()) {
+        laid.setLineWidth(std::numeric_limits<float>::max());
+        width = laid.naturalTextWidth();
+    }
+    layout.endLayout();
+    return std::max(width, QFontMetricsF(font).horizontalAdvance(line));
+}
+
 } // namespace
 
 TextBubble textBubble(const QString& plainText, bool forceToMultipleLines, double wrapShare,
@@ -57,7 +74,7 @@ TextBubble textBubble(const QString& plainText, bool forceToMultipleLines, doubl
     const double wrapWidth = wrapShare * canvasWidth;
     double oneLine = 0;
     for (const QString& line : plainText.split(u'\n'))
-        oneLine = std::max(oneLine, metrics.horizontalAdvance(line));
+        oneLine = std::max(oneLine, naturalWidth(line, font));
     const double width = std::ceil(oneLine) + 2 * kPaddingX;
     if (width > wrapWidth || forceToMultipleLines || plainText.contains(u'\n')) {
         bubble.wraps = true;

@@ -10,10 +10,10 @@
 
 namespace lurova {
 
-void ShownBubbles::append(QObject* bubble, const QString& kind)
+void ShownBubbles::append(QObject* bubble, const QString& kind, double rise)
 {
     beginInsertRows({}, int(m_entries.size()), int(m_entries.size()));
-    m_entries.push_back({bubble, kind});
+    m_entries.push_back({bubble, kind, rise});
     endInsertRows();
 }
 
@@ -43,12 +43,14 @@ QVariant ShownBubbles::data(const QModelIndex& index, int role) const
         return entry.kind;
     if (role == BubbleRole)
         return QVariant::fromValue(entry.bubble);
+    if (role == RiseRole)
+        return entry.rise;
     return {};
 }
 
 QHash<int, QByteArray> ShownBubbles::roleNames() const
 {
-    return {{KindRole, "kind"}, {BubbleRole, "bubble"}};
+    return {{KindRole, "kind"}, {BubbleRole, "bubble"}, {RiseRole, "rise"}};
 }
 
 ChatScreen::ChatScreen(ChatStage& stage, const ChatVariables& templates, PhotoManager& photos,
@@ -156,14 +158,14 @@ double ChatScreen::heightOf(const QObject* bubble) const
     return 0;
 }
 
-void ChatScreen::show(QObject* bubble)
+void ChatScreen::show(QObject* bubble, double rise)
 {
     if (auto* answer = qobject_cast<AnswerBubble*>(bubble)) {
         m_answers.push_back(answer);
         emit answersChanged();
     } else if (auto* persona = qobject_cast<SpeechBubbleLeft*>(bubble)) {
         if (!persona->hidden())
-            m_column.append(persona, "persona");
+            m_column.append(persona, "persona", rise);
     } else if (bubble) {
         m_column.append(bubble, "user");
     }

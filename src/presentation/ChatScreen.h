@@ -36,9 +36,10 @@ class ShownBubbles : public QAbstractListModel {
     QML_UNCREATABLE("")
 
 public:
-    enum Role { KindRole = Qt::UserRole + 1, BubbleRole };
+    enum Role { KindRole = Qt::UserRole + 1, BubbleRole, RiseRole };
 
-    void append(QObject* bubble, const QString& kind);
+    // `rise`: how far below its place the bubble comes in from, beyond the usual arrival.
+    void append(QObject* bubble, const QString& kind, double rise = 0);
     void remove(QObject* bubble);
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -48,6 +49,7 @@ private:
     struct Entry {
         QObject* bubble;
         QString kind;
+        double rise;
     };
     std::vector<Entry> m_entries;
 };
@@ -90,9 +92,10 @@ public:
     QString textOf(const QObject* bubble) const override;
     void setText(QObject* bubble, const QString& text) override;
     double heightOf(const QObject* bubble) const override;
-    void show(QObject* bubble) override;
+    void show(QObject* bubble, double rise) override;
     void remove(QObject* bubble) override;
     void setAnswersEnabled(bool enabled) override;
+    void hideTopBar() override { setTopBarShown(false); }
     void updateButtons(const SharedChat& chat) override;
     void openWholeMessage(QObject* last, const std::vector<SharedChat>& cards) override;
 

@@ -121,11 +121,33 @@ Item {
             required property int index
             required property string kind
             required property QtObject bubble
+            required property real rise
             property real slide: 0
+            // A bubble that waited for the AI's words comes up from further below.
+            property real lift: 0
 
             width: column.width
             height: content.item ? (content.item as Item).height : 0
-            transform: Translate { x: row.slide * (row.kind === "user" ? 240 : -240) }
+            transform: [
+                Translate { x: row.slide * (row.kind === "user" ? 240 : -240) },
+                Translate { y: row.lift }
+            ]
+
+            ListView.onAdd: {
+                if (rise > 0) {
+                    lift = rise
+                    riseIn.start()
+                }
+            }
+            NumberAnimation {
+                id: riseIn
+
+                target: row
+                property: "lift"
+                to: 0
+                duration: 450
+                easing.type: Easing.OutCubic
+            }
 
             Loader {
                 id: content

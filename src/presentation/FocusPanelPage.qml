@@ -131,6 +131,28 @@ Item {
                 }
             }
 
+            // A locked reading keeps its words until it is paid for.
+            Column {
+                objectName: "focusLocked"
+                visible: root.panel.locked
+                x: Theme.margin
+                y: reading.y + Theme.margin
+                width: reading.width
+                spacing: Theme.gap
+
+                Art {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 96
+                    height: 96
+                    name: "reading-lock"
+                }
+                Body {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.muted
+                    text: Tr.t("Yorumun kilidin ardında seni bekliyor.", "Your reading is waiting behind the lock.")
+                }
+            }
             Flickable {
                 id: reading
 
@@ -147,6 +169,7 @@ Item {
                 RichBody {
                     id: body
 
+                    visible: !root.panel.locked
                     width: reading.width
                     tagged: root.panel.text
                     font.pixelSize: card.simple ? root.panel.simpleTextSize : 17

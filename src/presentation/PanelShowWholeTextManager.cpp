@@ -7,6 +7,7 @@
 #include "presentation/SpeechBubbleLeft.h"
 
 #include <QFontMetricsF>
+#include <QPointer>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -153,13 +154,40 @@ void PanelShowWholeTextManager::OpenPanel(const QList<SpeechBubbleLeft*>& bubble
 void PanelShowWholeTextManager::OpenText(const QString& text, const QUrl& photo, SharedChat sohbet,
                                          bool askGpt, RenderedText::Entry reading)
 {
+    OpenText(text, photo, std::move(sohbet), askGpt, std::move(reading), false);
+}
+
+void PanelShowWholeTextManager::OpenText(const QString& text, const QUrl& photo, SharedChat sohbet,
+                                         bool askGpt, RenderedText::Entry reading, bool isLockPanelActive)
+{
     begin(std::move(sohbet), askGpt, {});
     m_text = text;
     m_photo = photo;
     layOut(!photo.isEmpty());
     m_renderedText = std::move(reading);
-    if (m_renderedText) {
-        m_renderedText->isOpened = true;
+    m_locked = false;
+    if (!m_renderedText)
+        return;
+    // The lock belongs to the kind of reading; paid for, the reading is read.
+    const RenderedText::Entry entry = m_renderedText;
+    QPointer<PanelShowWholeTextManager> self(this);
+    m_locked = !entry->isOpened && lock &&
+               lock(
+                   isLockPanelActive, entry->mod, entry,
+                   [self, entry] {
+                       if (!self || self->m_renderedText != entry)
+                           return;
+                       self->m_locked = false;
+                       emit self->changed();
+                       emit self->inboxChanged();
+                   },
+                   [self, entry] {
+                       if (self && self->m_renderedText == entry)
+                           self->ClosePanel();
+                   });
+    emit changed();
+    if (!m_locked) {
+        entry->isOpened = true;
         emit inboxChanged();
     }
 }
@@ -169,6 +197,7 @@ void PanelShowWholeTextManager::ClosePanel()
     if (!m_open)
         return;
     m_open = false;
+    m_locked = false;
     m_captionRoutine.stop();
     m_stage.setOtomatikOdak(false);
     emit changed();

@@ -41,6 +41,7 @@ class PanelShowWholeTextManager : public QObject {
     Q_PROPERTY(QString caption READ caption NOTIFY captionChanged)
     Q_PROPERTY(double captionX READ captionX NOTIFY captionChanged)
     Q_PROPERTY(double captionOpacity READ captionOpacity NOTIFY captionChanged)
+    Q_PROPERTY(bool locked READ locked NOTIFY changed)
 
 public:
     static constexpr int minPanelHeight = 200;
@@ -72,6 +73,14 @@ public:
     // A saved text without bubbles, as the inbox opens it.
     void OpenText(const QString& text, const QUrl& photo, SharedChat sohbet, bool askGpt,
                   RenderedText::Entry reading = {});
+    // The same, behind the lock when the opener asks for it, the reading is unread and its kind is locked.
+    void OpenText(const QString& text, const QUrl& photo, SharedChat sohbet, bool askGpt,
+                  RenderedText::Entry reading, bool isLockPanelActive);
+
+    // Puts the lock over an unread reading when asked and its mode is locked; false when it opens freely.
+    std::function<bool(bool isLockPanelActive, const QString& mod, const RenderedText::Entry& entry,
+                       std::function<void()> unlocked, std::function<void()> dismissed)>
+        lock;
 
     Q_INVOKABLE void ClosePanel();
     Q_INVOKABLE void GoToAskGPTPanel();
@@ -110,6 +119,7 @@ public:
     QString caption() const { return m_caption; }
     double captionX() const { return m_captionX; }
     double captionOpacity() const { return m_captionOpacity; }
+    bool locked() const { return m_locked; }
     const RenderedText::Entry& renderedText() const { return m_renderedText; }
 
 signals:
@@ -156,6 +166,7 @@ private:
     double m_captionX = -kCaptionTravel;
     double m_captionOpacity = 0;
     RenderedText::Entry m_renderedText;
+    bool m_locked = false;
     RoutineSlot m_captionRoutine;
     RoutineSlot m_askRoutine;
 };

@@ -25,13 +25,14 @@ public:
     QString textOf(const QObject*) const override { return {}; }
     void setText(QObject*, const QString&) override {}
     double heightOf(const QObject*) const override { return m_height; }
-    void show(QObject*) override {}
+    void show(QObject*, double) override {}
     void remove(QObject* bubble) override
     {
         ++removed;
         delete bubble;
     }
     void setAnswersEnabled(bool) override {}
+    void hideTopBar() override {}
     void updateButtons(const SharedChat&) override {}
     void openWholeMessage(QObject*, const std::vector<SharedChat>&) override {}
 

@@ -1,5 +1,9 @@
-// The chat screen's own behaviour in the engine: the top bar's logos and the combined modes written in turn.
+// The chat screen's own behaviour in the engine: the top bar's logos, the combined modes written in turn and
+// the go-to-chat buttons' animation state.
 #include "ConversationFixture.h"
+#include "chat/SohbeteGecButtonsAnimatorHandler.h"
+
+#include <QSignalSpy>
 
 namespace lurova::test {
 namespace {
@@ -57,6 +61,30 @@ TEST_F(Conversation, CombinedModesAreWrittenInTurnAndTheModeComesBack)
     EXPECT_EQ(written, QStringList({"burç", "tarot", "m"}));
     EXPECT_EQ(store().Mod(), "m");
     EXPECT_TRUE(flow().aciklamasiEklenecekSohbetler.empty());
+}
+
+TEST(TalkButtons, LargeButtonsPlayNegativeStatesAndEnablingRestsWithoutForgetting)
+{
+    SohbeteGecButtonsAnimatorHandler buttons;
+    QSignalSpy written(&buttons, &SohbeteGecButtonsAnimatorHandler::animatorStateChanged);
+    buttons.SetAnimatorState(2);
+    EXPECT_EQ(buttons.animatorState(), 2);
+
+    buttons.setLargeButtons(true);
+    buttons.SetAnimatorState(1);
+    EXPECT_EQ(buttons.animatorState(), -1);
+    // The same state again writes nothing.
+    buttons.SetAnimatorState(1);
+    EXPECT_EQ(written.count(), 2);
+
+    // Enabled again, the buttons rest while the state asked for last is still remembered.
+    buttons.OnEnable();
+    EXPECT_EQ(buttons.animatorState(), 0);
+    EXPECT_EQ(buttons.state(), 1);
+    buttons.SetAnimatorState(1);
+    EXPECT_EQ(buttons.animatorState(), 0);
+    buttons.SetAnimatorState(2);
+    EXPECT_EQ(buttons.animatorState(), -2);
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "home/welcome/WelcomeScreen.h"
 
+#include "app/InboxWiring.h"
 #include "core/SaveData.h"
+#include "core/scroller/ScrollRect.h"
 
 #include <QFile>
 
@@ -186,6 +188,53 @@ TEST_F(Conversation, TimerKindsStandStillWhileTheyShould)
     EXPECT_EQ(shownId(), "zamanli");
 }
 
+TEST_F(Conversation, TheColumnHoldsStillWhileItsBubblesComeAndTheAnswersSendTheTopBarAway)
+{
+    // A countdown fades the strip of waiting readings until it runs out.
+    auto timed = withAnswers(chatOf("zamanli", "m"), {answerOf("Bekle")});
+    timed->aciklamalar = {"Biraz uzunca bir cümle, yazması zaman alır."};
+    timed->sayac = 2;
+    timed->sayacTipi = SayacTipi::bar;
+    open({timed, chatOf("bitti", "ana menu")}, "m");
+    ScrollRect& scroller = *tree().services->scroller();
+    InboxChatShortcut& strip = *tree().inbox->strip();
+    ASSERT_TRUE(runUntil([&] { return flow().isCreatingBubbles; }));
+    ASSERT_TRUE(runUntil([&] { return !scroller.enabled(); }));
+    EXPECT_TRUE(screen().topBarShown());
+    ASSERT_TRUE(waitForAnswers());
+    EXPECT_TRUE(scroller.enabled());
+    EXPECT_FALSE(screen().topBarShown());
+    EXPECT_EQ(strip.alpha(), 0);
+    ASSERT_TRUE(runUntil([&] { return shownId() == "bitti"; }));
+    EXPECT_EQ(strip.alpha(), 1);
+}
+
+TEST_F(Conversation, AChatThatNamesAVideoPlaysItOnceItsBubblesAreOut)
+{
+    auto shown = withAnswers(chatOf("videolu", "m"), {answerOf("Tamam")});
+    shown->videoDataName = "gece yolculugu";
+    open({shown}, "m");
+    ASSERT_TRUE(runUntil([&] { return screen().video()->running(); }));
+    EXPECT_FALSE(answers().isEmpty());
+    // The video holds the chat while it plays.
+    EXPECT_TRUE(chat().otomatikOdak());
+    screen().video()->reportPrepared();
+    EXPECT_TRUE(runUntil([&] { return screen().video()->playing(); }));
+}
+
+TEST_F(Conversation, ABubbleThatWaitsForTheAiRisesFurtherIntoItsPlace)
+{
+    http.latency = 2;
+    auto asked = withAnswers(chatOf("soru", "m"), {answerOf("Tamam")});
+    asked->aciklamalar = {"Bakalım|1|{{gpt4o, rüyamı yorumla}}"};
+    open({asked}, "m");
+    ASSERT_TRUE(waitForAnswers());
+    ShownBubbles& shown = *screen().column();
+    ASSERT_EQ(shown.rowCount(), 2);
+    EXPECT_EQ(shown.data(shown.index(0), ShownBubbles::RiseRole).toDouble(), 0);
+    EXPECT_EQ(shown.data(shown.index(1), ShownBubbles::RiseRole).toDouble(), BubbleColumn::kAiBubbleRise);
+}
+
 TEST_F(Conversation, IgnoreVariablesGiveWayToTheSubstituteOrPickAgain)
 {
     auto ignored = withAnswers(chatOf("yok say", "m", Priority::ilk_1), {answerOf("A")});
@@ -335,11 +384,17 @@ TEST_F(Conversation, AChatSoundIsFetchedByPlainNameAndPlaysWithTheFirstBubble)
     talk->soundData.id = "kristal";
     auto sneaky = withAnswers(chatOf("sinsi", "sinsi"), {answerOf("B")});
     sneaky->soundData.id = "../../save";
-    open({talk, sneaky}, "m");
+    auto held = withAnswers(chatOf("tutulan", "tutulan"), {answerOf("C")});
+    held->soundData.id = "kristal";
+    open({talk, sneaky, held}, "m");
     ASSERT_TRUE(waitForAnswers());
     ASSERT_EQ(audio.tracks.size(), 1);
     EXPECT_TRUE(audio.tracks.front()->playing);
-    EXPECT_FALSE(QFile::exists(audio.tracks.front()->path));
+    // The player reads the download as it loads; it goes a while later.
+    const QString download = audio.tracks.front()->path;
+    EXPECT_TRUE(QFile::exists(download));
+    run(10.5);
+    EXPECT_FALSE(QFile::exists(download));
 
     // A sound id that names a path fetches nothing, and the chat goes on silently.
     const qsizetype requests = http.requests.size();
@@ -348,6 +403,18 @@ TEST_F(Conversation, AChatSoundIsFetchedByPlainNameAndPlaysWithTheFirstBubble)
     ASSERT_TRUE(waitForAnswers());
     EXPECT_EQ(http.requests.size(), requests);
     EXPECT_EQ(audio.tracks.size(), 1);
+
+    // A held chat fetches its sound but loads it only once the hold ends, or while the pointer board is open.
+    bool boardOpen = false;
+    chat().readingHooks.tamuaOpen = [&] { return boardOpen; };
+    chat().ClickVirtualButton("tutulan");
+    ASSERT_TRUE(runUntil([&] { return flow().waitingForOnlineSoundDownload; }));
+    chat().setOtomatikOdak(true);
+    run(3);
+    EXPECT_TRUE(flow().waitingForOnlineSoundDownload);
+    boardOpen = true;
+    EXPECT_TRUE(runUntil([&] { return !flow().waitingForOnlineSoundDownload; }));
+    EXPECT_EQ(audio.tracks.size(), 2);
 }
 
 TEST_F(Conversation, ASmallPackageThatArrivesAfterTheMainOneIsDiscarded)

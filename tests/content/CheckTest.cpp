@@ -73,6 +73,12 @@ TEST(CheckTest, EachFaultIsToldAtItsLine)
           "chats/fault.yaml:7: the last photo tile has a price; the reading is paid where it is chosen",
           "chats/fault.yaml:7: the last photo tile names a next chat; the chat goes on in the mode found",
           "chats/fault.yaml:9: a photo grid of 16 tiles; it holds at most 15"}},
+        {"saved-reading.yaml",
+         {"chats/fault.yaml:6: the reading saved in the mode 'kahve telve' has no inbox element: it is filed "
+          "as "
+          "a plain notification",
+          "chats/fault.yaml:6: the reading saved in the mode 'kahve telve' does not end the refunded flow of "
+          "'kahve': closing the app on it gives the price back"}},
         {"silent-answer.yaml", {"chats/fault.yaml:6: an answer needs its text, in both languages"}},
         {"unserved-mode.yaml",
          {"chats/fault.yaml:5: the mode 'tarot' is reached here, but no chat of it always passes (one whose "

@@ -89,6 +89,15 @@ TEST(ToolTest, TheSmallPackageHoldsItsModesAndWhatTheyLinkTo)
     EXPECT_EQ(packages[3].chats[1].aciklamalar, std::vector<QString>{"Here is the answer."});
 }
 
+TEST(ToolTest, CheckCountsTheChatsModesAndWordsOfEachLanguage)
+{
+    const ContentFolder folder;
+    const ToolRun run = runTool({"check", "--content", folder.root()});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.join(u'\n');
+    // "Yine geldin." against "You came back.": each language counts its own words.
+    EXPECT_EQ(run.out, "Turkish: 4 chats, 4 modes, 9 words\nEnglish: 4 chats, 4 modes, 13 words\n");
+}
+
 TEST(ToolTest, CheckAndBuildStopAtProblems)
 {
     const ContentFolder folder("faults/duplicate-id.yaml");

@@ -1,6 +1,6 @@
 // The block puzzle as the user meets it: the home screen's games tile opens the chat, a game type is chosen,
 // the board opens under the chat and shapes are dragged onto it while Lurova comments; the pause, settings,
-// light theme and help screens, and a game played to its end, in both languages.
+// light theme, help, main and mode screens, and a game played to its end, in both languages.
 #include "minigames/blockpuzzle/BlockPuzzleGame.h"
 #include "app/AppTree.h"
 #include "app/ChatWiring.h"
@@ -47,13 +47,12 @@ struct PuzzleJourney : WindowHarness {
                 const double pitch = view->property("pitch").toDouble();
                 const double half = view->property("cell").toDouble() / 2;
                 const double gap = view->property("gap").toDouble();
-                const QPointF cellCentre =
-                    boardItem->mapToScene(QPointF(gap + column * pitch + half, gap + row * pitch + half));
+                const QPointF cellCentre(gap + column * pitch + half, gap + row * pitch + half);
                 const QPointF offset((shape["columns"].toInt() / 2.0 - shape["firstColumn"].toInt() - 0.5) *
                                          pitch,
                                      (shape["rows"].toInt() - shape["firstRow"].toInt() - 0.5) * pitch + 40);
                 const QPointF from = centreOf(slotItem);
-                const QPointF to = cellCentre + offset;
+                const QPointF to = boardItem->mapToScene(cellCentre + offset);
                 const int moves = board->game().moveCount();
                 press(from);
                 for (double t = 0.25; t <= 1.0; t += 0.25)
@@ -132,15 +131,45 @@ void playThePuzzle(bool english)
     EXPECT_FALSE(app.puzzle().pauseShown());
     app.screenshot("puzzle-light" + suffix);
 
-    // Played to the end, a drop whenever the board takes one.
+    // Home to the puzzle's main screen with its options, and a new game from the mode screen.
+    app.tap("blockPuzzlePause");
+    app.run(0.6);
+    app.tap("blockPuzzleHome");
+    ASSERT_TRUE(app.waitFor("blockPuzzleOptionShare", 3));
+    app.screenshot("puzzle-main" + suffix);
+    app.tap("blockPuzzleOptionSettings");
+    ASSERT_TRUE(app.waitFor("blockPuzzleSettingsRate", 3));
+    app.key(Qt::Key_Escape);
+    app.run(0.5);
+    app.tap("blockPuzzlePlay");
+    ASSERT_TRUE(app.waitFor("blockPuzzleMode3", 3));
+    app.screenshot("puzzle-modes" + suffix);
+    app.tap("blockPuzzleMode3");
+    ASSERT_TRUE(app.waitFor("blockPuzzleBoard", 5));
+    app.run(3);
+
+    // Played to the end, a drop whenever the board takes one; the first lines cleared are caught going.
+    bool clearingShown = false;
     for (int moves = 0; moves < 300 && !app.puzzle().host()->reported(); ++moves) {
+        bool cleared = false;
+        const QMetaObject::Connection watch =
+            QObject::connect(app.puzzle().board(), &blockpuzzle::BlockPuzzleBoard::linesCleared,
+                             [&cleared] { cleared = true; });
         if (app.puzzle().acceptsInput() && !app.dragSomewhere())
             app.puzzle().board()->drop(0, 0, 0);
+        QObject::disconnect(watch);
+        if (cleared && !clearingShown) {
+            app.run(0.1);
+            app.screenshot("puzzle-clearing" + suffix, 0);
+            clearingShown = true;
+        }
         app.run(0.7);
     }
+    EXPECT_TRUE(clearingShown);
     ASSERT_TRUE(app.puzzle().host()->reported());
     app.run(0.3);
     EXPECT_TRUE(app.find("blockPuzzleGameOver")->isVisible());
+    EXPECT_NE(app.find("blockPuzzleEndReason"), nullptr);
     app.screenshot("puzzle-game-over" + suffix, 0.2);
     app.run(3);
     EXPECT_FALSE(app.puzzle().host()->isOpen());

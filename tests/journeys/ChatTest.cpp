@@ -17,6 +17,9 @@ TEST(ChatJourney, AFirstVisitTalksAndTakesAnAnswer)
     EXPECT_TRUE(app.findText("Ben Lurova."));
     app.screenshot("chat-first-visit");
     app.tap("answer1");
+    ASSERT_TRUE(app.runUntil([&] { return app.findText("Ben de sevindim") != nullptr; }));
+    ASSERT_TRUE(app.waitFor("answer1"));
+    app.tap("answer1");
     ASSERT_TRUE(app.runUntil([&] { return app.findText("Çok kolay.") != nullptr; }));
     ASSERT_TRUE(app.waitFor("answer1"));
     EXPECT_TRUE(app.findText("Tanıştığımıza sevindim"));

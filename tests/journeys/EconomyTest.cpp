@@ -180,7 +180,8 @@ TEST(Economy, TheChatColumnFollowsTheFingerAndFlingsOn)
 {
     EconomyJourney app;
     ScrollRect& scroller = *app.services().scroller();
-    // The scroller serves this column alone, not the chat under it.
+    // The scroller serves this column alone, not the chat under it, once that has said all it says.
+    ASSERT_TRUE(app.waitFor("answer1", 60));
     app.find("conversationView")->setVisible(false);
     app.show(kColumn, {{"scroller", QVariant::fromValue(&scroller)}});
     app.run(0.5);

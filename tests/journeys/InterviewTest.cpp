@@ -82,9 +82,42 @@ void walk(bool turkish)
     EXPECT_TRUE(store.datas().introGosterildi);
 }
 
+// Opens the four explanation pages from the interview, closes them once, and goes through them to the end.
+void explain(bool turkish)
+{
+    const QString prefix = turkish ? "interview-tr-explanation-" : "interview-en-explanation-";
+    WindowHarness app;
+    app.tree().state->language()->SetLanguage(turkish ? 0 : 1);
+    FirstWelcomeScreenManager& interview = *app.tree().home->interview();
+    interview.open();
+    ASSERT_TRUE(app.waitFor("explanationOpen"));
+    app.tap("explanationOpen");
+    ASSERT_TRUE(app.waitFor("explanationButton"));
+    app.tap("explanationClose");
+    ASSERT_TRUE(app.runUntil([&] { return !interview.explanationShown(); }, 5));
+    ASSERT_TRUE(app.runUntil([&] { return interview.label() != "hosgeldin"; }, 10));
+
+    app.tap("explanationOpen");
+    ASSERT_TRUE(app.waitFor("explanationButton"));
+    for (int page = 0; page < FirstWelcomeScreenManager::kExplanationPages; ++page) {
+        app.run(0.5);
+        EXPECT_EQ(interview.pageNumberIlkAnlatim(), page);
+        app.screenshot(prefix + QString::number(page + 1));
+        app.tap("explanationButton");
+    }
+    ASSERT_TRUE(app.runUntil([&] { return !interview.active(); }, 5));
+    EXPECT_TRUE(app.tree().state->playerData()->datas().introGosterildi);
+}
+
 TEST(InterviewJourney, Turkish)
 {
     walk(true);
+}
+
+TEST(InterviewJourney, ExplanationInBothLanguages)
+{
+    explain(true);
+    explain(false);
 }
 
 TEST(InterviewJourney, English)

@@ -1,6 +1,6 @@
 // The number bricks as the user meets them: from the quick menu into the chat, the field under it, bricks
 // moved by touching the columns and dropped by lifting the finger, with the keys too, merges, and a theme
-// looked at and bought with the game's coins; in both languages.
+// looked at and bought with the game's coins, and the field put aside and brought back; in both languages.
 #include "minigames/numbers/NumberBricksGame.h"
 
 #include "journeys/GameJourney.h"
@@ -75,6 +75,25 @@ void playTheBricks(bool english)
     app.run(1);
     EXPECT_EQ(game.theme()["name"].toString(), "deniz");
     app.screenshot("numbers-sea" + suffix);
+
+    // The field put aside, played small, and brought back.
+    app.tap("numbersFieldSize");
+    app.run(1);
+    EXPECT_EQ(game.fieldSize(), "Small");
+    EXPECT_EQ(app.find("numbersRestart"), nullptr) << "hidden with the field put aside";
+    app.screenshot("numbers-small" + suffix, 0);
+    ASSERT_TRUE(app.runUntil([&] { return !game.animating() && !game.rules()->falling(); }, 10));
+    const int x = game.rules()->current().x;
+    const int to = x > 0 ? x - 1 : x + 1;
+    const QPointF there = field->mapToScene(QPointF((to + 0.5) * cell, cell));
+    app.press(there);
+    app.run(0.1);
+    EXPECT_EQ(game.rules()->current().x, to) << "a touch on the small field finds its column";
+    app.release(there);
+    app.tap("numbersFieldSize");
+    app.run(1);
+    EXPECT_EQ(game.fieldSize(), "Big");
+    EXPECT_NE(app.find("numbersRestart"), nullptr);
 }
 
 TEST(NumberBricksJourney, BricksAreSteeredDroppedAndMergedUnderTheChat)

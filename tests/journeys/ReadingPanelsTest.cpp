@@ -3,13 +3,18 @@
 // picture riddle are scratched free and the day's energies are measured into bars.
 #include "app/AppTree.h"
 #include "app/ChatWiring.h"
+#include "app/HomeWiring.h"
 #include "app/ReadingWiring.h"
+#include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
 #include "core/CurrentPlayerData.h"
 #include "model/Inbox.h"
 
 #include "support/WindowHarness.h"
+#include <QDir>
+#include <QFile>
 #include <QQuickItem>
+#include <QTemporaryDir>
 
 namespace lurova::test {
 namespace {
@@ -100,7 +105,9 @@ void openEverything(bool english)
     EXPECT_FALSE(calendar.isOpen());
     EXPECT_EQ(app.mode(), "ana menu");
 
-    // The message card, from the main menu.
+    // The message card, from the main menu's games.
+    app.run(4);
+    app.tap(app.findText(english ? "Let's play a game" : "Oyun oynayalım"));
     app.run(4);
     app.tap(app.findText(english ? "Scratch cards" : "Kazı kazan"));
     app.run(5);
@@ -142,6 +149,8 @@ void openEverything(bool english)
     // The day's energies as bars.
     app.tap("answer1");
     app.run(5);
+    app.tap(app.findText(english ? "Other readings" : "Başka fallar"));
+    app.run(4);
     app.tap(app.findText(english ? "My energy shares" : "Enerji yüzdelerim"));
     app.run(5);
     app.tap("answer1");
@@ -201,6 +210,114 @@ TEST(ReadingPanelsJourney, ABarReadingKeptInTheInboxOpensInTheBarPanel)
     app.tap("barClose");
     app.run(1);
     EXPECT_FALSE(app.readings().bars()->isOpen());
+}
+
+// An unread reading of a locked kind opens behind its lock; two gold open it.
+void openLocked(bool english)
+{
+    const QString suffix = english ? "-en" : "-tr";
+    PanelsJourney app;
+    app.startAtHome([&] {
+        CurrentPlayerData& player = *app.tree().state->playerData();
+        for (const auto& [name, value] : kProfile)
+            player.AddElementToChatVariableList(name, value);
+        player.AddElementToChatVariableList("language", english ? "1" : "0");
+        player.datas().energy = 6;
+    });
+    app.run(1);
+    app.tree().services->locks().setConfiguration({{{.mod = "enerji yüzdeleri", .gold = 2, .advert = true}}});
+    auto entry = std::make_shared<RenderedText::Text>();
+    entry->mod = "enerji yüzdeleri";
+    entry->text = english
+                      ? R"({{barmenu}}{"header":"Your Energy","bars":[)"
+                        R"({"color":"pink","animation":{"startValue":64,"targetValue":100},)"
+                        R"("header":{"content":"Love"},"explanations":[{"content":"Your heart is open."}]}]})"
+                      : R"({{barmenu}}{"header":"Enerjin","bars":[)"
+                        R"({"color":"pink","animation":{"startValue":64,"targetValue":100},)"
+                        R"("header":{"content":"Aşk"},"explanations":[{"content":"Kalbin açık."}]}]})";
+    PercentileManager& bars = *app.readings().bars();
+    ASSERT_TRUE(bars.openText(entry->text, {}, entry, true));
+    ASSERT_TRUE(app.waitFor("lockSheet", 5));
+    app.run(1);
+    EXPECT_TRUE(bars.locked());
+    EXPECT_FALSE(app.findText(english ? "Your heart is open." : "Kalbin açık."));
+    app.screenshot("bars-locked" + suffix);
+    const float gold = app.tree().state->playerData()->datas().energy;
+    app.tap("lockGold");
+    app.run(3);
+    EXPECT_FALSE(bars.locked());
+    EXPECT_TRUE(entry->isOpened);
+    EXPECT_FLOAT_EQ(app.tree().state->playerData()->datas().energy, gold - 2);
+    EXPECT_TRUE(app.findText(english ? "Your heart is open." : "Kalbin açık."));
+    app.screenshot("bars-unlocked" + suffix);
+    app.tap("barClose");
+    app.run(1);
+    EXPECT_FALSE(bars.isOpen());
+}
+
+TEST(ReadingPanelsJourney, ALockedBarReadingOpensForItsGoldInTurkish)
+{
+    openLocked(false);
+}
+
+TEST(ReadingPanelsJourney, ALockedBarReadingOpensForItsGoldInEnglish)
+{
+    openLocked(true);
+}
+
+// The moving riddle: the animated picture plays under the foil at its own proportions.
+void playMovingRiddle(bool english)
+{
+    const QString suffix = english ? "-en" : "-tr";
+    PanelsJourney app;
+    // The server's pictures, served from a folder as the server lays them out.
+    QTemporaryDir media;
+    for (const char* id : {"ay-evreleri", "kuyruklu-yildiz"}) {
+        ASSERT_TRUE(QDir(media.path()).mkpath(QString("media/%1").arg(id)));
+        ASSERT_TRUE(QFile::copy(app.shipped.path(QString("online/files/Gifs/%1.gif").arg(id)),
+                                media.filePath(QString("media/%1/giphy.gif").arg(id))));
+    }
+    app.settings.set("gif.address", QUrl::fromLocalFile(media.path()).toString());
+    app.startAtHome([&] {
+        CurrentPlayerData& player = *app.tree().state->playerData();
+        for (const auto& [name, value] : kProfile)
+            player.AddElementToChatVariableList(name, value);
+        player.AddElementToChatVariableList("language", english ? "1" : "0");
+    });
+    app.tree().chat->manager()->modSohbetManager().OnlineFallariYukle(false, false, false);
+    app.run(1);
+    app.tree().home->welcome()->ButtonSohbeteGec("kazı kazan");
+    app.run(5);
+    QQuickItem* moving = app.findText(english ? "The moving riddle" : "Hareketli bilmece");
+    ASSERT_TRUE(moving);
+    app.tap(moving);
+    ASSERT_TRUE(app.waitFor("scratchQuiz", 30));
+    QQuickItem* gif = app.waitFor("quizGif", 10);
+    ASSERT_TRUE(gif);
+    app.run(5);
+    ScratchQuiz& quiz = *app.readings().scratchQuiz();
+    EXPECT_EQ(quiz.content(), ScratchQuiz::Gif);
+    EXPECT_EQ(quiz.gifSizeSet(), 2);
+    // 360 × 240 at the card's height.
+    EXPECT_DOUBLE_EQ(quiz.gifWidth(), 360);
+    EXPECT_TRUE(gif->property("playing").toBool());
+    EXPECT_GT(gif->property("frameCount").toInt(), 1);
+    app.scratch("quizArea", 1);
+    app.run(0.6);
+    EXPECT_EQ(quiz.cardState(), ScratchQuiz::Scratched);
+    app.screenshot("scratch-quiz-moving" + suffix, 0);
+    app.run(8);
+    EXPECT_FALSE(quiz.isOpen());
+}
+
+TEST(ReadingPanelsJourney, AMovingRiddlePlaysUnderTheFoilInTurkish)
+{
+    playMovingRiddle(false);
+}
+
+TEST(ReadingPanelsJourney, AMovingRiddlePlaysUnderTheFoilInEnglish)
+{
+    playMovingRiddle(true);
 }
 
 } // namespace

@@ -58,6 +58,14 @@ struct StartupJourney : WindowHarness {
         return find(objectName);
     }
 
+    // The answers slide the chat's top bar away; the home screen's stays.
+    void openAccount()
+    {
+        key(Qt::Key_Escape);
+        waitForReal("homeScreen");
+        tap("accountButton");
+    }
+
     void signUp(const QString& email, const QString& password)
     {
         tap("emailInputField");
@@ -221,7 +229,7 @@ TEST(Startup, TheAccountScreenSignsOutBackToTheMenu)
     ASSERT_TRUE(app.waitForReal("loginPanel"));
     app.signUp("sena@example.com", "ay-isigi-7");
     ASSERT_TRUE(app.intoTheChat());
-    app.tap("accountButton");
+    app.openAccount();
     ASSERT_TRUE(app.waitForReal("linkRow-password"));
     ASSERT_TRUE(app.runInRealTimeUntil([&] { return app.find("unlink-password") != nullptr; }, 10));
     app.screenshot("startup-account");
@@ -243,7 +251,7 @@ TEST(Startup, TheVerificationPanelSendsTheMailAndComingBackReadsTheAccount)
     ASSERT_TRUE(app.waitForReal("loginPanel"));
     app.signUp("lale@example.com", "gun-dogumu-3");
     ASSERT_TRUE(app.intoTheChat());
-    app.tap("accountButton");
+    app.openAccount();
     ASSERT_TRUE(app.waitForReal("verifyEmailButton"));
     app.tap("verifyEmailButton");
     ASSERT_TRUE(app.waitForReal("verificationEmailPanel"));

@@ -160,7 +160,7 @@ TEST(JsonTest, AValueOfTheWrongKindIsAnErrorThatNamesTheField)
     EXPECT_EQ(errorOf(R"({"energy":1e300})"), "energy: expected a number, found the number 1e+300");
     EXPECT_EQ(errorOf(R"({"kullaniciEmail":7})"), "kullaniciEmail: expected a text, found the number 7");
     EXPECT_EQ(errorOf(R"([1,2])"), "expected an object, found a list");
-    EXPECT_EQ(errorOf(R"({"energy":)"), "not JSON");
+    EXPECT_EQ(errorOf(R"({"energy":)"), "not JSON, or nested deeper than 128 levels");
 
     // Whole numbers written as floats are still whole numbers; the timestamps are 64 bits wide.
     const auto record = fromJsonText<PlayerData>(R"({"profilePhotoNum":3.0,"renderedTexts":[{"renderedTexts":

@@ -1,5 +1,7 @@
 #include "presentation/BubbleLayout.h"
+
 #include "support/Printers.h"
+#include <QTextLayout>
 
 namespace lurova::test {
 namespace {
@@ -50,6 +52,18 @@ TEST(BubbleLayoutTest, TextBubblesKeepTheirMinimumWrapAndCutAt200)
     EXPECT_GE(tiny.size.width(), kMinWidth);
     EXPECT_GE(tiny.size.height(), kMinHeight);
     EXPECT_FALSE(tiny.wraps);
+    // A short text stays on one line in its own bubble, though its last glyph reaches past its advance.
+    for (const QString& word : {QString("Çevir"), QString("Spin it")}) {
+        const TextBubble bubble = textBubble(word, false, kUserWrap);
+        QTextLayout layout(word, bubbleFont(fontSizeFor(word)));
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        layout.createLine().setLineWidth(bubble.size.width() - 2 * kPaddingX);
+        EXPECT_FALSE(layout.createLine().isValid()) << word.toStdString();
+        layout.endLayout();
+    }
 
     const QString line = QString("Yıldızlar bu gece senin için parlıyor ve ").repeated(2);
     const TextBubble persona = textBubble(line, false, kPersonaWrap);

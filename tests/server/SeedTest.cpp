@@ -70,6 +70,22 @@ TEST_F(SeedTest, PutsInTheShippedContentAndKeepsLaterEdits)
     EXPECT_EQ(node("OnlineTexts/kayanYazi").dump(), R"(["Merhaba","Yeni"])");
 }
 
+TEST_F(SeedTest, TheQuizzesAnimatedPicturesAreServedToAnyoneUnderTheirMediaPath)
+{
+    ship("online/files/Gifs/ay-evreleri.gif", "GIF89a moon");
+    server::seed(service->api(), shared, "1.0.0");
+    // A picture element sends no token.
+    const server::ApiResponse picture = call("GET", "/media/ay-evreleri/giphy.gif");
+    EXPECT_EQ(picture.status, 200);
+    EXPECT_EQ(picture.contentType, "image/gif");
+    EXPECT_EQ(picture.body, "GIF89a moon");
+    for (const QByteArray target : {"/media/yok/giphy.gif", "/media/../Users/giphy.gif",
+                                    "/media/ay-evreleri/other.gif", "/media/Sounds%2Fzil/giphy.gif"})
+        EXPECT_EQ(call("GET", target).status, 404) << target.constData();
+    EXPECT_EQ(call("PUT", "/media/ay-evreleri/giphy.gif", "other").status, 405);
+    EXPECT_EQ(file("Gifs/ay-evreleri.gif"), "GIF89a moon");
+}
+
 // The operator's commands, as an operator types them, on the data of a server.
 TEST(OperatorTest, CommandsWorkOnTheSameData)
 {

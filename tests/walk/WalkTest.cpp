@@ -25,6 +25,10 @@ TEST_P(Walk, MeetsNothingAUserShouldNeverSee)
     options.seed = static_cast<quint32>(fromEnvironment("LUROVA_WALK_SEED", 7));
     options.exchanges = fromEnvironment("LUROVA_WALK_EXCHANGES", 400);
     options.days = fromEnvironment("LUROVA_WALK_DAYS", 3);
+    // LUROVA_WALK_TRANSCRIPT=walk writes walk-turkish.txt and walk-english.txt: what the user read and
+    // tapped.
+    if (const QString transcript = qEnvironmentVariable("LUROVA_WALK_TRANSCRIPT"); !transcript.isEmpty())
+        options.transcript = transcript + (options.english ? "-english.txt" : "-turkish.txt");
     Walker walker(options);
     const Walker::Report report = walker.walk();
 

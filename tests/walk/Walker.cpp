@@ -2,6 +2,8 @@
 
 #include "app/ChatWiring.h"
 #include "app/HomeWiring.h"
+#include "app/PanelWiring.h"
+#include "app/PresentationWiring.h"
 #include "app/ReadingWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
@@ -11,11 +13,16 @@
 #include "core/LocalizationManagerLurova.h"
 #include "core/economy/PlayerEconomy.h"
 #include "model/BilgiEkraniSettings.h"
+#include "presentation/ChatScreen.h"
+#include "presentation/PanelShowWholeTextManager.h"
 #include "readings/bars/PercentileManager.h"
+#include "readings/book/BookManager.h"
 #include "readings/online/OnlineFalPanel.h"
 #include "readings/scratch/LurovaScratch.h"
+#include "readings/tamua/TamuaPanel.h"
 #include "support/TestEnvironment.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -177,6 +184,9 @@ void Walker::checkShown()
         m_idle = 0;
         if (bubble.view)
             checkText(bubble.view->property("shownText").toString(), QStringLiteral("mode \"%1\"").arg(mode));
+        if (bubble.view && bubble.kind == BubbleColumn::Kind::persona && !m_options.transcript.isEmpty())
+            m_transcript.append(
+                QStringLiteral("[%1] %2").arg(mode, plain(bubble.view->property("shownText").toString())));
     }
 }
 
@@ -214,6 +224,9 @@ bool Walker::tapSomething()
     if (answers.empty())
         return false;
     QObject* answer = answers[std::uniform_int_distribution<size_t>(0, answers.size() - 1)(m_random)];
+    if (!m_options.transcript.isEmpty())
+        m_transcript.append(
+            QStringLiteral("        > %1").arg(plain(answer->property("shownText").toString())));
     QMetaObject::invokeMethod(answer, "tap");
     ++m_report.exchanges;
     m_stuck = 0;
@@ -237,6 +250,21 @@ bool Walker::closeOpenPanel()
         readings.online()->CloseOnileFalPanel(QStringLiteral("kapat"));
         return true;
     }
+    // The book and the whole-message panel are read and closed.
+    if (BookManager& book = *tree().panels->book(); book.shown()) {
+        book.ClosePanel();
+        return true;
+    }
+    if (PanelShowWholeTextManager& focus = *tree().presentation->screen()->focus(); focus.isOpen()) {
+        focus.ClosePanel();
+        return true;
+    }
+    // The board of fate plays itself once started: the stone is let go, and the board closes on its reading.
+    if (TamuaPanel& board = *tree().panels->tamua(); board.isOpen()) {
+        board.StartPanel();
+        board.ClosePanelButton();
+        return true;
+    }
     return false;
 }
 
@@ -254,8 +282,8 @@ bool Walker::stepOnce()
         m_idle = 0;
         return true;
     }
-    // The user answers once the persona has finished speaking.
-    if (!chat.isCreatingBubbles() && tapSomething())
+    // The user answers once the persona has finished speaking, and not through a panel that covers the chat.
+    if (!chat.isCreatingBubbles() && !chat.flow().otomatikOdak && tapSomething())
         return true;
     if (chat.timerShown()) {
         // The user comes back when the chat's timer has run out.
@@ -315,8 +343,17 @@ Walker::Report Walker::walk()
             desktop.setFocus(true);
             const QDateTime now = clock.now();
             clock.advance(now.secsTo(QDateTime(now.date().addDays(1), QTime(9, 30))));
+            if (!m_options.transcript.isEmpty())
+                m_transcript.append(QStringLiteral("--- the next morning"));
             visit();
         }
+    }
+    if (!m_options.transcript.isEmpty()) {
+        QFile file(m_options.transcript);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+            fault(QStringLiteral("the transcript cannot be written to %1").arg(m_options.transcript));
+        else
+            file.write((m_transcript.join(u'\n') + u'\n').toUtf8());
     }
     const EndOfChatStep& dispatch = tree().chat->manager()->endOfChat();
     for (const QString& mode : m_authoredModes) {

@@ -23,6 +23,8 @@ public:
         bool english = false;
         int exchanges = 1000;
         int days = 3;
+        // When set, what the user read and tapped is written to this file, one line a bubble or a tap.
+        QString transcript;
     };
 
     struct Report {
@@ -66,6 +68,7 @@ private:
     QSet<QString> m_reachedModes;
     QSet<quint64> m_checked;
     QSet<QString> m_faultsSeen;
+    QStringList m_transcript;
     QString m_notFound;
     double m_idle = 0;
     int m_stuck = 0;

@@ -5,7 +5,11 @@
 #include "model/RecordNrbf.h"
 #include "platform/Files.h"
 
+#include <QRegularExpression>
+#include <QSet>
 #include <QTextStream>
+
+#include <algorithm>
 
 #include <deque>
 
@@ -88,6 +92,41 @@ std::vector<Package> packagesOf(const Content& content)
         packages.push_back({files.english, GetSohbetDatas(chats, Language::English)});
     }
     return packages;
+}
+
+PackageSummary summaryOf(const Array<OnlineSohbetData>& chats)
+{
+    static const QRegularExpression marker(QStringLiteral("\\|[^| ]*\\|"));
+    static const QRegularExpression blank(QStringLiteral("\\s+"));
+    const auto words = [&](QString text) {
+        text.replace(marker, QStringLiteral(" "));
+        int count = 0;
+        for (const QString& word : text.split(blank, Qt::SkipEmptyParts)) {
+            // The keys and conditions of placeholders are not read; what they print is.
+            const bool markup = word.contains(QLatin1String("{{")) || word.contains(u'=');
+            if (!markup &&
+                std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetterOrNumber(); }))
+                ++count;
+        }
+        return count;
+    };
+    PackageSummary summary;
+    QSet<QString> modes;
+    for (const OnlineSohbetData& chat : chats) {
+        ++summary.chats;
+        for (const auto& condition : chat.gerekliDegiskenler) {
+            if (condition.degiskenAdi == QLatin1String("mod"))
+                modes.insert(condition.degiskenDegeri);
+        }
+        for (const QString& text : chat.aciklamalar)
+            summary.words += words(text);
+        for (const OnlineCevapSohbetData& answer : chat.cevaplar) {
+            for (const QString& text : answer.cevapVaryasyonlari)
+                summary.words += words(text);
+        }
+    }
+    summary.modes = static_cast<int>(modes.size());
+    return summary;
 }
 
 bool writeBuild(const Content& content, const QString& folder)

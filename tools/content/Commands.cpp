@@ -16,7 +16,8 @@ namespace {
 
 const char* const kUsage = R"(usage:
   lurova-content build [--content DIR] --out DIR   the packages and settings assets into DIR/packages, DIR/settings
-  lurova-content check [--content DIR]             the checks alone; problems as file:line: message
+  lurova-content check [--content DIR]             the checks alone; problems as file:line: message, else
+                                                   the chats, modes and words of each language
   lurova-content dump FILE                         a package or save file as JSON
   lurova-content render --lang tr|en --now 2026-06-17T16:42:00 [--var NAME=VALUE]... TEXT
                                                    a text filled with those saved variables alone
@@ -67,6 +68,19 @@ int check(Content& content, QTextStream& err)
     return 1;
 }
 
+// The main package of each language: how much there is to read.
+void printSummary(const Content& content)
+{
+    QTextStream out(stdout);
+    for (const Package& package : packagesOf(content)) {
+        if (package.fileName != u"online.lurova" && package.fileName != u"onlineEng.lurova")
+            continue;
+        const PackageSummary summary = summaryOf(package.chats);
+        out << (package.fileName == u"online.lurova" ? "Turkish" : "English") << ": " << summary.chats
+            << " chats, " << summary.modes << " modes, " << summary.words << " words\n";
+    }
+}
+
 int dump(const QString& file)
 {
     QTextStream err(stderr);
@@ -112,6 +126,7 @@ int runCommand(const QStringList& arguments)
         return problems;
     if (options.command == "build")
         return writeBuild(content, options.out) ? 0 : 1;
+    printSummary(content);
     return 0;
 }
 

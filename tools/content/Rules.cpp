@@ -3,6 +3,7 @@
 #include "content/Content.h"
 #include "content/TemplateRules.h"
 #include "model/BilgiEkraniSettings.h"
+#include "model/CrashHandleData.h"
 #include "model/LevelData.h"
 #include "model/MiniGameSettings.h"
 
@@ -480,6 +481,43 @@ void chatsBesideAPanelWait(const Content& content, Report& report)
     }
 }
 
+// ---- saved readings
+
+// A reading that the chat saves goes to the inbox under its mode: without an inbox element of that mode it is
+// filed as a plain notification. It is also where its flow ends, or a user who closes the app on the reading
+// is given the price back.
+void savedReadingsAreFiledAndEndTheirFlow(const Content& content, Report& report)
+{
+    const Asset* settingsAsset = content.asset("BilgiEkraniSettings");
+    const Asset* refundsAsset = content.asset("CrashHandleData");
+    const auto* inbox =
+        settingsAsset ? &static_cast<const BilgiEkraniSettings*>(settingsAsset->record())->inbox : nullptr;
+    const auto* refunds =
+        refundsAsset ? static_cast<const CrashHandleData*>(refundsAsset->record()) : nullptr;
+    for (const ChatAt& at : everyChat(content)) {
+        if (!at.inPackage || !at.chat->metniKaydet)
+            continue;
+        for (const ModeAt& mode : modesOf(content, at)) {
+            if (inbox && !inbox->elementOf(mode.mode))
+                report.error(mode.where,
+                             QString("the reading saved in the mode '%1' has no inbox element: it "
+                                     "is filed as a plain notification")
+                                 .arg(mode.mode));
+            if (!refunds)
+                continue;
+            for (const CrashHandleData::Data& flow : refunds->modDatas) {
+                if (flow.startMod.isEmpty() || !mode.mode.startsWith(flow.startMod + u' ') ||
+                    std::ranges::find(flow.endMods, mode.mode) != flow.endMods.end())
+                    continue;
+                report.error(mode.where,
+                             QString("the reading saved in the mode '%1' does not end the refunded "
+                                     "flow of '%2': closing the app on it gives the price back")
+                                 .arg(mode.mode, flow.startMod));
+            }
+        }
+    }
+}
+
 const std::vector<Rule> kRules = {
     {"each chat has one id", eachChatHasOneId},
     {"links name chats", linksNameChats},
@@ -492,6 +530,7 @@ const std::vector<Rule> kRules = {
     {"the last photo tile hands back cleanly", lastPhotoTileHandsBackCleanly},
     {"photo grids hold at most fifteen tiles", photoGridsHoldFifteenTiles},
     {"chats beside a panel wait", chatsBesideAPanelWait},
+    {"saved readings are filed and end their flow", savedReadingsAreFiledAndEndTheirFlow},
 };
 
 } // namespace

@@ -19,10 +19,16 @@ ServerSession::ServerSession(Http& http, const ServerLink& link, const DataFolde
         return found != stored.end() && found->is_string() ? QString::fromStdString(found->get<std::string>())
                                                            : QString();
     };
-    if (stored.is_object() && member("server") == m_link.address.toString()) {
+    if (stored.is_object() && member("server") == serverName()) {
         m_uid = member("uid");
         m_token = member("token");
     }
+}
+
+// The app's own server listens on another port at each start; its accounts are the device's all the same.
+QString ServerSession::serverName() const
+{
+    return m_link.isOwn ? QStringLiteral("own") : m_link.address.toString();
 }
 
 void ServerSession::setAccount(const QString& uid, const QString& token)
@@ -34,7 +40,7 @@ void ServerSession::setAccount(const QString& uid, const QString& token)
     if (token.isEmpty()) {
         QFile::remove(m_file);
     } else {
-        const nlohmann::json stored = {{"server", m_link.address.toString().toStdString()},
+        const nlohmann::json stored = {{"server", serverName().toStdString()},
                                        {"uid", uid.toStdString()},
                                        {"token", token.toStdString()}};
         if (writeAtomically(m_file, QByteArray::fromStdString(stored.dump())))

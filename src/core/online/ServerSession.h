@@ -41,6 +41,8 @@ signals:
     void accountChanged();
 
 private:
+    QString serverName() const;
+
     Http& m_http;
     const ServerLink& m_link;
     QString m_file;

@@ -264,6 +264,18 @@ Item {
         }
     }
 
+    // What Lurova is, in four pages; going through them ends the interview.
+    OutlineButton {
+        objectName: "explanationOpen"
+        visible: !root.interview.explanationShown
+        x: parent.width - width - Theme.margin
+        y: Theme.margin + 6
+        height: 44
+        iconName: "info_outline"
+        text: Tr.t("Lurova'yı tanı", "Meet Lurova")
+        onClicked: root.interview.openExplanation()
+    }
+
     OutlineButton {
         objectName: "skipButton"
         visible: root.interview.skipShown && !root.interview.inputShown
@@ -271,5 +283,12 @@ Item {
         y: 940
         text: Tr.t("Geç", "Skip")
         onClicked: root.interview.SkipSohbetButton()
+    }
+
+    // Over everything else of the interview.
+    Reveal {
+        shown: root.interview.explanationShown
+        page: Qt.resolvedUrl("InterviewExplanation.qml")
+        pageProperties: ({ interview: root.interview })
     }
 }

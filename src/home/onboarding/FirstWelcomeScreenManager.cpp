@@ -210,14 +210,62 @@ void FirstWelcomeScreenManager::SohbetSonu(bool next)
 
 Routine FirstWelcomeScreenManager::SkipSohbet(double wait)
 {
+    // While the explanation pages are open the script waits under them.
+    const auto closed = [this] { return !m_explanationShown; };
     if (label() == kLastLabel) {
         qDebug() << "çıkıyor";
         co_await m_loop.seconds(wait);
+        if (m_explanationShown)
+            co_await m_loop.until(closed);
         end();
         co_return;
     }
     co_await m_loop.seconds(wait);
+    if (m_explanationShown)
+        co_await m_loop.until(closed);
     SohbetSonu(true);
+}
+
+void FirstWelcomeScreenManager::openExplanation()
+{
+    if (!m_active || m_explanationShown)
+        return;
+    m_explanationShown = true;
+    m_pageNumberIlkAnlatim = 0;
+    m_explanationTurn.start(turnExplanationPage());
+    emit changed();
+}
+
+void FirstWelcomeScreenManager::ChangePageIlkAnlatim()
+{
+    // A second tap while the page slides in would skip a page unseen.
+    if (!m_explanationShown || m_explanationTurning)
+        return;
+    ++m_pageNumberIlkAnlatim;
+    if (m_pageNumberIlkAnlatim < kExplanationPages) {
+        m_explanationTurn.start(turnExplanationPage());
+        emit changed();
+        return;
+    }
+    m_explanationShown = false;
+    end();
+}
+
+void FirstWelcomeScreenManager::closeExplanation()
+{
+    if (!m_explanationShown)
+        return;
+    m_explanationShown = false;
+    m_explanationTurn.stop();
+    m_explanationTurning = false;
+    emit changed();
+}
+
+Routine FirstWelcomeScreenManager::turnExplanationPage()
+{
+    m_explanationTurning = true;
+    co_await m_loop.seconds(kSlideSeconds);
+    m_explanationTurning = false;
 }
 
 Routine FirstWelcomeScreenManager::showSkipButtonLater()

@@ -48,6 +48,10 @@ class FirstWelcomeScreenManager : public QObject {
     Q_PROPERTY(lurova::WheelStringListPicker* choicePicker READ choicePicker CONSTANT)
     Q_PROPERTY(lurova::TimeSelecter* timeSelecter READ timeSelecter CONSTANT)
     Q_PROPERTY(lurova::SlideWithTyping* typingBar READ typingBar CONSTANT)
+    // The explanation pages over the terminal: whether they are open, and the page that shows.
+    Q_PROPERTY(bool explanationShown READ explanationShown NOTIFY changed)
+    Q_PROPERTY(int pageNumberIlkAnlatim READ pageNumberIlkAnlatim NOTIFY changed)
+    Q_PROPERTY(int explanationPageCount READ explanationPageCount CONSTANT)
 
 public:
     // Page kinds, the `popUpIndex` of an input entry.
@@ -75,6 +79,8 @@ public:
     static constexpr double kWheelItemHeight = 56;
     // Characters of an answer that fill the typing bar.
     static constexpr int kTypingBarLength = 12;
+    // The explanation pages: past the last, the interview ends.
+    static constexpr int kExplanationPages = 4;
 
     FirstWelcomeScreenManager(FrameLoop& loop, const Clock& clock, Random& random, CurrentPlayerData& player,
                               const ChatVariables& chatVariables, const LocalizationManagerLurova& language,
@@ -90,6 +96,12 @@ public:
     void SohbetSonu(bool next);
     Q_INVOKABLE void ChangePage(bool next);
     Q_INVOKABLE void SkipSohbetButton();
+    // Opens the explanation pages at the first; the script waits under them until they close.
+    Q_INVOKABLE void openExplanation();
+    // The explanation pages' button: the next page, and past the last one the interview ends.
+    Q_INVOKABLE void ChangePageIlkAnlatim();
+    // Back from the explanation pages to the script, where it stood.
+    Q_INVOKABLE void closeExplanation();
 
     // The answer slot, filled by the input pages.
     Q_INVOKABLE void setAnswer(const QString& value) { setSlotValue(value); }
@@ -133,6 +145,9 @@ public:
     const TerminalSohbet* sohbet() const { return m_sohbet; }
     const QStringList& history() const { return m_oncekiSohbetEtiket; }
     int setupProgress() const { return m_kurulumBarProgress; }
+    bool explanationShown() const { return m_explanationShown; }
+    int pageNumberIlkAnlatim() const { return m_pageNumberIlkAnlatim; }
+    int explanationPageCount() const { return kExplanationPages; }
 
 signals:
     void changed();
@@ -149,6 +164,8 @@ private:
     Routine RequestAstrologyApi();
     // A page that becomes active reads what its widgets show, before the user touches anything.
     Routine pullPageValues();
+    // A page of the explanation slides in; presses meanwhile are not taken.
+    Routine turnExplanationPage();
     void setSlotValue(const QString& value);
     EntryPicker::Facts facts() const;
     void SoyisimKontrol();
@@ -194,6 +211,9 @@ private:
     QString m_kaydedilecekDegiskenDegeri;
     double m_changeButtonDeactivated = 0;
     bool m_saatPopClosed = false;
+    bool m_explanationShown = false;
+    int m_pageNumberIlkAnlatim = 0;
+    bool m_explanationTurning = false;
 
     WheelDatePicker m_datePicker;
     WheelStringListPicker m_choicePicker;
@@ -207,6 +227,7 @@ private:
     RoutineSlot m_startLocalazation;
     RoutineSlot m_setupBar;
     RoutineSlot m_pageChange;
+    RoutineSlot m_explanationTurn;
 };
 
 } // namespace lurova

@@ -1,6 +1,7 @@
 // The home screen: the greeting, the sign card, the suggestions and the way into the chat on the summary
 // page; the inbox and fortune-rights pages; the tabs that switch them.
 import QtQuick
+import Lurova.Chat
 import Lurova.Home
 import Lurova.Inbox
 import Lurova.Kit
@@ -21,6 +22,8 @@ Item {
     required property HizliFalOyunManager quickMenu
     // The user's picture, in the edit view and the summary.
     property ProfilePhoto photo: null
+    // The go-to-chat button's animation state, which its pointer events set.
+    property SohbeteGecButtonsAnimatorHandler talkButtons: null
     // Room left at the top for the currency bars.
     property real topInset: 76
 
@@ -125,10 +128,31 @@ Item {
             strip: root.suggestions
         }
         GoldButton {
+            id: talkButton
+
+            // At rest 0, under the pointer 1, held down 2; a large button plays them as negative numbers.
+            readonly property int animation: root.talkButtons ? Math.abs(root.talkButtons.animatorState) : 0
+
+            function follow() {
+                if (root.talkButtons)
+                    root.talkButtons.SetAnimatorState(pressed ? 2 : hovered ? 1 : 0)
+            }
+
             objectName: "talkButton"
             width: parent.width
             text: Tr.t("Lurova ile konuş", "Talk to Lurova")
+            scale: animation === 2 ? 0.97 : animation === 1 ? 1.02 : 1
+            Behavior on scale { Ease { duration: Theme.quick } }
             onClicked: root.welcome.ButtonSohbeteGec()
+            onHoveredChanged: follow()
+            onPressedChanged: follow()
+            onEnabledChanged: if (enabled && root.talkButtons) root.talkButtons.OnEnable()
+            Component.onCompleted: {
+                if (root.talkButtons) {
+                    root.talkButtons.largeButtons = true
+                    root.talkButtons.OnEnable()
+                }
+            }
         }
     }
 

@@ -58,6 +58,14 @@ void InboxChatShortcut::ForceUpdateUI()
         m_follow.start(follow());
 }
 
+void InboxChatShortcut::SetAlpha(double alpha)
+{
+    if (m_alpha == alpha)
+        return;
+    m_alpha = alpha;
+    emit shownChanged();
+}
+
 void InboxChatShortcut::setShown(bool shown)
 {
     if (m_shown == shown)

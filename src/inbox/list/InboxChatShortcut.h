@@ -26,6 +26,8 @@ class InboxChatShortcut : public QObject {
     Q_PROPERTY(double TotalProgress READ TotalProgress NOTIFY elementsChanged)
     // Set by the screen while the strip is on it.
     Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
+    // The strip fades out of the way of the chat's countdown.
+    Q_PROPERTY(double alpha READ alpha NOTIFY shownChanged)
 
 public:
     InboxChatShortcut(CurrentPlayerData& player, const Clock& clock, FrameLoop& loop,
@@ -36,6 +38,8 @@ public:
     double TotalProgress() const;
     bool shown() const { return m_shown; }
     void setShown(bool shown);
+    double alpha() const { return m_alpha; }
+    void SetAlpha(double alpha);
 
     void CreateElements();
     void CleanElements();
@@ -65,6 +69,7 @@ private:
     const BilgiEkraniSettings::Inbox& m_settings;
     std::vector<Element> m_elements;
     bool m_shown = false;
+    double m_alpha = 1;
     RoutineSlot m_follow;
 };
 

@@ -12,6 +12,7 @@ Row {
     objectName: "inboxStrip"
     spacing: 8
     visible: strip.shown && strip.IsActive
+    opacity: strip.alpha
 
     Repeater {
         model: root.strip.elements

@@ -2,6 +2,8 @@
 
 #include <QVariantMap>
 
+#include <algorithm>
+
 namespace lurova::blockpuzzle {
 
 BlockPuzzleBoard::BlockPuzzleBoard(GameMode mode, Random& random, QObject* parent)
@@ -35,10 +37,12 @@ QVariantList BlockPuzzleBoard::cells() const
     for (int row = 0; row < board.rows(); ++row)
         for (int column = 0; column < board.columns(); ++column) {
             const Cell& cell = board.at(row, column);
-            list.append(QVariantMap{{"filled", cell.filled},
+            const bool notYet = m_countDownPending && m_newBomb == Position{row, column};
+            const bool bomb = cell.bomb && !notYet;
+            list.append(QVariantMap{{"filled", cell.filled && !notYet},
                                     {"shape", cell.blockId},
-                                    {"bomb", cell.bomb},
-                                    {"counter", cell.bombCounter},
+                                    {"bomb", bomb},
+                                    {"counter", cell.bombCounter + (bomb && m_countDownPending ? 1 : 0)},
                                     {"lit", lit.contains(row * board.columns() + column)}});
         }
     return list;
@@ -107,21 +111,63 @@ bool BlockPuzzleBoard::drop(int slot, int row, int column)
         clearHighlight();
         return false;
     }
+    const Board before = m_game->board();
     const Placement placement = m_game->place(slot, row, column);
     clearHighlight();
     if (!placement.placed) {
         emit notPlaced();
         return false;
     }
+    m_countDownPending = hasBombs(m_game->mode());
+    m_newBomb = placement.bomb;
     emit boardChanged();
     // The drop comes from inside the view's release handler; let the cells redraw once it has returned.
     QMetaObject::invokeMethod(this, &BlockPuzzleBoard::cellsChanged, Qt::QueuedConnection);
+    if (placement.lines > 0)
+        QMetaObject::invokeMethod(
+            this, [this, cleared = clearedCells(before, placement)] { emit linesCleared(cleared); },
+            Qt::QueuedConnection);
     emit placed(QVariantMap{{"shape", placement.shapeId},
                             {"lines", placement.lines},
                             {"points", placement.points},
                             {"bomb", placement.bomb.has_value()},
                             {"ended", placement.end != End::None}});
     return true;
+}
+
+QVariantList BlockPuzzleBoard::clearedCells(const Board& before, const Placement& placement) const
+{
+    // Rows go all at once, each from its first column; the columns follow, each from its top row.
+    QVariantList list;
+    const auto add = [&](int row, int column, double delay) {
+        const Cell& was = before.at(row, column);
+        const bool placed =
+            std::ranges::find(placement.cells, Position{row, column}) != placement.cells.end();
+        list.append(QVariantMap{{"index", row * columns() + column},
+                                {"shape", was.filled && !was.bomb ? was.blockId
+                                          : placed                ? placement.shapeId
+                                                                  : -1},
+                                {"bomb", was.bomb},
+                                {"delay", delay}});
+    };
+    for (int clearedRow : placement.clearedRows)
+        for (int c = 0; c < columns(); ++c)
+            add(clearedRow, c, kClearStart + c * kClearStep);
+    const double columnsStart =
+        kClearStart + (placement.clearedRows.empty() ? 0 : columns() * kClearStep + kRowsThenColumns);
+    for (int clearedColumn : placement.clearedColumns)
+        for (int r = 0; r < rows(); ++r)
+            add(r, clearedColumn, columnsStart + r * kClearStep);
+    return list;
+}
+
+void BlockPuzzleBoard::showCountDown()
+{
+    if (!m_countDownPending)
+        return;
+    m_countDownPending = false;
+    m_newBomb.reset();
+    emit cellsChanged();
 }
 
 void BlockPuzzleBoard::tick()

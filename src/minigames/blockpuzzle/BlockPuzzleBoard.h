@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace lurova::blockpuzzle {
 
@@ -61,6 +62,9 @@ public:
     Q_INVOKABLE void clearHighlight();
     Q_INVOKABLE bool drop(int slot, int row, int column);
     Q_INVOKABLE void tick();
+    // In the bomb modes the board counts its bombs down, and shows a new one, only at the count-down step
+    // after a drop; until then it shows them as they were.
+    void showCountDown();
 
 signals:
     void boardChanged();
@@ -71,11 +75,24 @@ signals:
     void pressed(int slot);
     // A shape let go where it does not fit, which goes back to its slot.
     void notPlaced();
+    // The cells of the lines a drop cleared, as {index, shape, bomb, delay}: the board is clear already, the
+    // screen lets each cell go after its delay in seconds.
+    void linesCleared(const QVariantList& cells);
+
+public:
+    // From the drop to the clearing of the lines, and from one cell of a line to the next.
+    static constexpr double kClearStart = 0.1;
+    static constexpr double kClearStep = 0.02;
+    static constexpr double kRowsThenColumns = 0.1;
 
 private:
+    QVariantList clearedCells(const Board& before, const Placement& placement) const;
+
     std::unique_ptr<GamePlay> m_game;
     std::function<bool()> m_gate;
     std::vector<Position> m_highlight;
+    bool m_countDownPending = false;
+    std::optional<Position> m_newBomb;
     int m_highlightShape = -1;
 };
 

@@ -16,9 +16,16 @@ Item {
         return colors[tag] ?? fallback
     }
 
-    readonly property int cell: 36
+    // The height it may take: the cells shrink to fit it, the tray of shapes with them.
+    property real room: 470
     readonly property int gap: 5
-    readonly property int pitch: cell + gap
+    readonly property int pitch: Math.max(20, Math.min(41, Math.floor((room - header.height - 2 * Theme.gap - gap)
+                                                                      / (game.rows + trayRows))))
+    readonly property int cell: pitch - gap
+    readonly property real trayRows: 2.1
+    // Where the help's hand starts, on the first slot, and where it carries the shape, in the parent's terms.
+    readonly property point firstSlotCentre: Qt.point(x + width / 2 - board.width / 3, y + tray.y + tray.height / 2)
+    readonly property point boardCentre: Qt.point(x + width / 2, y + board.y + board.height / 2)
     readonly property var palette: [Theme.gold, Theme.amethyst, Theme.turquoise, Theme.coral, Theme.goldLight,
         "#C3A6FF", "#7FE3D8", "#F7B267"]
     // The slot being dragged and where its first cell is, in board coordinates.
@@ -56,6 +63,10 @@ Item {
 
     Connections {
         target: root.game
+        function onPlaced(placement: var) {
+            gain.text = "+" + placement.points
+            gain.restart()
+        }
         function onBoardChanged() {
             if (root.game.score === root.shownScore)
                 return
@@ -136,6 +147,8 @@ Item {
         border.color: root.tint("line", Theme.line)
 
         Repeater {
+            id: squares
+
             model: root.game.rows * root.game.columns
 
             Rectangle {
@@ -143,6 +156,27 @@ Item {
 
                 required property int index
                 readonly property var content: root.game.cells[index] ?? {}
+
+                // A cleared cell: its shape shrinks and fades after its turn in the line, its ground fades
+                // back in a little later.
+                function letGo(shape: int, bomb: bool, delay: real) {
+                    ghost.color = bomb ? Theme.abyss : root.shapeColour(shape)
+                    ghost.scale = 1
+                    ghost.opacity = 1
+                    ground.opacity = 1
+                    square.delay = delay
+                    clearing.restart()
+                }
+                property real delay: 0
+
+                Connections {
+                    target: root.game
+                    function onLinesCleared(cells: var) {
+                        for (let i = 0; i < cells.length; ++i)
+                            if (cells[i].index === square.index)
+                                square.letGo(cells[i].shape, cells[i].bomb, cells[i].delay)
+                    }
+                }
 
                 x: root.gap + (index % root.game.columns) * root.pitch
                 y: root.gap + Math.floor(index / root.game.columns) * root.pitch
@@ -157,6 +191,36 @@ Item {
                             : root.tint("line", Theme.line)
                 border.width: content.bomb ? 3 : 1
                 Behavior on color { ColorAnimation { duration: Theme.quick } }
+
+                // The cell's ground, hidden while the cleared shape goes.
+                Rectangle {
+                    id: ground
+
+                    anchors.fill: parent
+                    radius: parent.radius
+                    color: root.tint("board", Theme.night)
+                    opacity: 0
+                }
+                Rectangle {
+                    id: ghost
+
+                    anchors.fill: parent
+                    radius: parent.radius
+                    opacity: 0
+                }
+                SequentialAnimation {
+                    id: clearing
+
+                    PauseAnimation { duration: square.delay * 1000 }
+                    ParallelAnimation {
+                        NumberAnimation { target: ghost; property: "scale"; to: 0; duration: 350 }
+                        NumberAnimation { target: ghost; property: "opacity"; to: 0; duration: 300 }
+                        SequentialAnimation {
+                            PauseAnimation { duration: 300 }
+                            NumberAnimation { target: ground; property: "opacity"; to: 0; duration: 350 }
+                        }
+                    }
+                }
 
                 Text {
                     anchors.centerIn: parent
@@ -175,7 +239,7 @@ Item {
         id: tray
 
         y: board.y + board.height
-        height: 86
+        height: Math.round(root.trayRows * root.pitch)
         anchors.horizontalCenter: parent.horizontalCenter
 
         Repeater {
@@ -186,7 +250,11 @@ Item {
 
                 required property int index
                 readonly property var shape: root.game.offered[index] ?? {"cells": [], "rows": 0, "columns": 0}
+                readonly property int shapeId: shape.shape ?? -1
                 readonly property bool lifted: root.dragging === index
+
+                // A shape that comes to the slot slides in from the right.
+                onShapeIdChanged: if (shapeId >= 0) slideIn.restart()
 
                 objectName: "blockPuzzleSlot" + index
                 width: board.width / 3
@@ -195,13 +263,42 @@ Item {
                 Item {
                     id: piece
 
-                    readonly property real scaleDown: slot.lifted ? 1 : 0.55
+                    // Slid in from the right, and carried back to the slot from where it was let go (1 there,
+                    // 0 at home).
+                    property real slid: 0
+                    property real back: 0
+                    property point letGoAt
+                    property point home
+                    readonly property real scaleDown: slot.lifted ? 1 : 0.55 + 0.45 * back
                     width: slot.shape.columns * root.pitch * scaleDown
                     height: slot.shape.rows * root.pitch * scaleDown
-                    parent: slot.lifted ? board : slot
-                    x: slot.lifted ? root.dragPoint.x : (slot.width - width) / 2
-                    y: slot.lifted ? root.dragPoint.y : (slot.height - height) / 2
+                    parent: slot.lifted || back > 0 ? board : slot
+                    x: slot.lifted ? root.dragPoint.x : back > 0 ? home.x + (letGoAt.x - home.x) * back
+                                                                 : (slot.width - width) / 2 + slid
+                    y: slot.lifted ? root.dragPoint.y : back > 0 ? home.y + (letGoAt.y - home.y) * back
+                                                                 : (slot.height - height) / 2
                     z: 2
+
+                    NumberAnimation {
+                        id: slideIn
+
+                        target: piece
+                        property: "slid"
+                        from: 800
+                        to: 0
+                        duration: 300
+                        easing.type: Easing.OutCubic
+                    }
+                    NumberAnimation {
+                        id: goBack
+
+                        target: piece
+                        property: "back"
+                        from: 1
+                        to: 0
+                        duration: 500
+                        easing.type: Easing.InOutQuad
+                    }
 
                     Repeater {
                         model: slot.shape.cells
@@ -231,8 +328,15 @@ Item {
                     }
                     onPositionChanged: mouse => target = root.follow(slot.index, mapToItem(board, mouse.x, mouse.y))
                     onReleased: {
+                        const letGoAt = root.dragPoint
                         root.dragging = -1
-                        root.game.drop(slot.index, target.x, target.y)
+                        if (!root.game.drop(slot.index, target.x, target.y)) {
+                            piece.letGoAt = letGoAt
+                            const small = 0.55 * root.pitch
+                            piece.home = slot.mapToItem(board, (slot.width - slot.shape.columns * small) / 2,
+                                                        (slot.height - slot.shape.rows * small) / 2)
+                            goBack.restart()
+                        }
                     }
                     onCanceled: {
                         root.dragging = -1
@@ -242,6 +346,39 @@ Item {
                     Accessible.name: Tr.t("Şekil", "Shape") + " " + (slot.index + 1)
                 }
             }
+        }
+    }
+
+    // The points of a drop rise where the shape went, and go a second after the score has counted up.
+    Text {
+        id: gain
+
+        function restart() {
+            rise.restart()
+        }
+
+        objectName: "blockPuzzleGain"
+        textFormat: Text.PlainText
+        x: board.x + Math.max(0, Math.min(board.width - width, root.dragPoint.x))
+        y: board.y + Math.max(0, root.dragPoint.y) - offset
+        z: 3
+        opacity: 0
+        visible: opacity > 0
+        property real offset: 0
+        color: root.tint("accent", Theme.goldLight)
+        font.family: Theme.textFont
+        font.weight: Font.Bold
+        font.pixelSize: Theme.titleSize
+        style: Text.Outline
+        styleColor: root.tint("board", Theme.night)
+
+        SequentialAnimation {
+            id: rise
+
+            PropertyAction { target: gain; property: "opacity"; value: 1 }
+            PropertyAction { target: gain; property: "offset"; value: 0 }
+            NumberAnimation { target: gain; property: "offset"; to: 24; duration: 1170; easing.type: Easing.OutCubic }
+            PropertyAction { target: gain; property: "opacity"; value: 0 }
         }
     }
 

@@ -26,12 +26,41 @@ const QString kContinue = QStringLiteral("tivratris kaldigi yerden devam");
 // The languages whose strings ship.
 const std::pair<const char*, const char*> kLanguages[] = {{"TR", "Türkçe"}, {"EN", "English"}};
 
+// The end as its text names it; the rescue that could follow an end is never offered.
+QString endTag(End end)
+{
+    switch (end) {
+    case End::BombBlast:
+        return QStringLiteral("txt-bomb-blast");
+    case End::TimeOver:
+        return QStringLiteral("txt-time-over");
+    case End::None:
+    case End::OutOfMoves:
+        break;
+    }
+    return QStringLiteral("txt-out-moves");
+}
+
 QString lineSound(int lines)
 {
     return "puzzle-lines-" + QString::number(std::clamp(lines, 1, 4));
 }
 
 } // namespace
+
+GameInfo GameInfo::shipped()
+{
+    GameInfo info{{{"txt-classic", GameMode::CLASSIC, 0, true},
+                   {"txt-timed", GameMode::TIMED, 1, true},
+                   {"txt-blast", GameMode::BLAST, 2, true},
+                   {"txt-advance", GameMode::ADVANCE, 3, true},
+                   {"txt-challenge", GameMode::CHALLENGE, 4, true}},
+                  QStringLiteral("https://lurova.app/degerlendir/android"),
+                  QStringLiteral("https://lurova.app/degerlendir/ios"),
+                  {}};
+    info.ReviewURL = info.ReviewURL_Google;
+    return info;
+}
 
 BlockPuzzleGame::BlockPuzzleGame(Services services, const TivraTrisSettings& settings,
                                  minigames::GameHost& host, QObject* parent)
@@ -237,6 +266,15 @@ void BlockPuzzleGame::replay()
     openScreen(kGamePlay);
 }
 
+void BlockPuzzleGame::leaveGameOver()
+{
+    if (!lockInput())
+        return;
+    click();
+    openScreen(kMain);
+    removeScreen(kGameOver);
+}
+
 void BlockPuzzleGame::openSettings()
 {
     if (!lockInput())
@@ -302,6 +340,29 @@ void BlockPuzzleGame::openHelp()
     openScreen(kHelp);
 }
 
+QVariantList BlockPuzzleGame::modeButtons() const
+{
+    QVariantList buttons;
+    for (const GameInfo::GameModesInfo& mode : m_info.gameModesInfo)
+        if (mode.isActive)
+            buttons.append(QVariantMap{{"tag", mode.modeName}, {"mode", static_cast<int>(mode.gameMode)}});
+    return buttons;
+}
+
+void BlockPuzzleGame::rate()
+{
+    if (!lockInput())
+        return;
+    click();
+    if (m_services.online && m_services.online() && m_services.openUrl)
+        m_services.openUrl(m_info.ReviewURL);
+}
+
+void BlockPuzzleGame::clickOnly()
+{
+    click();
+}
+
 void BlockPuzzleGame::quit()
 {
     click();
@@ -332,7 +393,8 @@ void BlockPuzzleGame::buildGame()
     clearSavedGame();
     m_board = saved ? std::make_unique<BlockPuzzleBoard>(restoredGame(*saved, m_mode, m_services.random))
                     : std::make_unique<BlockPuzzleBoard>(m_mode, m_services.random);
-    m_board->setInputGate([this] { return acceptsInput(); });
+    // A button or the back key holds touches on the board back for a moment.
+    m_board->setInputGate([this] { return acceptsInput() && m_services.loop.time() >= m_lockedUntil; });
     connect(m_board.get(), &BlockPuzzleBoard::placed, this, &BlockPuzzleGame::onPlaced);
     connect(m_board.get(), &BlockPuzzleBoard::pressed, this, &BlockPuzzleGame::onPressed);
     connect(m_board.get(), &BlockPuzzleBoard::notPlaced, this, [this] { sound("puzzle-miss"); });
@@ -426,6 +488,7 @@ Routine BlockPuzzleGame::afterDrop(QVariantMap placement)
     if (!hasBombs(m_mode))
         co_return;
     co_await m_services.loop.seconds(kBombStep);
+    m_board->showCountDown();
     if (end == End::BombBlast) {
         sound("puzzle-blast");
         gameOver();
@@ -447,6 +510,8 @@ void BlockPuzzleGame::gameOver()
         return;
     m_over = true;
     m_clock.stop();
+    m_board->showCountDown();
+    m_endReason = endTag(m_board->game().end());
     const int score = m_board->score();
     m_finalScore = score;
     m_finalBest = m_settings.recordScore(m_mode, score);

@@ -15,7 +15,9 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace lurova {
 class Audio;
@@ -25,6 +27,23 @@ class ShippedFiles;
 } // namespace lurova
 
 namespace lurova::blockpuzzle {
+
+// What the puzzle knows of itself: its modes as the mode screen offers them, and where it is rated.
+struct GameInfo {
+    struct GameModesInfo {
+        QString modeName;
+        GameMode gameMode;
+        int modeIndex;
+        bool isActive;
+    };
+    std::vector<GameModesInfo> gameModesInfo;
+    QString ReviewURL_Google;
+    QString ReviewURL_iOS;
+    // The one in use: the Google address once the game information starts.
+    QString ReviewURL;
+
+    static GameInfo shipped();
+};
 
 class BlockPuzzleGame : public QObject {
     Q_OBJECT
@@ -49,6 +68,8 @@ class BlockPuzzleGame : public QObject {
     Q_PROPERTY(QString language READ language NOTIFY settingsChanged)
     Q_PROPERTY(QVariantMap strings READ strings NOTIFY settingsChanged)
     Q_PROPERTY(QVariantMap colors READ colors NOTIFY settingsChanged)
+    Q_PROPERTY(QVariantList modeButtons READ modeButtons CONSTANT)
+    Q_PROPERTY(QString endReason READ endReason NOTIFY scoresChanged)
 
 public:
     static constexpr int kCoinReward = 10;
@@ -70,6 +91,9 @@ public:
         const ShippedFiles& shipped;
         StoredSettings& stored;
         QString deviceLanguage;
+        // The device has a carrier or a local network.
+        std::function<bool()> online;
+        std::function<bool(const QString& url)> openUrl;
     };
 
     BlockPuzzleGame(Services services, const TivraTrisSettings& settings, minigames::GameHost& host,
@@ -96,6 +120,11 @@ public:
     QString language() const { return m_settings.languageCode(); }
     QVariantMap strings() const { return m_strings; }
     QVariantMap colors() const { return m_colors; }
+    const GameInfo& info() const { return m_info; }
+    // The mode screen's buttons, {tag, mode}, of the active modes.
+    QVariantList modeButtons() const;
+    // The tag of the text that says how the last game ended: no shape fits, the time ran out or a bomb blew.
+    QString endReason() const { return m_endReason; }
     PuzzleSettings& settings() { return m_settings; }
     // The text of a tag in the puzzle's language; empty for an unknown tag.
     QString text(const QString& tag) const { return m_strings.value(tag).toString(); }
@@ -110,6 +139,8 @@ public:
     Q_INVOKABLE void home();
     Q_INVOKABLE void restart();
     Q_INVOKABLE void replay();
+    // The game-over screen's way to the main screen.
+    Q_INVOKABLE void leaveGameOver();
     Q_INVOKABLE void openSettings();
     Q_INVOKABLE void openLanguages();
     Q_INVOKABLE void setLanguage(const QString& code);
@@ -118,6 +149,10 @@ public:
     Q_INVOKABLE void toggleTheme();
     Q_INVOKABLE void openHelp();
     Q_INVOKABLE void quit();
+    // The options: the rate button opens the review page when the device is online.
+    Q_INVOKABLE void rate();
+    // The buttons that only click: messages and share among the options, rate in the settings.
+    Q_INVOKABLE void clickOnly();
     // The languages that ship strings, as {code, name}.
     Q_INVOKABLE QVariantList languages() const;
 
@@ -164,6 +199,8 @@ private:
     QVariantMap m_strings;
     QVariantMap m_colors;
     QString m_boardTemplate;
+    GameInfo m_info = GameInfo::shipped();
+    QString m_endReason;
 
     GameMode m_mode = GameMode::CLASSIC;
     std::unique_ptr<BlockPuzzleBoard> m_board;

@@ -41,7 +41,7 @@ Item {
         id: area
 
         width: parent.width
-        height: 470
+        height: parent.height
 
     // The game screen
     Item {
@@ -90,6 +90,8 @@ Item {
 
         // One board view per game: a new game gets a view of its own.
         Repeater {
+            id: boards
+
             model: root.puzzle.board ? [root.puzzle.board] : []
 
             BlockPuzzleBoardView {
@@ -98,6 +100,7 @@ Item {
                 y: 4
                 x: (root.width - width) / 2
                 game: modelData
+                room: area.height - y
                 colors: root.colors
                 scoreLabel: root.strings["txt-score"] ?? ""
                 shapeShade: root.puzzle.darkTheme ? 1 : 1.35
@@ -137,22 +140,30 @@ Item {
         Art {
             id: hand
 
+            // The fingertip sits a little in from the picture's corner.
+            readonly property BlockPuzzleBoardView boardView:
+                boards.count > 0 ? boards.itemAt(0) as BlockPuzzleBoardView : null
+            readonly property point from: boardView ? Qt.point(boardView.firstSlotCentre.x - 24,
+                                                               boardView.firstSlotCentre.y - 12) : Qt.point(0, 0)
+            readonly property point to: boardView ? Qt.point(boardView.boardCentre.x - 24,
+                                                             boardView.boardCentre.y - 12) : Qt.point(0, 0)
+
             name: "game-hand"
             width: 72
             height: 72
-            x: 90
+            x: from.x
             opacity: 0
 
             SequentialAnimation on y {
                 running: root.puzzle.helpShown
                 loops: Animation.Infinite
-                PropertyAction { target: hand; property: "x"; value: 90 }
-                PropertyAction { target: hand; property: "y"; value: 390 }
+                PropertyAction { target: hand; property: "x"; value: hand.from.x }
+                PropertyAction { target: hand; property: "y"; value: hand.from.y }
                 NumberAnimation { target: hand; property: "opacity"; from: 0; to: 1; duration: 500 }
                 PauseAnimation { duration: 1000 }
                 ParallelAnimation {
-                    NumberAnimation { to: 200; duration: 1000; easing.type: Easing.InOutQuad }
-                    NumberAnimation { target: hand; property: "x"; to: 214; duration: 1000; easing.type: Easing.InOutQuad }
+                    NumberAnimation { to: hand.to.y; duration: 1000; easing.type: Easing.InOutQuad }
+                    NumberAnimation { target: hand; property: "x"; to: hand.to.x; duration: 1000; easing.type: Easing.InOutQuad }
                 }
                 NumberAnimation { target: hand; property: "opacity"; to: 0; duration: 300 }
             }
@@ -168,16 +179,101 @@ Item {
         z: 6
 
         Body {
+            id: coinCount
+
+            // The balance counts to a new value in fifty frames, the last one exact.
+            property int shown
+            property int from: 0
+            property int frame: 0
+
+            objectName: "blockPuzzleCoins"
+            Component.onCompleted: shown = root.puzzle.coins
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: (root.strings["txt-coins"] ?? "") + ": " + root.puzzle.coins
+            text: (root.strings["txt-coins"] ?? "") + ": "
+                  + shown.toLocaleString(Qt.locale(Tr.turkish ? "tr_TR" : "en_GB"), "f", 0)
             color: root.tint("muted", Theme.muted)
+
+            // Shown, and on every change while shown, it counts from what it shows.
+            function countUp() {
+                if (!visible || root.puzzle.coins === shown)
+                    return
+                from = shown
+                frame = 0
+                counting.restart()
+            }
+            onVisibleChanged: countUp()
+            Connections {
+                target: root.puzzle
+                function onSettingsChanged() {
+                    coinCount.countUp()
+                }
+            }
+            Timer {
+                id: counting
+
+                interval: 16
+                repeat: true
+                onTriggered: {
+                    coinCount.frame += 1
+                    const step = Math.trunc((root.puzzle.coins - coinCount.from) / 50)
+                    coinCount.shown = coinCount.frame < 50 ? coinCount.from + coinCount.frame * step : root.puzzle.coins
+                    if (coinCount.frame >= 50)
+                        stop()
+                }
+            }
         }
         GoldButton {
             objectName: "blockPuzzlePlay"
             width: parent.width
             text: root.strings["txt-play"] ?? ""
             onClicked: root.puzzle.play()
+        }
+        // The options.
+        Overline {
+            anchors.horizontalCenter: parent.horizontalCenter
+            label: root.strings["txt-options"] ?? ""
+            color: root.tint("muted", Theme.muted)
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 4
+
+            IconButton {
+                objectName: "blockPuzzleOptionSettings"
+                iconName: "settings"
+                iconColor: root.tint("accent", Theme.gold)
+                text: root.strings["txt-settings"] ?? ""
+                onClicked: root.puzzle.openSettings()
+            }
+            IconButton {
+                objectName: "blockPuzzleOptionLanguage"
+                iconName: "translate"
+                iconColor: root.tint("accent", Theme.gold)
+                text: root.strings["txt-language"] ?? ""
+                onClicked: root.puzzle.openLanguages()
+            }
+            IconButton {
+                objectName: "blockPuzzleOptionRate"
+                iconName: "star_rate"
+                iconColor: root.tint("accent", Theme.gold)
+                text: root.strings["txt-rate"] ?? ""
+                onClicked: root.puzzle.rate()
+            }
+            IconButton {
+                objectName: "blockPuzzleOptionMessages"
+                iconName: "mail_outline"
+                iconColor: root.tint("accent", Theme.gold)
+                text: root.strings["txt-messages"] ?? ""
+                onClicked: root.puzzle.clickOnly()
+            }
+            IconButton {
+                objectName: "blockPuzzleOptionShare"
+                iconName: "share"
+                iconColor: root.tint("accent", Theme.gold)
+                text: root.strings["txt-share"] ?? ""
+                onClicked: root.puzzle.clickOnly()
+            }
         }
     }
 
@@ -188,16 +284,24 @@ Item {
         title: root.strings["txt-select-mode"] ?? ""
         z: 6
 
-        Repeater {
-            model: [["txt-classic", 1], ["txt-timed", 2], ["txt-blast", 3], ["txt-advance", 4],
-                ["txt-challenge", 5]]
+        // Two to a row, so that the five fit the room above the answers.
+        Grid {
+            id: modeGrid
 
-            OutlineButton {
-                required property var modelData
-                objectName: "blockPuzzleMode" + modelData[1]
-                width: parent.width
-                text: root.strings[modelData[0]] ?? ""
-                onClicked: root.puzzle.chooseMode(modelData[1])
+            width: parent.width
+            columns: 2
+            spacing: 8
+
+            Repeater {
+                model: root.puzzle.modeButtons
+
+                OutlineButton {
+                    required property var modelData
+                    objectName: "blockPuzzleMode" + modelData.mode
+                    width: (modeGrid.width - modeGrid.spacing) / 2
+                    text: root.strings[modelData.tag] ?? ""
+                    onClicked: root.puzzle.chooseMode(modelData.mode)
+                }
             }
         }
         PillButton {
@@ -279,6 +383,13 @@ Item {
             text: (root.strings["txt-language"] ?? "") + ": " + root.puzzle.language
             onClicked: root.puzzle.openLanguages()
         }
+        OutlineButton {
+            objectName: "blockPuzzleSettingsRate"
+            width: parent.width
+            iconName: "star_rate"
+            text: root.strings["txt-rate"] ?? ""
+            onClicked: root.puzzle.clickOnly()
+        }
         PillButton {
             width: parent.width
             text: root.strings["txt-close"] ?? ""
@@ -313,6 +424,26 @@ Item {
         title: root.strings["txt-game-over"] ?? ""
         z: 8
 
+        // How it ended.
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.gap
+
+            Art {
+                anchors.verticalCenter: parent.verticalCenter
+                name: ({"txt-time-over": "puzzle-time-over", "txt-bomb-blast": "puzzle-bomb-blast"})[root.puzzle.endReason]
+                      ?? "puzzle-out-of-moves"
+                width: 56
+                height: 56
+            }
+            Body {
+                objectName: "blockPuzzleEndReason"
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.strings[root.puzzle.endReason] ?? ""
+                color: root.tint("text", Theme.text)
+            }
+        }
+
         Repeater {
             model: [["txt-score", root.puzzle.finalScore], ["txt-best", root.puzzle.finalBest],
                 ["txt-reward", root.puzzle.coinReward]]
@@ -339,6 +470,13 @@ Item {
             width: parent.width
             text: root.strings["txt-replay"] ?? ""
             onClicked: root.puzzle.replay()
+        }
+        OutlineButton {
+            objectName: "blockPuzzleGameOverHome"
+            width: parent.width
+            iconName: "home"
+            text: root.strings["txt-home"] ?? ""
+            onClicked: root.puzzle.leaveGameOver()
         }
     }
 

@@ -20,6 +20,8 @@ Rectangle {
         anchors.centerIn: parent
         width: parent.width - 4 * Theme.margin
         height: column.implicitHeight + 2 * Theme.margin
+        // A card taller than the room shrinks to fit it.
+        scale: Math.min(1, (root.height - Theme.margin) / height)
         radius: Theme.radius
         color: root.colors["panel"] ?? Theme.surface
         border.color: root.colors["accent"] ?? Theme.gold

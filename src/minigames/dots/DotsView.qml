@@ -11,8 +11,9 @@ Item {
 
     required property DotsGame game
 
-    readonly property int pitch: 42
-    readonly property int dotSize: 27
+    // The grid takes the room under the header, up to its full size.
+    readonly property int pitch: Math.max(24, Math.min(42, Math.floor((height - header.height - 24) / game.rows)))
+    readonly property int dotSize: Math.round(pitch * 0.64)
     readonly property var palette: [Theme.gold, Theme.amethyst, Theme.turquoise, Theme.coral, "#7FB3FF"]
 
     function centre(column: int, row: int): point {

@@ -38,6 +38,11 @@ void NumberBricksGame::stop()
     m_shown.clear();
     m_animating = false;
     m_themesShown = false;
+    m_fieldSize = kBig;
+    m_navigationShown = true;
+    m_restartShown = true;
+    m_blockerShown = false;
+    emit fieldChanged();
     emit boardChanged();
     emit bricksChanged();
 }
@@ -99,6 +104,38 @@ void NumberBricksGame::buyPreset()
     m_progress.setCoins(m_progress.coins() - preset().price.value);
     m_progress.onItemPurchased(preset().name);
     emit boardChanged();
+    // Bought, the field comes out from under its price.
+    maximizeCurrentGame();
+}
+
+void NumberBricksGame::setFieldSize(const QString& size)
+{
+    m_fieldSize = size;
+    emit fieldChanged();
+}
+
+void NumberBricksGame::minimizeCurrentGame(bool minimize)
+{
+    if (!minimize) {
+        maximizeCurrentGame();
+        return;
+    }
+    m_navigationShown = false;
+    m_restartShown = false;
+    setFieldSize(kSmall);
+}
+
+void NumberBricksGame::maximizeCurrentGame()
+{
+    m_navigationShown = true;
+    if (!presetOwned() || over()) {
+        m_blockerShown = true;
+        setFieldSize(kMiddle);
+    } else {
+        m_restartShown = true;
+        m_blockerShown = false;
+        setFieldSize(kBig);
+    }
 }
 
 void NumberBricksGame::updateCurrentGame()
@@ -107,6 +144,14 @@ void NumberBricksGame::updateCurrentGame()
     m_sequence.stop();
     m_animating = false;
     m_progress.setCurrentGameId(game.name);
+    // The panel of the end goes with the old board; a preset that is not owned shows its price over the
+    // field at the middle size.
+    const bool owned = presetOwned();
+    m_restartShown = owned;
+    m_blockerShown = !owned;
+    if (!owned)
+        setFieldSize(kMiddle);
+    emit fieldChanged();
     m_rules = std::make_unique<NumberBricks>(m_services.random, game.columns, game.rows);
     if (!m_progress.gameState(game.name))
         m_progress.setGameState(game.name, {});
@@ -182,6 +227,16 @@ void NumberBricksGame::showField()
     emit bricksChanged();
 }
 
+void NumberBricksGame::settle(const std::vector<Cell>& landing)
+{
+    for (Shown& brick : m_shown)
+        brick.land = 0;
+    for (const Cell& cell : landing)
+        if (const int brick = shownAt(cell); brick >= 0)
+            m_shown[brick].land = 1;
+    emit bricksChanged();
+}
+
 int NumberBricksGame::shownAt(Cell cell) const
 {
     for (size_t i = 0; i < m_shown.size(); ++i)
@@ -198,7 +253,8 @@ QVariantList NumberBricksGame::bricks() const
                                 {"colour", NumberBricks::colourIndex(brick.number)},
                                 {"x", brick.x},
                                 {"y", brick.y},
-                                {"pulse", brick.pulse}});
+                                {"pulse", brick.pulse},
+                                {"land", brick.land}});
     return list;
 }
 
@@ -225,7 +281,9 @@ void NumberBricksGame::frame(double deltaTime)
 Routine NumberBricksGame::replay(Landing landing)
 {
     play("bricks-land");
+    settle({landing.cell});
     co_await m_services.loop.seconds(kLandAnimation);
+    settle({});
     const double step = preset().moveDuration;
     for (const Pass& pass : landing.passes) {
         // Every brick of an area travels to its target along its path; the farthest start first, so that
@@ -306,7 +364,12 @@ Routine NumberBricksGame::replay(Landing landing)
                 emit bricksChanged();
             });
             play("bricks-land");
+            std::vector<Cell> landed;
+            for (const Fall& fall : pass.falls)
+                landed.push_back(fall.to);
+            settle(landed);
             co_await m_services.loop.seconds(kLandAnimation);
+            settle({});
         }
     }
     showField();

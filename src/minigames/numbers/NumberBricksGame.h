@@ -53,6 +53,11 @@ class NumberBricksGame : public QObject {
     Q_PROPERTY(int presetIndex READ presetIndex NOTIFY boardChanged)
     Q_PROPERTY(bool presetOwned READ presetOwned NOTIFY boardChanged)
     Q_PROPERTY(int presetPrice READ presetPrice NOTIFY boardChanged)
+    Q_PROPERTY(int presetCount READ presetCount CONSTANT)
+    Q_PROPERTY(QString fieldSize READ fieldSize NOTIFY fieldChanged)
+    Q_PROPERTY(bool navigationShown READ navigationShown NOTIFY fieldChanged)
+    Q_PROPERTY(bool restartShown READ restartShown NOTIFY fieldChanged)
+    Q_PROPERTY(bool blockerShown READ blockerShown NOTIFY fieldChanged)
 
 public:
     static constexpr double kStartDelay = 0.1;
@@ -60,6 +65,10 @@ public:
     static constexpr double kMergeAnimation = 0.25;
     static constexpr double kCoinShown = 1.5;
     static constexpr int kStartingCoins = 10000;
+    // The field's three sizes: the whole field, a field under its price or its end, and a field put aside.
+    static constexpr const char* kBig = "Big";
+    static constexpr const char* kMiddle = "Middle";
+    static constexpr const char* kSmall = "Small";
 
     struct Services {
         FrameLoop& loop;
@@ -101,6 +110,11 @@ public:
     // A preset is owned when it is free or bought; one that is not shows its price over a blocked field.
     bool presetOwned() const;
     int presetPrice() const;
+    int presetCount() const { return static_cast<int>(gamePresets().size()); }
+    QString fieldSize() const { return m_fieldSize; }
+    bool navigationShown() const { return m_navigationShown; }
+    bool restartShown() const { return m_restartShown; }
+    bool blockerShown() const { return m_blockerShown; }
 
     // The column stripes: a touch moves the brick there, a slide follows, lifting the finger drops it.
     Q_INVOKABLE void touchColumn(int column);
@@ -119,6 +133,10 @@ public:
     Q_INVOKABLE void nextPreset();
     Q_INVOKABLE void previousPreset();
     Q_INVOKABLE void buyPreset();
+    // The field put aside, so that more of the chat shows, and brought back: back at full size when its
+    // preset is owned and it is not over, else at the middle size with the preset's price or end over it.
+    Q_INVOKABLE void minimizeCurrentGame(bool minimize);
+    Q_INVOKABLE void maximizeCurrentGame();
 
 signals:
     void boardChanged();
@@ -127,6 +145,7 @@ signals:
     void progressChanged();
     void themeChanged();
     void coinChanged();
+    void fieldChanged();
 
 private:
     struct Shown {
@@ -134,6 +153,8 @@ private:
         double x = 0;
         double y = 0;
         double pulse = 0;
+        // Set while the brick lands: it settles with a small squash.
+        double land = 0;
     };
 
     void start();
@@ -146,7 +167,10 @@ private:
     void addScore(qint64 points);
     void play(const QString& sound);
     void showField();
+    void setFieldSize(const QString& size);
     int shownAt(Cell cell) const;
+    // The bricks in these cells settle; every other one stands.
+    void settle(const std::vector<Cell>& landing);
     BoardRecord& record();
     bool takesInput() const { return m_rules && m_host.playing() && !m_animating && presetOwned(); }
     Routine startWhenFree();
@@ -166,6 +190,10 @@ private:
     bool m_themesShown = false;
     bool m_animating = false;
     bool m_coinShown = false;
+    QString m_fieldSize = kBig;
+    bool m_navigationShown = true;
+    bool m_restartShown = true;
+    bool m_blockerShown = false;
     Cell m_coinAt;
     QMetaObject::Connection m_frames;
 

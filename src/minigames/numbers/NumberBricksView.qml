@@ -11,7 +11,8 @@ Item {
 
     required property NumberBricksGame game
 
-    readonly property int cell: 50
+    // The field takes the room under the header, up to its full size.
+    readonly property int cell: Math.max(30, Math.min(50, Math.floor((height - header.height - 28) / game.rows)))
     readonly property var theme: game.theme
     readonly property var spriteColors: theme.spriteColors ?? [Theme.gold]
     readonly property var labelColors: theme.labelColors ?? [Theme.night]
@@ -71,14 +72,10 @@ Item {
             }
         }
         Column {
-            anchors.horizontalCenter: parent.horizontalCenter
-            Overline {
-                anchors.horizontalCenter: parent.horizontalCenter
-                label: Tr.t("En iyi", "Best")
-            }
+            x: 96
+            Overline { label: Tr.t("En iyi", "Best") }
             Body {
                 objectName: "numbersBest"
-                anchors.horizontalCenter: parent.horizontalCenter
                 text: root.game.topScore
                 color: root.theme.text ?? Theme.text
             }
@@ -94,6 +91,14 @@ Item {
                 text: "● " + root.game.coins
                 color: Theme.gold
                 font.pixelSize: Theme.smallSize
+            }
+            IconButton {
+                objectName: "numbersFieldSize"
+                readonly property bool small: root.game.fieldSize === "Small"
+                iconName: small ? "unfold_more" : "unfold_less"
+                iconColor: Theme.gold
+                text: small ? Tr.t("Alanı büyüt", "Enlarge the field") : Tr.t("Alanı küçült", "Shrink the field")
+                onClicked: root.game.minimizeCurrentGame(!small)
             }
             IconButton {
                 objectName: "numbersThemes"
@@ -120,6 +125,10 @@ Item {
         y: header.y + header.height + 8
         width: root.game.columns * root.cell
         height: root.game.rows * root.cell
+        // The three sizes of the field: whole, under its price or its end, and put aside.
+        scale: root.game.fieldSize === "Small" ? 0.55 : root.game.fieldSize === "Middle" ? 0.82 : 1
+        transformOrigin: Item.TopLeft
+        Behavior on scale { Ease {} }
 
         Rectangle {
             anchors.fill: parent
@@ -155,6 +164,14 @@ Item {
                 height: root.cell - 6
                 radius: 10
                 scale: 1 + 0.12 * modelData.pulse
+                transform: Scale {
+                    origin.x: brick.width / 2
+                    origin.y: brick.height
+                    xScale: 1 + 0.08 * brick.modelData.land
+                    yScale: 1 - 0.12 * brick.modelData.land
+                    Behavior on yScale { NumberAnimation { duration: 110 } }
+                    Behavior on xScale { NumberAnimation { duration: 110 } }
+                }
                 color: root.pick(root.spriteColors, modelData.colour)
                 Behavior on scale { NumberAnimation { duration: 120 } }
 
@@ -163,7 +180,7 @@ Item {
                     text: brick.modelData.number
                     color: root.pick(root.labelColors, brick.modelData.colour)
                     font.weight: Font.Bold
-                    font.pixelSize: brick.modelData.number >= 1000 ? 15 : brick.modelData.number >= 100 ? 18 : 22
+                    font.pixelSize: Math.round((brick.modelData.number >= 1000 ? 15 : brick.modelData.number >= 100 ? 18 : 22) * root.cell / 50)
                 }
             }
         }
@@ -190,11 +207,53 @@ Item {
             Accessible.role: Accessible.Canvas
             Accessible.name: Tr.t("Sayı tuğlaları", "Number bricks")
         }
+
+        // A preset that is not owned: its field is covered, with its price.
+        Rectangle {
+            objectName: "numbersBlocked"
+            visible: root.game.blockerShown && !root.game.presetOwned
+            anchors.fill: parent
+            anchors.margins: -4
+            radius: 14
+            color: Theme.scrim
+
+            Column {
+                anchors.centerIn: parent
+                spacing: Theme.gap
+                Body {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "● " + root.game.presetPrice
+                    color: Theme.gold
+                    font.weight: Font.Bold
+                }
+                GoldButton {
+                    objectName: "numbersBuyGame"
+                    text: Tr.t("Satın al", "Buy")
+                    onClicked: root.game.buyPreset()
+                }
+            }
+        }
+
+        // The end: the board stays as it was under the word, until the game goes.
+        Rectangle {
+            objectName: "numbersOver"
+            visible: root.game.over || root.game.host.leaving
+            anchors.fill: parent
+            anchors.margins: -4
+            radius: 14
+            color: Theme.scrim
+
+            Title {
+                anchors.centerIn: parent
+                text: root.game.over ? Tr.t("Oyun bitti", "Game over") : Tr.t("Görüşürüz", "See you")
+                color: Theme.gold
+            }
+        }
     }
 
     // The next brick, and the restart.
     Column {
-        x: field.x + field.width + 24
+        x: field.x + field.width * field.scale + 24
         y: field.y
         spacing: 8
 
@@ -214,7 +273,26 @@ Item {
                 font.weight: Font.Bold
             }
         }
+        // One mark per game, the chosen one lit.
         Row {
+            visible: root.game.navigationShown
+            spacing: 6
+            Repeater {
+                model: root.game.presetCount
+
+                Rectangle {
+                    required property int index
+                    objectName: "numbersPresetMark" + index
+                    width: 10
+                    height: 10
+                    radius: 5
+                    color: index === root.game.presetIndex ? Theme.gold : "transparent"
+                    border.color: Theme.gold
+                }
+            }
+        }
+        Row {
+            visible: root.game.navigationShown
             spacing: 4
             IconButton {
                 objectName: "numbersPrevious"
@@ -233,7 +311,7 @@ Item {
         }
         IconButton {
             objectName: "numbersRestart"
-            visible: root.game.presetOwned
+            visible: root.game.restartShown && root.game.presetOwned
             iconName: "restart_alt"
             iconColor: Theme.gold
             text: Tr.t("Yeni tahta", "New board")
@@ -329,48 +407,6 @@ Item {
                     onClicked: root.game.showThemes(false)
                 }
             }
-        }
-    }
-
-    // A preset that is not owned: its field is covered, with its price.
-    Rectangle {
-        objectName: "numbersBlocked"
-        visible: !root.game.presetOwned
-        anchors.fill: field
-        anchors.margins: -4
-        radius: 14
-        color: Theme.scrim
-
-        Column {
-            anchors.centerIn: parent
-            spacing: Theme.gap
-            Body {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: "● " + root.game.presetPrice
-                color: Theme.gold
-                font.weight: Font.Bold
-            }
-            GoldButton {
-                objectName: "numbersBuyGame"
-                text: Tr.t("Satın al", "Buy")
-                onClicked: root.game.buyPreset()
-            }
-        }
-    }
-
-    // The end: the board stays as it was under the word, until the game goes.
-    Rectangle {
-        objectName: "numbersOver"
-        visible: root.game.over || root.game.host.leaving
-        anchors.fill: field
-        anchors.margins: -4
-        radius: 14
-        color: Theme.scrim
-
-        Title {
-            anchors.centerIn: parent
-            text: root.game.over ? Tr.t("Oyun bitti", "Game over") : Tr.t("Görüşürüz", "See you")
-            color: Theme.gold
         }
     }
 }

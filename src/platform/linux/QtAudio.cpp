@@ -50,6 +50,11 @@ public:
 
     std::optional<double> length() const override
     {
+        // Without a sound card nothing is heard, so the clip is over at once.
+        if (!m_output)
+            return 0.0;
+        if (m_player.mediaStatus() == QMediaPlayer::InvalidMedia)
+            return 0.0;
         if (m_player.duration() > 0)
             return static_cast<double>(m_player.duration()) / 1000;
         return m_player.error() == QMediaPlayer::NoError ? std::nullopt : std::optional(0.0);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <QDebug>
+#include <QPointer>
 #include <QVariantMap>
 
 #include <cmath>
@@ -138,11 +139,18 @@ QString PercentileManager::colorOf(const QString& name)
 
 bool PercentileManager::openText(const QString& text, const QUrl& sprite, const RenderedText::Entry& entry)
 {
+    return openText(text, sprite, entry, false);
+}
+
+bool PercentileManager::openText(const QString& text, const QUrl& sprite, const RenderedText::Entry& entry,
+                                 bool isLockPanelActive)
+{
     bool shown = false;
     for (const QString& piece : text.split(kMarker)) {
         if (piece.isEmpty())
             continue;
-        const bool ok = entry ? SetActive(true, piece, sprite, entry) : SetActive(true, piece, sprite);
+        const bool ok =
+            entry ? SetActive(true, piece, sprite, entry, isLockPanelActive) : SetActive(true, piece, sprite);
         if (!ok)
             qWarning().noquote() << "Bar icin json datasi bulunamadi: " + piece;
         shown = shown || ok;
@@ -162,8 +170,9 @@ bool PercentileManager::SetActive(bool value, const QString& jsonData, const QUr
     const bool ok = m_open ? addBars(jsonData) : InitiliazeBars(jsonData, sprite);
     if (!ok)
         return false;
-    if (!m_open) {
+    if (!m_open || m_infoLogoShown) {
         m_open = true;
+        m_infoLogoShown = false;
         emit openChanged();
     }
     return true;
@@ -188,10 +197,69 @@ bool PercentileManager::SetActive(bool value, const QString& jsonData, const QUr
     return true;
 }
 
+bool PercentileManager::SetActive(bool value, const QString& jsonData, const QUrl& sprite,
+                                  const RenderedText::Entry& renderedText, bool isLockPanelActive)
+{
+    if (!value || !renderedText)
+        return SetActive(value, jsonData, sprite, renderedText);
+    // A later piece of the text only adds its bars: the first decided the lock and the advert.
+    const bool laterPiece = m_open && m_renderedText == renderedText;
+    const bool unread = !renderedText->isOpened;
+    m_mod = m_links.mod ? m_links.mod() : QString();
+    SetBackgroundImage(false, {});
+    if (!SetActive(true, jsonData, sprite))
+        return false;
+    m_renderedText = renderedText;
+    emit barsChanged();
+    if (laterPiece)
+        return true;
+    // The lock belongs to the kind of reading, whatever the chat is doing meanwhile.
+    QPointer<PercentileManager> self(this);
+    const bool locked = unread && m_links.lock &&
+                        m_links.lock(
+                            isLockPanelActive, renderedText->mod, renderedText,
+                            [self, renderedText] {
+                                if (!self || self->m_renderedText != renderedText)
+                                    return;
+                                self->setLocked(false);
+                                if (self->m_links.entryShown)
+                                    self->m_links.entryShown(renderedText);
+                            },
+                            [self, renderedText] {
+                                if (self && self->m_renderedText == renderedText)
+                                    self->SetActive(false);
+                            });
+    setLocked(locked);
+    // A reading that had to be unlocked is not followed by an advert as well.
+    showAdOnClose = !unread;
+    if (!locked) {
+        renderedText->isOpened = true;
+        if (m_links.entryShown)
+            m_links.entryShown(renderedText);
+    }
+    return true;
+}
+
 void PercentileManager::SetActive(bool value)
 {
-    if (!value)
+    if (!value) {
         close();
+        return;
+    }
+    // The bars of the last opening are still there to show again.
+    if (m_open || m_bars.empty())
+        return;
+    m_open = true;
+    m_infoLogoShown = false;
+    emit openChanged();
+}
+
+void PercentileManager::setLocked(bool locked)
+{
+    if (m_locked == locked)
+        return;
+    m_locked = locked;
+    emit lockChanged();
 }
 
 void PercentileManager::close()
@@ -199,9 +267,16 @@ void PercentileManager::close()
     if (!m_open)
         return;
     m_open = false;
+    m_infoLogoShown = true;
+    setLocked(false);
     emit openChanged();
     if (m_links.clearPause)
         m_links.clearPause();
+    if (showAdOnClose) {
+        showAdOnClose = false;
+        if (m_links.showInterstitial)
+            m_links.showInterstitial();
+    }
 }
 
 bool PercentileManager::InitiliazeBars(const QString& jsonData, const QUrl& sprite)
@@ -266,6 +341,8 @@ bool PercentileManager::addBars(const QString& jsonData)
 Routine PercentileManager::fillBar(size_t index)
 {
     co_await m_loop.frame();
+    // A locked reading fills once it is paid for.
+    co_await m_loop.until([this] { return !m_locked; });
     const double delay = m_bars[index].animationDelay;
     co_await m_loop.seconds(delay);
     co_await m_loop.over(kFillSeconds, [this, index](double t) {

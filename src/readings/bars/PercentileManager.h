@@ -33,6 +33,8 @@ class PercentileManager : public QObject {
     Q_PROPERTY(QUrl backgroundImage READ backgroundImage NOTIFY backgroundChanged)
     Q_PROPERTY(double backgroundAlpha READ backgroundAlpha NOTIFY backgroundChanged)
     Q_PROPERTY(bool fromInbox READ fromInbox NOTIFY barsChanged)
+    Q_PROPERTY(bool locked READ locked NOTIFY lockChanged)
+    Q_PROPERTY(bool infoLogoShown READ infoLogoShown NOTIFY openChanged)
 
 public:
     // How a bar is drawn; the last three have a look of their own.
@@ -62,6 +64,11 @@ public:
         std::function<void()> clearPause;
         // An inbox entry was shown: the inbox marks it and refreshes its list.
         std::function<void(const RenderedText::Entry&)> entryShown;
+        // Puts the lock over an unread entry when asked and its mode is locked; false when it opens freely.
+        std::function<bool(bool isLockPanelActive, const QString& mod, const RenderedText::Entry& entry,
+                           std::function<void()> unlocked, std::function<void()> dismissed)>
+            lock;
+        std::function<void()> showInterstitial;
     };
 
     static const QString kMarker;
@@ -77,11 +84,17 @@ public:
     // Splits a text at the marker and hands each piece on; a piece that is no document is logged and skipped.
     // True when any piece was shown.
     bool openText(const QString& text, const QUrl& sprite, const RenderedText::Entry& entry = {});
+    bool openText(const QString& text, const QUrl& sprite, const RenderedText::Entry& entry,
+                  bool isLockPanelActive);
     // Opens with one document, or adds its bars to the open panel; false when it is no document.
     bool SetActive(bool value, const QString& jsonData, const QUrl& sprite);
     bool SetActive(bool value, const QString& jsonData, const QUrl& sprite,
                    const RenderedText::Entry& renderedText);
-    // The close button.
+    // An inbox entry that may be locked: an unread one of a locked mode waits behind the lock panel, and
+    // closing it then shows no advert.
+    bool SetActive(bool value, const QString& jsonData, const QUrl& sprite,
+                   const RenderedText::Entry& renderedText, bool isLockPanelActive);
+    // The close button; true shows the bars of the last opening again.
     Q_INVOKABLE void SetActive(bool value);
     void SetBackgroundImage(bool isActive, const QUrl& sprite);
 
@@ -101,6 +114,11 @@ public:
     const QString& mod() const { return m_mod; }
     const RenderedText::Entry& renderedText() const { return m_renderedText; }
     bool fromInbox() const { return m_renderedText != nullptr; }
+    bool locked() const { return m_locked; }
+    bool infoLogoShown() const { return m_infoLogoShown; }
+
+    // An interstitial advert when the panel closes; the inbox clears it whenever it opens an entry.
+    bool showAdOnClose = false;
     QVariantList barsForView() const;
 
 signals:
@@ -108,11 +126,13 @@ signals:
     void barsChanged();
     void introChanged();
     void backgroundChanged();
+    void lockChanged();
 
 private:
     bool InitiliazeBars(const QString& jsonData, const QUrl& sprite);
     bool addBars(const QString& jsonData);
     void close();
+    void setLocked(bool locked);
     Routine fillBar(size_t index);
     void noticeFill();
 
@@ -131,6 +151,8 @@ private:
     QUrl m_backgroundImage;
     bool m_backgroundShown = false;
     double m_backgroundAlpha = 0;
+    bool m_locked = false;
+    bool m_infoLogoShown = true;
 
     RoutineSlot m_intro;
     RoutineSlot m_background;

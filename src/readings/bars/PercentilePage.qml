@@ -64,14 +64,40 @@ Item {
     }
 
     Card {
+        visible: !root.bars.locked
         x: list.x - Theme.gap
         y: list.y - Theme.gap
         width: list.width + 2 * Theme.gap
         height: Math.min(list.height, list.contentHeight) + 2 * Theme.gap
         opacity: 0.85
     }
+    // A locked reading shows its title only, until it is paid for.
+    Column {
+        objectName: "barLocked"
+        visible: root.bars.locked
+        // Above the lock's sheet.
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height * 0.22
+        width: parent.width - 2 * Theme.margin
+        spacing: Theme.margin
+
+        Art {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 120
+            height: 120
+            name: "reading-lock"
+        }
+        Body {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.muted
+            text: Tr.t("Yüzdelerin kilidin ardında seni bekliyor.", "Your shares are waiting behind the lock.")
+        }
+    }
     Flickable {
         id: list
+
+        visible: !root.bars.locked
 
         objectName: "barList"
         anchors.top: title.bottom

@@ -25,6 +25,13 @@ QUrl pictureOf(const QImage& photo)
     return QUrl("data:image/jpeg;base64," + QString::fromLatin1(jpeg.toBase64()));
 }
 
+// Photos are taken from the preview at half its size.
+QImage halfOf(const QImage& frame)
+{
+    return frame.scaled(frame.width() / 2, frame.height() / 2, Qt::IgnoreAspectRatio,
+                        Qt::SmoothTransformation);
+}
+
 } // namespace
 
 LurovaCameraManager::LurovaCameraManager(FrameLoop& loop, ChatCameraDevice& device, KahveFalManager& readings,
@@ -65,11 +72,13 @@ void LurovaCameraManager::turnOff()
 {
     m_starting.stop();
     m_capturing.stop();
+    m_copying.stop();
     m_device.stop();
     m_active = false;
     m_buttonsShown = false;
     m_loadingShown = false;
     emit changed();
+    finishSprite({});
 }
 
 void LurovaCameraManager::setButtons(bool shown)
@@ -124,8 +133,7 @@ void LurovaCameraManager::CapturePhoto()
         if (capture != m_capture || !m_active)
             return;
         m_capturing.stop();
-        const QImage photo = frame.scaled(frame.width() / 2, frame.height() / 2, Qt::IgnoreAspectRatio,
-                                          Qt::SmoothTransformation);
+        const QImage photo = halfOf(frame);
         const int slot = m_readings.gerekenFotografSayisi - leftBefore;
         const std::vector<AnswerBubble*> tiles = m_chat.tiles();
         if (slot >= 0 && slot < int(tiles.size())) {
@@ -138,6 +146,44 @@ void LurovaCameraManager::CapturePhoto()
         m_readings.photoUploadType = 1;
         m_readings.ProcessPhoto(photo);
     });
+}
+
+void LurovaCameraManager::CreateSpriteFromCamera(std::function<void(const QUrl& picture)> done)
+{
+    if (!m_active || !m_device.running() || m_spriteDone) {
+        if (done)
+            done({});
+        return;
+    }
+    m_spriteDone = done ? std::move(done) : [](const QUrl&) {};
+    setButtons(false);
+    const int capture = ++m_capture;
+    m_copying.start(spriteLimit());
+    m_device.capture(this, [this, capture](const QImage& frame) {
+        if (capture != m_capture || !m_active)
+            return;
+        m_copying.stop();
+        const QImage photo = halfOf(frame);
+        m_readings.photoUploadType = 1;
+        m_readings.ProcessPhoto(photo);
+        setButtons(true);
+        finishSprite(photo.isNull() ? QUrl() : pictureOf(photo));
+    });
+}
+
+void LurovaCameraManager::finishSprite(const QUrl& picture)
+{
+    if (const auto done = std::exchange(m_spriteDone, nullptr))
+        done(picture);
+}
+
+Routine LurovaCameraManager::spriteLimit()
+{
+    co_await m_loop.seconds(kCaptureLimit);
+    ++m_capture;
+    qWarning().noquote() << "Kamera fotoğraf vermedi.";
+    setButtons(true);
+    finishSprite({});
 }
 
 Routine LurovaCameraManager::captureLimit(int leftBefore)

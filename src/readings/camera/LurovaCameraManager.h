@@ -8,6 +8,7 @@
 #include "readings/camera/ChatCameraDevice.h"
 
 #include <QObject>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -56,6 +57,10 @@ public:
     // The chat shows or hides the camera area.
     void SetCameraActivity(bool active);
     Q_INVOKABLE void CapturePhoto();
+    // A half-size picture of the live preview, handed to the reading with the kind it already has, outside
+    // the count of the reading's photos; `done` gets it (empty when the camera gives none). The buttons are
+    // back as soon as the picture is taken.
+    void CreateSpriteFromCamera(std::function<void(const QUrl& picture)> done);
     void EndOfRequest();
     Q_INVOKABLE void SwitchCamera();
     Q_INVOKABLE void ToggleFlashMode();
@@ -84,6 +89,9 @@ private:
     Routine switchTo(int index);
     Routine fadeBorder();
     Routine captureLimit(int leftBefore);
+    Routine spriteLimit();
+    // Hands the copy in progress its picture, or nothing, once.
+    void finishSprite(const QUrl& picture);
     void turnOff();
     void setButtons(bool shown);
 
@@ -99,10 +107,12 @@ private:
     double m_borderOpacity = 0;
     int m_current = -1;
     int m_capture = 0;
+    std::function<void(const QUrl&)> m_spriteDone;
 
     RoutineSlot m_starting;
     RoutineSlot m_border;
     RoutineSlot m_capturing;
+    RoutineSlot m_copying;
 };
 
 } // namespace lurova

@@ -5,6 +5,7 @@
 #include "readings/online/OnlineFalData.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDebug>
 
 namespace lurova {
@@ -221,12 +222,16 @@ void OnlineFalPanel::SendOnlineFal()
     m_services.write(folder, toJsonText(record), this, settle);
     for (int i = 0; i < record.fotoCount; ++i) {
         const QByteArray jpeg = jpegOf(m_photos[size_t(i)], kJpegQuality);
-        m_services.upload(folder + "/" + QString::number(i) + ".jpg", jpeg, this,
-                          [settle, i](const QString& error) {
-                              if (error.isEmpty())
-                                  qInfo().noquote() << "Finished uploading..." << i;
-                              settle(error);
-                          });
+        m_services.upload(
+            folder + "/" + QString::number(i) + ".jpg", jpeg, this, [settle, i, jpeg](const QString& error) {
+                if (error.isEmpty()) {
+                    qInfo().noquote() << "Finished uploading..." << i;
+                    // The store keeps the bytes as sent.
+                    qInfo().noquote()
+                        << "md5 hash = " + QCryptographicHash::hash(jpeg, QCryptographicHash::Md5).toHex();
+                }
+                settle(error);
+            });
     }
 }
 

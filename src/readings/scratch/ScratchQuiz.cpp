@@ -66,6 +66,10 @@ void ScratchQuiz::OpenPanel(const OnlineSohbetData& chat)
             m_picture = registered(m_links.loadingPicture);
     }
 
+    m_gifSizeSet = m_gif.isEmpty() ? 2 : 1;
+    m_gifWidth = kWidth;
+    emit gifSized();
+
     m_progressBar = 0;
     m_surface.ResetCard();
     m_surface.setScratchable(true);
@@ -122,6 +126,21 @@ Routine ScratchQuiz::cancelAfter(int wait)
 {
     co_await m_loop.seconds(wait);
     ClosePanel();
+}
+
+void ScratchQuiz::SetGifPhotoSize(int width, int height)
+{
+    if (m_gifSizeSet != 1 || !m_open || width <= 0 || height <= 0)
+        return;
+    // As wide as the card's height gives it, and never wider than the card.
+    m_gifWidth = std::min(kWidth, kHeight * double(width) / double(height));
+    m_gifSizeSet = 2;
+    qInfo().noquote() << QStringLiteral("Gif boyutu: %1x%2, kartta %3x%4")
+                             .arg(width)
+                             .arg(height)
+                             .arg(m_gifWidth)
+                             .arg(kHeight);
+    emit gifSized();
 }
 
 int ScratchQuiz::takeKazimaSonuBekleme()

@@ -30,6 +30,7 @@ class ScratchQuiz : public QObject, public Activity {
     Q_PROPERTY(int content READ content NOTIFY openChanged)
     Q_PROPERTY(QUrl picture READ picture NOTIFY openChanged)
     Q_PROPERTY(QUrl gif READ gif NOTIFY openChanged)
+    Q_PROPERTY(double gifWidth READ gifWidth NOTIFY gifSized)
     Q_PROPERTY(lurova::ScratchSurface* surface READ surface CONSTANT)
 
 public:
@@ -53,7 +54,7 @@ public:
         QString profilePhotoId;
         // Shown until a picture is there.
         QString loadingPicture;
-        // The animated-picture service; empty leaves its pictures out.
+        // The animated-picture service: the server's own, unless another is set.
         QString gifAddress;
     };
 
@@ -75,6 +76,9 @@ public:
     // Shows the picture, waits and closes: an answer was chosen. A quiz opened meanwhile is left alone.
     void CancelCard();
     void ClosePanel();
+    // The first frame of the animated picture has come, this many pixels wide and high: it is fitted once,
+    // at its own proportions, into the height of the card.
+    Q_INVOKABLE void SetGifPhotoSize(int width, int height);
     // The wait that the end of the next chat adds; read once.
     int takeKazimaSonuBekleme();
 
@@ -86,6 +90,10 @@ public:
     int content() const { return m_content; }
     QUrl picture() const { return m_picture; }
     QUrl gif() const { return m_gif; }
+    // The animated picture's width on the card; the card's own until it is fitted.
+    double gifWidth() const { return m_gifWidth; }
+    // 1 while an animated picture has still to be fitted, 2 when there is nothing to fit.
+    int gifSizeSet() const { return m_gifSizeSet; }
     ScratchSurface* surface() { return &m_surface; }
     const SharedChat& sohbet() const { return m_sohbet; }
     const QString& mod() const { return m_mod; }
@@ -96,6 +104,7 @@ public:
 signals:
     void openChanged();
     void stateChanged();
+    void gifSized();
 
 private:
     void tick(double deltaTime);
@@ -113,6 +122,8 @@ private:
     int m_content = StoredPicture;
     QUrl m_picture;
     QUrl m_gif;
+    double m_gifWidth = kWidth;
+    int m_gifSizeSet = 2;
     SharedChat m_sohbet;
     QString m_mod;
 

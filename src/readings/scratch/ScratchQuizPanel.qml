@@ -63,15 +63,20 @@ Item {
             asynchronous: true
             visible: !gif.playing
         }
+        // The animated picture at its own proportions, as the quiz fits it once its first frame is in.
         AnimatedImage {
             id: gif
 
-            anchors.fill: parent
-            anchors.margins: 2
+            objectName: "quizGif"
+            anchors.centerIn: parent
+            width: root.quiz.gifWidth - 4
+            height: parent.height - 4
             source: root.quiz.gif
-            fillMode: Image.PreserveAspectCrop
+            fillMode: Image.Stretch
             visible: String(source) !== "" && status === Image.Ready
-            playing: visible
+            playing: visible && root.visible
+            // Its first frame has come once it moves on from it; the quiz fits it only the first time.
+            onCurrentFrameChanged: if (status === Image.Ready) root.quiz.SetGifPhotoSize(implicitWidth, implicitHeight)
         }
         ScratchCover {
             objectName: "quizCover"

@@ -45,17 +45,17 @@ void SpinWheelDragManager::EndDrag(double frameSeconds)
     if (m_wheel.IsWheelSpinning())
         return;
     // With no step recorded there is nothing to call weak: the wheel spins on in the last sense.
-    const bool weak = !m_lastRotateAmounts.empty() &&
-                      std::accumulate(m_lastRotateAmounts.begin(), m_lastRotateAmounts.end(), 0.0) /
-                              m_lastRotateAmounts.size() * frameSeconds * 5 <
-                          kLeastSpin;
+    const double strength = m_lastRotateAmounts.empty() ? kLeastSpin
+                                                        : std::accumulate(m_lastRotateAmounts.begin(),
+                                                                          m_lastRotateAmounts.end(), 0.0) /
+                                                              m_lastRotateAmounts.size() * frameSeconds * 5;
     m_lastRotateAmounts.clear();
-    if (weak) {
-        qInfo().noquote() << "olmadi";
+    if (strength < kLeastSpin) {
+        qInfo().noquote() << "olmadi" << strength;
         m_tooSlow();
         return;
     }
-    qInfo().noquote() << "oldu";
+    qInfo().noquote() << "oldu" << strength;
     m_wheel.reverseWheelRotation = m_direction == 1;
     m_wheel.reverseHandleRotation = m_direction == 1;
     m_wheel.OnSpinButtonClick();

@@ -16,6 +16,28 @@ namespace {
 
 constexpr double kFlapSwing = 45;
 
+// A rectangle hung at `anchor` in a frame turned by `rotation`, sized around `pivot`.
+SpinWheelManager::Rect placed(QPointF anchor, double rotation, QPointF pivot, double width, double height)
+{
+    SpinWheelManager::Rect rect;
+    rect.anchor = anchor;
+    rect.rotation = rotation;
+    rect.pivot = pivot;
+    SpinWheelManager::SetRectSize(rect, width, height);
+    return rect;
+}
+
+// A rectangle as the view places it: its box from the disc's centre with y down, and its frame's turn
+// clockwise.
+QVariantMap forView(const SpinWheelManager::Rect& rect)
+{
+    return QVariantMap{{"x", rect.anchor.x() + rect.offsetMin.x()},
+                       {"y", -(rect.anchor.y() + rect.offsetMax.y())},
+                       {"width", rect.width()},
+                       {"height", rect.height()},
+                       {"rotation", -rect.rotation}};
+}
+
 QString randomOpaqueColor(Random& random)
 {
     const double red = random.unit(), green = random.unit(), blue = random.unit();
@@ -198,13 +220,24 @@ void SpinWheelManager::AutoGenerateSpin()
 
     itemDegree = 360.0 / count;
     m_slices.clear();
+    const QPointF centre(0.5, 0.5);
     for (int i = 0; i < count; ++i) {
         const SpinItem& item = items[i];
         const QString label = item.TextValue(m_turkish());
-        m_slices.push_back({itemDegree * i, itemDegree,
-                            randomColor ? randomOpaqueColor(m_random) : item.color,
-                            label.isEmpty() ? "item " + QString::number(i) : label,
-                            item.icon.isEmpty() ? circleSprite : item.icon});
+        Slice slice{itemDegree * i, itemDegree, randomColor ? randomOpaqueColor(m_random) : item.color,
+                    label.isEmpty() ? "item " + QString::number(i) : label,
+                    item.icon.isEmpty() ? circleSprite : item.icon};
+        // The disc picture is filled over one slice's share, turned so that it ends at the next border.
+        slice.disc = placed({}, itemDegree * (i + 1), centre, kSliceSize, kSliceSize);
+        // The separator is a line from the centre outwards, standing on the middle of its lower edge.
+        slice.space = placed({}, itemDegree * i, QPointF(0.5, 0), spaceSize, kSpaceLength);
+        slice.pin = placed({0, kPinDistance}, itemDegree * i, centre, kPinSize, kPinSize);
+        // The content's frame points its x axis at the middle of the slice; the label's box is a unit that
+        // its text overflows.
+        const double middle = 90 + itemDegree * (i + 0.5);
+        slice.text = placed({itemsTextPosition, 0}, middle, centre, 1, 1);
+        slice.image = placed({itemsIconPosition, 0}, middle, centre, itemsIconSize, itemsIconSize);
+        m_slices.push_back(slice);
     }
     emit layoutChanged();
 }
@@ -244,6 +277,14 @@ void SpinWheelManager::TestRemoveLastSlice()
         RemoveSlice(static_cast<int>(items.size()) - 1);
 }
 
+void SpinWheelManager::SetRectSize(Rect& rect, double width, double height)
+{
+    const double wider = width - rect.width();
+    const double taller = height - rect.height();
+    rect.offsetMin -= QPointF(wider * rect.pivot.x(), taller * rect.pivot.y());
+    rect.offsetMax += QPointF(wider * (1 - rect.pivot.x()), taller * (1 - rect.pivot.y()));
+}
+
 void SpinWheelManager::turnBy(double degrees)
 {
     setWheelAngle(m_wheelAngle + degrees);
@@ -278,7 +319,12 @@ QVariantList SpinWheelManager::slicesForView() const
                                   {"sweep", slice.sweep},
                                   {"color", slice.color},
                                   {"label", slice.label},
-                                  {"icon", slice.icon}});
+                                  {"icon", slice.icon},
+                                  {"disc", forView(slice.disc)},
+                                  {"space", forView(slice.space)},
+                                  {"pin", forView(slice.pin)},
+                                  {"text", forView(slice.text)},
+                                  {"image", forView(slice.image)}});
     return slices;
 }
 

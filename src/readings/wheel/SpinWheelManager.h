@@ -9,6 +9,7 @@
 #include "readings/wheel/SpinWheelSettings.h"
 
 #include <QObject>
+#include <QPointF>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -63,13 +64,36 @@ public:
     QString backgroundFlareLoseColor = QStringLiteral("#F2877B");
     QString backgroundFlareSpinColor = QStringLiteral("#E8C170");
 
-    // One slice as the layout draws it.
+    // A rectangle of the layout, in units of the disc with y up: the point it hangs on in its parent's
+    // frame, which is turned counter-clockwise by `rotation` about the disc's centre; where its lower-left
+    // and upper-right corners lie from that point; and the point of it (0 to 1 either way) that stays put
+    // when it is sized.
+    struct Rect {
+        QPointF anchor;
+        QPointF offsetMin;
+        QPointF offsetMax;
+        QPointF pivot{0.5, 0.5};
+        double rotation = 0;
+
+        double width() const { return offsetMax.x() - offsetMin.x(); }
+        double height() const { return offsetMax.y() - offsetMin.y(); }
+    };
+
+    // The disc that the layout numbers are made for, and the sizes it gives its parts.
+    static constexpr double kSliceSize = 470;
+    static constexpr double kSpaceLength = 234;
+    static constexpr double kPinSize = 30;
+    static constexpr double kPinDistance = 255;
+
+    // One slice as the layout draws it: its disc picture, the separator at its start, the pin on its border,
+    // its label's box and its icon.
     struct Slice {
         double from = 0;
         double sweep = 0;
         QString color;
         QString label;
         QString icon;
+        Rect disc, space, pin, text, image;
     };
 
     SpinWheelManager(FrameLoop& loop, Random& random, Audio& audio, std::function<bool()> turkish,
@@ -87,6 +111,10 @@ public:
     // For trying layouts out by hand.
     void TestAddRandomSlice();
     void TestRemoveLastSlice();
+
+    // Gives a rectangle a new size around its pivot: the change is shared between its two corners in the
+    // pivot's ratio, so the pivot stays where it was.
+    static void SetRectSize(Rect& rect, double width, double height);
 
     // Turns the wheel by hand (a drag), counter-clockwise for a positive amount.
     void turnBy(double degrees);

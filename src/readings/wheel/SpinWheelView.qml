@@ -12,8 +12,9 @@ Item {
 
     required property LurovaSpinWheelManager wheel
 
-    // The layout's numbers are for a disc of radius 235, drawn smaller to fit under the chat.
-    readonly property real discScale: 0.72
+    // The layout's numbers are for a disc of radius 235 in a rim out to 270, drawn smaller to fit under the
+    // chat.
+    readonly property real discScale: 0.64
     readonly property point centre: Qt.point(width / 2, 212)
     readonly property var look: wheel.look
 
@@ -73,6 +74,19 @@ Item {
             scale: root.discScale
             rotation: -root.wheel.wheelAngle
 
+            // The rim that carries the pins, behind the slices.
+            Rectangle {
+                x: -35
+                y: -35
+                width: 540
+                height: 540
+                radius: width / 2
+                color: Theme.raised
+                border.color: Theme.gold
+                border.width: 3
+            }
+
+            // The slices: each picture covers one share clockwise from the top, turned to its place.
             Repeater {
                 model: root.wheel.slices.length
 
@@ -81,45 +95,57 @@ Item {
 
                     required property int index
                     readonly property var slice: root.wheel.slices[index] ?? {}
+                    readonly property var box: slice.disc ?? { x: 0, y: 0, width: 0, height: 0, rotation: 0 }
 
-                    anchors.fill: parent
+                    x: 235 + box.x
+                    y: 235 + box.y
+                    width: box.width
+                    height: box.height
+                    rotation: box.rotation
                     layer.enabled: true
                     layer.samples: 4
                     ShapePath {
                         strokeColor: "transparent"
                         fillGradient: RadialGradient {
-                            centerX: 235; centerY: 235; centerRadius: 235
-                            focalX: 235; focalY: 235
+                            centerX: wedge.width / 2; centerY: wedge.height / 2; centerRadius: wedge.width / 2
+                            focalX: wedge.width / 2; focalY: wedge.height / 2
                             GradientStop { position: 0; color: Qt.darker(wedge.slice.color ?? "white", 1.6) }
                             GradientStop { position: 1; color: wedge.slice.color ?? "white" }
                         }
-                        startX: 235; startY: 235
+                        startX: wedge.width / 2; startY: wedge.height / 2
                         PathAngleArc {
-                            centerX: 235; centerY: 235
-                            radiusX: 235; radiusY: 235
-                            startAngle: -90 - (wedge.slice.from ?? 0)
-                            sweepAngle: -(wedge.slice.sweep ?? 0)
+                            centerX: wedge.width / 2; centerY: wedge.height / 2
+                            radiusX: wedge.width / 2; radiusY: wedge.height / 2
+                            startAngle: -90
+                            sweepAngle: wedge.slice.sweep ?? 0
                         }
-                        PathLine { x: 235; y: 235 }
+                        PathLine { x: wedge.width / 2; y: wedge.height / 2 }
                     }
                 }
             }
 
-            // Separators
+            // Separators, from the centre out, each turned about the centre.
             Repeater {
                 model: root.look.hasItemSpace ? root.wheel.slices.length : 0
 
-                Rectangle {
-                    required property int index
+                Item {
+                    id: separator
 
-                    x: 235 - width / 2
-                    y: 235 - height
-                    width: root.look.spaceSize
-                    height: 234
-                    color: root.look.spaceColor
-                    opacity: 0.8
-                    transformOrigin: Item.Bottom
-                    rotation: -(root.wheel.slices[index]?.from ?? 0)
+                    required property int index
+                    readonly property var box: root.wheel.slices[index]?.space ?? { x: 0, y: 0, width: 0, height: 0, rotation: 0 }
+
+                    x: 235
+                    y: 235
+                    rotation: box.rotation
+
+                    Rectangle {
+                        x: separator.box.x
+                        y: separator.box.y
+                        width: separator.box.width
+                        height: separator.box.height
+                        color: root.look.spaceColor
+                        opacity: 0.8
+                    }
                 }
             }
 
@@ -132,17 +158,19 @@ Item {
 
                     required property int index
                     readonly property var slice: root.wheel.slices[index] ?? {}
+                    readonly property var label: slice.text ?? { x: 0, y: 0, width: 0, height: 0, rotation: 0 }
+                    readonly property var picture: slice.image ?? { x: 0, y: 0, width: 0, height: 0 }
 
                     x: 235
                     y: 235
-                    rotation: -(90 + (slice.from ?? 0) + (slice.sweep ?? 0) / 2)
+                    rotation: label.rotation
 
                     // A box of one unit at the label's place, which the text overflows as its anchor says.
                     Text {
-                        x: root.look.textPosition
-                        y: 0
-                        width: 1
-                        height: 1
+                        x: content.label.x
+                        y: content.label.y
+                        width: content.label.width
+                        height: content.label.height
                         visible: root.look.showText
                         text: content.slice.label ?? ""
                         color: root.look.textColor
@@ -155,10 +183,10 @@ Item {
                         font.weight: Font.DemiBold
                     }
                     Art {
-                        x: root.look.iconPosition - width / 2
-                        y: -height / 2
-                        width: root.look.iconSize
-                        height: root.look.iconSize
+                        x: content.picture.x
+                        y: content.picture.y
+                        width: content.picture.width
+                        height: content.picture.height
                         visible: root.look.showIcon
                         name: content.slice.icon ?? ""
                         rotation: 90
@@ -166,28 +194,31 @@ Item {
                 }
             }
 
-            // The rim and the pins on the slice borders
+            // The slices' edge, and a pin on the rim at every border.
             Rectangle {
                 anchors.fill: parent
                 radius: width / 2
                 color: "transparent"
                 border.color: Theme.gold
-                border.width: 14
+                border.width: 4
             }
             Repeater {
                 model: root.wheel.slices.length
 
                 Item {
+                    id: pin
+
                     required property int index
+                    readonly property var box: root.wheel.slices[index]?.pin ?? { x: 0, y: 0, width: 0, height: 0, rotation: 0 }
 
                     x: 235
                     y: 235
-                    rotation: -(root.wheel.slices[index]?.from ?? 0)
+                    rotation: box.rotation
                     Art {
-                        x: -15
-                        y: -255 + 22
-                        width: 22
-                        height: 22
+                        x: pin.box.x
+                        y: pin.box.y
+                        width: pin.box.width
+                        height: pin.box.height
                         name: "wheel-pin"
                     }
                 }
@@ -246,7 +277,7 @@ Item {
         Art {
             objectName: "spinWheelFlap"
             x: root.centre.x - width / 2
-            y: root.centre.y - 235 * root.discScale - 30
+            y: root.centre.y - 270 * root.discScale - 24
             width: 40
             height: 60
             name: "wheel-flap"

@@ -125,6 +125,13 @@ TEST_F(OnlineClientsTest, ASignInIsKeptAcrossARestartAndFilesGoUpAndDown)
     Pending<AuthResult> reloaded;
     again.reload(&owner, reloaded.receiver());
     EXPECT_TRUE(await(reloaded).ok);
+    // The own server listens on a new port at each start and keeps its accounts; a shared one at that
+    // address is another server.
+    ServerLink moved = server;
+    moved.address = QUrl("http://127.0.0.1:1");
+    EXPECT_TRUE(ServerSession(http, moved, dataFolder).isSignedIn());
+    const ServerLink shared{.address = server.address};
+    EXPECT_FALSE(ServerSession(http, shared, dataFolder).isSignedIn());
 
     CloudStorage storage(restarted);
     Pending<QString> uploaded;

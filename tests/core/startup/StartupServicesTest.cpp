@@ -261,7 +261,7 @@ TEST(Refunds, AFlowCutOffByAClosedAppIsGivenBackAtTheNextStart)
                                      PlayerData::BugunGelenMod("tarot falı", 0)};
     // One flow ends in the run and leaves nothing; two are cut off.
     player.AddElementToChatVariableList("mod", "tarot falı");
-    player.AddElementToChatVariableList("mod", "tarot falı sonuç");
+    player.AddElementToChatVariableList("mod", "tarot oku");
     EXPECT_TRUE(player.datas().chrashMods.empty());
     player.AddElementToChatVariableList("mod", "kahve falı");
     player.AddElementToChatVariableList("mod", "tarot falı");
@@ -273,7 +273,8 @@ TEST(Refunds, AFlowCutOffByAClosedAppIsGivenBackAtTheNextStart)
     device.tree().start();
     ASSERT_TRUE(device.runInRealTimeUntil([&] { return device.startup().crash()->crashPanel(); }, 20));
     EXPECT_TRUE(device.startup().crash()->explanationText().contains("tarot"));
-    EXPECT_EQ(device.player().datas().energy, 5);
+    // The coffee's three gold and the tarot's two.
+    EXPECT_EQ(device.player().datas().energy, 6);
     EXPECT_EQ(device.player().datas().bugunGelenMods[0].count, 0);
     EXPECT_EQ(device.player().datas().bugunGelenMods[1].count, 0);
     EXPECT_TRUE(device.player().datas().chrashMods.empty());

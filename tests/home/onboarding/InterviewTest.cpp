@@ -147,6 +147,38 @@ TEST_F(Interview, PacesTextsAndFillsTheSetupBar)
     EXPECT_TRUE(runUntil([&] { return interview().label() != "hosgeldin5"; }, 0.2));
 }
 
+TEST_F(Interview, TheExplanationPagesHoldTheScriptAndEndTheInterviewPastTheFourth)
+{
+    QSignalSpy ended(&interview(), &FirstWelcomeScreenManager::interviewEnded);
+    interview().open();
+    interview().openExplanation();
+    EXPECT_EQ(interview().pageNumberIlkAnlatim(), 0);
+    // The script stands still under the pages, and goes on where it stood once they close.
+    run(5);
+    EXPECT_EQ(interview().label(), "hosgeldin");
+    interview().closeExplanation();
+    ASSERT_TRUE(runUntil([&] { return interview().label() == "hosgeldin2"; }, 2));
+
+    interview().openExplanation();
+    // A second tap while the page slides in is not taken.
+    run(0.4);
+    interview().ChangePageIlkAnlatim();
+    interview().ChangePageIlkAnlatim();
+    EXPECT_EQ(interview().pageNumberIlkAnlatim(), 1);
+    for (int page = 2; page < FirstWelcomeScreenManager::kExplanationPages; ++page) {
+        run(0.4);
+        interview().ChangePageIlkAnlatim();
+        EXPECT_EQ(interview().pageNumberIlkAnlatim(), page);
+        EXPECT_TRUE(interview().explanationShown());
+    }
+    EXPECT_EQ(ended.count(), 0);
+    run(0.4);
+    interview().ChangePageIlkAnlatim();
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_FALSE(interview().active());
+    EXPECT_TRUE(store().datas().introGosterildi);
+}
+
 TEST_F(Interview, BackReturnsToTheEarlierPageAndKeepsItsAnswer)
 {
     interview().open();

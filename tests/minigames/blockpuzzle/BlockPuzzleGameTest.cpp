@@ -160,6 +160,9 @@ TEST_F(BlockPuzzleInTheChat, TheBackKeyWalksTheScreensAndOnlyTheQuitConfirmation
     puzzle().home();
     EXPECT_EQ(puzzle().topScreen(), "MainScreen");
     EXPECT_FALSE(puzzle().board());
+    run(0.3);
+    puzzle().rate();
+    EXPECT_TRUE(desktop.openedUrls.isEmpty()) << "no review page without a network";
     puzzle().back();
     EXPECT_EQ(puzzle().topScreen(), "Quit-Confirm-Game");
     puzzle().back();
@@ -202,6 +205,35 @@ TEST_F(BlockPuzzleInTheChat, PauseHoldsTheClockAndRestartStartsAFreshBoardWithou
     EXPECT_TRUE(host().playing());
 }
 
+TEST_F(BlockPuzzleInTheChat, OnlyTheOptionsRateButtonOpensTheReviewPageAndTheEndSaysHowItCame)
+{
+    http.route("/health", R"({"status": "ok"})");
+    startGame("Zamana karşı");
+    run(0.3);
+    puzzle().pause();
+    run(0.3);
+    puzzle().home();
+    ASSERT_EQ(puzzle().topScreen(), "MainScreen");
+    run(0.3);
+    audio.effects.clear();
+    puzzle().clickOnly();
+    puzzle().rate();
+    ASSERT_EQ(desktop.openedUrls, QStringList{puzzle().info().ReviewURL_Google});
+    ASSERT_EQ(audio.effects.size(), 2);
+    EXPECT_EQ(audio.effects[0].name, "puzzle-click");
+    EXPECT_EQ(audio.effects[1].name, "puzzle-click");
+    puzzle().rate();
+    EXPECT_EQ(desktop.openedUrls.size(), 1) << "the input lock holds a second press back";
+
+    // A new timed game that is left alone runs out of time.
+    run(0.3);
+    puzzle().play();
+    puzzle().chooseMode(static_cast<int>(GameMode::TIMED));
+    ASSERT_TRUE(runUntil([&] { return host().reported(); }, 70));
+    EXPECT_EQ(puzzle().endReason(), "txt-time-over");
+    EXPECT_EQ(puzzle().text(puzzle().endReason()), "Süre doldu");
+}
+
 TEST_F(BlockPuzzleInTheChat, TheMusicLoopsAfterASecondAndItsSwitchPausesAndResumesIt)
 {
     startGame("Klasik");
@@ -222,6 +254,8 @@ TEST_F(BlockPuzzleInTheChat, TheMusicLoopsAfterASecondAndItsSwitchPausesAndResum
     // The sounds of a drop follow the sound switch.
     run(0.3);
     puzzle().toggleSound();
+    EXPECT_FALSE(dropAnywhere()) << "a button holds the board's touches back for a moment";
+    run(0.3);
     audio.effects.clear();
     ASSERT_TRUE(dropAnywhere());
     EXPECT_TRUE(audio.effects.isEmpty());

@@ -1,4 +1,8 @@
 #include "minigames/blockpuzzle/Rules.h"
+#include "minigames/blockpuzzle/BlockPuzzleBoard.h"
+
+#include <QCoreApplication>
+#include <QVariantMap>
 
 #include <gtest/gtest.h>
 
@@ -131,6 +135,36 @@ TEST(BlockPuzzlePlacing, TwoRowsAndAColumnFromOneShape)
             EXPECT_FALSE(game.board().at(r, c).filled) << r << "," << c;
 }
 
+TEST(BlockPuzzlePlacing, TheScreenLetsTheClearedCellsGoRowsFirstThenColumns)
+{
+    SeededRandom random(1);
+    auto game = std::make_unique<GamePlay>(GameMode::CLASSIC, random, 5, 5);
+    draw(*game, {"###..", "###..", "....#", "....#", "....#"});
+    offer(*game, {square, single});
+    BlockPuzzleBoard board(std::move(game));
+    QVariantList cleared;
+    QObject::connect(&board, &BlockPuzzleBoard::linesCleared,
+                     [&](const QVariantList& cells) { cleared = cells; });
+    ASSERT_TRUE(board.drop(0, 0, 3));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(cleared.size(), 15) << "two rows and a column, the crossing cells twice";
+    struct Expected {
+        int index;
+        int shape;
+        double delay;
+    };
+    // Rows from their first column after the check; the column after the rows and a pause, from the top.
+    const Expected expected[] = {{0, 0, 0.1}, {3, square, 0.16}, {4, square, 0.18},
+                                 {5, 0, 0.1}, {4, square, 0.3},  {24, 0, 0.38}};
+    const int at[] = {0, 3, 4, 5, 10, 14};
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const QVariantMap cell = cleared[at[i]].toMap();
+        EXPECT_EQ(cell["index"].toInt(), expected[i].index) << i;
+        EXPECT_EQ(cell["shape"].toInt(), expected[i].shape) << i;
+        EXPECT_NEAR(cell["delay"].toDouble(), expected[i].delay, 1e-9) << i;
+    }
+}
+
 TEST(BlockPuzzlePlacing, SixLinesAtOnce)
 {
     SeededRandom random(1);
@@ -226,6 +260,30 @@ TEST(BlockPuzzleBombs, ABombFromMoveFiveBlowsAfterMoveFourteen)
         EXPECT_EQ(placed.end, move < 14 ? End::None : End::BombBlast) << move;
         EXPECT_EQ(placed.bomb.has_value(), move == 10) << move;
     }
+}
+
+TEST(BlockPuzzleBombs, TheScreenShowsTheCountDownAndTheNewBombOnlyAtTheirStep)
+{
+    SeededRandom random(5);
+    auto game = std::make_unique<GamePlay>(GameMode::BLAST, random, 8, 8);
+    game->restoreMoveCount(4);
+    game->restoreBomb(0, 0, 6);
+    offer(*game, {single, single, single});
+    BlockPuzzleBoard board(std::move(game));
+    ASSERT_TRUE(board.drop(0, 7, 7));
+    const auto bombs = [&] {
+        int count = 0;
+        for (const QVariant& cell : board.cells())
+            count += cell.toMap()["bomb"].toBool() ? 1 : 0;
+        return count;
+    };
+    const auto counter = [&] { return board.cells()[0].toMap()["counter"].toInt(); };
+    ASSERT_TRUE(board.game().board().at(0, 0).bomb);
+    EXPECT_EQ(counter(), 6) << "the old bomb keeps its count until the step";
+    EXPECT_EQ(bombs(), 1) << "the fifth move's bomb is not shown yet";
+    board.showCountDown();
+    EXPECT_EQ(counter(), 5);
+    EXPECT_EQ(bombs(), 2);
 }
 
 TEST(BlockPuzzleBombs, ABombInAFullLineIsClearedWithIt)

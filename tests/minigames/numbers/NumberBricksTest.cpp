@@ -209,6 +209,50 @@ TEST_F(NumbersInTheChat, AnotherModeEndsTheGameSilentlyAndEvenBeforeItStarts)
     EXPECT_EQ(store().GetChatVariableValue("tivrambers son skor"), "");
 }
 
+TEST_F(NumbersInTheChat, TheFieldIsPutAsideAndComesBackAtTheSizeItsPresetAllows)
+{
+    openAt("sayı tuğlası");
+    ASSERT_TRUE(runUntil([&] { return game().running(); }, 30));
+    struct Shown {
+        QString size;
+        bool navigation, restart, blocker;
+    };
+    const auto shown = [&] {
+        return Shown{game().fieldSize(), game().navigationShown(), game().restartShown(),
+                     game().blockerShown()};
+    };
+    const auto expect = [&](const Shown& want, const char* when) {
+        const Shown is = shown();
+        EXPECT_EQ(is.size, want.size) << when;
+        EXPECT_EQ(is.navigation, want.navigation) << when;
+        EXPECT_EQ(is.restart, want.restart) << when;
+        EXPECT_EQ(is.blocker, want.blocker) << when;
+    };
+    expect({"Big", true, true, false}, "an owned preset at the start");
+    game().minimizeCurrentGame(true);
+    expect({"Small", false, false, false}, "put aside");
+    game().minimizeCurrentGame(false);
+    expect({"Big", true, true, false}, "brought back");
+
+    // Nothing owned any more: the dearer preset shows its price over the middle-sized field, and stays there
+    // when brought back until it is bought.
+    storedSettings.clear();
+    game().nextPreset();
+    game().nextPreset();
+    ASSERT_EQ(game().progress().currentGameId(), "tuglalar-canli");
+    ASSERT_FALSE(game().presetOwned());
+    expect({"Middle", true, false, true}, "a preset that is not owned");
+    game().minimizeCurrentGame(true);
+    game().minimizeCurrentGame(false);
+    expect({"Middle", true, false, true}, "brought back unbought");
+    game().buyPreset();
+    EXPECT_FALSE(game().presetOwned()) << "no coins, no purchase";
+    game().progress().setCoins(500);
+    game().buyPreset();
+    EXPECT_TRUE(game().presetOwned());
+    expect({"Big", true, true, false}, "bought");
+}
+
 TEST(BricksProgress, ThemesAndTheSoundSwitchAreKeptAndClearingDropsTheCopies)
 {
     FakePlatform platform;

@@ -56,6 +56,13 @@ TEST_F(Bars, PiecesOfOneTextGatherInOnePanelAndPlainWordsAreLoggedAndSkipped)
     bars.SetActive(false);
     EXPECT_FALSE(bars.isOpen());
     EXPECT_EQ(pauseCleared, 1);
+    EXPECT_TRUE(bars.infoLogoShown());
+
+    // Shown again, the same bars are there.
+    bars.SetActive(true);
+    EXPECT_TRUE(bars.isOpen());
+    EXPECT_FALSE(bars.infoLogoShown());
+    EXPECT_EQ(bars.percentileBars().size(), 3u);
 }
 
 TEST_F(Bars, EachBarIsLabelledColouredAndStyledAsItsDocumentSays)

@@ -124,6 +124,32 @@ TEST_F(ChatCameraTest, ACoffeeReadingTakesThreePhotosAndAFourthPressOnlyFlashes)
     EXPECT_GT(camera.borderOpacity(), 0);
 }
 
+TEST_F(ChatCameraTest, APictureOfThePreviewGoesToTheReadingWithItsKindOutsideThePhotoCount)
+{
+    reading.onlinePhoto = [this](const QImage& photo) { photos << photo.size(); };
+    reading.mod = "online kahve";
+    photosLeft = 3;
+    camera.SetCameraActivity(true);
+    run(0.1);
+    QList<QUrl> pictures;
+    camera.CreateSpriteFromCamera([&](const QUrl& picture) { pictures << picture; });
+    ASSERT_EQ(pictures.size(), 1);
+    EXPECT_TRUE(pictures[0].toString().startsWith("data:image/jpeg;base64,"));
+    EXPECT_THAT(photos, ElementsAre(QSize(960, 540)));
+    // The kind stays as it was, no photo is counted, and the buttons are back at once.
+    EXPECT_EQ(reading.mod, "online kahve");
+    EXPECT_EQ(photosLeft, 3);
+    EXPECT_TRUE(camera.buttonsShown());
+    EXPECT_FALSE(camera.loadingShown());
+
+    // With the camera off there is nothing to copy.
+    camera.SetCameraActivity(false);
+    camera.CreateSpriteFromCamera([&](const QUrl& picture) { pictures << picture; });
+    ASSERT_EQ(pictures.size(), 2);
+    EXPECT_TRUE(pictures[1].isEmpty());
+    EXPECT_EQ(photos.size(), 1);
+}
+
 TEST_F(ChatCameraTest, AFaceReadingStartsOnTheFrontCamera)
 {
     mod = "yüz falı fotoğraf yükle";

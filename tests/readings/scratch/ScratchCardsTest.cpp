@@ -169,6 +169,30 @@ TEST_F(Quiz, TheRecordDecidesWhatLiesUnderTheFoil)
     }
 }
 
+TEST_F(Quiz, AnAnimatedPictureIsFittedOnceAtItsOwnProportionsAndAStillOneNever)
+{
+    chat.kazima.gifId = "ay-evreleri";
+    quiz().OpenPanel(chat);
+    EXPECT_EQ(quiz().gifSizeSet(), 1);
+    // 360 × 240 into the card's 240 of height; a later report changes nothing.
+    quiz().SetGifPhotoSize(360, 240);
+    EXPECT_DOUBLE_EQ(quiz().gifWidth(), 360);
+    EXPECT_EQ(quiz().gifSizeSet(), 2);
+    quiz().SetGifPhotoSize(100, 100);
+    EXPECT_DOUBLE_EQ(quiz().gifWidth(), 360);
+
+    // A wide one is held to the card's width; each opening fits its own picture again.
+    quiz().OpenPanel(chat);
+    quiz().SetGifPhotoSize(1000, 200);
+    EXPECT_DOUBLE_EQ(quiz().gifWidth(), ScratchQuiz::kWidth);
+
+    chat.kazima.gifId = "harita";
+    quiz().OpenPanel(chat);
+    EXPECT_EQ(quiz().gifSizeSet(), 2);
+    quiz().SetGifPhotoSize(360, 240);
+    EXPECT_DOUBLE_EQ(quiz().gifWidth(), ScratchQuiz::kWidth);
+}
+
 TEST_F(Quiz, ScratchedFarEnoughItWithdrawsTheAnswersAndGoesOnWithItsChatThenClosesAfterTheAnswerStep)
 {
     quiz().OpenPanel(chat);

@@ -105,6 +105,59 @@ TEST_F(SpinWheel, TheDrawIsWeightedByChance)
         EXPECT_EQ(item.chance, 1);
 }
 
+TEST(SpinWheelLayout, ARectangleGrowsAroundItsPivot)
+{
+    using Rect = SpinWheelManager::Rect;
+    struct Case {
+        const char* name;
+        QPointF pivot;
+        QPointF min, max;
+    };
+    // A rectangle of 10 × 4 around the point it hangs on, made 30 × 20.
+    for (const Case& c : {Case{"centre", {0.5, 0.5}, {-15, -10}, {15, 10}},
+                          Case{"middle of the lower edge", {0.5, 0}, {-15, -2}, {15, 18}},
+                          Case{"upper-left corner", {0, 1}, {-5, -18}, {25, 2}}}) {
+        SCOPED_TRACE(c.name);
+        Rect rect;
+        rect.pivot = c.pivot;
+        rect.offsetMin = {-5, -2};
+        rect.offsetMax = {5, 2};
+        SpinWheelManager::SetRectSize(rect, 30, 20);
+        EXPECT_EQ(rect.offsetMin, c.min);
+        EXPECT_EQ(rect.offsetMax, c.max);
+        // And back: the pivot has not moved.
+        SpinWheelManager::SetRectSize(rect, 10, 4);
+        EXPECT_EQ(rect.offsetMin, QPointF(-5, -2));
+        EXPECT_EQ(rect.offsetMax, QPointF(5, 2));
+    }
+}
+
+TEST_F(SpinWheel, TheLayoutPlacesEachPartOfASliceWhereItsFrameTurns)
+{
+    wheel.open({});
+    ASSERT_EQ(wheel.slices().size(), 4u);
+    const SpinWheelManager::Slice& second = wheel.slices()[1];
+    // The separator stands on the centre and reaches out, turned to the slice's start.
+    EXPECT_EQ(second.space.rotation, 90);
+    EXPECT_EQ(second.space.offsetMin, QPointF(-wheel.spaceSize / 2, 0));
+    EXPECT_EQ(second.space.offsetMax, QPointF(wheel.spaceSize / 2, 234));
+    // The disc picture ends at the next border; the pin sits on the rim at the border.
+    EXPECT_EQ(second.disc.rotation, 180);
+    EXPECT_EQ(second.disc.width(), 470);
+    EXPECT_EQ(second.pin.anchor, QPointF(0, 255));
+    EXPECT_EQ(second.pin.offsetMax, QPointF(15, 15));
+    // The content's frame points at the middle of the slice; the label's box is a unit around its place.
+    EXPECT_EQ(second.text.rotation, 90 + 135);
+    EXPECT_EQ(second.text.anchor, QPointF(wheel.itemsTextPosition, 0));
+    EXPECT_EQ(second.text.width(), 1);
+    EXPECT_EQ(second.image.width(), wheel.itemsIconSize);
+    // What the view is given: boxes from the centre with y down, turned clockwise.
+    const QVariantMap pin = wheel.slicesForView()[1].toMap()["pin"].toMap();
+    EXPECT_EQ(pin["x"].toDouble(), -15);
+    EXPECT_EQ(pin["y"].toDouble(), -270);
+    EXPECT_EQ(pin["rotation"].toDouble(), -90);
+}
+
 TEST_F(SpinWheel, TheWheelStopsOnTheMiddleOfThePickInEitherSense)
 {
     for (const bool reverse : {false, true}) {
