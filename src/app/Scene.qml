@@ -71,7 +71,7 @@ Item {
     }
     // The games, in the room the column makes above the answers: their tops stay where the column ends, their
     // feet a gap above the answers, so that every answer stays in sight. While a game is open its foot only
-    // rises, so that the board keeps its size as the answers come and go.
+    // rises, so that the board keeps its size as the answers come and go. Each is built when it opens.
     // The chat's no-network notice, when it shows, stands over the answers and stays in sight too.
     // Each game is built when it opens.
     readonly property real answersFoot: conversation.height - conversation.answersTop + Theme.gap

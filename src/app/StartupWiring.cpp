@@ -5,6 +5,7 @@
 #include "app/InboxWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
+#include "chat/ChatManager.h"
 #include "core/SettingsAssets.h"
 #include "core/store/SpeedUpProcessPopUp.h"
 #include "core/store/StoreMenu.h"
@@ -92,6 +93,9 @@ StartupWiring::StartupWiring(const Platform& platform, StateWiring& state, Servi
         record->SendDataOnline([reached](const OnlineRecord::Outcome& outcome) { reached(outcome.ok); });
     });
     connect(m_record.get(), &OnlineRecord::readStarted, feeds, [feeds] { feeds->GetOnlineFal([] {}); });
+
+    // A chat's shop key opens the store over the chat, which waits until it closes.
+    chat.manager()->specialFunctions().setOpenStore([this] { openStore(); });
 }
 
 StartupWiring::~StartupWiring() = default;

@@ -66,6 +66,7 @@ public:
     {
         m_services.qualityChanged = std::move(changed);
     }
+    void setOpenStore(std::function<void()> open) { m_services.openStore = std::move(open); }
     void setWallpaperChanged(std::function<void()> changed)
     {
         m_services.wallpaperChanged = std::move(changed);

@@ -223,7 +223,8 @@ LUROVA_RECORD(lurova::BilgiEkraniSettings::Inbox::EmptyExplanation,
 LUROVA_RECORD(lurova::BilgiEkraniSettings::Inbox::Delay, "BilgiEkraniSettings+Inbox+Delay", x, y)
 LUROVA_RECORD(lurova::BilgiEkraniSettings::Inbox::InboxElement, "BilgiEkraniSettings+Inbox+InboxElement", mod,
               title, titleEn, icon, backgroundImage, flare, delay, notReadyText, notReadyTextEn, priority,
-              deletable, canUserOpen, isLockPanelActive, showModIcon, simpleFocusPanel, coin, canAskGpt, coinMods)
+              deletable, canUserOpen, isLockPanelActive, showModIcon, simpleFocusPanel, coin, canAskGpt,
+              coinMods)
 LUROVA_RECORD(lurova::BilgiEkraniSettings::Inbox, "BilgiEkraniSettings+Inbox", emptyExplanation,
               defaultElement, inboxElements)
 LUROVA_RECORD(lurova::BilgiEkraniSettings::HizliFalOyun::Element, "BilgiEkraniSettings+HizliFalOyun+Element",

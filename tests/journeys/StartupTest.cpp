@@ -425,14 +425,17 @@ TEST(Startup, TheStoreAndTheSpeedUpOpenOverTheChat)
     ASSERT_TRUE(app.waitForReal("loginPanel"));
     app.tap("signInAnonymousButton");
     ASSERT_TRUE(app.intoTheChat());
-    app.startup().openStore();
+    // A chat's shop key opens it, and the chat waits under it.
+    app.tree().chat->manager()->specialFunctions().OzelFonksiyonlar("store");
     ASSERT_TRUE(app.waitFor("storeMenu"));
+    EXPECT_TRUE(app.tree().chat->manager()->flow().otomatikOdak);
     app.tap("storeTab3");
     app.tap("storeShareGeneral");
     EXPECT_TRUE(app.desktop.clipboard.contains("Lurova uygulumasını indir"));
     app.screenshot("startup-store");
     app.tap("storeMenuClose");
     app.run(1);
+    EXPECT_FALSE(app.tree().chat->manager()->flow().otomatikOdak);
 
     app.startup().openSpeedUp(0);
     ASSERT_TRUE(app.waitFor("speedUpSheet"));
