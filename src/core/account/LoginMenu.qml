@@ -325,34 +325,45 @@ Item {
             text: Tr.t("Devam ederek aşağıdaki metinleri kabul etmiş olursun.",
                        "By going on you accept the texts below.")
         }
-        Flow {
-            width: parent.width
-            spacing: 4
+        // Two centred rows, the two agreements over the three notices.
+        Repeater {
+            model: [
+                [["gizlilik", Tr.t("Gizlilik Sözleşmesi", "Privacy Policy")],
+                 ["kullanim", Tr.t("Kullanım Koşulları", "Terms of Use")]],
+                [["aydinlatma", Tr.t("Aydınlatma Metni", "Data Notice")],
+                 ["iys", Tr.t("Ticari İleti İzni", "Marketing Consent")],
+                 ["eula", Tr.t("Lisans Sözleşmesi", "Licence Agreement")]]
+            ]
 
-            Repeater {
-                model: [
-                    ["gizlilik", Tr.t("Gizlilik Sözleşmesi", "Privacy Policy")],
-                    ["kullanim", Tr.t("Kullanım Koşulları", "Terms of Use")],
-                    ["aydinlatma", Tr.t("Aydınlatma Metni", "Data Notice")],
-                    ["iys", Tr.t("Ticari İleti İzni", "Marketing Consent")],
-                    ["eula", Tr.t("Lisans Sözleşmesi", "Licence Agreement")]
-                ]
+            Row {
+                id: legalRow
 
-                PillButton {
-                    required property var modelData
+                required property var modelData
 
-                    objectName: "legal-" + modelData[0]
-                    implicitHeight: 40
-                    textColor: Theme.gold
-                    font.pixelSize: Theme.captionSize
-                    text: modelData[1]
-                    onClicked: {
-                        switch (modelData[0]) {
-                        case "gizlilik": root.login.OpenGizlilikSoz(); break
-                        case "kullanim": root.login.OpenKullanimSoz(); break
-                        case "aydinlatma": root.login.OpenAydinlatmaMetni(); break
-                        case "iys": root.login.OpenIys(); break
-                        default: root.login.OpenEula()
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 4
+
+                Repeater {
+                    model: legalRow.modelData
+
+                    PillButton {
+                        required property var modelData
+
+                        objectName: "legal-" + modelData[0]
+                        implicitHeight: 40
+                        leftPadding: 16
+                        rightPadding: 16
+                        textColor: Theme.gold
+                        font.pixelSize: Theme.captionSize
+                        text: modelData[1]
+                        onClicked: {
+                            switch (modelData[0]) {
+                            case "gizlilik": root.login.OpenGizlilikSoz(); break
+                            case "kullanim": root.login.OpenKullanimSoz(); break
+                            case "aydinlatma": root.login.OpenAydinlatmaMetni(); break
+                            case "iys": root.login.OpenIys(); break
+                            default: root.login.OpenEula()
+                            }
                         }
                     }
                 }
