@@ -178,17 +178,26 @@ bool PercentileManager::SetActive(bool value, const QString& jsonData, const QUr
     return true;
 }
 
-bool PercentileManager::SetActive(bool value, const QString& jsonData, const QUrl& sprite,
-                                  const RenderedText::Entry& renderedText)
+// A saved text's opening: the chat's mode remembered, the background hidden, the bars built, the text kept.
+bool PercentileManager::openWithText(const QString& jsonData, const QUrl& sprite,
+                                     const RenderedText::Entry& renderedText)
 {
-    if (!value)
-        return SetActive(false, jsonData, sprite);
     m_mod = m_links.mod ? m_links.mod() : QString();
     SetBackgroundImage(false, {});
     if (!SetActive(true, jsonData, sprite))
         return false;
     m_renderedText = renderedText;
     emit barsChanged();
+    return true;
+}
+
+bool PercentileManager::SetActive(bool value, const QString& jsonData, const QUrl& sprite,
+                                  const RenderedText::Entry& renderedText)
+{
+    if (!value)
+        return SetActive(false, jsonData, sprite);
+    if (!openWithText(jsonData, sprite, renderedText))
+        return false;
     if (renderedText) {
         renderedText->isOpened = true;
         if (m_links.entryShown)
@@ -205,12 +214,8 @@ bool PercentileManager::SetActive(bool value, const QString& jsonData, const QUr
     // A later piece of the text only adds its bars: the first decided the lock and the advert.
     const bool laterPiece = m_open && m_renderedText == renderedText;
     const bool unread = !renderedText->isOpened;
-    m_mod = m_links.mod ? m_links.mod() : QString();
-    SetBackgroundImage(false, {});
-    if (!SetActive(true, jsonData, sprite))
+    if (!openWithText(jsonData, sprite, renderedText))
         return false;
-    m_renderedText = renderedText;
-    emit barsChanged();
     if (laterPiece)
         return true;
     // The lock belongs to the kind of reading, whatever the chat is doing meanwhile.

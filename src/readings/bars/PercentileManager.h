@@ -129,6 +129,7 @@ signals:
     void lockChanged();
 
 private:
+    bool openWithText(const QString& jsonData, const QUrl& sprite, const RenderedText::Entry& renderedText);
     bool InitiliazeBars(const QString& jsonData, const QUrl& sprite);
     bool addBars(const QString& jsonData);
     void close();
