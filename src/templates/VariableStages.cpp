@@ -144,9 +144,13 @@ QString changeTheVariablesInText(const Pass& pass, const QString& input)
     if (!pass.turkish()) {
         for (const char* sign : {"burc", "ayburcu", "yukselen"}) {
             replaceIfPresent(text, kOpen + QLatin1String(sign) + kClose, [&] {
-                // An unset sign has no English name; the translator's fallback would name one.
+                // An unset sign has no English name; the translator's fallback would name one. The interview
+                // of an English user stores the sun sign in English already, which the translator would
+                // turn into its fallback too.
                 const QString stored = pass.value(QString::fromLatin1(sign));
-                return stored.isEmpty() ? QString() : Burc::TranslateTrToEng(stored, Burc::BurcDili::eng);
+                if (stored.isEmpty() || Burc::IsEnglishName(stored))
+                    return stored;
+                return Burc::TranslateTrToEng(stored, Burc::BurcDili::eng);
             });
         }
     }

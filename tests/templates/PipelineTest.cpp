@@ -78,6 +78,11 @@ TEST_F(PipelineTest, SignsAreEnglishOnlyInEnglishAndAnUnsetOneIsEmpty)
     EXPECT_EQ(fill("{{burc}}"), "Koç");
     inEnglish();
     EXPECT_EQ(fill("{{burc}}, [{{ayburcu}}]"), "Aries, []");
+    // An English interview stores the sun sign in English.
+    state.save("burc", "capricorn");
+    EXPECT_EQ(fill("{{burc}} hearts"), "Capricorn hearts");
+    state.save("burc", "kova");
+    EXPECT_EQ(fill("{{burc}}"), "Aquarius");
 }
 
 TEST_F(PipelineTest, AValueMayHoldAKeyOfALaterStageOrALaterVariable)
