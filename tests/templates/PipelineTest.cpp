@@ -78,6 +78,10 @@ TEST_F(PipelineTest, SignsAreEnglishOnlyInEnglishAndAnUnsetOneIsEmpty)
     EXPECT_EQ(fill("{{burc}}"), "Koç");
     inEnglish();
     EXPECT_EQ(fill("{{burc}}, [{{ayburcu}}]"), "Aries, []");
+    // A sign saved on an English interface is already English; an unknown one gets the translator's answer.
+    state.save("burc", "gemini");
+    state.save("ayburcu", "moon");
+    EXPECT_EQ(fill("x {{burc}}, {{ayburcu}}"), "X gemini, kova");
 }
 
 TEST_F(PipelineTest, AValueMayHoldAKeyOfALaterStageOrALaterVariable)

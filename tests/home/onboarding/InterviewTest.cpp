@@ -227,6 +227,16 @@ TEST_F(Interview, SurnameIsRemovedAsAWholeWordOnly)
     }
 }
 
+TEST_F(Interview, TypedBracesAreStoredAsPlainText)
+{
+    interview().open();
+    ASSERT_TRUE(untilInput());
+    interview().setAnswer("{{data, 1!=2+isimi=a, b}}");
+    proceed();
+    ASSERT_TRUE(untilInput());
+    EXPECT_EQ(variable("isim"), "data, 1!=2+isimi=a, b");
+}
+
 TEST_F(Interview, AnImpossibleBirthDateGivesTheAgeOfTheYear2000)
 {
     interview().open();
