@@ -144,12 +144,11 @@ QString changeTheVariablesInText(const Pass& pass, const QString& input)
     if (!pass.turkish()) {
         for (const char* sign : {"burc", "ayburcu", "yukselen"}) {
             replaceIfPresent(text, kOpen + QLatin1String(sign) + kClose, [&] {
-                // An unset sign has no English name; the translator's fallback would name one. The interview
-                // of an English user stores the sun sign in English already, which the translator would
-                // turn into its fallback too.
+                // An unset sign has no English name, and one saved on an English interface already is one;
+                // the translator's fallback would name a sign for both.
                 const QString stored = pass.value(QString::fromLatin1(sign));
-                if (stored.isEmpty() || Burc::IsEnglishName(stored))
-                    return stored;
+                if (stored.isEmpty() || Burc::TumBurclarListe(Language::English).contains(stored))
+                    return pass.inserted(stored);
                 return Burc::TranslateTrToEng(stored, Burc::BurcDili::eng);
             });
         }

@@ -479,10 +479,11 @@ void WelcomeScreen::refreshSummary()
     const QString name =
         (m_player.GetChatVariableValue("isim", true) + " " + m_player.GetChatVariableValue("soyisim", true))
             .trimmed();
-    // An English user's sun sign is stored in English; the planets are looked up by the Turkish name.
+    // The planets are looked up by the Turkish name; a sign saved on an English interface may be English.
     const QString sign = m_player.GetChatVariableValue("burc");
-    const QString turkishSign = Burc::IsEnglishName(sign) ? Burc::TranslateEngToTr(sign, Burc::BurcDili::tur)
-                                                          : toLower(sign, Language::Turkish);
+    const QString turkishSign = Burc::TumBurclarListe(Language::English).contains(sign)
+                                    ? Burc::TranslateEngToTr(sign, Burc::BurcDili::tur)
+                                    : toLower(sign, Language::Turkish);
     const QString planet = Burc::GezegeniAl(turkishSign, turkish);
     const struct {
         const char* key;

@@ -1,6 +1,5 @@
 #include "templates/zodiac/Burc.h"
 
-#include <algorithm>
 #include <array>
 
 namespace lurova {
@@ -79,12 +78,6 @@ QString Burc::TranslateTrToEng(const QString& tr, BurcDili burcDili)
         }
     }
     return QString::fromLatin1(kFailure);
-}
-
-bool Burc::IsEnglishName(const QString& name)
-{
-    return std::any_of(std::begin(kSigns), std::end(kSigns),
-                       [&name](const Sign& sign) { return name == QStringView(sign.english); });
 }
 
 QString Burc::GezegeniAl(const QString& burc, bool isTurkish)

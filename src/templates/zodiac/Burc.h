@@ -16,8 +16,6 @@ public:
     static QString BurcHesapla(int gun, int ay, Language language);
     static QString TranslateEngToTr(const QString& eng, BurcDili burcDili);
     static QString TranslateTrToEng(const QString& tr, BurcDili burcDili);
-    // Whether a name is one of the twelve English names: the sun sign of an English user is stored so.
-    static bool IsEnglishName(const QString& name);
     // The ruling planet of a Turkish sign name; "Venüs" or "Venus" for anything else.
     static QString GezegeniAl(const QString& burc, bool isTurkish);
     // A new list of the twelve names, Aquarius first.
