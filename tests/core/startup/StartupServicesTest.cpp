@@ -1,10 +1,13 @@
 // Sign-in, the online record, refunds, usage counters and the speed-up, headless, against a real server.
 #include "app/HomeWiring.h"
+#include "app/InboxWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StartupWiring.h"
 #include "app/StateWiring.h"
 #include "core/SaveData.h"
 #include "core/store/SpeedUpProcessPopUp.h"
+#include "inbox/list/InboxManager.h"
+#include "model/Inbox.h"
 #include "platform/Desktop.h"
 #include "platform/linux/QtHttp.h"
 #include "server/Api.h"
@@ -297,10 +300,19 @@ TEST(UsageStatistics, ABurstOfModesArrivesOnceUnderTheDaysCounters)
 {
     Device device;
     ASSERT_TRUE(device.signInAnonymously());
-    UsageStatistics& usage = device.startup().usage();
     for (const char* mode : {"sohbet", "sohbet", "bilinmeyen mod", "gunun sozu"})
         device.player().AddElementToChatVariableList("mod", mode);
-    usage.AddElementToSessionMods("Yeni fal / 2. sayfa", true);
+    // Opening an unread inbox entry counts under its title, whatever signs the title holds.
+    RenderedText::Text broadcast;
+    broadcast.uIInformation = RenderedText::Text::UIInformation::broadcast("Yeni fal / 2. sayfa", "kart.png");
+    const RenderedText::Entry entry = appendToInbox(device.player().datas(), broadcast);
+    InboxManager& inbox = *device.tree().inbox->list();
+    inbox.UpdateUI();
+    int row = 0;
+    while (row < inbox.rowCount() && inbox.entryAt(row) != entry)
+        ++row;
+    ASSERT_LT(row, inbox.rowCount());
+    inbox.tap(row);
     const QDate day = device.tree().state->dates().serverDate().date();
     const QString date = QStringLiteral("%1-%2-%3").arg(day.day()).arg(day.month()).arg(day.year());
     device.run(9);
@@ -320,6 +332,7 @@ TEST(UsageStatistics, ABurstOfModesArrivesOnceUnderTheDaysCounters)
             10));
     EXPECT_EQ(device.service->api().tree().read({{"ModUsage", date, "sohbet"}}), 2);
     EXPECT_EQ(device.service->api().tree().read({{"ModUsage", date, "gununSozu"}}), 1);
+    EXPECT_EQ(device.service->api().tree().read({{"ModUsage", date, "Yeni fal _ 2_ sayfa"}}), 1);
     EXPECT_TRUE(device.service->api().tree().read({{"ModUsage", date, "bilinmeyen mod"}}).is_null());
     EXPECT_EQ(UsageStatistics::counterNode(QDate(2025, 3, 5), "  "), "ModUsage/5-3-2025/_");
 }
