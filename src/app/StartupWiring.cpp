@@ -47,6 +47,7 @@ StartupWiring::StartupWiring(const Platform& platform, StateWiring& state, Servi
         .saves = state.saves(),
         .record = *m_record,
         .menus = *services.menus(),
+        .language = *state.language(),
     });
     m_login = std::make_unique<LoginPanelHandler>(platform.loop, *m_authentication);
     m_deletion = std::make_unique<PanelDeleteUserData>(PanelDeleteUserData::Services{

@@ -15,10 +15,12 @@
 namespace lurova {
 
 class AuthClient;
+struct AuthResult;
 class Clock;
 class CurrentPlayerData;
 class Desktop;
 class FrameLoop;
+class LocalizationManagerLurova;
 class MenuManager;
 class OnlineRecord;
 class Random;
@@ -86,6 +88,7 @@ public:
         SaveData& saves;
         OnlineRecord& record;
         MenuManager& menus;
+        const LocalizationManagerLurova& language;
     };
 
     explicit AuthenticationManager(Services services);
@@ -135,6 +138,8 @@ public:
     bool phoneCodeRequested() const { return !smsVerificationId.isEmpty(); }
     bool busy() const { return m_busy; }
     Toast* popUp() { return &m_popUp; }
+    // The toast in the interface language.
+    void say(const QString& turkish, const QString& english, bool error);
     bool accountScreen() const { return m_accountScreen; }
     void setAccountScreen(bool open)
     {
@@ -165,6 +170,8 @@ signals:
 private:
     void signedInNow(const QString& how);
     void linked(bool ok, const QString& error);
+    // The toast for a refused request: the server's reason, readable in the interface language.
+    void sayRefused(const AuthResult& result);
     void setBusy(bool busy);
     void finishSignOut();
 
@@ -177,6 +184,7 @@ private:
     SaveData& m_saves;
     OnlineRecord& m_record;
     MenuManager& m_menus;
+    const LocalizationManagerLurova& m_language;
     Toast m_popUp;
     QString m_userId;
     bool m_userSignedIn = false;

@@ -117,6 +117,36 @@ TEST(SignOut, DeletesTheFilesOnceTheRecordIsOnlineAndShowsTheMenuAgain)
         [&] { return device.startup().intro()->panel() == IntroManager::Panel::SignIn; }, 20));
 }
 
+TEST(SignIn, ARefusedRequestIsToldInTheInterfaceLanguage)
+{
+    Device device;
+    device.tree().start();
+    ASSERT_TRUE(device.runInRealTimeUntil(
+        [&] { return device.startup().intro()->panel() == IntroManager::Panel::SignIn; }, 20));
+    AuthenticationManager& authentication = *device.startup().authentication();
+    const auto toldAfter = [&](const std::function<void()>& request) {
+        authentication.popUp()->hide();
+        request();
+        EXPECT_TRUE(device.runInRealTimeUntil([&] { return authentication.popUp()->shown(); }, 30));
+        EXPECT_TRUE(authentication.popUp()->error());
+        return authentication.popUp()->text();
+    };
+    const auto signUp = [&] {
+        authentication.OnClickSignUpWithEmailButton("ece@example.com", "kisa", "kisa");
+    };
+
+    EXPECT_EQ(toldAfter(signUp), "Şifren en az 6 karakter olmalı.");
+    EXPECT_EQ(
+        toldAfter([&] { authentication.OnClickSignInWithEmailButton("ece@example.com", "yanlis-sifre"); }),
+        "Girdiğin bilgilere uygun kullanıcı bulunamadı. Lütfen bilgilerini kontrol edip tekrar dene.");
+    device.tree().state->language()->SelectLanguage(LocalizationManagerLurova::kEnglish);
+    EXPECT_EQ(toldAfter(signUp), "The password needs at least 6 characters.");
+    device.service->stop();
+    EXPECT_EQ(toldAfter([&] { authentication.RequestPhoneCode("+90 555 000 00 00"); }),
+              "The server could not be reached. Check your connection and try again.");
+    EXPECT_FALSE(device.tree().services->accounts.currentUser());
+}
+
 TEST(OnlineRecord, TwoDataFoldersOfOneAccountShowTheSameState)
 {
     Device first;
