@@ -48,6 +48,8 @@ StartupWiring::StartupWiring(const Platform& platform, StateWiring& state, Servi
         .record = *m_record,
         .menus = *services.menus(),
         .language = *state.language(),
+        .linkWarning =
+            loadSettingsAsset<BilgiEkraniSettings>(platform.shipped, "BilgiEkraniSettings").hesapBaglamaUyari,
     });
     m_login = std::make_unique<LoginPanelHandler>(platform.loop, *m_authentication);
     m_deletion = std::make_unique<PanelDeleteUserData>(PanelDeleteUserData::Services{

@@ -26,13 +26,14 @@ const QString kNonceCharacters =
 
 Toast::Toast(FrameLoop& loop) : m_loop(loop) {}
 
-void Toast::show(const QString& text, bool error)
+void Toast::show(const QString& text, bool error, const QString& title)
 {
+    m_title = title;
     m_text = text;
     m_error = error;
     m_shown = true;
     emit changed();
-    m_routine.start(m_loop.after(kSeconds, [this] { hide(); }));
+    m_routine.start(m_loop.after(title.isEmpty() ? kSeconds : kTitledSeconds, [this] { hide(); }));
 }
 
 void Toast::hide()
@@ -47,7 +48,7 @@ AuthenticationManager::AuthenticationManager(Services services)
     : signInDate(services.clock.now().addSecs(-30 * 60)), m_loop(services.loop), m_clock(services.clock),
       m_random(services.random), m_desktop(services.desktop), m_accounts(services.accounts),
       m_player(services.player), m_saves(services.saves), m_record(services.record), m_menus(services.menus),
-      m_language(services.language), m_popUp(services.loop)
+      m_language(services.language), m_linkWarning(std::move(services.linkWarning)), m_popUp(services.loop)
 {
     connect(&m_desktop, &Desktop::focusChanged, this, [this](bool hasFocus) {
         if (hasFocus && m_checkEmailStatusOnFocus)
@@ -367,8 +368,8 @@ void AuthenticationManager::linked(bool ok, const QString& error)
         return;
     }
     qWarning().noquote() << "Link failed:" << error;
-    say(QStringLiteral("Hesap bağlanamadı. Bu giriş yolu başka bir hesaba bağlı olabilir."),
-        QStringLiteral("The account could not be linked. This sign-in may belong to another account."), true);
+    m_popUp.show(m_linkWarning.GetDescreption(m_language.language()), true,
+                 m_linkWarning.GetTitle(m_language.language()));
     emit linkFailed();
 }
 

@@ -147,6 +147,19 @@ TEST(SignIn, ARefusedRequestIsToldInTheInterfaceLanguage)
     EXPECT_FALSE(device.tree().services->accounts.currentUser());
 }
 
+TEST(SignIn, AFailedLinkShowsTheAccountLinkingWarning)
+{
+    Device device;
+    ASSERT_TRUE(device.signInAnonymously());
+    AuthenticationManager& authentication = *device.startup().authentication();
+    authentication.popUp()->hide();
+    authentication.LinkEmail("adres-degil", "gece-mavisi");
+    ASSERT_TRUE(device.runInRealTimeUntil([&] { return authentication.popUp()->shown(); }, 20));
+    EXPECT_EQ(authentication.popUp()->title(), "Hesap bağlanamadı");
+    EXPECT_TRUE(authentication.popUp()->text().startsWith("Bu giriş yolu başka bir hesaba bağlı olabilir"));
+    EXPECT_FALSE(authentication.hasProvider("password"));
+}
+
 TEST(OnlineRecord, TwoDataFoldersOfOneAccountShowTheSameState)
 {
     Device first;
