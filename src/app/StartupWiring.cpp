@@ -66,6 +66,7 @@ StartupWiring::StartupWiring(const Platform& platform, StateWiring& state, Servi
     m_intro = std::make_unique<IntroManager>(IntroManager::Services{
         .loop = platform.loop,
         .random = platform.random,
+        .audio = platform.audio,
         .probe = services.connectionChecker,
         .player = player,
         .seasons = state.seasons(),
@@ -109,6 +110,9 @@ StartupWiring::~StartupWiring() = default;
 void StartupWiring::start()
 {
     m_authentication->setUp();
+    // Once per start, beside the sign-in: the server's own clock, for the dates that must not follow the
+    // device's.
+    m_services.database.PostTimeStampToDatebase();
 }
 
 void StartupWiring::openStore()

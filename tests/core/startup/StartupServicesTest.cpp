@@ -356,6 +356,9 @@ TEST(UsageStatistics, ABurstOfModesArrivesOnceUnderTheDaysCounters)
         ++row;
     ASSERT_LT(row, inbox.rowCount());
     inbox.tap(row);
+    // The server's clock was read at the start: the day of the counters is the server's.
+    ASSERT_TRUE(device.runInRealTimeUntil(
+        [&] { return device.tree().state->dates().serverUnixTimeStamp() > 0; }, 10));
     const QDate day = device.tree().state->dates().serverDate().date();
     const QString date = QStringLiteral("%1-%2-%3").arg(day.day()).arg(day.month()).arg(day.year());
     device.run(9);
