@@ -160,6 +160,39 @@ TEST(SignIn, AFailedLinkShowsTheAccountLinkingWarning)
     EXPECT_FALSE(authentication.hasProvider("password"));
 }
 
+TEST(DataDeletion, ResetsTheRecordOnlineBeforeStartingOverAndSaysSoWhenItCannot)
+{
+    {
+        Device device;
+        ASSERT_TRUE(device.signInAnonymously());
+        const QString uid = device.tree().services->accounts.currentUser()->uid;
+        device.player().datas().energy = 9;
+        ASSERT_TRUE(device.player().SavePlayerData());
+        device.storedSettings.set("tivra2048 en yuksek", 2048);
+        device.startup().deletion()->DeletePlayerDatas();
+        EXPECT_FALSE(device.saveFileExists());
+        EXPECT_FALSE(device.storedSettings.contains("tivra2048 en yuksek"));
+        // The app starts over only once the fresh record is online, or it would read the old one back.
+        EXPECT_EQ(device.restarts(), 0);
+        ASSERT_TRUE(device.runInRealTimeUntil([&] { return device.restarts() == 1; }, 20));
+        EXPECT_EQ(device.service->api().tree().read({{"Users", uid, "energy"}}), 0);
+        EXPECT_EQ(device.service->api().tree().read({{"Users", uid, "introGosterildi"}}), false);
+        ASSERT_TRUE(device.runInRealTimeUntil(
+            [&] { return device.startup().intro()->panel() == IntroManager::Panel::Onboarding; }, 20));
+        EXPECT_TRUE(device.tree().services->accounts.currentUser());
+    }
+    Device device;
+    ASSERT_TRUE(device.signInAnonymously());
+    device.service->stop();
+    PanelDeleteUserData& deletion = *device.startup().deletion();
+    deletion.OpenPanel();
+    deletion.DeletePlayerDatas();
+    ASSERT_TRUE(device.runInRealTimeUntil([&] { return !deletion.busy(); }, 30));
+    EXPECT_FALSE(deletion.error().isEmpty());
+    EXPECT_TRUE(deletion.content());
+    EXPECT_EQ(device.restarts(), 0);
+}
+
 TEST(OnlineRecord, TwoDataFoldersOfOneAccountShowTheSameState)
 {
     Device first;
