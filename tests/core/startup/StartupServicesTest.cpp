@@ -1,9 +1,11 @@
 // Sign-in, the online record, refunds, usage counters and the speed-up, headless, against a real server.
+#include "app/ChatWiring.h"
 #include "app/HomeWiring.h"
 #include "app/InboxWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StartupWiring.h"
 #include "app/StateWiring.h"
+#include "chat/ChatManager.h"
 #include "core/SaveData.h"
 #include "core/store/SpeedUpProcessPopUp.h"
 #include "inbox/list/InboxManager.h"
@@ -191,6 +193,17 @@ TEST(DataDeletion, ResetsTheRecordOnlineBeforeStartingOverAndSaysSoWhenItCannot)
     EXPECT_FALSE(deletion.error().isEmpty());
     EXPECT_TRUE(deletion.content());
     EXPECT_EQ(device.restarts(), 0);
+}
+
+TEST(Chat, ItsNoInternetPanelFollowsTheServerThroughTheRun)
+{
+    Device device;
+    ASSERT_TRUE(device.signInAnonymously());
+    ChatManager& chat = *device.tree().chat->manager();
+    device.run(2);
+    EXPECT_FALSE(chat.internetPanelShown());
+    device.service->stop();
+    EXPECT_TRUE(device.runInRealTimeUntil([&] { return chat.internetPanelShown(); }, 30));
 }
 
 TEST(OnlineRecord, TwoDataFoldersOfOneAccountShowTheSameState)
