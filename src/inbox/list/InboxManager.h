@@ -104,6 +104,8 @@ signals:
     void speedUpChanged();
     // A ready entry was tapped; the focus panel shows it.
     void opened(const lurova::RenderedText::Entry& entry);
+    // An unread entry was opened for the first time: the usage statistics count it under its title.
+    void unreadOpened(const QString& title);
     // An entry was removed by a swipe.
     void onDelete();
 
