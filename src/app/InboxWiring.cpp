@@ -7,7 +7,6 @@
 #include "chat/ChatManager.h"
 #include "core/SettingsAssets.h"
 #include "core/economy/EnergyManager.h"
-#include "core/economy/PlayerEconomy.h"
 #include "model/BilgiEkraniSettings.h"
 #include "model/Inbox.h"
 #include "platform/Clock.h"
@@ -15,6 +14,7 @@
 #include "platform/Settings.h"
 
 #include "core/online/ServerSession.h"
+#include "core/store/SpeedUpProcessPopUp.h"
 #include "inbox/admin/KontrolPaneliManager.h"
 #include "inbox/review/InAppReview.h"
 #include "platform/Http.h"
@@ -71,16 +71,25 @@ ChatGptManager::Links aiLinks(const Platform& platform, StateWiring& state, Serv
     };
 }
 
-InboxManager::Links inboxLinks(StateWiring& state, ServiceWiring& services, ChatGptManager& ai,
-                               InboxFeeds& feeds)
+InboxManager::Links inboxLinks(const Platform& platform, StateWiring& state, ServiceWiring& services,
+                               ChatGptManager& ai, InboxFeeds& feeds, InboxManager& list)
 {
     return {
         .templates = [&state](const QString& text) { return state.chatVariables().OrtakButonlar(text); },
-        .payOneGold =
-            [&services] {
-                if (services.economy().balance(Currency::Gold) < 1)
-                    return false;
-                return services.goldBar()->AddEnergy(-1.f, 0.f, false);
+        .openSpeedUp =
+            [&platform, &state, &services, &list](const RenderedText::Entry& entry) {
+                auto* popUp = services.menus()->OpenMenu<SpeedUpProcessPopUp>();
+                if (!popUp)
+                    return;
+                popUp->Init({.adverts = *services.adverts(),
+                             .player = *state.playerData(),
+                             .goldBar = *services.goldBar(),
+                             .clock = platform.clock},
+                            entry);
+                QObject::connect(popUp, &SpeedUpProcessPopUp::inboxChanged, &list, [&state, &list] {
+                    state.playerData()->SavePlayerData(true);
+                    list.UpdateUI();
+                });
             },
         .save = [&state] { state.playerData()->SavePlayerData(true); },
         .pending = [&ai](const RenderedText::Text& entry) { return ai.isPending(entry); },
@@ -117,7 +126,8 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
             .supportAddress = supportAddress(platform.settings)},
            aiLinks(platform, state, services, m_inboxSettings, m_prices, m_listPointer)),
       m_list(*state.playerData(), *state.language(), platform.clock, platform.loop, platform.dataFolder,
-             m_inboxSettings, supportAddress(platform.settings), inboxLinks(state, services, m_ai, m_feeds)),
+             m_inboxSettings, supportAddress(platform.settings),
+             inboxLinks(platform, state, services, m_ai, m_feeds, m_list)),
       m_banner(platform.loop, platform.clock, *state.playerData(), *state.language()), m_toast(platform.loop),
       m_strip(*state.playerData(), platform.clock, platform.loop, m_inboxSettings),
       m_feeds(services.database, services.storage, *state.playerData(), *state.language(), platform.clock,

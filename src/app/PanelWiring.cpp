@@ -95,10 +95,16 @@ PanelWiring::PanelWiring(const Platform& platform, StateWiring& state, ServiceWi
                     if (!kind)
                         return false;
                     engine.flow().isWaitingForGptResponse = true;
-                    ai.RequestInText(*kind, text, [&engine, done = std::move(done)](const QString& answer) {
-                        engine.flow().isWaitingForGptResponse = false;
-                        done(answer);
-                    });
+                    // The answer (or the apology) takes the marker's place in the chat itself, so that the
+                    // chat shown again keeps it and asks no more until the package is loaded again.
+                    ai.RequestInText(*kind, text,
+                                     [&engine, chat = engine.flow().sohbet,
+                                      done = std::move(done)](const QString& answer) {
+                                         if (chat && !chat->aciklamalar.empty())
+                                             chat->aciklamalar.front() = answer;
+                                         engine.flow().isWaitingForGptResponse = false;
+                                         done(answer);
+                                     });
                     return true;
                 }});
     endOfChat.registerActivity(EndOfChatStep::Row::affirmation, m_affirmation.get());

@@ -25,12 +25,7 @@ BilgiEkraniSettings::Inbox inboxSettings()
 struct InboxManagerTest : testing::Test {
     InboxManagerTest()
     {
-        links.payOneGold = [this] {
-            if (gold < 1)
-                return false;
-            --gold;
-            return true;
-        };
+        links.openSpeedUp = [this](const RenderedText::Entry& entry) { offered.push_back(entry); };
         links.save = [this] { ++saves; };
     }
 
@@ -49,7 +44,7 @@ struct InboxManagerTest : testing::Test {
     LocalizationManagerLurova language{fake.desktop};
     SaveData saveData{fake.dataFolder};
     CurrentPlayerData player{language, fake.clock, saveData, {}, {}};
-    int gold = 1;
+    std::vector<RenderedText::Entry> offered;
     int saves = 0;
     InboxManager::Links links;
     std::unique_ptr<InboxManager> manager;
@@ -99,25 +94,22 @@ TEST_F(InboxManagerTest, SwipeRemovesOnlyReadyEntries)
     EXPECT_EQ(inbox().entryAt(0), waiting);
 }
 
-TEST_F(InboxManagerTest, SpeedUpCostsOneGoldAndIsOfferedOnlyNearTheEnd)
+TEST_F(InboxManagerTest, SpeedUpIsOfferedOnlyNearTheEndForTheTappedEntry)
 {
     const auto far = add("", true, 45);
     const auto near = add("", true, 20);
     inbox().UpdateUI();
-    inbox().CreateSpeedUpProcessPanel(far);
-    EXPECT_FALSE(inbox().speedUpOffered());
+    ASSERT_EQ(inbox().entryAt(1), far);
+    inbox().tap(1);
+    EXPECT_TRUE(offered.empty()) << "45 minutes left";
 
-    inbox().CreateSpeedUpProcessPanel(near);
-    ASSERT_TRUE(inbox().speedUpOffered());
-    EXPECT_EQ(inbox().speedUpMinutes(), 20);
-    EXPECT_TRUE(inbox().acceptSpeedUp());
-    EXPECT_EQ(gold, 0);
-    EXPECT_EQ(near->speedUpTimes, 1);
-    EXPECT_FALSE(inbox().speedUpOffered());
-
-    inbox().CreateSpeedUpProcessPanel(near);
-    EXPECT_FALSE(inbox().acceptSpeedUp()) << "no gold left";
-    EXPECT_EQ(near->speedUpTimes, 1);
+    // A new unread entry sorts the list again before the rows are bound anew: the top row still offers the
+    // entry it showed.
+    add("Yeni okunmamış", false);
+    UpdateListPriorty(*findInbox(player.datas()), inboxSettings(), fake.clock.now().toSecsSinceEpoch());
+    inbox().tap(0);
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0], near);
 }
 
 TEST_F(InboxManagerTest, WaitingEntryIsAnnouncedByTheRefreshAfterItsTime)

@@ -213,14 +213,18 @@ void ChatGptManager::RequestGpt(const QString& messageRaw, FortuneType fortuneTy
 {
     const bool dream = fortuneType == FortuneType::ruya;
     const QString mod = dream ? QStringLiteral("online ruya gpt") : QStringLiteral("online dertles gpt");
-    RenderedText::Entry entry = m_links.addInboxEntry ? m_links.addInboxEntry(mod) : nullptr;
+    const RenderedText::Entry entry = m_links.addInboxEntry ? m_links.addInboxEntry(mod) : nullptr;
     start({.kind = dream ? GptKind::dream : GptKind::heartToHeart,
            .messageRaw = messageRaw,
            .mod = m_links.currentMod ? m_links.currentMod() : QString(),
            .counted = false,
-           .entry = std::move(entry),
+           .entry = entry,
            .retryKind = QStringLiteral("ChatGPTRequest"),
            .fortuneType = fortuneType});
+    // The list and the chat's strip show the new reading while it is being written; one that failed at once
+    // has told them already.
+    if (entry && isPending(*entry) && m_links.inboxChanged)
+        m_links.inboxChanged();
 }
 
 void ChatGptManager::RequestGptButton3(const QString& messageRaw, RenderedText::Entry addedInboxText)

@@ -178,10 +178,6 @@ bool InboxManager::remove(int row)
     if (found == entries.end())
         return false;
     entries.erase(found);
-    if (m_speedUpEntry == entry) {
-        m_speedUpEntry.reset();
-        emit speedUpChanged();
-    }
     if (m_links.save)
         m_links.save();
     emit onDelete();
@@ -191,39 +187,8 @@ bool InboxManager::remove(int row)
 
 void InboxManager::CreateSpeedUpProcessPanel(const RenderedText::Entry& entry)
 {
-    if (!entry || !canSpeedUp(*entry, nowSeconds()))
-        return;
-    m_speedUpEntry = entry;
-    emit speedUpChanged();
-}
-
-int InboxManager::speedUpMinutes() const
-{
-    return m_speedUpEntry ? int(std::ceil(minutesLeft(*m_speedUpEntry, nowSeconds()))) : 0;
-}
-
-bool InboxManager::acceptSpeedUp()
-{
-    if (!m_speedUpEntry)
-        return false;
-    if (!m_links.payOneGold || !m_links.payOneGold())
-        return false;
-    speedUp(*m_speedUpEntry, nowSeconds());
-    m_speedUpEntry.reset();
-    emit speedUpChanged();
-    if (m_links.save)
-        m_links.save();
-    UpdateUI();
-    return true;
-}
-
-void InboxManager::declineSpeedUp()
-{
-    if (!m_speedUpEntry)
-        return;
-    m_speedUpEntry.reset();
-    emit speedUpChanged();
-    UpdateUI();
+    if (entry && canSpeedUp(*entry, nowSeconds()) && m_links.openSpeedUp)
+        m_links.openSpeedUp(entry);
 }
 
 } // namespace lurova
