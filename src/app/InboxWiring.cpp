@@ -94,6 +94,7 @@ InboxManager::Links inboxLinks(const Platform& platform, StateWiring& state, Ser
         .save = [&state] { state.playerData()->SavePlayerData(true); },
         .pending = [&ai](const RenderedText::Text& entry) { return ai.isPending(entry); },
         .refresh = [&feeds] { feeds.InboxOnlineUpdateButton(); },
+        .fetchPicture = [&feeds](const QString& fileName) { feeds.fetchPicture(fileName); },
     };
 }
 

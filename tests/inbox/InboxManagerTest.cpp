@@ -125,8 +125,10 @@ TEST_F(InboxManagerTest, WaitingEntryIsAnnouncedByTheRefreshAfterItsTime)
     EXPECT_EQ(waiting->uIInformation.showTimeStamp, 0);
 }
 
-TEST_F(InboxManagerTest, BroadcastPictureIsReadOnlyUnderAPlainName)
+TEST_F(InboxManagerTest, BroadcastPictureIsReadOrFetchedOnlyUnderAPlainName)
 {
+    QStringList fetched;
+    links.fetchPicture = [&fetched](const QString& name) { fetched << name; };
     auto add_broadcast = [this](const char* photo) {
         const Moment now{fake.clock.now(), Language::Turkish};
         appendToInbox(player.datas(), RenderedText::Text(now, "sistem", "Duyuru", {}, "b1",
@@ -138,11 +140,16 @@ TEST_F(InboxManagerTest, BroadcastPictureIsReadOnlyUnderAPlainName)
     ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
     picture.write("png");
     picture.close();
+    add_broadcast("eksik.png");
     add_broadcast("../yilbasi.png");
     add_broadcast("yilbasi.png");
     inbox().UpdateUI();
     EXPECT_TRUE(inbox().data(inbox().index(0), InboxManager::PhotoRole).toString().endsWith("/yilbasi.png"));
     EXPECT_TRUE(inbox().data(inbox().index(1), InboxManager::PhotoRole).toString().isEmpty());
+    // A picture that is not in the folder yet is fetched, once while the page lives.
+    EXPECT_TRUE(inbox().data(inbox().index(2), InboxManager::PhotoRole).toString().isEmpty());
+    inbox().UpdateUI();
+    EXPECT_EQ(fetched, QStringList{"eksik.png"});
 }
 
 } // namespace

@@ -120,6 +120,7 @@ void InboxManager::UpdateUI()
             Row row{*it, bindInboxRow(**it, context)};
             changed = changed || before.text != (*it)->text || before.isOpened != (*it)->isOpened;
             waiting = waiting || row.text.waiting;
+            fetchMissingPicture(row.text.photo);
             m_rows.push_back(std::move(row));
         }
     }
@@ -131,6 +132,16 @@ void InboxManager::UpdateUI()
         m_refresh.start(refreshWhileWaiting());
     else
         m_refresh.stop();
+}
+
+void InboxManager::fetchMissingPicture(const QString& fileName)
+{
+    if (fileName.isEmpty() || !isPlainFileName(fileName) || m_fetched.contains(fileName) ||
+        QFileInfo::exists(m_dataFolder.path(QStringLiteral("SystemMessages/") + fileName)))
+        return;
+    m_fetched.insert(fileName);
+    if (m_links.fetchPicture)
+        m_links.fetchPicture(fileName);
 }
 
 Routine InboxManager::refreshWhileWaiting()

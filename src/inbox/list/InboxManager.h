@@ -9,6 +9,7 @@
 #include "platform/Routine.h"
 
 #include <QAbstractListModel>
+#include <QSet>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -42,6 +43,8 @@ public:
         std::function<bool(const RenderedText::Text&)> pending;
         // Reads the online feeds again and then the inbox dot.
         std::function<void()> refresh;
+        // Downloads a broadcast picture that the picture folder lacks; the list is drawn again when it is in.
+        std::function<void(const QString& fileName)> fetchPicture;
     };
 
     enum Role {
@@ -109,6 +112,7 @@ private:
     qint64 nowSeconds() const;
     QString photoAddress(const QString& fileName) const;
     Routine refreshWhileWaiting();
+    void fetchMissingPicture(const QString& fileName);
 
     CurrentPlayerData& m_player;
     const LocalizationManagerLurova& m_language;
@@ -119,6 +123,9 @@ private:
     const QString m_supportAddress;
     const Links m_links;
     std::vector<Row> m_rows;
+    // Broadcast pictures asked for once while the page lives, so that a failed one is not fetched at every
+    // refresh.
+    QSet<QString> m_fetched;
     RoutineSlot m_refresh;
 };
 
