@@ -18,7 +18,10 @@ BilgiEkraniSettings::Inbox inboxSettings()
     cup.title = QStringLiteral("Kahve Falı");
     cup.notReadyText = QStringLiteral("Fincanına bakıyorum...");
     cup.priority = 3;
-    inbox.inboxElements = {cup};
+    BilgiEkraniSettings::Inbox::InboxElement preparing;
+    preparing.mod = QStringLiteral("onlineFalHazirlaniyor");
+    preparing.deletable = false;
+    inbox.inboxElements = {cup, preparing};
     return inbox;
 }
 
@@ -92,6 +95,22 @@ TEST_F(InboxManagerTest, SwipeRemovesOnlyReadyEntries)
     EXPECT_TRUE(inbox().remove(1));
     ASSERT_EQ(inbox().rowCount(), 1);
     EXPECT_EQ(inbox().entryAt(0), waiting);
+}
+
+TEST_F(InboxManagerTest, AReadyEntryThatMayNotBeDeletedNeitherOpensNorGoes)
+{
+    const Moment now{fake.clock.now(), Language::Turkish};
+    const auto placeholder =
+        appendToInbox(player.datas(), RenderedText::Text(now, "onlineFalHazirlaniyor", "Falın hazırlanıyor.",
+                                                         {}, "r1", true, {}));
+    inbox().UpdateUI();
+    int opened = 0;
+    QObject::connect(&inbox(), &InboxManager::opened, [&opened] { ++opened; });
+    inbox().tap(0);
+    EXPECT_FALSE(inbox().remove(0));
+    EXPECT_EQ(opened, 0);
+    EXPECT_TRUE(offered.empty());
+    EXPECT_EQ(inbox().entryAt(0), placeholder);
 }
 
 TEST_F(InboxManagerTest, SpeedUpIsOfferedOnlyNearTheEndForTheTappedEntry)

@@ -355,7 +355,8 @@ void ChatGptManager::start(Request request)
 
 void ChatGptManager::send(Request request, const ChatGPTOnlineVariables& record)
 {
-    qDebug() << "GPT HTTP request start";
+    if (request.kind != GptKind::dream && request.kind != GptKind::heartToHeart)
+        qDebug() << "GPT HTTP request start";
     const QString user = GetDefaultMessageVariables() + request.messageRaw;
     const QString system = systemPrompt(request.kind, record, m_language.IsTurkish());
     HttpRequest http;

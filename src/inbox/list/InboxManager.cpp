@@ -160,7 +160,9 @@ void InboxManager::tap(int row)
     if (row < 0 || row >= int(m_rows.size()))
         return;
     const Row& tapped = m_rows[size_t(row)];
-    if (!tapped.text.ready && tapped.text.waiting) {
+    // A row that may not be swiped away (a waiting entry, or a placeholder that staff still answer) only
+    // offers the speed-up, which opens for nothing that is ready.
+    if (!tapped.text.ready) {
         CreateSpeedUpProcessPanel(tapped.entry);
         return;
     }
