@@ -154,6 +154,13 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
     // A new entry in the inbox gets its ring on the chat screen, and the bottom buttons show their mean.
     connect(&m_list, &InboxManager::listChanged, &m_strip, &InboxChatShortcut::ForceUpdateUI);
     presentation.setInboxProgress([this] { return m_strip.TotalProgress(); });
+    // The currency bars drop their change pop-up lower while the strip holds rings.
+    const auto placeBarPopUps = [this, &services] {
+        for (EnergyManager* bar : {services.goldBar(), services.diamondBar()})
+            if (bar)
+                bar->setProperty("inboxStripShown", m_strip.IsActive());
+    };
+    connect(&m_strip, &InboxChatShortcut::elementsChanged, this, placeBarPopUps);
 
     // The AI markers of the chat's bubbles and of the texts it saves to the inbox.
     ChatManager* engine = chat.manager();
