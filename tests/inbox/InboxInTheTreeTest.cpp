@@ -1,12 +1,14 @@
 // The inbox and the AI answers as the app's tree wires them to their neighbours.
 #include "app/AppTree.h"
 #include "app/ChatWiring.h"
+#include "app/HomeWiring.h"
 #include "app/InboxWiring.h"
 #include "app/PanelWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
 #include "chat/ChatManager.h"
 #include "core/economy/EnergyManager.h"
+#include "home/info/BilgiEkraniManager.h"
 #include "model/Inbox.h"
 #include "support/AppHarness.h"
 
@@ -51,6 +53,21 @@ TEST_F(InboxInTheTree, AnAffirmationsAnswerStaysInItsChatAndTheChatStopsWaiting)
     EXPECT_FALSE(engine.flow().isWaitingForGptResponse);
     ASSERT_EQ(chat->aciklamalar.size(), 1u);
     EXPECT_TRUE(chat->aciklamalar[0].startsWith("Sistemsel ve geçici")) << chat->aciklamalar[0].toStdString();
+}
+
+TEST_F(InboxInTheTree, ReadingTheLastNewsOnTheInboxPagePutsTheDotOut)
+{
+    startAtHome([this] {
+        const Moment now{clock.now(), Language::Turkish};
+        appendToInbox(tree().state->playerData()->datas(),
+                      RenderedText::Text(now, "kahve falı", "Bir kuş var."));
+    });
+    BilgiEkraniManager& info = *tree().home->info();
+    InboxManager& list = *tree().inbox->list();
+    list.UpdateUI();
+    ASSERT_TRUE(info.inboxNotification());
+    list.tap(0);
+    EXPECT_FALSE(info.inboxNotification());
 }
 
 } // namespace
