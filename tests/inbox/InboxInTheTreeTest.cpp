@@ -70,5 +70,28 @@ TEST_F(InboxInTheTree, ReadingTheLastNewsOnTheInboxPagePutsTheDotOut)
     EXPECT_FALSE(info.inboxNotification());
 }
 
+TEST_F(InboxInTheTree, ThePreambleIsFilledWholeFromTheProfile)
+{
+    clock.set(QDateTime(QDate(2026, 12, 29), QTime(14, 0)));
+    startAtHome([this] {
+        const char* const profile[][2] = {
+            {"isim", "ipek"},          {"soyisim", "yıldız"},    {"cinsiyet", "kadın"},
+            {"medeni durum", "bekar"}, {"meslek", "mimar"},      {"dogum yili", "1994"},
+            {"dogum ayi", "8"},        {"dogum gunu", "9"},      {"dogum saati", "21"},
+            {"dogum dakikasi", "30"},  {"dogum sehri", "izmir"}, {"burc", "aslan"},
+            {"yukselen", "terazi"},    {"ayburcu", "balık"},     {"yas", "32"},
+        };
+        for (const auto& [name, value] : profile)
+            tree().state->playerData()->AddElementToChatVariableList(name, value);
+    });
+    const QString preamble = tree().inbox->ai().GetDefaultMessageVariables();
+    EXPECT_FALSE(preamble.contains("{{")) << preamble.toStdString();
+    EXPECT_TRUE(preamble.startsWith("Benim adım İpek soyadım Yıldız. Yaşım 32.")) << preamble.toStdString();
+    EXPECT_TRUE(preamble.contains("9 Ağustos 1994 tarihinde doğdum.")) << preamble.toStdString();
+    EXPECT_TRUE(preamble.contains(
+        "Doğduğum saat 21:30. Bugün günlerden Salı. Şu anda 2026 yılında, Aralık ayındayız."))
+        << preamble.toStdString();
+}
+
 } // namespace
 } // namespace lurova::test
