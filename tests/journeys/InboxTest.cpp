@@ -87,6 +87,7 @@ TEST(Inbox, ListsTheReadingsWithTheWaitingOneAndItsSpeedUp)
     EXPECT_TRUE(app.findText("2 Kat Hızlı"));
     EXPECT_TRUE(app.findText("6 dakika kaldı"));
     EXPECT_TRUE(app.findText("ALTIN: 17"));
+    app.screenshot("inbox-sped-up-tr");
 }
 
 TEST(Inbox, ATapOpensTheReadingAndMarksItRead)

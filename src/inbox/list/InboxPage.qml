@@ -100,7 +100,7 @@ Item {
                     anchors.left: badge.right
                     anchors.leftMargin: 16
                     anchors.right: parent.right
-                    anchors.rightMargin: row.canSpeedUp ? 110 : 28
+                    anchors.rightMargin: row.canSpeedUp ? 126 : 28
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 3
 
