@@ -98,21 +98,6 @@ InboxManager::Links inboxLinks(const Platform& platform, StateWiring& state, Ser
     };
 }
 
-// The kind of request that a marker of the authored texts asks for.
-std::optional<GptKind> kindOfMarker(const QString& marker)
-{
-    static const std::pair<const char*, GptKind> kMarkers[] = {
-        {"{{gpt4o, ", GptKind::button4o},
-        {"{{gpt4, ", GptKind::button4},
-        {"{{gpt3, ", GptKind::button3},
-        {"{{askGpt, ", GptKind::ask},
-    };
-    for (const auto& [text, kind] : kMarkers)
-        if (marker == QLatin1String(text))
-            return kind;
-    return std::nullopt;
-}
-
 } // namespace
 
 InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWiring& services,
@@ -166,40 +151,24 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
     ChatManager* engine = chat.manager();
     presentation.stage().engine.requestAiAnswer = [this, engine](const QString& marker, const QString& text,
                                                                  SpeechBubbleLeft* bubble) {
-        const auto kind = kindOfMarker(marker);
-        if (!kind || !bubble)
+        if (!bubble)
             return false;
         engine->flow().isWaitingForGptResponse = true;
-        m_ai.RequestInText(*kind, text,
-                           [engine, shown = QPointer<SpeechBubbleLeft>(bubble)](const QString& answer) {
-                               if (shown) {
-                                   shown->SetTextObjects(answer);
-                                   shown->SetFirstSizes();
-                               }
-                               engine->flow().isWaitingForGptResponse = false;
-                           });
-        return true;
+        const bool asked = m_ai.RequestInChat(
+            marker, text, [engine, shown = QPointer<SpeechBubbleLeft>(bubble)](const QString& answer) {
+                if (shown) {
+                    shown->SetTextObjects(answer);
+                    shown->SetFirstSizes();
+                }
+                engine->flow().isWaitingForGptResponse = false;
+            });
+        if (!asked)
+            engine->flow().isWaitingForGptResponse = false;
+        return asked;
     };
     presentation.stage().engine.requestAiInboxAnswer = [this](const QString& marker, const QString& text,
                                                               RenderedText::Entry entry) {
-        const auto kind = kindOfMarker(marker);
-        if (!kind)
-            return false;
-        switch (*kind) {
-        case GptKind::button4o:
-            m_ai.RequestGptButton4o(text, std::move(entry));
-            break;
-        case GptKind::button4:
-            m_ai.RequestGptButton4(text, std::move(entry));
-            break;
-        case GptKind::button3:
-            m_ai.RequestGptButton3(text, std::move(entry));
-            break;
-        default:
-            m_ai.RequestAskGptInbox(text, std::move(entry));
-            break;
-        }
-        return true;
+        return m_ai.RequestInbox(marker, text, std::move(entry));
     };
 
     // The ask-the-AI panel opens at the end of an "ask to gpt" chat and rewrites the chat that follows; asked
