@@ -133,8 +133,13 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
     // The start event reads the broadcasts; every page of the info screen that the chat opens reads all
     // feeds.
     InboxFeeds* feeds = inbox.feeds();
-    m_welcome.onStarted = [feeds] { feeds->GetOnlineSystemMessages([] {}); };
+    m_welcome.onStarted = [feeds, banner = inbox.banner()] {
+        feeds->GetOnlineSystemMessages([] {});
+        banner->StartEvent();
+    };
     feeds->setInboxDot([this] { m_info.CheckInboxNotificationState(); });
+    // A tap or a swipe in the inbox may leave no news: the dot follows at once.
+    connect(inbox.list(), &InboxManager::listChanged, this, [this] { m_info.CheckInboxNotificationState(); });
     // The chat's top bar asks whether the inbox holds news when the chat screen shows.
     chat.manager()->inboxHasNews = [this] { return m_info.CheckInboxNotificationState(); };
     inbox.setPanelIcon([this](bool shown) { m_info.setKontrolPaneliButonu(shown); });

@@ -72,6 +72,7 @@ private:
     NotificationHandler m_notifications;
     AskChatGPTMenu m_ask;
     std::function<void(bool)> m_panelIcon;
+    bool m_panelSignedIn = false;
 };
 
 } // namespace lurova

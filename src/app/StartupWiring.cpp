@@ -93,6 +93,9 @@ StartupWiring::StartupWiring(const Platform& platform, StateWiring& state, Servi
         record->SendDataOnline([reached](const OnlineRecord::Outcome& outcome) { reached(outcome.ok); });
     });
     connect(m_record.get(), &OnlineRecord::readStarted, feeds, [feeds] { feeds->GetOnlineFal([] {}); });
+    // An inbox entry opened for the first time counts under its title among the modes used since launch.
+    connect(inbox.list(), &InboxManager::firstOpened, m_usage.get(),
+            [usage = m_usage.get()](const QString& title) { usage->AddElementToSessionMods(title, true); });
 
     // A chat's shop key opens the store over the chat, which waits until it closes.
     chat.manager()->specialFunctions().setOpenStore([this] { openStore(); });

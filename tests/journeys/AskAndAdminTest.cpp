@@ -347,6 +347,13 @@ void controlPanel(bool english)
     app.run(0.3);
     EXPECT_TRUE(app.find("controlPanelMessage"));
     app.screenshot("control-panel-device-" + suffix);
+
+    // Closed and opened again, the panel asks for its password once a run.
+    app.key(Qt::Key_Escape);
+    app.run(1);
+    app.tap("controlPanelButton");
+    ASSERT_TRUE(app.waitFor("controlPanelTabs"));
+    EXPECT_FALSE(app.find("controlPanelPassword"));
 }
 
 TEST(AskAndAdmin, TheControlPanelOfAnAdministratorMadeByTheOperator)

@@ -5,6 +5,7 @@
 #include "app/InboxWiring.h"
 #include "app/PresentationWiring.h"
 #include "app/ServiceWiring.h"
+#include "app/StartupWiring.h"
 #include "app/StateWiring.h"
 #include "core/economy/PlayerEconomy.h"
 #include "support/WindowHarness.h"
@@ -91,6 +92,8 @@ TEST(Inbox, ListsTheReadingsWithTheWaitingOneAndItsSpeedUp)
 TEST(Inbox, ATapOpensTheReadingAndMarksItRead)
 {
     InboxJourney app;
+    findInbox(app.tree().state->playerData()->datas())->renderedTexts.back()->uIInformation.title =
+        "Kahve Falı";
     app.openInbox();
     app.tap("inboxRow0");
     app.run(1);
@@ -98,7 +101,41 @@ TEST(Inbox, ATapOpensTheReadingAndMarksItRead)
     const auto* inbox = findInbox(app.tree().state->playerData()->datas());
     EXPECT_TRUE(inbox->renderedTexts.back()->isOpened);
     EXPECT_EQ(app.tree().state->playerData()->Mod(), "kahve falı");
+    // Opened for the first time, the reading counts once under its title among the modes of this launch.
+    const auto& used = app.tree().startup->usage().modsThisSession();
+    const auto counted = [&used] {
+        return std::ranges::count_if(used,
+                                     [](const auto& m) { return m.mod == "Kahve Falı" && m.count == 1; });
+    };
+    EXPECT_EQ(counted(), 1);
     app.screenshot("inbox-opened-tr");
+    app.key(Qt::Key_Escape);
+    app.run(1);
+    app.tap("inboxRow0");
+    app.run(1);
+    EXPECT_EQ(counted(), 1) << "a reading already read is not counted again";
+}
+
+TEST(Inbox, ASavedTarotReadingOpensWithItsCardsAndTheIconOfItsKind)
+{
+    InboxJourney app;
+    CurrentPlayerData& player = *app.tree().state->playerData();
+    for (const RenderedText::Entry& entry : findInbox(player.datas())->renderedTexts)
+        if (entry->mod == "tarot falı")
+            entry->photoId = "tarot-ay,tarot-yildiz,tarot-gunes";
+    app.openInbox();
+    QQuickItem* row = app.findText("Ay, Yıldız ve Güneş yan yana geldi.");
+    ASSERT_TRUE(row);
+    app.tap(row);
+    app.run(1);
+    const PanelShowWholeTextManager* focus = app.tree().presentation->screen()->focus();
+    ASSERT_TRUE(focus->isOpen());
+    ASSERT_EQ(focus->cards().size(), 3);
+    for (const QUrl& card : focus->cards())
+        EXPECT_FALSE(card.isEmpty());
+    EXPECT_EQ(focus->icon(), "home-cards");
+    EXPECT_NE(player.Mod(), "tarot falı") << "a reading of several pictures leaves the mode as it is";
+    app.screenshot("inbox-opened-tarot-tr");
 }
 
 TEST(Inbox, ASwipeToTheLeftDeletesAReadyReading)

@@ -64,7 +64,7 @@ void KontrolPaneliManager::Init(Services services)
 {
     m_services.emplace(std::move(services));
     m_debug = std::make_unique<InAppPopUp>(m_services->loop);
-    m_signInShown = true;
+    m_signInShown = !(m_services->signedInThisRun && *m_services->signedInThisRun);
     m_blockedShown = false;
     emit changed();
 }
@@ -85,6 +85,8 @@ void KontrolPaneliManager::OnClickSignInButton(const QString& password)
             return;
         }
         m_signInShown = false;
+        if (*correct && m_services->signedInThisRun)
+            *m_services->signedInThisRun = true;
         if (!*correct) {
             m_blockedShown = true;
             if (m_services->setPanelIcon)

@@ -104,6 +104,8 @@ signals:
     void speedUpChanged();
     // A ready entry was tapped; the focus panel shows it.
     void opened(const lurova::RenderedText::Entry& entry);
+    // An unread entry was opened: its title counts once among the modes used since launch.
+    void firstOpened(const QString& title);
     // An entry was removed by a swipe.
     void onDelete();
 
