@@ -146,9 +146,40 @@ TEST(Inbox, ASwipeToTheLeftDeletesAReadyReading)
     ASSERT_TRUE(last);
     const QPointF centre = app.centreOf(last);
     app.drag(centre, centre - QPointF(440, 0), 0.4);
-    app.run(0.5);
+    app.run(0.8);
     EXPECT_FALSE(app.find("inboxRow4"));
-    EXPECT_EQ(findInbox(app.tree().state->playerData()->datas())->renderedTexts.size(), 4u);
+    const auto entries = [&app] {
+        return findInbox(app.tree().state->playerData()->datas())->renderedTexts.size();
+    };
+    EXPECT_EQ(entries(), 4u);
+
+    // Half as far: the row rests shifted by its height over its delete button.
+    QQuickItem* row = app.find("inboxRow3");
+    ASSERT_TRUE(row);
+    const QPointF middle = app.centreOf(row);
+    app.drag(middle, middle - QPointF(230, 0), 0.4);
+    app.run(0.8);
+    EXPECT_EQ(entries(), 4u);
+    EXPECT_FALSE(app.tree().presentation->screen()->focus()->isOpen()) << "a swipe opens nothing";
+    row = app.find("inboxRow3");
+    ASSERT_TRUE(row);
+    QQuickItem* card = row->childItems().last();
+    EXPECT_NEAR(card->x(), -row->height(), 1);
+    app.screenshot("inbox-row-shifted-tr");
+    app.tap("inboxRowDelete");
+    app.run(0.8);
+    EXPECT_EQ(entries(), 3u);
+
+    // A short drag puts the row back.
+    row = app.find("inboxRow2");
+    ASSERT_TRUE(row);
+    const QPointF start = app.centreOf(row);
+    app.drag(start, start - QPointF(60, 0), 0.3);
+    app.run(0.8);
+    row = app.find("inboxRow2");
+    ASSERT_TRUE(row);
+    EXPECT_NEAR(row->childItems().last()->x(), 0, 1);
+    EXPECT_EQ(entries(), 3u);
 }
 
 TEST(Inbox, TheEnglishInboxAndTheEmptyOne)

@@ -63,6 +63,8 @@ public:
 
     // A refresh while some entry waits arms the next one this many seconds later.
     static constexpr double kWaitingRefreshSeconds = 60;
+    // How long a deleted row takes to slide out.
+    static constexpr double kSlideSeconds = 0.5;
 
     InboxManager(CurrentPlayerData& player, const LocalizationManagerLurova& language, const Clock& clock,
                  FrameLoop& loop, const DataFolder& dataFolder, BilgiEkraniSettings::Inbox settings,
@@ -88,8 +90,9 @@ public:
     }
     // A tap on row `row`: opens a ready entry and marks it read, or offers the speed-up for a waiting one.
     Q_INVOKABLE void tap(int row);
-    // A swipe that took row `row` away: removes its entry when it may be deleted.
-    Q_INVOKABLE bool remove(int row);
+    // A swipe that took row `row` away, or its delete button: the row slides out and then its entry, the
+    // one it showed at that moment, is removed. False when the entry may not be deleted.
+    Q_INVOKABLE bool DeleteElement(int row);
     // The speed-up offer: paid with one gold or declined.
     Q_INVOKABLE bool acceptSpeedUp();
     Q_INVOKABLE void declineSpeedUp();
@@ -119,6 +122,7 @@ private:
     qint64 nowSeconds() const;
     QString photoAddress(const QString& fileName) const;
     Routine refreshWhileWaiting();
+    Routine removeAfterSlide(RenderedText::Entry entry);
 
     CurrentPlayerData& m_player;
     const LocalizationManagerLurova& m_language;
@@ -131,6 +135,7 @@ private:
     std::vector<Row> m_rows;
     RenderedText::Entry m_speedUpEntry;
     RoutineSlot m_refresh;
+    RoutineGroup m_deletes;
 };
 
 } // namespace lurova
