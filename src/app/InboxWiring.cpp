@@ -321,6 +321,11 @@ void InboxWiring::openControlPanel()
                 if (m_panelIcon)
                     m_panelIcon(shown);
             },
+        .ownBalancesChanged =
+            [this] {
+                m_services.goldBar()->UpdateBars();
+                m_services.diamondBar()->UpdateBars();
+            },
         .signedInThisRun = &m_panelSignedIn,
     });
 }

@@ -180,6 +180,8 @@ void KontrolPaneliManager::GetUserData()
     if (m_forMyself) {
         player.datas().energy = m_playerData->energy;
         player.datas().konsantrasyon = m_playerData->konsantrasyon;
+        if (m_services->ownBalancesChanged)
+            m_services->ownBalancesChanged();
     } else {
         // Only the balances go back, each alone: the rest of the record stays the user's own.
         const QString node = QStringLiteral("Users/") + m_userID + QLatin1Char('/');
