@@ -271,6 +271,10 @@ void InboxWiring::openReview(const QString& chatId, const QString& text)
     auto* review = m_services.menus()->OpenMenu<InAppReview>();
     if (!review)
         return;
+    const auto templates = [this](const QString& t) { return m_state.chatVariables().OrtakButonlar(t); };
+    if (!m_starReactions)
+        m_starReactions = InAppReview::drawReactions(m_reactions, m_state.language()->IsTurkish(),
+                                                     m_platform.random, templates);
     review->Init({.database = m_services.database,
                   .player = *m_state.playerData(),
                   .language = *m_state.language(),
@@ -285,7 +289,7 @@ void InboxWiring::openReview(const QString& chatId, const QString& text)
                           m_state.playerData()->SavePlayerData(true);
                           m_list.UpdateUI();
                       }},
-                 m_reactions, chatId, text);
+                 *m_starReactions, chatId, text);
 }
 
 void InboxWiring::openControlPanel()

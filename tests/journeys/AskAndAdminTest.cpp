@@ -264,6 +264,20 @@ void review(bool english)
     ASSERT_TRUE(inbox);
     EXPECT_EQ(inbox->renderedTexts.back()->mod, "adminCevapHazirlaniyor");
     EXPECT_EQ(inbox->renderedTexts.back()->ID, QString::fromStdString(id));
+
+    // Opened again, the panel is clear, and a star says what it said before: reactions are drawn once a run.
+    const QString reaction = app.shownText("reviewReaction");
+    ASSERT_FALSE(reaction.isEmpty());
+    app.tap("reviewClose");
+    app.run(1);
+    app.tap("focusRate");
+    ASSERT_TRUE(app.waitFor("reviewSheet"));
+    app.run(0.5);
+    EXPECT_TRUE(app.shownText("reviewReaction").isEmpty());
+    EXPECT_TRUE(app.shownText("reviewComment").isEmpty());
+    app.tap("reviewStar4");
+    app.run(0.3);
+    EXPECT_EQ(app.shownText("reviewReaction"), reaction);
 }
 
 TEST(AskAndAdmin, AReviewOfAMessageIsFiledTwiceAndLeavesANote)
