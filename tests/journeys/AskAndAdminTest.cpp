@@ -356,6 +356,16 @@ void controlPanel(bool english)
     EXPECT_LT(usage.indexOf("tarot: 7"), usage.indexOf("Bugünün Sözü: 5")) << usage.toStdString();
     EXPECT_LT(usage.indexOf("Bugünün Sözü: 5"), usage.indexOf("Sohbet: 1")) << usage.toStdString();
     app.screenshot("control-panel-usage-" + suffix);
+    // The online readings waiting for staff, each user's words as written.
+    app.setNode("OnlineFallar/" + otherId + "/a1b2c3", {{"kullaniciAdi", "Selin"},
+                                                        {"kullaniciSoyadi", "<b>Aydın</b>"},
+                                                        {"type", 2},
+                                                        {"fal", "Denizde yüzdüm."}});
+    app.tap("controlPanelReadings");
+    ASSERT_TRUE(
+        app.waitReal([&] { return app.shownText("controlPanelReport").contains("Denizde yüzdüm."); }));
+    EXPECT_TRUE(app.shownText("controlPanelReport").contains("Selin <b>Aydın</b> | ruya"))
+        << app.shownText("controlPanelReport").toStdString();
     app.tap("controlPanelTabs2");
     app.tap("controlPanelResetModes");
     app.run(0.3);
