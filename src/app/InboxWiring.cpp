@@ -228,7 +228,8 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
                 CurrentPlayerData& player = *state.playerData();
                 const auto* element = m_inboxSettings.elementOf(entry->mod);
                 auto chat = std::make_shared<OnlineSohbetData>();
-                chat->ID = entry->photoId;
+                // A review of the reading is filed under the chat it was saved from, not under its picture.
+                chat->ID = entry->ID;
                 chat->yeniFocusPaneliKullan = element && element->simpleFocusPanel;
                 const QStringList ids = entry->photoId.isEmpty() ? QStringList() : entry->photoId.split(u',');
                 // One picture is the message's own; three are the cards of a tarot reading.
@@ -249,16 +250,24 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
                 if (ids.size() <= 1)
                     player.AddElementToChatVariableList(QStringLiteral("mod"), entry->mod);
                 const QString icon = element && element->showModIcon ? element->icon : QString();
-                panel->OpenText(state.chatVariables().OrtakButonlar(entry->text), {}, chat,
-                                element && element->canAskGpt, entry, element && element->isLockPanelActive,
-                                pictures.size() == 3 ? QList<QUrl>(3) : QList<QUrl>(), icon);
+                // Each picture is there at once, or its placeholder until its download arrives.
+                auto arrived = std::make_shared<QList<QUrl>>(pictures.size());
+                auto opened = std::make_shared<bool>(false);
                 for (int index = 0; index < pictures.size(); ++index) {
-                    presentation.photos()->resolve(pictures[index], panel,
-                                                   [panel, entry, index](const QUrl& picture, QSizeF) {
-                                                       if (panel->isOpen() && panel->renderedText() == entry)
-                                                           panel->ShowPicture(index, picture);
-                                                   });
+                    presentation.photos()->resolve(
+                        pictures[index], panel,
+                        [panel, entry, index, arrived, opened](const QUrl& picture, QSizeF) {
+                            if (!*opened)
+                                (*arrived)[index] = picture;
+                            else if (panel->isOpen() && panel->renderedText() == entry)
+                                panel->ShowPicture(index, picture);
+                        });
                 }
+                *opened = true;
+                panel->OpenText(state.chatVariables().OrtakButonlar(entry->text),
+                                pictures.size() == 1 ? arrived->front() : QUrl(), chat,
+                                element && element->canAskGpt, entry, element && element->isLockPanelActive,
+                                pictures.size() == 3 ? *arrived : QList<QUrl>(), icon);
                 const QString background = element ? element->backgroundImage : QString();
                 panel->SetBackgroundImage(
                     !background.isEmpty(),

@@ -136,6 +136,21 @@ TEST(Inbox, ASavedTarotReadingOpensWithItsCardsAndTheIconOfItsKind)
     EXPECT_EQ(focus->icon(), "home-cards");
     EXPECT_NE(player.Mod(), "tarot falı") << "a reading of several pictures leaves the mode as it is";
     app.screenshot("inbox-opened-tarot-tr");
+
+    // One picture is the reading's photo, and the reading opens in its mode.
+    app.key(Qt::Key_Escape);
+    app.run(1);
+    for (const RenderedText::Entry& entry : findInbox(player.datas())->renderedTexts)
+        if (entry->mod == "burç yorumu")
+            entry->photoId = "tarot-gunes";
+    row = app.findText("Bugün sözlerin kapı açıyor.");
+    ASSERT_TRUE(row);
+    app.tap(row);
+    app.run(1);
+    ASSERT_TRUE(focus->isOpen());
+    EXPECT_FALSE(focus->photo().isEmpty());
+    EXPECT_TRUE(focus->cards().isEmpty());
+    EXPECT_EQ(player.Mod(), "burç yorumu");
 }
 
 TEST(Inbox, ASwipeToTheLeftDeletesAReadyReading)
