@@ -138,7 +138,7 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
         banner->StartEvent();
     };
     feeds->setInboxDot([this] { m_info.CheckInboxNotificationState(); });
-    // A tap or a swipe in the inbox may leave no news: the dot follows at once.
+    // Whatever the inbox page changes (a read, a deletion, an announced reading) shows on the dot at once.
     connect(inbox.list(), &InboxManager::listChanged, this, [this] { m_info.CheckInboxNotificationState(); });
     // The chat's top bar asks whether the inbox holds news when the chat screen shows.
     chat.manager()->inboxHasNews = [this] { return m_info.CheckInboxNotificationState(); };
