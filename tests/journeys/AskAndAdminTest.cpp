@@ -247,23 +247,31 @@ void review(bool english)
     EXPECT_TRUE(app.findText(english ? "Your message has been sent." : "Mesajınız iletildi."));
     app.screenshot("review-sent-" + suffix);
 
-    const QDate day = app.clock.today();
-    const Json byDay = app.node(
-        QString("SohbetIncelemeleri/TariheGore/%1-%2-%3").arg(day.day()).arg(day.month()).arg(day.year()));
-    ASSERT_TRUE(byDay.is_object()) << byDay.dump();
+    // Filed under the day of its own stamp, the server's clock, where the inbox looks for it again.
+    const Json days = app.node("SohbetIncelemeleri/TariheGore");
+    ASSERT_TRUE(days.is_object()) << days.dump();
+    ASSERT_EQ(days.size(), 1u);
+    const Json byDay = days.begin().value();
     ASSERT_EQ(byDay.size(), 1u);
     const Json record = byDay.begin().value();
+    const QDate day = QDateTime::fromMSecsSinceEpoch(record["unixTimeStamp"].get<qint64>()).date();
+    EXPECT_EQ(days.begin().key(),
+              QString("%1-%2-%3").arg(day.day()).arg(day.month()).arg(day.year()).toStdString());
     EXPECT_EQ(record["yildiz"], 4);
     EXPECT_EQ(record["userName"], english ? "Ipek Yıldız" : "İpek Yıldız");
     EXPECT_EQ(record["sohbetID"], "kahve-yorum-3");
     const std::string id = record["incelemeID"];
-    EXPECT_EQ(id.rfind("26122026", 0), 0u) << id;
+    EXPECT_EQ(id.rfind(QString("%1%2%3").arg(day.day()).arg(day.month()).arg(day.year()).toStdString(), 0),
+              0u)
+        << id;
     EXPECT_EQ(app.node(QString("SohbetIncelemeleri/SohbeteGore/kahve-yorum-3/") + QString::fromStdString(id)),
               record);
     const auto* inbox = findInbox(app.tree().state->playerData()->datas());
     ASSERT_TRUE(inbox);
     EXPECT_EQ(inbox->renderedTexts.back()->mod, "adminCevapHazirlaniyor");
     EXPECT_EQ(inbox->renderedTexts.back()->ID, QString::fromStdString(id));
+    EXPECT_EQ(inbox->renderedTexts.back()->uIInformation.firstTimeStamp,
+              record["unixTimeStamp"].get<qint64>());
 
     // Opened again, the panel is clear, and a star says what it said before: reactions are drawn once a run.
     const QString reaction = app.shownText("reviewReaction");

@@ -2,6 +2,7 @@
 // speed-up offer, older readings below; a swipe to the left deletes; in both languages.
 #include "model/Inbox.h"
 #include "app/AppTree.h"
+#include "app/HomeWiring.h"
 #include "app/InboxWiring.h"
 #include "app/PresentationWiring.h"
 #include "app/ServiceWiring.h"
@@ -97,9 +98,11 @@ TEST(Inbox, ATapOpensTheReadingAndMarksItRead)
     findInbox(app.tree().state->playerData()->datas())->renderedTexts.back()->uIInformation.title =
         "Kahve Falı";
     app.openInbox();
+    EXPECT_TRUE(app.tree().home->info()->inboxNotification());
     app.tap("inboxRow0");
     app.run(1);
     EXPECT_TRUE(app.tree().presentation->screen()->focus()->isOpen());
+    EXPECT_FALSE(app.tree().home->info()->inboxNotification()) << "no other news is left";
     const auto* inbox = findInbox(app.tree().state->playerData()->datas());
     EXPECT_TRUE(inbox->renderedTexts.back()->isOpened);
     EXPECT_EQ(app.tree().state->playerData()->Mod(), "kahve falı");

@@ -169,8 +169,7 @@ void InboxManager::tap(int row)
     if (!tapped.text.canUserOpen)
         return;
     const RenderedText::Entry entry = tapped.entry;
-    const bool unread = !entry->isOpened;
-    if (unread) {
+    if (!entry->isOpened) {
         entry->isOpened = true;
         if (m_links.save)
             m_links.save();
