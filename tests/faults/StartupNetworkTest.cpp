@@ -9,14 +9,12 @@
 #include "app/StateWiring.h"
 #include "core/SaveData.h"
 #include "core/account/AuthenticationManager.h"
-#include "platform/Desktop.h"
-#include "platform/linux/QtHttp.h"
 #include "server/Api.h"
 #include "server/JsonTree.h"
-#include "server/Seed.h"
 #include "server/Service.h"
 #include "server/TreeStore.h"
 #include "support/AppHarness.h"
+#include "support/LoopbackServer.h"
 
 #include <QFile>
 
@@ -29,20 +27,7 @@ using Fault = FaultyLink::Fault;
 
 // The whole tree on the fake platform; its server a real one in this process, reached through the link.
 struct LinkedDevice : AppHarness {
-    LinkedDevice()
-    {
-        service = std::make_unique<server::Service>(server::ServiceConfig{
-            .dataFolder = temporary.filePath("server"), .localKey = "key", .threads = 2});
-        server::seed(service->api(), shipped.root(), Desktop::version());
-        QString error;
-        const quint16 port = service->listen("127.0.0.1", 0, &error);
-        EXPECT_NE(port, 0) << error.toStdString();
-        link = std::make_unique<FaultyLink>(port);
-        server = {.address = QUrl(QString("http://127.0.0.1:%1").arg(link->port())),
-                  .isOwn = true,
-                  .localKey = "key"};
-        http.network = &realHttp;
-    }
+    LinkedDevice() { service.reachThrough(link->port()); }
 
     IntroManager& intro() { return *tree().startup->intro(); }
     CurrentPlayerData& player() { return *tree().state->playerData(); }
@@ -133,9 +118,8 @@ struct LinkedDevice : AppHarness {
     }
     server::Json stored(const QString& field) { return service->api().tree().read({{"Users", uid, field}}); }
 
-    QtHttp realHttp;
-    std::unique_ptr<server::Service> service;
-    std::unique_ptr<FaultyLink> link;
+    LoopbackServer service{*this};
+    std::unique_ptr<FaultyLink> link = std::make_unique<FaultyLink>(service.port());
     QString uid;
 };
 
