@@ -31,7 +31,6 @@ struct LinkedDevice : AppHarness {
 
     IntroManager& intro() { return *tree().startup->intro(); }
     CurrentPlayerData& player() { return *tree().state->playerData(); }
-    bool inside() { return intro().panel() == IntroManager::Panel::None && intro().introDone; }
 
     enum class Settled { Inside, CouldNotBeReached, NoInternet, Version, Other };
     // Where the start came to rest: what the user sees once nothing is waiting any more.
@@ -98,24 +97,6 @@ struct LinkedDevice : AppHarness {
         return runInRealTimeUntil([&] { return inside(); }, 60);
     }
 
-    // A new account through a sound network, past the interview and into the chat.
-    bool signUp()
-    {
-        tree().start();
-        if (!runInRealTimeUntil([&] { return intro().panel() == IntroManager::Panel::SignIn; }, 30))
-            return false;
-        tree().startup->authentication()->OnClickSignInAnonymousButton();
-        if (!runInRealTimeUntil(
-                [&] { return inside() || intro().panel() == IntroManager::Panel::Onboarding; }, 30))
-            return false;
-        if (!inside() && !answerInterview())
-            return false;
-        return runInRealTimeUntil([&] { return inside(); }, 30);
-    }
-    bool uploaded()
-    {
-        return runInRealTimeUntil([&] { return tree().startup->record()->uploadsInFlight() == 0; }, 20);
-    }
     server::Json stored(const QString& field) { return service->api().tree().read({{"Users", uid, field}}); }
 
     LoopbackServer service{*this};
@@ -129,7 +110,7 @@ const QString kName = QStringLiteral("Ayşe");
 // Signed up, with a record that the server has acknowledged, and the app closed.
 void prepareReturningUser(LinkedDevice& device)
 {
-    ASSERT_TRUE(device.signUp());
+    ASSERT_TRUE(device.signInAnonymously());
     device.uid = device.tree().services->accounts.currentUser()->uid;
     device.player().datas().energy = kEnergy;
     device.player().AddElementToChatVariableList("ad", kName);
@@ -201,7 +182,7 @@ TEST(StartupNetwork, AFirstStartMeetsAFaultAndTheSignInStillGoesThrough)
     int requests = 0;
     {
         LinkedDevice clean;
-        ASSERT_TRUE(clean.signUp());
+        ASSERT_TRUE(clean.signInAnonymously());
         requests = clean.link->requests();
     }
     std::vector<Step> steps;
