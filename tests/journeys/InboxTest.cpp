@@ -11,15 +11,10 @@
 #include "core/economy/PlayerEconomy.h"
 #include "support/WindowHarness.h"
 
+#include "Profile.h"
+
 namespace lurova::test {
 namespace {
-
-const char* const kProfile[][2] = {
-    {"isim", "ipek"},       {"soyisim", "yıldız"},    {"cinsiyet", "kadın"},    {"medeni durum", "bekar"},
-    {"meslek", "mimar"},    {"dogum yili", "1994"},   {"dogum ayi", "8"},       {"dogum gunu", "9"},
-    {"dogum saati", "21"},  {"dogum dakikasi", "30"}, {"dogum sehri", "izmir"}, {"burc", "aslan"},
-    {"yukselen", "terazi"}, {"ayburcu", "balık"},
-};
 
 struct InboxJourney : WindowHarness {
     explicit InboxJourney(bool english = false)
@@ -27,8 +22,7 @@ struct InboxJourney : WindowHarness {
         clock.set(QDateTime(QDate(2026, 12, 26), QTime(21, 40)));
         startAtHome([&] {
             CurrentPlayerData& player = *tree().state->playerData();
-            for (const auto& [name, value] : kProfile)
-                player.AddElementToChatVariableList(name, value);
+            giveProfile(player);
             player.AddElementToChatVariableList("language", english ? "1" : "0");
             player.datas().introGosterildi = true;
         });
