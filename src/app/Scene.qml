@@ -53,6 +53,7 @@ Item {
     SpinWheelView {
         anchors.bottom: parent.bottom
         wheel: root.panels.wheel
+        footRoom: root.answersFoot
     }
     ModePickerView {
         anchors.bottom: parent.bottom
@@ -73,7 +74,6 @@ Item {
     // feet a gap above the answers, so that every answer stays in sight. While a game is open its foot only
     // rises, so that the board keeps its size as the answers come and go. Each is built when it opens.
     // The chat's no-network notice, when it shows, stands over the answers and stays in sight too.
-    // Each game is built when it opens.
     readonly property real answersFoot: conversation.height - conversation.answersTop + Theme.gap
                                         + (root.chat.manager.internetPanelShown ? Theme.touch + Theme.gap : 0)
     readonly property bool gameOpen: root.games.blockPuzzle.host.open || root.games.dots.host.open

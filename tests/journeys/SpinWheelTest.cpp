@@ -17,9 +17,11 @@ void spinTheWheel(bool english, bool byDrag)
     app.screenshot("wheel-open" + app.suffix);
 
     // The wheel's centre on the canvas.
-    const QPointF centre(250, 1080 - LurovaSpinWheelManager::kHeight + 212);
+    const QPointF centre = app.centreOf(app.find("spinWheelButton"));
+    // A flick across the lower half of the disc, as large as the disc is drawn.
+    const double reach = app.find("spinWheelDisc")->width() * 0.4;
     if (byDrag)
-        app.drag(centre + QPointF(-140, 120), centre + QPointF(140, 120), 0.12);
+        app.drag(centre + QPointF(-reach, 0.85 * reach), centre + QPointF(reach, 0.85 * reach), 0.12);
     else
         app.tap("spinWheelButton");
     app.run(0.1);

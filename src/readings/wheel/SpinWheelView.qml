@@ -12,10 +12,18 @@ Item {
 
     required property LurovaSpinWheelManager wheel
 
+    // The room the chat's answers take at the panel's foot: the wheel stands above them, drawn smaller when
+    // it must, and settles as they come and go.
+    property real footRoom: 0
+    readonly property real room: height - footRoom - Theme.gap
     // The layout's numbers are for a disc of radius 235 in a rim out to 270, drawn smaller to fit under the
-    // chat.
-    readonly property real discScale: 0.64
-    readonly property point centre: Qt.point(width / 2, 212)
+    // chat; the flap stands 24 above the rim.
+    property real discScale: Math.max(0.4, Math.min(0.64, (room - 28) / 540))
+    Behavior on discScale { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
+    readonly property real size: discScale / 0.64
+    property real centreY: Math.max(270 * discScale + 28, Math.min(212, room - 270 * discScale))
+    Behavior on centreY { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
+    readonly property point centre: Qt.point(width / 2, centreY)
     readonly property var look: wheel.look
 
     objectName: "spinWheelPanel"
@@ -48,8 +56,8 @@ Item {
         Rectangle {
             x: root.centre.x - width / 2
             y: root.centre.y - height / 2
-            width: 440
-            height: 440
+            width: 440 * root.size
+            height: width
             radius: width / 2
             opacity: 0.28
             gradient: Gradient {
@@ -228,10 +236,10 @@ Item {
         // Drags turn the wheel; a strong one spins it.
         MouseArea {
             objectName: "spinWheelDisc"
-            x: root.centre.x - 175
-            y: root.centre.y - 175
-            width: 350
-            height: 350
+            x: root.centre.x - width / 2
+            y: root.centre.y - height / 2
+            width: 350 * root.size
+            height: width
             preventStealing: true
             onPressed: mouse => root.wheel.pointerPressed(mouse.x + x, mouse.y + y)
             onPositionChanged: mouse => root.wheel.pointerMoved(mouse.x + x, mouse.y + y, root.centre.x, root.centre.y)
@@ -246,15 +254,15 @@ Item {
             objectName: "spinWheelButton"
             x: root.centre.x - width / 2
             y: root.centre.y - height / 2
-            width: 96
-            height: 96
-            radius: 48
+            width: 96 * root.size
+            height: width
+            radius: width / 2
             enabled: root.wheel.startButtonEnabled && !root.wheel.spinning && !root.wheel.exiting
             text: Tr.t("Çevir", "Spin")
             onClicked: root.wheel.OnSpinButtonClick()
 
             background: Rectangle {
-                radius: 48
+                radius: width / 2
                 gradient: Gradient {
                     GradientStop { position: 0; color: Theme.goldLight }
                     GradientStop { position: 1; color: Theme.goldDark }
