@@ -77,8 +77,6 @@ public:
     virtual void shown(const SharedChat& chat) { (void)chat; }
     // The inbox strip of the chat screen rebuilds itself.
     virtual void inboxChanged() {}
-    // Opens the book of the "tefeul" mode with its two pages.
-    virtual void openBook(const QString& first, const QString& second) { (void)first, (void)second; }
 };
 
 // The AI markers in the order they are tested.

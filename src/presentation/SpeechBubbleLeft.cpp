@@ -350,9 +350,6 @@ Routine SpeechBubbleLeft::MetniKaydet()
         if (!m_stage.requestAiInboxAnswer(marker, whole, entry))
             qWarning().noquote() << "The AI answer of a saved message was refused";
     m_stage.inboxChanged();
-    if (mod == "tefeul")
-        m_stage.openBook(m_related.size() < 2 ? m_text : m_related[0]->m_text,
-                         m_related.size() < 2 ? QString() : m_related[1]->m_text);
 }
 
 } // namespace lurova
