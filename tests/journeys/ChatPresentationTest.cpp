@@ -187,6 +187,14 @@ TEST(ChatPresentation, AConversationShowsItsBubblesAnswersTilesAndPanels)
     EXPECT_TRUE(app.find("changeTopic"));
     EXPECT_FALSE(app.find("typing"));
     app.screenshot("chat-persona-and-answers");
+    // Once the sound has ended its button stays, and a tap plays it again from its start.
+    const auto soundIcon = [&] {
+        QQuickItem* button = app.find("soundButton");
+        return button ? button->property("iconName").toString() : QString();
+    };
+    EXPECT_TRUE(app.runUntil([&] { return soundIcon() == "play_arrow"; }, 30));
+    app.tap("soundButton");
+    EXPECT_TRUE(app.runUntil([&] { return soundIcon() == "pause"; }, 2));
 
     app.tap("answer1");
     ASSERT_TRUE(app.waitForAnswers("kartlar"));
