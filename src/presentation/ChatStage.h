@@ -73,12 +73,16 @@ public:
     // The current chat's sound, played once by the first bubble of its message; null when it has none.
     // Taking it leaves none for the next bubble.
     virtual SoundObject* playChatSound() { return nullptr; }
+    // The same sound again from its start, once the first play has ended; null when its clip cannot be had.
+    virtual SoundObject* replayChatSound(const Sohbet::SohbetSoundData& sound)
+    {
+        (void)sound;
+        return nullptr;
+    }
     // A message of this chat is on screen.
     virtual void shown(const SharedChat& chat) { (void)chat; }
     // The inbox strip of the chat screen rebuilds itself.
     virtual void inboxChanged() {}
-    // Opens the book of the "tefeul" mode with its two pages.
-    virtual void openBook(const QString& first, const QString& second) { (void)first, (void)second; }
 };
 
 // The AI markers in the order they are tested.

@@ -66,24 +66,24 @@ Item {
                         fillMode: Image.PreserveAspectFit
                         asynchronous: true
                     }
-                    // The mode's mini video, a small window over the photo's corner.
+                    // The mode's mini video, a small window over the photo's corner. Its corners are rounded
+                    // little enough for the square clip, inset, to stay inside them.
                     Rectangle {
                         visible: String(root.panel.miniVideo) !== ""
                         anchors.right: parent.right
                         anchors.top: parent.top
                         anchors.margins: 8
-                        width: 96
-                        height: 96
-                        radius: 48
+                        width: 104
+                        height: 104
+                        radius: 12
                         color: Theme.night
                         border.color: Theme.faded(Theme.gold, 0.7)
                         border.width: 2
-                        clip: true
 
                         Clip {
                             objectName: "miniVideo"
                             anchors.fill: parent
-                            anchors.margins: 3
+                            anchors.margins: 5
                             source: root.panel.miniVideo
                         }
                     }

@@ -119,11 +119,16 @@ Item {
         TapHandler { onTapped: root.bubble.tap() }
     }
 
-    SoundButton {
+    // The message's sound: pause, go on, or once it has ended, play it again.
+    IconButton {
         objectName: "soundButton"
         // Under the persona's picture, beside the message that plays.
         x: Theme.margin - 8
         y: root.avatar + 4
-        sound: root.bubble.sound
+        visible: root.bubble.soundButtonShown
+        iconName: root.bubble.soundPlaying ? "pause" : "play_arrow"
+        iconColor: Theme.gold
+        text: root.bubble.soundPlaying ? Tr.t("Sesi duraklat", "Pause the sound") : Tr.t("Sesi çal", "Play the sound")
+        onClicked: root.bubble.PlayStopSound()
     }
 }

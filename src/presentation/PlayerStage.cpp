@@ -170,4 +170,14 @@ SoundObject* PlayerStage::playChatSound()
     return m_sounds.PlaySound(chat->soundData, std::move(clip)).data();
 }
 
+SoundObject* PlayerStage::replayChatSound(const Sohbet::SohbetSoundData& sound)
+{
+    // A downloaded clip was spent on the first play; a shipped one opens again.
+    const QString path = m_sounds.database().GetAudioClip(sound.id);
+    std::unique_ptr<AudioPlayer> clip = path.isEmpty() ? nullptr : m_audio.open(path);
+    if (!clip)
+        return nullptr;
+    return m_sounds.PlaySound(sound, std::move(clip)).data();
+}
+
 } // namespace lurova

@@ -71,6 +71,7 @@ public:
     double random() override;
     void shown(const SharedChat& chat) override { shownChat = chat; }
     SoundObject* playChatSound() override;
+    SoundObject* replayChatSound(const Sohbet::SohbetSoundData& sound) override;
 
 private:
     CurrentPlayerData& m_player;

@@ -266,10 +266,41 @@ void SpeechBubbleLeft::startSound()
 {
     if (m_contentIndex != 0 || m_sohbet->soundData.id.isEmpty())
         return;
+    m_soundData = m_sohbet->soundData;
     m_sound = m_stage.playChatSound();
-    if (m_sound)
+    m_soundOffered = m_sound != nullptr;
+    watchSound();
+}
+
+void SpeechBubbleLeft::watchSound()
+{
+    if (m_sound) {
         connect(m_sound, &QObject::destroyed, this, &SpeechBubbleLeft::soundChanged);
+        connect(m_sound, &SoundObject::playingChanged, this, &SpeechBubbleLeft::soundChanged);
+        connect(m_sound, &SoundObject::finished, this, &SpeechBubbleLeft::soundChanged);
+    }
     emit soundChanged();
+}
+
+bool SpeechBubbleLeft::soundPlaying() const
+{
+    return m_sound && !m_sound->removed() && m_sound->IsPlaying();
+}
+
+void SpeechBubbleLeft::PlayStopSound()
+{
+    if (!m_soundOffered)
+        return;
+    if (m_sound && !m_sound->removed()) {
+        if (m_sound->IsPlaying())
+            m_sound->PauseSound();
+        else
+            m_sound->ContiueSound();
+        emit soundChanged();
+        return;
+    }
+    m_sound = m_stage.replayChatSound(m_soundData);
+    watchSound();
 }
 
 void SpeechBubbleLeft::tap()
@@ -350,9 +381,6 @@ Routine SpeechBubbleLeft::MetniKaydet()
         if (!m_stage.requestAiInboxAnswer(marker, whole, entry))
             qWarning().noquote() << "The AI answer of a saved message was refused";
     m_stage.inboxChanged();
-    if (mod == "tefeul")
-        m_stage.openBook(m_related.size() < 2 ? m_text : m_related[0]->m_text,
-                         m_related.size() < 2 ? QString() : m_related[1]->m_text);
 }
 
 } // namespace lurova

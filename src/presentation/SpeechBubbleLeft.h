@@ -45,6 +45,9 @@ class SpeechBubbleLeft : public QObject {
     Q_PROPERTY(double countdownShare READ countdownShare NOTIFY countdownChanged)
     // The message's sound while it lasts; null before and after.
     Q_PROPERTY(lurova::SoundObject* sound READ sound NOTIFY soundChanged)
+    // The button of the message's sound, which stays for as long as the bubble lives once the sound began.
+    Q_PROPERTY(bool soundButtonShown READ soundButtonShown NOTIFY soundChanged)
+    Q_PROPERTY(bool soundPlaying READ soundPlaying NOTIFY soundChanged)
     Q_PROPERTY(bool hidden READ hidden NOTIFY changed)
     Q_PROPERTY(int contentIndex READ contentIndex CONSTANT)
 
@@ -83,6 +86,8 @@ public:
     Q_INVOKABLE void tap();
     // The first bubble of a message starts its sound.
     void startSound();
+    // Pauses a playing sound, continues a paused one, and plays an ended one again from its start.
+    Q_INVOKABLE void PlayStopSound();
 
     // What the focus panel and the saving read.
     const QString& text() const { return m_text; }
@@ -114,6 +119,8 @@ public:
     bool showsShadow() const { return m_showsShadow; }
     double countdownShare() const { return m_countdownShare; }
     SoundObject* sound() const { return m_sound; }
+    bool soundButtonShown() const { return m_soundOffered && m_soundData.showPauseButton; }
+    bool soundPlaying() const;
     bool hidden() const;
 
     // The picture that the image's own bubble carries arrived: the bubble sizes itself again.
@@ -166,7 +173,11 @@ private:
     bool m_showsBar = false;
     bool m_showsShadow = false;
     double m_countdownShare = 0;
+    void watchSound();
+
     QPointer<SoundObject> m_sound;
+    Sohbet::SohbetSoundData m_soundData;
+    bool m_soundOffered = false;
     RoutineGroup m_routines;
 };
 

@@ -10,6 +10,9 @@
 #include "presentation/AnswerBubble.h"
 #include "support/WindowHarness.h"
 
+#include <QDeadlineTimer>
+#include <QQuickWindow>
+
 namespace lurova::test {
 namespace {
 
@@ -184,6 +187,14 @@ TEST(ChatPresentation, AConversationShowsItsBubblesAnswersTilesAndPanels)
     EXPECT_TRUE(app.find("changeTopic"));
     EXPECT_FALSE(app.find("typing"));
     app.screenshot("chat-persona-and-answers");
+    // Once the sound has ended its button stays, and a tap plays it again from its start.
+    const auto soundIcon = [&] {
+        QQuickItem* button = app.find("soundButton");
+        return button ? button->property("iconName").toString() : QString();
+    };
+    EXPECT_TRUE(app.runUntil([&] { return soundIcon() == "play_arrow"; }, 30));
+    app.tap("soundButton");
+    EXPECT_TRUE(app.runUntil([&] { return soundIcon() == "pause"; }, 2));
 
     app.tap("answer1");
     ASSERT_TRUE(app.waitForAnswers("kartlar"));
@@ -315,6 +326,40 @@ TEST(ChatPresentation, TheSameConversationReadsInEnglish)
     ASSERT_TRUE(app.waitForAnswers("fincan"));
     EXPECT_TRUE(app.findText("Read more"));
     app.screenshot("chat-picture-bubble-and-continue-english");
+}
+
+// The chat scales into a small phone window and a wide desktop one alike, and its answers still take taps.
+TEST(ChatPresentation, TheChatFitsASmallAndAWideWindowInBothLanguages)
+{
+    for (const Texts* texts : {&kTurkish, &kEnglish}) {
+        const QString language = texts == &kEnglish ? "en" : "tr";
+        for (const QSize size : {QSize(280, 480), QSize(1300, 800)}) {
+            const QString name =
+                QString("chat-window-%1x%2-%3").arg(size.width()).arg(size.height()).arg(language);
+            ChatJourney app(*texts);
+            app.window().resize(size);
+            QDeadlineTimer resized(5000);
+            do
+                app.run(0.1);
+            while (!resized.hasExpired() && app.window().size() != size);
+            ASSERT_EQ(app.window().size(), size) << name.toStdString();
+            ASSERT_TRUE(app.begin()) << name.toStdString();
+            app.run(1);
+            const QQuickItem* canvas = app.window().findChild<QQuickItem*>("canvas");
+            const QRectF shown = canvas->mapRectToScene(canvas->boundingRect());
+            for (QQuickItem* bubble : app.findAll("personaBubble")) {
+                const QRectF drawn = bubble->mapRectToScene(bubble->boundingRect());
+                EXPECT_GE(drawn.left(), shown.left() - 0.5) << name.toStdString();
+                EXPECT_LE(drawn.right(), shown.right() + 0.5) << name.toStdString();
+            }
+            app.screenshot(name);
+            app.tap("answer1");
+            ASSERT_TRUE(app.waitForAnswers("kartlar")) << name.toStdString();
+            EXPECT_TRUE(app.find("userBubble"));
+            app.run(1);
+            app.screenshot(name + "-tiles");
+        }
+    }
 }
 
 // The drawn text of a bubble or an answer lies within it, whatever its length.
