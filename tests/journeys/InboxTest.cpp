@@ -78,14 +78,16 @@ TEST(Inbox, ListsTheReadingsWithTheWaitingOneAndItsSpeedUp)
 
     app.tap("inboxSpeedUp");
     app.run(0.5);
-    ASSERT_TRUE(app.find("inboxSpeedUpOffer"));
+    ASSERT_TRUE(app.find("speedUpSheet"));
+    EXPECT_TRUE(app.find("speedUpAdvert"));
     app.screenshot("inbox-speed-up-tr");
-    app.tap("inboxSpeedUpPay");
+    app.tap("speedUpGold");
     app.run(0.5);
-    EXPECT_FALSE(app.find("inboxSpeedUpOffer"));
+    EXPECT_FALSE(app.find("speedUpSheet"));
     EXPECT_TRUE(app.findText("2 Kat Hızlı"));
     EXPECT_TRUE(app.findText("6 dakika kaldı"));
     EXPECT_TRUE(app.findText("ALTIN: 17"));
+    app.screenshot("inbox-sped-up-tr");
 }
 
 TEST(Inbox, ATapOpensTheReadingAndMarksItRead)
