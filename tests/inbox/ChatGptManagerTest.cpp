@@ -184,6 +184,18 @@ TEST_F(ChatGptTest, FlaggedEntriesAreSentAgainInListOrderAndReadyAtOnce)
     EXPECT_EQ(m_manager->maxButtonRequest(), ChatGptManager::kMaxButtonRequest)
         << "re-issues are not counted";
     EXPECT_TRUE(refunded.isEmpty());
+
+    // Without a configuration that can be read nothing is sent: the entry stays ready with its apology and
+    // keeps what it needs to be sent again.
+    this->record = QStringLiteral("bozuk");
+    const auto kept = flag("ChatGPTButtonRequest3", "{{gpt3, tekrar}}", FortuneType::ruya);
+    m_manager->CheckGPTRequest(record);
+    EXPECT_FALSE(kept->askGptAgain);
+    EXPECT_EQ(kept->uIInformation.showTimeStamp, now);
+    EXPECT_EQ(kept->gptRequestType, "ChatGPTButtonRequest3");
+    EXPECT_EQ(kept->gptMessage, "{{gpt3, tekrar}}");
+    EXPECT_EQ(kept->text, "Özür");
+    EXPECT_EQ(service.received.size(), 2u);
 }
 
 TEST_F(ChatGptTest, DreamReadingFillsANewInboxEntryWithTheRecordsModel)

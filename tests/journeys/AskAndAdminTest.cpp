@@ -264,6 +264,20 @@ void review(bool english)
     ASSERT_TRUE(inbox);
     EXPECT_EQ(inbox->renderedTexts.back()->mod, "adminCevapHazirlaniyor");
     EXPECT_EQ(inbox->renderedTexts.back()->ID, QString::fromStdString(id));
+
+    // Opened again, the panel is clear, and a star says what it said before: reactions are drawn once a run.
+    const QString reaction = app.shownText("reviewReaction");
+    ASSERT_FALSE(reaction.isEmpty());
+    app.tap("reviewClose");
+    app.run(1);
+    app.tap("focusRate");
+    ASSERT_TRUE(app.waitFor("reviewSheet"));
+    app.run(0.5);
+    EXPECT_TRUE(app.shownText("reviewReaction").isEmpty());
+    EXPECT_TRUE(app.shownText("reviewComment").isEmpty());
+    app.tap("reviewStar4");
+    app.run(0.3);
+    EXPECT_EQ(app.shownText("reviewReaction"), reaction);
 }
 
 TEST(AskAndAdmin, AReviewOfAMessageIsFiledTwiceAndLeavesANote)
@@ -342,11 +356,28 @@ void controlPanel(bool english)
     EXPECT_LT(usage.indexOf("tarot: 7"), usage.indexOf("Bugünün Sözü: 5")) << usage.toStdString();
     EXPECT_LT(usage.indexOf("Bugünün Sözü: 5"), usage.indexOf("Sohbet: 1")) << usage.toStdString();
     app.screenshot("control-panel-usage-" + suffix);
+    // The online readings waiting for staff, each user's words as written.
+    app.setNode("OnlineFallar/" + otherId + "/a1b2c3", {{"kullaniciAdi", "Selin"},
+                                                        {"kullaniciSoyadi", "<b>Aydın</b>"},
+                                                        {"type", 2},
+                                                        {"fal", "Denizde yüzdüm."}});
+    app.tap("controlPanelReadings");
+    ASSERT_TRUE(
+        app.waitReal([&] { return app.shownText("controlPanelReport").contains("Denizde yüzdüm."); }));
+    EXPECT_TRUE(app.shownText("controlPanelReport").contains("Selin <b>Aydın</b> | ruya"))
+        << app.shownText("controlPanelReport").toStdString();
     app.tap("controlPanelTabs2");
     app.tap("controlPanelResetModes");
     app.run(0.3);
     EXPECT_TRUE(app.find("controlPanelMessage"));
     app.screenshot("control-panel-device-" + suffix);
+
+    // Closed and opened again, the panel asks for its password once a run.
+    app.key(Qt::Key_Escape);
+    app.run(1);
+    app.tap("controlPanelButton");
+    ASSERT_TRUE(app.waitFor("controlPanelTabs"));
+    EXPECT_FALSE(app.find("controlPanelPassword"));
 }
 
 TEST(AskAndAdmin, TheControlPanelOfAnAdministratorMadeByTheOperator)
