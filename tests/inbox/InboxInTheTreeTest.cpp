@@ -87,7 +87,8 @@ TEST_F(InboxInTheTree, InboxChangesAreSavedOnlyOnceTheOnlineRecordIsInPlace)
     EXPECT_FALSE(QFile::exists(saveFile));
 
     tree().state->playerData()->setAbleToWriteDataOnline();
-    ASSERT_TRUE(list.remove(0));
+    ASSERT_TRUE(list.DeleteElement(0));
+    run(1);
     EXPECT_TRUE(QFile::exists(saveFile));
 }
 
