@@ -87,7 +87,7 @@ InboxManager::Links inboxLinks(const Platform& platform, StateWiring& state, Ser
                              .clock = platform.clock},
                             entry);
                 QObject::connect(popUp, &SpeedUpProcessPopUp::inboxChanged, &list, [&state, &list] {
-                    state.playerData()->SavePlayerData(true);
+                    state.playerData()->SavePlayerData();
                     list.UpdateUI();
                 });
             },

@@ -32,7 +32,7 @@ void FocusSaving::focusChanged(bool hasFocus)
         return;
     }
     m_upload.SendDataOnline();
-    qInfo().noquote() << "Odak kaybında kullanıcı kaydı çevrimiçi veritabanına yazıldı.";
+    logUpload(QStringLiteral("Odak kaybında"));
 }
 
 void FocusSaving::quitting()
@@ -42,7 +42,17 @@ void FocusSaving::quitting()
         return;
     }
     m_upload.SendDataOnline();
-    qInfo().noquote() << "Kapanışta kullanıcı kaydı çevrimiçi veritabanına yazıldı.";
+    logUpload(QStringLiteral("Kapanışta"));
+}
+
+// The upload writes nothing before the online record of this run is in place, and the log says so.
+void FocusSaving::logUpload(const QString& moment) const
+{
+    if (m_player.isAbleToWriteDataOnline())
+        qInfo().noquote() << moment + " kullanıcı kaydı çevrimiçi veritabanına yazıldı.";
+    else
+        qInfo().noquote() << moment +
+                                 " kullanıcı kaydı yazılmadı: bu açılışın çevrimiçi kaydı henüz okunmadı.";
 }
 
 double FocusSaving::secondsSinceUpload() const

@@ -33,6 +33,7 @@ private:
     void focusChanged(bool hasFocus);
     void quitting();
     double secondsSinceUpload() const;
+    void logUpload(const QString& moment) const;
 
     Desktop& m_desktop;
     const Clock& m_clock;

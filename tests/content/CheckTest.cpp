@@ -52,7 +52,8 @@ TEST(CheckTest, EachFaultIsToldAtItsLine)
           "settings/Preferences.yaml:5: the mode 'Kahve Ustasi' has upper case; modes are matched exactly "
           "and "
           "written in lower case",
-          "settings/Preferences.yaml:8: missing picture 'kayip-yukleniyor': no such file under art/ or "
+          "settings/Preferences.yaml:6: the counter mode 'tarot' has no counters",
+          "settings/Preferences.yaml:9: missing picture 'kayip-yukleniyor': no such file under art/ or "
           "online/files/Images/"},
          "settings/Preferences.yaml"},
         {"game-chats.yaml",

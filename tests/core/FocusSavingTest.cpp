@@ -79,6 +79,20 @@ TEST_F(Focus, QuittingRightAfterTheFocusLossUploadsOnce)
     EXPECT_TRUE(log.contains("kapanışta yeniden yazılmadı"));
 }
 
+TEST_F(Focus, TheLogSaysWhetherTheRecordWasWritten)
+{
+    clock.advance(20);
+    desktop.setFocus(false);
+    EXPECT_TRUE(log.contains("Odak kaybında kullanıcı kaydı yazılmadı"));
+    EXPECT_FALSE(log.contains("veritabanına yazıldı"));
+
+    player.setAbleToWriteDataOnline();
+    desktop.setFocus(true);
+    clock.advance(20);
+    desktop.setFocus(false);
+    EXPECT_TRUE(log.contains("Odak kaybında kullanıcı kaydı çevrimiçi veritabanına yazıldı."));
+}
+
 TEST_F(Focus, QuittingAWhileAfterTheLastUploadUploads)
 {
     clock.advance(3);

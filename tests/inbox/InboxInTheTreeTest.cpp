@@ -7,11 +7,13 @@
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
 #include "chat/ChatManager.h"
+#include "core/SaveData.h"
 #include "core/economy/EnergyManager.h"
 #include "home/info/BilgiEkraniManager.h"
 #include "model/Inbox.h"
 #include "support/AppHarness.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace lurova::test {
@@ -68,6 +70,26 @@ TEST_F(InboxInTheTree, ReadingTheLastNewsOnTheInboxPagePutsTheDotOut)
     ASSERT_TRUE(info.inboxNotification());
     list.tap(0);
     EXPECT_FALSE(info.inboxNotification());
+}
+
+TEST_F(InboxInTheTree, InboxChangesAreSavedOnlyOnceTheOnlineRecordIsInPlace)
+{
+    // Without an account the online record never arrives, and the run must leave the save file as it was.
+    startAtHome([this] {
+        const Moment now{clock.now(), Language::Turkish};
+        for (const char* text : {"Bir kuş var.", "Bir yol var."})
+            appendToInbox(tree().state->playerData()->datas(), RenderedText::Text(now, "kahve falı", text));
+    });
+    InboxManager& list = *tree().inbox->list();
+    list.UpdateUI();
+    const QString saveFile = dataFolder.path(SaveData::kSaveFile);
+    list.tap(0);
+    EXPECT_FALSE(QFile::exists(saveFile));
+
+    tree().state->playerData()->setAbleToWriteDataOnline();
+    ASSERT_TRUE(list.DeleteElement(0));
+    run(1);
+    EXPECT_TRUE(QFile::exists(saveFile));
 }
 
 TEST_F(InboxInTheTree, ThePreambleIsFilledWholeFromTheProfile)

@@ -326,6 +326,19 @@ void modesAreLowerCase(const Content& content, Report& report)
         expect(mode.at);
 }
 
+// A counter mode counts towards its steps; one without a step would never fire.
+void counterModesHaveSteps(const Content& content, Report& report)
+{
+    const Asset* asset = content.asset("Preferences");
+    if (!asset)
+        return;
+    for (const auto& counter : static_cast<const PreferencesObject*>(asset->record())->counterMods) {
+        if (counter.counters.empty())
+            report.error(content.where(counter.mod, asset->where),
+                         QString("the counter mode '%1' has no counters").arg(counter.mod));
+    }
+}
+
 // ---- mini-games
 
 // One game's set of modes, as the asset (or the fixed list) gives it, and the modes its end hands back.
@@ -529,6 +542,7 @@ const std::vector<Rule> kRules = {
     {"every text in both languages", everyTextInBothLanguages},
     {"reached modes have a chat that always passes", reachedModesHaveAChatThatAlwaysPasses},
     {"modes are lower case", modesAreLowerCase},
+    {"counter modes have a step", counterModesHaveSteps},
     {"templates are filled", templatesAreFilled},
     {"games keep their chats", gamesKeepTheirChats},
     {"the last photo tile hands back cleanly", lastPhotoTileHandsBackCleanly},
