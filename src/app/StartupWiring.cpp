@@ -97,9 +97,20 @@ StartupWiring::StartupWiring(const Platform& platform, StateWiring& state, Servi
         record->SendDataOnline([reached](const OnlineRecord::Outcome& outcome) { reached(outcome.ok); });
     });
     connect(m_record.get(), &OnlineRecord::readStarted, feeds, [feeds] { feeds->GetOnlineFal([] {}); });
-    // Opening an unread entry counts under its title, without restarting the send timer.
-    connect(inbox.list(), &InboxManager::unreadOpened, m_usage.get(),
+    // An inbox entry opened for the first time counts under its title among the modes used since launch.
+    connect(inbox.list(), &InboxManager::firstOpened, m_usage.get(),
             [usage = m_usage.get()](const QString& title) { usage->AddElementToSessionMods(title, true); });
+
+    // A waiting inbox entry is sped up by the economy's pop-up, an advert or a gold; the list redraws after
+    // it.
+    InboxManager* list = inbox.list();
+    list->setSpeedUpOpener([this, list](int contentIndex) {
+        if (SpeedUpProcessPopUp* popUp = openSpeedUp(contentIndex))
+            connect(popUp, &SpeedUpProcessPopUp::inboxChanged, list, [this, list] {
+                m_state.playerData()->SavePlayerData();
+                list->UpdateUI();
+            });
+    });
 
     // A chat's shop key opens the store over the chat, which waits until it closes.
     chat.manager()->specialFunctions().setOpenStore([this] { openStore(); });

@@ -77,12 +77,12 @@ TEST(Inbox, ListsTheReadingsWithTheWaitingOneAndItsSpeedUp)
     app.screenshot("inbox-tr");
 
     app.tap("inboxSpeedUp");
+    ASSERT_TRUE(app.waitFor("speedUpSheet"));
     app.run(0.5);
-    ASSERT_TRUE(app.find("inboxSpeedUpOffer"));
     app.screenshot("inbox-speed-up-tr");
-    app.tap("inboxSpeedUpPay");
+    app.tap("speedUpGold");
     app.run(0.5);
-    EXPECT_FALSE(app.find("inboxSpeedUpOffer"));
+    EXPECT_FALSE(app.find("speedUpSheet"));
     EXPECT_TRUE(app.findText("2 Kat Hızlı"));
     EXPECT_TRUE(app.findText("6 dakika kaldı"));
     EXPECT_TRUE(app.findText("ALTIN: 17"));

@@ -156,13 +156,15 @@ void InboxManager::tap(int row)
     if (!tapped.text.canUserOpen)
         return;
     const RenderedText::Entry entry = tapped.entry;
-    if (!entry->isOpened) {
+    const bool unread = !entry->isOpened;
+    if (unread) {
         entry->isOpened = true;
         if (m_links.save)
             m_links.save();
-        emit unreadOpened(entry->uIInformation.title);
     }
     emit opened(entry);
+    if (unread)
+        emit firstOpened(entry->uIInformation.title);
     UpdateUI();
 }
 
@@ -194,6 +196,15 @@ void InboxManager::CreateSpeedUpProcessPanel(const RenderedText::Entry& entry)
 {
     if (!entry || !canSpeedUp(*entry, nowSeconds()))
         return;
+    if (m_speedUpOpener) {
+        if (RenderedText* inbox = list()) {
+            const auto& entries = inbox->renderedTexts;
+            const auto found = std::find(entries.begin(), entries.end(), entry);
+            if (found != entries.end())
+                m_speedUpOpener(int(found - entries.begin()));
+        }
+        return;
+    }
     m_speedUpEntry = entry;
     emit speedUpChanged();
 }

@@ -98,14 +98,17 @@ public:
     RenderedText::Entry entryAt(int row) const;
     // Offers the speed-up for `entry` when it is 2 to 30 minutes from ready.
     void CreateSpeedUpProcessPanel(const RenderedText::Entry& entry);
+    // Hands a waiting entry's speed-up to the economy's pop-up, by the entry's place in the inbox list;
+    // without it the list offers its own.
+    void setSpeedUpOpener(std::function<void(int contentIndex)> open) { m_speedUpOpener = std::move(open); }
 
 signals:
     void listChanged();
     void speedUpChanged();
     // A ready entry was tapped; the focus panel shows it.
     void opened(const lurova::RenderedText::Entry& entry);
-    // An unread entry was opened for the first time: the usage statistics count it under its title.
-    void unreadOpened(const QString& title);
+    // An unread entry was opened: its title counts once among the modes used since launch.
+    void firstOpened(const QString& title);
     // An entry was removed by a swipe.
     void onDelete();
 
@@ -130,6 +133,7 @@ private:
     const Links m_links;
     std::vector<Row> m_rows;
     RenderedText::Entry m_speedUpEntry;
+    std::function<void(int contentIndex)> m_speedUpOpener;
     RoutineSlot m_refresh;
 };
 
