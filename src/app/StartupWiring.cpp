@@ -101,6 +101,13 @@ StartupWiring::StartupWiring(const Platform& platform, StateWiring& state, Servi
     connect(inbox.list(), &InboxManager::firstOpened, m_usage.get(),
             [usage = m_usage.get()](const QString& title) { usage->AddElementToSessionMods(title, true); });
 
+    // Whichever way the home screen comes back (its pages opened from the chat among them), the edit
+    // wallpaper comes with it.
+    connect(home.welcome(), &WelcomeScreen::shownChanged, this, [this] {
+        if (m_home.welcome()->shown())
+            m_intro->SetEditWallpaperActive();
+    });
+
     // A waiting inbox entry is sped up by the economy's pop-up, an advert or a gold; the list redraws after
     // it.
     InboxManager* list = inbox.list();
