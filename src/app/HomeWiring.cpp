@@ -135,6 +135,8 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
     InboxFeeds* feeds = inbox.feeds();
     m_welcome.onStarted = [feeds] { feeds->GetOnlineSystemMessages([] {}); };
     feeds->setInboxDot([this] { m_info.CheckInboxNotificationState(); });
+    // Whatever the inbox page changes (a read, a deletion, an announced reading) shows on the dot at once.
+    connect(inbox.list(), &InboxManager::listChanged, this, [this] { m_info.CheckInboxNotificationState(); });
     // The chat's top bar asks whether the inbox holds news when the chat screen shows.
     chat.manager()->inboxHasNews = [this] { return m_info.CheckInboxNotificationState(); };
     inbox.setPanelIcon([this](bool shown) { m_info.setKontrolPaneliButonu(shown); });

@@ -7,7 +7,6 @@
 #include "chat/ChatManager.h"
 #include "core/SettingsAssets.h"
 #include "core/economy/EnergyManager.h"
-#include "core/economy/PlayerEconomy.h"
 #include "model/BilgiEkraniSettings.h"
 #include "model/Inbox.h"
 #include "platform/Clock.h"
@@ -15,6 +14,7 @@
 #include "platform/Settings.h"
 
 #include "core/online/ServerSession.h"
+#include "core/store/SpeedUpProcessPopUp.h"
 #include "inbox/admin/KontrolPaneliManager.h"
 #include "inbox/review/InAppReview.h"
 #include "platform/Http.h"
@@ -64,43 +64,38 @@ ChatGptManager::Links aiLinks(const Platform& platform, StateWiring& state, Serv
             },
         .inboxChanged =
             [&state, &list] {
-                state.playerData()->SavePlayerData(true);
+                state.playerData()->SavePlayerData();
                 if (list)
                     list->UpdateUI();
             },
     };
 }
 
-InboxManager::Links inboxLinks(StateWiring& state, ServiceWiring& services, ChatGptManager& ai,
-                               InboxFeeds& feeds)
+InboxManager::Links inboxLinks(const Platform& platform, StateWiring& state, ServiceWiring& services,
+                               ChatGptManager& ai, InboxFeeds& feeds, InboxManager& list)
 {
     return {
         .templates = [&state](const QString& text) { return state.chatVariables().OrtakButonlar(text); },
-        .payOneGold =
-            [&services] {
-                if (services.economy().balance(Currency::Gold) < 1)
-                    return false;
-                return services.goldBar()->AddEnergy(-1.f, 0.f, false);
+        .openSpeedUp =
+            [&platform, &state, &services, &list](const RenderedText::Entry& entry) {
+                auto* popUp = services.menus()->OpenMenu<SpeedUpProcessPopUp>();
+                if (!popUp)
+                    return;
+                popUp->Init({.adverts = *services.adverts(),
+                             .player = *state.playerData(),
+                             .goldBar = *services.goldBar(),
+                             .clock = platform.clock},
+                            entry);
+                QObject::connect(popUp, &SpeedUpProcessPopUp::inboxChanged, &list, [&state, &list] {
+                    state.playerData()->SavePlayerData(true);
+                    list.UpdateUI();
+                });
             },
-        .save = [&state] { state.playerData()->SavePlayerData(true); },
+        .save = [&state] { state.playerData()->SavePlayerData(); },
         .pending = [&ai](const RenderedText::Text& entry) { return ai.isPending(entry); },
         .refresh = [&feeds] { feeds.InboxOnlineUpdateButton(); },
+        .fetchPicture = [&feeds](const QString& fileName) { feeds.fetchPicture(fileName); },
     };
-}
-
-// The kind of request that a marker of the authored texts asks for.
-std::optional<GptKind> kindOfMarker(const QString& marker)
-{
-    static const std::pair<const char*, GptKind> kMarkers[] = {
-        {"{{gpt4o, ", GptKind::button4o},
-        {"{{gpt4, ", GptKind::button4},
-        {"{{gpt3, ", GptKind::button3},
-        {"{{askGpt, ", GptKind::ask},
-    };
-    for (const auto& [text, kind] : kMarkers)
-        if (marker == QLatin1String(text))
-            return kind;
-    return std::nullopt;
 }
 
 } // namespace
@@ -117,7 +112,8 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
             .supportAddress = supportAddress(platform.settings)},
            aiLinks(platform, state, services, m_inboxSettings, m_prices, m_listPointer)),
       m_list(*state.playerData(), *state.language(), platform.clock, platform.loop, platform.dataFolder,
-             m_inboxSettings, supportAddress(platform.settings), inboxLinks(state, services, m_ai, m_feeds)),
+             m_inboxSettings, supportAddress(platform.settings),
+             inboxLinks(platform, state, services, m_ai, m_feeds, m_list)),
       m_banner(platform.loop, platform.clock, *state.playerData(), *state.language()), m_toast(platform.loop),
       m_strip(*state.playerData(), platform.clock, platform.loop, m_inboxSettings),
       m_feeds(services.database, services.storage, *state.playerData(), *state.language(), platform.clock,
@@ -125,7 +121,7 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
               {.uid = [&services] { return services.serverSession.uid(); },
                .inboxChanged =
                    [this, &state] {
-                       state.playerData()->SavePlayerData(true);
+                       state.playerData()->SavePlayerData();
                        m_list.UpdateUI();
                    }}),
       m_notifications(platform.desktop, platform.clock, platform.random, *state.playerData(),
@@ -143,45 +139,36 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
     // A new entry in the inbox gets its ring on the chat screen, and the bottom buttons show their mean.
     connect(&m_list, &InboxManager::listChanged, &m_strip, &InboxChatShortcut::ForceUpdateUI);
     presentation.setInboxProgress([this] { return m_strip.TotalProgress(); });
+    // The currency bars drop their change pop-up lower while the strip holds rings.
+    const auto placeBarPopUps = [this, &services] {
+        for (EnergyManager* bar : {services.goldBar(), services.diamondBar()})
+            if (bar)
+                bar->setProperty("inboxStripShown", m_strip.IsActive());
+    };
+    connect(&m_strip, &InboxChatShortcut::elementsChanged, this, placeBarPopUps);
 
     // The AI markers of the chat's bubbles and of the texts it saves to the inbox.
     ChatManager* engine = chat.manager();
     presentation.stage().engine.requestAiAnswer = [this, engine](const QString& marker, const QString& text,
                                                                  SpeechBubbleLeft* bubble) {
-        const auto kind = kindOfMarker(marker);
-        if (!kind || !bubble)
+        if (!bubble)
             return false;
         engine->flow().isWaitingForGptResponse = true;
-        m_ai.RequestInText(*kind, text,
-                           [engine, shown = QPointer<SpeechBubbleLeft>(bubble)](const QString& answer) {
-                               if (shown) {
-                                   shown->SetTextObjects(answer);
-                                   shown->SetFirstSizes();
-                               }
-                               engine->flow().isWaitingForGptResponse = false;
-                           });
-        return true;
+        const bool asked = m_ai.RequestInChat(
+            marker, text, [engine, shown = QPointer<SpeechBubbleLeft>(bubble)](const QString& answer) {
+                if (shown) {
+                    shown->SetTextObjects(answer);
+                    shown->SetFirstSizes();
+                }
+                engine->flow().isWaitingForGptResponse = false;
+            });
+        if (!asked)
+            engine->flow().isWaitingForGptResponse = false;
+        return asked;
     };
     presentation.stage().engine.requestAiInboxAnswer = [this](const QString& marker, const QString& text,
                                                               RenderedText::Entry entry) {
-        const auto kind = kindOfMarker(marker);
-        if (!kind)
-            return false;
-        switch (*kind) {
-        case GptKind::button4o:
-            m_ai.RequestGptButton4o(text, std::move(entry));
-            break;
-        case GptKind::button4:
-            m_ai.RequestGptButton4(text, std::move(entry));
-            break;
-        case GptKind::button3:
-            m_ai.RequestGptButton3(text, std::move(entry));
-            break;
-        default:
-            m_ai.RequestAskGptInbox(text, std::move(entry));
-            break;
-        }
-        return true;
+        return m_ai.RequestInbox(marker, text, std::move(entry));
     };
 
     // The ask-the-AI panel opens at the end of an "ask to gpt" chat and rewrites the chat that follows; asked
@@ -246,7 +233,7 @@ void InboxWiring::openReview(const QString& chatId, const QString& text)
                   .uid = [this] { return m_services.serverSession.uid(); },
                   .inboxChanged =
                       [this] {
-                          m_state.playerData()->SavePlayerData(true);
+                          m_state.playerData()->SavePlayerData();
                           m_list.UpdateUI();
                       }},
                  m_reactions, chatId, text);

@@ -18,19 +18,6 @@
 namespace lurova {
 namespace {
 
-std::optional<GptKind> gptKindOf(const QString& text)
-{
-    static const std::pair<const char*, GptKind> kMarkers[] = {
-        {"{{gpt4o, ", GptKind::button4o},
-        {"{{gpt4, ", GptKind::button4},
-        {"{{gpt3, ", GptKind::button3},
-    };
-    for (const auto& [marker, kind] : kMarkers)
-        if (text.contains(QLatin1String(marker)))
-            return kind;
-    return std::nullopt;
-}
-
 // The wallpaper's layers, farthest first: the farther, the less they move.
 std::vector<BackgroundLayer> skyLayers()
 {
@@ -91,15 +78,15 @@ PanelWiring::PanelWiring(const Platform& platform, StateWiring& state, ServiceWi
             .showInterstitial = [adverts] { adverts->ShowInterstitial(); },
             .askAi =
                 [&ai, &engine](const QString& text, std::function<void(const QString&)> done) {
-                    const auto kind = gptKindOf(text);
-                    if (!kind)
-                        return false;
                     engine.flow().isWaitingForGptResponse = true;
-                    ai.RequestInText(*kind, text, [&engine, done = std::move(done)](const QString& answer) {
+                    const bool asked = ai.RequestOlumlama(
+                        text, engine.flow().sohbet, [&engine, done = std::move(done)](const QString& answer) {
+                            engine.flow().isWaitingForGptResponse = false;
+                            done(answer);
+                        });
+                    if (!asked)
                         engine.flow().isWaitingForGptResponse = false;
-                        done(answer);
-                    });
-                    return true;
+                    return asked;
                 }});
     endOfChat.registerActivity(EndOfChatStep::Row::affirmation, m_affirmation.get());
 

@@ -246,7 +246,6 @@ Item {
     Presentation.VideoPanelView { panel: root.presentation.screen.video }
 
     // The inbox's pop-ups, reviews and administration
-    InboxSpeedUp { manager: root.inbox.list }
     InboxStrip {
         anchors.right: parent.right
         anchors.rightMargin: Theme.margin

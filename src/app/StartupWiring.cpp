@@ -108,17 +108,6 @@ StartupWiring::StartupWiring(const Platform& platform, StateWiring& state, Servi
             m_intro->SetEditWallpaperActive();
     });
 
-    // A waiting inbox entry is sped up by the economy's pop-up, an advert or a gold; the list redraws after
-    // it.
-    InboxManager* list = inbox.list();
-    list->setSpeedUpOpener([this, list](int contentIndex) {
-        if (SpeedUpProcessPopUp* popUp = openSpeedUp(contentIndex))
-            connect(popUp, &SpeedUpProcessPopUp::inboxChanged, list, [this, list] {
-                m_state.playerData()->SavePlayerData();
-                list->UpdateUI();
-            });
-    });
-
     // A chat's shop key opens the store over the chat, which waits until it closes.
     chat.manager()->specialFunctions().setOpenStore([this] { openStore(); });
 }

@@ -84,7 +84,7 @@ struct AiRelayTest : testing::Test {
     QString ask(const QString& text)
     {
         QString shown;
-        manager().RequestInText(GptKind::button3, text, [&shown](const QString& t) { shown = t; });
+        manager().RequestGptButton3InChat(text, [&shown](const QString& t) { shown = t; });
         QElapsedTimer timer;
         timer.start();
         while (shown.isEmpty() && timer.elapsed() < 10000)

@@ -81,7 +81,7 @@ TEST_F(ChatGptTest, BubbleAnswerReplacesTheMarkerBlockAndTheServiceGetsPromptPre
     service.reply(200, answer("Yolun açık."));
     QString shown;
     manager(service.address())
-        .RequestInText(GptKind::button4o, "Bak {{isim}}: {{gpt4o, fincanı yorumla}} Sevgiyle.",
+        .RequestInChat("{{gpt4o, ", "Bak {{isim}}: {{gpt4o, fincanı yorumla}} Sevgiyle.",
                        [&shown](const QString& text) { shown = text; });
     ASSERT_TRUE(waitUntil([&] { return !shown.isEmpty(); }));
     EXPECT_EQ(shown, "Bak {{isim}}: Yolun açık. Sevgiyle.");
@@ -104,7 +104,7 @@ TEST_F(ChatGptTest, AnAnswerThatLooksLikeAMarkerIsShownAsText)
 {
     service.reply(200, answer("Kartın: {{barmenu}} <b>güç</b>"));
     QString shown;
-    manager(service.address()).RequestInText(GptKind::button3, "{{gpt3, kart}}", [&shown](const QString& t) {
+    manager(service.address()).RequestGptButton3InChat("{{gpt3, kart}}", [&shown](const QString& t) {
         shown = t;
     });
     ASSERT_TRUE(waitUntil([&] { return !shown.isEmpty(); }));
@@ -204,19 +204,24 @@ TEST_F(ChatGptTest, DreamReadingFillsANewInboxEntryWithTheRecordsModel)
 TEST_F(ChatGptTest, WithoutServiceOrAllowanceTheRequestFailsAtOnce)
 {
     QString shown;
-    manager(QString()).RequestInText(GptKind::ask, "{{askGpt, soru}}",
-                                     [&shown](const QString& t) { shown = t; });
+    manager(QString()).RequestAskGpt("{{askGpt, soru}}", [&shown](const QString& t) { shown = t; });
     EXPECT_TRUE(shown.startsWith("Sistemsel")) << "no service: the apology at once, nothing sent";
     EXPECT_TRUE(service.received.empty());
 
     auto& counted = manager(service.address());
     record = std::nullopt;
     for (int i = 0; i < ChatGptManager::kMaxButtonRequest; ++i)
-        counted.RequestInText(GptKind::button3, "{{gpt3, x}}", [](const QString&) {});
+        counted.RequestGptButton3InChat("{{gpt3, x}}", [](const QString&) {});
     EXPECT_EQ(counted.maxButtonRequest(), 0);
+    // The 21st, an affirmation: its apology also takes the marker's place in the chat itself.
+    auto affirmation = std::make_shared<OnlineSohbetData>();
+    affirmation->aciklamalar = {"{{gpt3, x}}"};
     shown.clear();
-    counted.RequestInText(GptKind::button3, "{{gpt3, x}}", [&shown](const QString& t) { shown = t; });
+    EXPECT_TRUE(
+        counted.RequestOlumlama("{{gpt3, x}}", affirmation, [&shown](const QString& t) { shown = t; }));
     EXPECT_TRUE(shown.startsWith("Sistemsel"));
+    EXPECT_EQ(affirmation->aciklamalar[0], shown);
+    EXPECT_FALSE(counted.RequestOlumlama("{{askGpt, x}}", affirmation, {})) << "not an affirmation's marker";
     EXPECT_TRUE(service.received.empty());
 }
 

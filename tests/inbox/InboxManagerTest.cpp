@@ -18,19 +18,17 @@ BilgiEkraniSettings::Inbox inboxSettings()
     cup.title = QStringLiteral("Kahve Falı");
     cup.notReadyText = QStringLiteral("Fincanına bakıyorum...");
     cup.priority = 3;
-    inbox.inboxElements = {cup};
+    BilgiEkraniSettings::Inbox::InboxElement preparing;
+    preparing.mod = QStringLiteral("onlineFalHazirlaniyor");
+    preparing.deletable = false;
+    inbox.inboxElements = {cup, preparing};
     return inbox;
 }
 
 struct InboxManagerTest : testing::Test {
     InboxManagerTest()
     {
-        links.payOneGold = [this] {
-            if (gold < 1)
-                return false;
-            --gold;
-            return true;
-        };
+        links.openSpeedUp = [this](const RenderedText::Entry& entry) { offered.push_back(entry); };
         links.save = [this] { ++saves; };
     }
 
@@ -49,7 +47,7 @@ struct InboxManagerTest : testing::Test {
     LocalizationManagerLurova language{fake.desktop};
     SaveData saveData{fake.dataFolder};
     CurrentPlayerData player{language, fake.clock, saveData, {}, {}};
-    int gold = 1;
+    std::vector<RenderedText::Entry> offered;
     int saves = 0;
     InboxManager::Links links;
     std::unique_ptr<InboxManager> manager;
@@ -99,25 +97,38 @@ TEST_F(InboxManagerTest, SwipeRemovesOnlyReadyEntries)
     EXPECT_EQ(inbox().entryAt(0), waiting);
 }
 
-TEST_F(InboxManagerTest, SpeedUpCostsOneGoldAndIsOfferedOnlyNearTheEnd)
+TEST_F(InboxManagerTest, AReadyEntryThatMayNotBeDeletedNeitherOpensNorGoes)
+{
+    const Moment now{fake.clock.now(), Language::Turkish};
+    const auto placeholder =
+        appendToInbox(player.datas(), RenderedText::Text(now, "onlineFalHazirlaniyor", "Falın hazırlanıyor.",
+                                                         {}, "r1", true, {}));
+    inbox().UpdateUI();
+    int opened = 0;
+    QObject::connect(&inbox(), &InboxManager::opened, [&opened] { ++opened; });
+    inbox().tap(0);
+    EXPECT_FALSE(inbox().remove(0));
+    EXPECT_EQ(opened, 0);
+    EXPECT_TRUE(offered.empty());
+    EXPECT_EQ(inbox().entryAt(0), placeholder);
+}
+
+TEST_F(InboxManagerTest, SpeedUpIsOfferedOnlyNearTheEndForTheTappedEntry)
 {
     const auto far = add("", true, 45);
     const auto near = add("", true, 20);
     inbox().UpdateUI();
-    inbox().CreateSpeedUpProcessPanel(far);
-    EXPECT_FALSE(inbox().speedUpOffered());
+    ASSERT_EQ(inbox().entryAt(1), far);
+    inbox().tap(1);
+    EXPECT_TRUE(offered.empty()) << "45 minutes left";
 
-    inbox().CreateSpeedUpProcessPanel(near);
-    ASSERT_TRUE(inbox().speedUpOffered());
-    EXPECT_EQ(inbox().speedUpMinutes(), 20);
-    EXPECT_TRUE(inbox().acceptSpeedUp());
-    EXPECT_EQ(gold, 0);
-    EXPECT_EQ(near->speedUpTimes, 1);
-    EXPECT_FALSE(inbox().speedUpOffered());
-
-    inbox().CreateSpeedUpProcessPanel(near);
-    EXPECT_FALSE(inbox().acceptSpeedUp()) << "no gold left";
-    EXPECT_EQ(near->speedUpTimes, 1);
+    // A new unread entry sorts the list again before the rows are bound anew: the top row still offers the
+    // entry it showed.
+    add("Yeni okunmamış", false);
+    UpdateListPriorty(*findInbox(player.datas()), inboxSettings(), fake.clock.now().toSecsSinceEpoch());
+    inbox().tap(0);
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0], near);
 }
 
 TEST_F(InboxManagerTest, WaitingEntryIsAnnouncedByTheRefreshAfterItsTime)
@@ -133,8 +144,10 @@ TEST_F(InboxManagerTest, WaitingEntryIsAnnouncedByTheRefreshAfterItsTime)
     EXPECT_EQ(waiting->uIInformation.showTimeStamp, 0);
 }
 
-TEST_F(InboxManagerTest, BroadcastPictureIsReadOnlyUnderAPlainName)
+TEST_F(InboxManagerTest, BroadcastPictureIsReadOrFetchedOnlyUnderAPlainName)
 {
+    QStringList fetched;
+    links.fetchPicture = [&fetched](const QString& name) { fetched << name; };
     auto add_broadcast = [this](const char* photo) {
         const Moment now{fake.clock.now(), Language::Turkish};
         appendToInbox(player.datas(), RenderedText::Text(now, "sistem", "Duyuru", {}, "b1",
@@ -146,11 +159,16 @@ TEST_F(InboxManagerTest, BroadcastPictureIsReadOnlyUnderAPlainName)
     ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
     picture.write("png");
     picture.close();
+    add_broadcast("eksik.png");
     add_broadcast("../yilbasi.png");
     add_broadcast("yilbasi.png");
     inbox().UpdateUI();
     EXPECT_TRUE(inbox().data(inbox().index(0), InboxManager::PhotoRole).toString().endsWith("/yilbasi.png"));
     EXPECT_TRUE(inbox().data(inbox().index(1), InboxManager::PhotoRole).toString().isEmpty());
+    // A picture that is not in the folder yet is fetched, once while the page lives.
+    EXPECT_TRUE(inbox().data(inbox().index(2), InboxManager::PhotoRole).toString().isEmpty());
+    inbox().UpdateUI();
+    EXPECT_EQ(fetched, QStringList{"eksik.png"});
 }
 
 } // namespace

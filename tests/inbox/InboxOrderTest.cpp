@@ -107,7 +107,7 @@ TEST(InboxOrder, PreviewIsFirstLineOrFirstBarExplanation)
     EXPECT_EQ(previewOf("{{barmenu}}{bozuk", Language::English), "Data could not be loaded.");
 }
 
-TEST(InboxOrder, SpeedUpWindowAndNewReadyTime)
+TEST(InboxOrder, SpeedUpWindow)
 {
     struct Case {
         double minutes;
@@ -117,13 +117,6 @@ TEST(InboxOrder, SpeedUpWindowAndNewReadyTime)
         const auto e = entry("b", "", true, kNow + qint64(c.minutes * 60));
         EXPECT_EQ(canSpeedUp(*e, kNow), c.offered) << c.minutes;
     }
-    auto e = entry("b", "", true, kNow + 20 * 60);
-    speedUp(*e, kNow);
-    EXPECT_EQ(e->uIInformation.showTimeStamp, kNow + 10 * 60);
-    EXPECT_EQ(e->speedUpTimes, 1);
-    auto soon = entry("b", "", true, kNow + 3 * 60);
-    speedUp(*soon, kNow);
-    EXPECT_EQ(soon->uIInformation.showTimeStamp, kNow + 60);
 }
 
 } // namespace

@@ -77,8 +77,9 @@ TEST(Inbox, ListsTheReadingsWithTheWaitingOneAndItsSpeedUp)
     app.screenshot("inbox-tr");
 
     app.tap("inboxSpeedUp");
-    ASSERT_TRUE(app.waitFor("speedUpSheet"));
     app.run(0.5);
+    ASSERT_TRUE(app.find("speedUpSheet"));
+    EXPECT_TRUE(app.find("speedUpAdvert"));
     app.screenshot("inbox-speed-up-tr");
     app.tap("speedUpGold");
     app.run(0.5);
@@ -86,6 +87,7 @@ TEST(Inbox, ListsTheReadingsWithTheWaitingOneAndItsSpeedUp)
     EXPECT_TRUE(app.findText("2 Kat Hızlı"));
     EXPECT_TRUE(app.findText("6 dakika kaldı"));
     EXPECT_TRUE(app.findText("ALTIN: 17"));
+    app.screenshot("inbox-sped-up-tr");
 }
 
 TEST(Inbox, ATapOpensTheReadingAndMarksItRead)

@@ -8,6 +8,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 namespace lurova {
 
 void SpeedUpProcessPopUp::Init(Services services, int contentIndex)
@@ -15,6 +17,21 @@ void SpeedUpProcessPopUp::Init(Services services, int contentIndex)
     m_services.emplace(services);
     currentElementIndex = contentIndex;
     emit changed();
+}
+
+void SpeedUpProcessPopUp::Init(Services services, RenderedText::Entry entry)
+{
+    int index = -1;
+    for (const RenderedText& list : services.player.datas().renderedTexts) {
+        if (list.name != QLatin1String("son5Metin"))
+            continue;
+        const auto found = std::find(list.renderedTexts.begin(), list.renderedTexts.end(), entry);
+        if (found != list.renderedTexts.end())
+            index = int(found - list.renderedTexts.begin());
+        break;
+    }
+    m_entry = std::move(entry);
+    Init(services, index);
 }
 
 bool SpeedUpProcessPopUp::spendGoldButtonActive() const
@@ -52,6 +69,8 @@ RenderedText::Entry SpeedUpProcessPopUp::GetText(int contentIndex) const
 {
     if (!m_services)
         return {};
+    if (m_entry)
+        return m_entry;
     for (const RenderedText& list : m_services->player.datas().renderedTexts) {
         if (list.name != QLatin1String("son5Metin"))
             continue;

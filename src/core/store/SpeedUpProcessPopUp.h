@@ -31,6 +31,9 @@ public:
     static inline int currentElementIndex = 0;
 
     void Init(Services services, int contentIndex);
+    // The inbox hands over the entry itself, so that a list sorted again while the pop-up is open still
+    // reaches the entry that was tapped.
+    void Init(Services services, RenderedText::Entry entry);
 
     Q_INVOKABLE void RewardedAdButton();
     Q_INVOKABLE void SpentGoldButton();
@@ -46,6 +49,7 @@ signals:
 
 private:
     std::optional<Services> m_services;
+    RenderedText::Entry m_entry;
     bool m_rewarded = false;
 };
 

@@ -213,14 +213,18 @@ void ChatGptManager::RequestGpt(const QString& messageRaw, FortuneType fortuneTy
 {
     const bool dream = fortuneType == FortuneType::ruya;
     const QString mod = dream ? QStringLiteral("online ruya gpt") : QStringLiteral("online dertles gpt");
-    RenderedText::Entry entry = m_links.addInboxEntry ? m_links.addInboxEntry(mod) : nullptr;
+    const RenderedText::Entry entry = m_links.addInboxEntry ? m_links.addInboxEntry(mod) : nullptr;
     start({.kind = dream ? GptKind::dream : GptKind::heartToHeart,
            .messageRaw = messageRaw,
            .mod = m_links.currentMod ? m_links.currentMod() : QString(),
            .counted = false,
-           .entry = std::move(entry),
+           .entry = entry,
            .retryKind = QStringLiteral("ChatGPTRequest"),
            .fortuneType = fortuneType});
+    // The list and the chat's strip show the new reading while it is being written; one that failed at once
+    // has told them already.
+    if (entry && isPending(*entry) && m_links.inboxChanged)
+        m_links.inboxChanged();
 }
 
 void ChatGptManager::RequestGptButton3(const QString& messageRaw, RenderedText::Entry addedInboxText)
@@ -258,13 +262,109 @@ void ChatGptManager::RequestAskGptInbox(const QString& messageRaw, RenderedText:
            .entry = std::move(addedInboxText)});
 }
 
-void ChatGptManager::RequestInText(GptKind kind, const QString& messageRaw,
-                                   std::function<void(const QString&)> show)
+void ChatGptManager::RequestInText(GptKind kind, const QString& messageRaw, ShowAnswer show)
 {
     start({.kind = kind,
            .messageRaw = messageRaw,
            .mod = m_links.currentMod ? m_links.currentMod() : QString(),
            .show = std::move(show)});
+}
+
+void ChatGptManager::RequestGptButton3InChat(const QString& messageRaw, ShowAnswer show)
+{
+    RequestInText(GptKind::button3, messageRaw, std::move(show));
+}
+
+void ChatGptManager::RequestGptButton4InChat(const QString& messageRaw, ShowAnswer show)
+{
+    RequestInText(GptKind::button4, messageRaw, std::move(show));
+}
+
+void ChatGptManager::RequestGptButton4oInChat(const QString& messageRaw, ShowAnswer show)
+{
+    RequestInText(GptKind::button4o, messageRaw, std::move(show));
+}
+
+void ChatGptManager::RequestAskGpt(const QString& messageRaw, ShowAnswer show)
+{
+    RequestInText(GptKind::ask, messageRaw, std::move(show));
+}
+
+void ChatGptManager::RequestOlumlama(GptKind kind, const QString& messageRaw, SharedChat sohbet,
+                                     ShowAnswer show)
+{
+    RequestInText(kind, messageRaw,
+                  [sohbet = std::move(sohbet), show = std::move(show)](const QString& text) {
+                      if (sohbet && !sohbet->aciklamalar.empty())
+                          sohbet->aciklamalar.front() = text;
+                      if (show)
+                          show(text);
+                  });
+}
+
+void ChatGptManager::RequestGptButton3Olumlama(const QString& messageRaw, SharedChat sohbet, ShowAnswer show)
+{
+    RequestOlumlama(GptKind::button3, messageRaw, std::move(sohbet), std::move(show));
+}
+
+void ChatGptManager::RequestGptButton4Olumlama(const QString& messageRaw, SharedChat sohbet, ShowAnswer show)
+{
+    RequestOlumlama(GptKind::button4, messageRaw, std::move(sohbet), std::move(show));
+}
+
+void ChatGptManager::RequestGptButton4oOlumlama(const QString& messageRaw, SharedChat sohbet, ShowAnswer show)
+{
+    RequestOlumlama(GptKind::button4o, messageRaw, std::move(sohbet), std::move(show));
+}
+
+bool ChatGptManager::RequestInChat(const QString& marker, const QString& messageRaw, ShowAnswer show)
+{
+    using Entry = void (ChatGptManager::*)(const QString&, ShowAnswer);
+    static const std::pair<const char*, Entry> kEntries[] = {
+        {"{{gpt4o, ", &ChatGptManager::RequestGptButton4oInChat},
+        {"{{gpt4, ", &ChatGptManager::RequestGptButton4InChat},
+        {"{{gpt3, ", &ChatGptManager::RequestGptButton3InChat},
+        {"{{askGpt, ", &ChatGptManager::RequestAskGpt},
+    };
+    for (const auto& [key, entry] : kEntries)
+        if (marker == QLatin1String(key)) {
+            (this->*entry)(messageRaw, std::move(show));
+            return true;
+        }
+    return false;
+}
+
+bool ChatGptManager::RequestInbox(const QString& marker, const QString& messageRaw, RenderedText::Entry entry)
+{
+    using Entry = void (ChatGptManager::*)(const QString&, RenderedText::Entry);
+    static const std::pair<const char*, Entry> kEntries[] = {
+        {"{{gpt4o, ", &ChatGptManager::RequestGptButton4o},
+        {"{{gpt4, ", &ChatGptManager::RequestGptButton4},
+        {"{{gpt3, ", &ChatGptManager::RequestGptButton3},
+        {"{{askGpt, ", &ChatGptManager::RequestAskGptInbox},
+    };
+    for (const auto& [key, request] : kEntries)
+        if (marker == QLatin1String(key)) {
+            (this->*request)(messageRaw, std::move(entry));
+            return true;
+        }
+    return false;
+}
+
+bool ChatGptManager::RequestOlumlama(const QString& messageRaw, SharedChat sohbet, ShowAnswer show)
+{
+    using Entry = void (ChatGptManager::*)(const QString&, SharedChat, ShowAnswer);
+    static const std::pair<const char*, Entry> kEntries[] = {
+        {"{{gpt4o, ", &ChatGptManager::RequestGptButton4oOlumlama},
+        {"{{gpt4, ", &ChatGptManager::RequestGptButton4Olumlama},
+        {"{{gpt3, ", &ChatGptManager::RequestGptButton3Olumlama},
+    };
+    for (const auto& [key, entry] : kEntries)
+        if (messageRaw.contains(QLatin1String(key))) {
+            (this->*entry)(messageRaw, std::move(sohbet), std::move(show));
+            return true;
+        }
+    return false;
 }
 
 void ChatGptManager::ReissueInbox(RenderedText::Entry entry)
@@ -351,7 +451,8 @@ void ChatGptManager::start(Request request)
 
 void ChatGptManager::send(Request request, const ChatGPTOnlineVariables& record)
 {
-    qDebug() << "GPT HTTP request start";
+    if (request.kind != GptKind::dream && request.kind != GptKind::heartToHeart)
+        qDebug() << "GPT HTTP request start";
     const QString user = GetDefaultMessageVariables() + request.messageRaw;
     const QString system = systemPrompt(request.kind, record, m_language.IsTurkish());
     HttpRequest http;

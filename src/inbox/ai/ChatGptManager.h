@@ -3,6 +3,7 @@
 // to its target: a bubble's text, an affirmation's text or an inbox entry.
 #pragma once
 
+#include "model/OnlineSohbetData.h"
 #include "model/PlayerData.h"
 #include "model/RenderedText.h"
 
@@ -88,9 +89,26 @@ public:
     void RequestGptButton4(const QString& messageRaw, RenderedText::Entry addedInboxText);
     void RequestGptButton4o(const QString& messageRaw, RenderedText::Entry addedInboxText);
     void RequestAskGptInbox(const QString& messageRaw, RenderedText::Entry addedInboxText);
-    // A marker text shown in a bubble or an affirmation: `show` receives the text with the marker block
-    // replaced by the answer, or the apology alone. It is always called, once.
-    void RequestInText(GptKind kind, const QString& messageRaw, std::function<void(const QString&)> show);
+    // Receives a bubble's or an affirmation's text with the marker block replaced by the answer, or the
+    // apology alone. It is always called, once.
+    using ShowAnswer = std::function<void(const QString&)>;
+    // A persona bubble's text.
+    void RequestGptButton3InChat(const QString& messageRaw, ShowAnswer show);
+    void RequestGptButton4InChat(const QString& messageRaw, ShowAnswer show);
+    void RequestGptButton4oInChat(const QString& messageRaw, ShowAnswer show);
+    void RequestAskGpt(const QString& messageRaw, ShowAnswer show);
+    // An affirmation's first text: the answer also takes the place of item 0 of the chat's texts, so that the
+    // chat shown again keeps it and asks no more until the package is loaded again.
+    void RequestGptButton3Olumlama(const QString& messageRaw, SharedChat sohbet, ShowAnswer show);
+    void RequestGptButton4Olumlama(const QString& messageRaw, SharedChat sohbet, ShowAnswer show);
+    void RequestGptButton4oOlumlama(const QString& messageRaw, SharedChat sohbet, ShowAnswer show);
+
+    // The entry that a marker asks for ("{{gpt4o, ", "{{gpt4, ", "{{gpt3, ", "{{askGpt, "); false for
+    // another text.
+    bool RequestInChat(const QString& marker, const QString& messageRaw, ShowAnswer show);
+    bool RequestInbox(const QString& marker, const QString& messageRaw, RenderedText::Entry entry);
+    // The first of the three model markers that the text holds, in that order; false when it holds none.
+    bool RequestOlumlama(const QString& messageRaw, SharedChat sohbet, ShowAnswer show);
 
     // The inbox re-issue: the entry's stored request sent again, uncounted, with no refund on failure. An
     // unknown kind sends nothing; its kind and message are cleared all the same.
@@ -137,6 +155,8 @@ private:
         FortuneType fortuneType = FortuneType::ruya;
     };
 
+    void RequestInText(GptKind kind, const QString& messageRaw, ShowAnswer show);
+    void RequestOlumlama(GptKind kind, const QString& messageRaw, SharedChat sohbet, ShowAnswer show);
     void start(Request request);
     void send(Request request, const ChatGPTOnlineVariables& record);
     void finish(const Request& request, const std::optional<QString>& answer);

@@ -91,12 +91,14 @@ public:
     // 8 characters of "acbdefhijklmnzxvwq123456789".
     static QString CreateID(Random& random);
 
+    // Downloads a broadcast picture into the picture folder unless it is there already.
+    void fetchPicture(const QString& fileName);
+
 private:
     void readOnlineFal(OnComplete onComplete);
     void takeBroadcasts(const QString& rawJson);
     void takeReviewAnswers(const QString& rawJson, const QString& node);
     void CheckReviewNotes();
-    void fetchPicture(const QString& fileName);
     // Uploads the record, then deletes the answers taken from `node`.
     void uploadThenDelete(const QString& node, QStringList keys);
     Moment now() const;

@@ -120,6 +120,7 @@ void InboxManager::UpdateUI()
             Row row{*it, bindInboxRow(**it, context)};
             changed = changed || before.text != (*it)->text || before.isOpened != (*it)->isOpened;
             waiting = waiting || row.text.waiting;
+            fetchMissingPicture(row.text.photo);
             m_rows.push_back(std::move(row));
         }
     }
@@ -131,6 +132,16 @@ void InboxManager::UpdateUI()
         m_refresh.start(refreshWhileWaiting());
     else
         m_refresh.stop();
+}
+
+void InboxManager::fetchMissingPicture(const QString& fileName)
+{
+    if (fileName.isEmpty() || !isPlainFileName(fileName) || m_fetched.contains(fileName) ||
+        QFileInfo::exists(m_dataFolder.path(QStringLiteral("SystemMessages/") + fileName)))
+        return;
+    m_fetched.insert(fileName);
+    if (m_links.fetchPicture)
+        m_links.fetchPicture(fileName);
 }
 
 Routine InboxManager::refreshWhileWaiting()
@@ -149,7 +160,9 @@ void InboxManager::tap(int row)
     if (row < 0 || row >= int(m_rows.size()))
         return;
     const Row& tapped = m_rows[size_t(row)];
-    if (!tapped.text.ready && tapped.text.waiting) {
+    // A row that may not be swiped away (a waiting entry, or a placeholder that staff still answer) only
+    // offers the speed-up, which opens for nothing that is ready.
+    if (!tapped.text.ready) {
         CreateSpeedUpProcessPanel(tapped.entry);
         return;
     }
@@ -181,10 +194,6 @@ bool InboxManager::remove(int row)
     if (found == entries.end())
         return false;
     entries.erase(found);
-    if (m_speedUpEntry == entry) {
-        m_speedUpEntry.reset();
-        emit speedUpChanged();
-    }
     if (m_links.save)
         m_links.save();
     emit onDelete();
@@ -194,48 +203,8 @@ bool InboxManager::remove(int row)
 
 void InboxManager::CreateSpeedUpProcessPanel(const RenderedText::Entry& entry)
 {
-    if (!entry || !canSpeedUp(*entry, nowSeconds()))
-        return;
-    if (m_speedUpOpener) {
-        if (RenderedText* inbox = list()) {
-            const auto& entries = inbox->renderedTexts;
-            const auto found = std::find(entries.begin(), entries.end(), entry);
-            if (found != entries.end())
-                m_speedUpOpener(int(found - entries.begin()));
-        }
-        return;
-    }
-    m_speedUpEntry = entry;
-    emit speedUpChanged();
-}
-
-int InboxManager::speedUpMinutes() const
-{
-    return m_speedUpEntry ? int(std::ceil(minutesLeft(*m_speedUpEntry, nowSeconds()))) : 0;
-}
-
-bool InboxManager::acceptSpeedUp()
-{
-    if (!m_speedUpEntry)
-        return false;
-    if (!m_links.payOneGold || !m_links.payOneGold())
-        return false;
-    speedUp(*m_speedUpEntry, nowSeconds());
-    m_speedUpEntry.reset();
-    emit speedUpChanged();
-    if (m_links.save)
-        m_links.save();
-    UpdateUI();
-    return true;
-}
-
-void InboxManager::declineSpeedUp()
-{
-    if (!m_speedUpEntry)
-        return;
-    m_speedUpEntry.reset();
-    emit speedUpChanged();
-    UpdateUI();
+    if (entry && canSpeedUp(*entry, nowSeconds()) && m_links.openSpeedUp)
+        m_links.openSpeedUp(entry);
 }
 
 } // namespace lurova

@@ -9,6 +9,7 @@
 #include "platform/Routine.h"
 
 #include <QAbstractListModel>
+#include <QSet>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -28,22 +29,22 @@ class InboxManager : public QAbstractListModel {
     Q_PROPERTY(int elementCount READ elementCount NOTIFY listChanged)
     Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT)
     Q_PROPERTY(QString emptyDescreption READ emptyDescreption CONSTANT)
-    Q_PROPERTY(bool speedUpOffered READ speedUpOffered NOTIFY speedUpChanged)
-    Q_PROPERTY(int speedUpMinutes READ speedUpMinutes NOTIFY speedUpChanged)
 
 public:
     // What the page needs from the rest of the app.
     struct Links {
         // The template engine's common stage.
         std::function<QString(const QString&)> templates;
-        // Takes one gold; false when the balance does not allow it.
-        std::function<bool()> payOneGold;
+        // Opens the speed-up pop-up (an advert or one gold) for the entry.
+        std::function<void(const RenderedText::Entry&)> openSpeedUp;
         // Saves the player record after the inbox changed.
         std::function<void()> save;
         // True while the first AI request of the entry still runs.
         std::function<bool(const RenderedText::Text&)> pending;
         // Reads the online feeds again and then the inbox dot.
         std::function<void()> refresh;
+        // Downloads a broadcast picture that the picture folder lacks; the list is drawn again when it is in.
+        std::function<void(const QString& fileName)> fetchPicture;
     };
 
     enum Role {
@@ -75,8 +76,6 @@ public:
     int elementCount() const;
     QString emptyTitle() const { return m_settings.emptyExplanation.title; }
     QString emptyDescreption() const { return m_settings.emptyExplanation.descreption; }
-    bool speedUpOffered() const { return m_speedUpEntry != nullptr; }
-    int speedUpMinutes() const;
 
     // Sorts the inbox and binds every row again.
     Q_INVOKABLE void UpdateUI();
@@ -90,21 +89,14 @@ public:
     Q_INVOKABLE void tap(int row);
     // A swipe that took row `row` away: removes its entry when it may be deleted.
     Q_INVOKABLE bool remove(int row);
-    // The speed-up offer: paid with one gold or declined.
-    Q_INVOKABLE bool acceptSpeedUp();
-    Q_INVOKABLE void declineSpeedUp();
 
     // The entry shown in row `row`; null outside the list.
     RenderedText::Entry entryAt(int row) const;
     // Offers the speed-up for `entry` when it is 2 to 30 minutes from ready.
     void CreateSpeedUpProcessPanel(const RenderedText::Entry& entry);
-    // Hands a waiting entry's speed-up to the economy's pop-up, by the entry's place in the inbox list;
-    // without it the list offers its own.
-    void setSpeedUpOpener(std::function<void(int contentIndex)> open) { m_speedUpOpener = std::move(open); }
 
 signals:
     void listChanged();
-    void speedUpChanged();
     // A ready entry was tapped; the focus panel shows it.
     void opened(const lurova::RenderedText::Entry& entry);
     // An unread entry was opened: its title counts once among the modes used since launch.
@@ -122,6 +114,7 @@ private:
     qint64 nowSeconds() const;
     QString photoAddress(const QString& fileName) const;
     Routine refreshWhileWaiting();
+    void fetchMissingPicture(const QString& fileName);
 
     CurrentPlayerData& m_player;
     const LocalizationManagerLurova& m_language;
@@ -132,8 +125,9 @@ private:
     const QString m_supportAddress;
     const Links m_links;
     std::vector<Row> m_rows;
-    RenderedText::Entry m_speedUpEntry;
-    std::function<void(int contentIndex)> m_speedUpOpener;
+    // Broadcast pictures asked for once while the page lives, so that a failed one is not fetched at every
+    // refresh.
+    QSet<QString> m_fetched;
     RoutineSlot m_refresh;
 };
 

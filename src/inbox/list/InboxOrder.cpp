@@ -13,7 +13,6 @@ constexpr int kWaitingStep = 1;
 constexpr int kUnreadStep = 100;
 constexpr double kSpeedUpFloorMinutes = 2;
 constexpr double kSpeedUpCeilingMinutes = 30;
-constexpr double kShortWaitMinutes = 3;
 
 bool english(Language language)
 {
@@ -152,14 +151,6 @@ bool canSpeedUp(const RenderedText::Text& entry, qint64 nowSeconds)
 {
     const double minutes = minutesLeft(entry, nowSeconds);
     return minutes > kSpeedUpFloorMinutes && minutes <= kSpeedUpCeilingMinutes;
-}
-
-void speedUp(RenderedText::Text& entry, qint64 nowSeconds)
-{
-    const double minutes = minutesLeft(entry, nowSeconds);
-    const double wait = minutes <= kShortWaitMinutes ? 1.0 : minutes / 2.0;
-    entry.uIInformation.showTimeStamp = nowSeconds + qint64(wait * 60.0);
-    ++entry.speedUpTimes;
 }
 
 } // namespace lurova

@@ -53,7 +53,5 @@ QString previewOf(const QString& text, Language language);
 // Minutes until the entry is ready, as a fraction; the speed-up is offered only when 2 < minutes <= 30.
 double minutesLeft(const RenderedText::Text& entry, qint64 nowSeconds);
 bool canSpeedUp(const RenderedText::Text& entry, qint64 nowSeconds);
-// Halves the wait (1 minute when 3 or fewer remain) and counts the speed-up.
-void speedUp(RenderedText::Text& entry, qint64 nowSeconds);
 
 } // namespace lurova

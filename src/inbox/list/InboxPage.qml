@@ -100,7 +100,7 @@ Item {
                     anchors.left: badge.right
                     anchors.leftMargin: 16
                     anchors.right: parent.right
-                    anchors.rightMargin: row.canSpeedUp ? 110 : 28
+                    anchors.rightMargin: row.canSpeedUp ? 126 : 28
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 3
 
@@ -184,6 +184,22 @@ Item {
                 }
             }
         }
+    }
+
+    // The scroll bar's handle shows only while the list runs on by itself, away from both of its ends.
+    Rectangle {
+        objectName: "inboxScrollHandle"
+        anchors.right: list.right
+        anchors.rightMargin: 2
+        y: list.y + list.visibleArea.yPosition * list.height
+        width: 4
+        height: Math.max(24, list.visibleArea.heightRatio * list.height)
+        radius: 2
+        color: Theme.muted
+        visible: list.contentHeight > list.height
+        opacity: Math.abs(list.verticalVelocity) > 15 && list.contentY - list.originY > 10
+                 && list.contentY - list.originY < list.contentHeight - list.height - 10 ? 0.75 : 0
+        Behavior on opacity { NumberAnimation { duration: 500 } }
     }
 
     // Nothing in the inbox yet.
