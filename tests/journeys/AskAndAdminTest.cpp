@@ -247,7 +247,9 @@ void review(bool english)
     EXPECT_TRUE(app.findText(english ? "Your message has been sent." : "Mesajınız iletildi."));
     app.screenshot("review-sent-" + suffix);
 
-    const QDate day = app.clock.today();
+    // Filed under the server's day, which the app read from the server's clock at the start.
+    const qint64 serverTime = app.tree().state->dates().serverUnixTimeStamp();
+    const QDate day = serverTime > 0 ? QDateTime::fromMSecsSinceEpoch(serverTime).date() : app.clock.today();
     const Json byDay = app.node(
         QString("SohbetIncelemeleri/TariheGore/%1-%2-%3").arg(day.day()).arg(day.month()).arg(day.year()));
     ASSERT_TRUE(byDay.is_object()) << byDay.dump();
@@ -257,7 +259,7 @@ void review(bool english)
     EXPECT_EQ(record["userName"], english ? "Ipek Yıldız" : "İpek Yıldız");
     EXPECT_EQ(record["sohbetID"], "kahve-yorum-3");
     const std::string id = record["incelemeID"];
-    EXPECT_EQ(id.rfind("26122026", 0), 0u) << id;
+    EXPECT_EQ(id.rfind(day.toString("ddMMyyyy").toStdString(), 0), 0u) << id;
     EXPECT_EQ(app.node(QString("SohbetIncelemeleri/SohbeteGore/kahve-yorum-3/") + QString::fromStdString(id)),
               record);
     const auto* inbox = findInbox(app.tree().state->playerData()->datas());
