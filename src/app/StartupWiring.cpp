@@ -97,9 +97,16 @@ StartupWiring::StartupWiring(const Platform& platform, StateWiring& state, Servi
         record->SendDataOnline([reached](const OnlineRecord::Outcome& outcome) { reached(outcome.ok); });
     });
     connect(m_record.get(), &OnlineRecord::readStarted, feeds, [feeds] { feeds->GetOnlineFal([] {}); });
-    // Opening an unread entry counts under its title, without restarting the send timer.
-    connect(inbox.list(), &InboxManager::unreadOpened, m_usage.get(),
+    // An inbox entry opened for the first time counts under its title among the modes used since launch.
+    connect(inbox.list(), &InboxManager::firstOpened, m_usage.get(),
             [usage = m_usage.get()](const QString& title) { usage->AddElementToSessionMods(title, true); });
+
+    // Whichever way the home screen comes back (its pages opened from the chat among them), the edit
+    // wallpaper comes with it.
+    connect(home.welcome(), &WelcomeScreen::shownChanged, this, [this] {
+        if (m_home.welcome()->shown())
+            m_intro->SetEditWallpaperActive();
+    });
 
     // A chat's shop key opens the store over the chat, which waits until it closes.
     chat.manager()->specialFunctions().setOpenStore([this] { openStore(); });

@@ -241,6 +241,31 @@ TEST(Startup, TheAccountScreenSignsOutBackToTheMenu)
     ASSERT_TRUE(app.waitForReal("loginPanel"));
 }
 
+// A link the server refuses keeps the account as it was and says why, with the warning's title.
+TEST(Startup, AFailedLinkShowsTheLinkingWarning)
+{
+    StartupJourney app;
+    app.tree().start();
+    ASSERT_TRUE(app.waitForReal("loginPanel"));
+    app.tap("signInAnonymousButton");
+    ASSERT_TRUE(app.intoTheChat());
+    ASSERT_TRUE(app.toTheInfoScreen());
+    app.run(0.5);
+    app.tap("accountButton");
+    ASSERT_TRUE(app.waitForReal("link-password"));
+    app.tap("link-password");
+    ASSERT_TRUE(app.waitFor("linkFirstField"));
+    app.tap("linkFirstField");
+    app.type("adres-degil");
+    app.tap("linkSecondField");
+    app.type("gece-mavisi");
+    app.tap("linkSubmit");
+    ASSERT_TRUE(app.waitForReal("toastTitle"));
+    EXPECT_TRUE(app.findText("Hesap bağlanamadı"));
+    EXPECT_TRUE(app.find("link-password"));
+    app.screenshot("startup-link-refused", 0.3);
+}
+
 // The mail is really sent: its link, opened as a browser would, proves the address, and coming back to the
 // app reads the account again.
 TEST(Startup, TheVerificationPanelSendsTheMailAndComingBackReadsTheAccount)

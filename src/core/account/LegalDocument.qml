@@ -27,21 +27,28 @@ ScreenPage {
         "<b>Ne saklıyoruz.</b> Hesabın için e-posta adresin ya da telefon numaran ve hangi giriş yollarını bağladığın; " +
         "şifren yalnızca geri çevrilemez bir özet olarak tutulur. Oyuncu kaydın: adın, doğum tarihin ve şehrin gibi " +
         "sohbette verdiğin bilgiler, sohbet değişkenlerin, falların ve gelen kutun, altın ve elmas bakiyen, kullandığın " +
-        "hakların. Bu kayıt hesabının altında sunucumuzda ve bu cihazın veri klasöründe durur. Ayrıca her gün hangi " +
-        "fal türlerinin kaç kez açıldığını sayarız; bu sayaçlar kimliğinle değil, tür ve gün ile tutulur.",
+        "hakların ve yüklediğin profil fotoğrafı. Bu kayıt hesabının altında sunucumuzda ve bu cihazın veri klasöründe durur. Ayrıca her gün hangi " +
+        "fal türlerinin kaç kez açıldığını, bir kez de mesleğini, medeni durumunu, cinsiyetini, yaşını ve doğum şehrini " +
+        "sayarız; bu sayaçlar kimliğinle değil, yalnızca toplam olarak tutulur.",
         "<b>What we store.</b> For your account, your e-mail address or phone number and which ways of signing in you " +
         "linked; your password is kept only as a digest that cannot be turned back. Your player record: what you tell " +
         "the chat, such as your name, birth date and city, your chat variables, your readings and inbox, your gold and " +
-        "diamond balances, the rights you used. This record sits under your account on our server and in this device's " +
-        "data folder. We also count how often each kind of reading is opened each day; these counters are kept by kind " +
-        "and day, not by who you are.")
+        "diamond balances, the rights you used and the profile photo you upload. This record sits under your account on our server and in this device's " +
+        "data folder. We also count how often each kind of reading is opened each day and, once, your occupation, " +
+        "marital status, gender, age and birth city; these counters are kept only as totals, not by who you are.")
     readonly property string sent: Tr.t(
         "<b>Ne gönderiyoruz.</b> Kaydın yalnızca Lurova sunucusuna gider: uygulama odaktan çıktığında, kapanırken ve " +
-        "çıkış yaparken. Bir falı ekibimize gönderdiğinde, falın ve sorun yanıtlanmak üzere sunucuda kalır. Reklamlar " +
-        "kendi kartlarımızdır; hiçbir reklam ağına ya da üçüncü kişiye veri gönderilmez.",
+        "çıkış yaparken. Bir falı ekibimize gönderdiğinde, falın ve sorun yanıtlanmak üzere sunucuda kalır. Uygulamaya " +
+        "ya da sunucuya bir yapay zekâ, astroloji, hava durumu, konum ya da görsel tanıma hizmeti bağlanmışsa, yalnızca " +
+        "o isteğin gerektirdiği bilgi (sorun, doğum bilgilerin, konumun ya da fotoğrafın) yanıtlanmak üzere o hizmete " +
+        "iletilir; bağlı değilse bu işleri sunucunun kendisi yapar. Reklamlar kendi kartlarımızdır; hiçbir reklam ağına " +
+        "veri gönderilmez.",
         "<b>What we send.</b> Your record goes only to the Lurova server: when the app loses focus, as it closes and when " +
         "you sign out. When you send a reading to our team, the reading and your question stay on the server to be " +
-        "answered. The adverts are our own cards; no data goes to an advertising network or any third party.")
+        "answered. When an AI, astrology, weather, location or image-recognition service is connected to the app or the " +
+        "server, only what that request needs (your question, your birth details, your location or your photo) is " +
+        "passed to that service to be answered; when none is, the server does that work itself. The adverts are our " +
+        "own cards; no data goes to an advertising network.")
     readonly property string rights: Tr.t(
         "<b>Hakların.</b> Hesap ekranından verilerini sıfırlayabilir, hesabını silebilir ve giriş yollarını kaldırabilirsin. " +
         "Verilerini sıfırladığında bu cihazdaki dosyalar ve sunucudaki kaydın yeni bir kayıtla değiştirilir.",

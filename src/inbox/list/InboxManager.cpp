@@ -169,13 +169,15 @@ void InboxManager::tap(int row)
     if (!tapped.text.canUserOpen)
         return;
     const RenderedText::Entry entry = tapped.entry;
-    if (!entry->isOpened) {
+    const bool unread = !entry->isOpened;
+    if (unread) {
         entry->isOpened = true;
         if (m_links.save)
             m_links.save();
-        emit unreadOpened(entry->uIInformation.title);
     }
     emit opened(entry);
+    if (unread)
+        emit firstOpened(entry->uIInformation.title);
     UpdateUI();
 }
 

@@ -164,6 +164,17 @@ TEST(Chat, ItsNoInternetPanelFollowsTheServerThroughTheRun)
     EXPECT_TRUE(device.runInRealTimeUntil([&] { return chat.internetPanelShown(); }, 30));
 }
 
+TEST(Wallpapers, AHomePageOpenedFromTheChatBringsTheEditWallpaper)
+{
+    Device device;
+    ASSERT_TRUE(device.signInAnonymously());
+    IntroManager& intro = *device.startup().intro();
+    ASSERT_TRUE(device.runInRealTimeUntil([&] { return device.startup().chatOpen(); }, 20));
+    EXPECT_EQ(intro.wallpaper(), IntroManager::Wallpaper::Chat);
+    device.tree().home->welcome()->showFromChat(1);
+    EXPECT_EQ(intro.wallpaper(), IntroManager::Wallpaper::Edit);
+}
+
 TEST(OnlineRecord, TwoDataFoldersOfOneAccountShowTheSameState)
 {
     Device first;
