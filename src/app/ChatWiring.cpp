@@ -88,10 +88,8 @@ ChatWiring::ChatWiring(const Platform& platform, StateWiring& state, ServiceWiri
             },
         .hasPicture = [&shipped](const QString& name) { return !shipped.picture(name).isEmpty(); },
         .balance = [&services](Currency currency) { return services.economy().balance(currency); },
-        .reachable =
-            [&services] {
-                return !services.connectionChecker.IsChecked() || services.connectionChecker.IsConnected();
-            },
+        // Asked again through the run: the start's own probe decides only the start.
+        .reachable = [&services] { return services.reachability.reachable(); },
         .scrollEnabled = [&services](bool enabled) { services.scroller()->setEnabled(enabled); },
     });
     services.loading()->setChat(m_manager.get());

@@ -64,7 +64,7 @@ ChatGptManager::Links aiLinks(const Platform& platform, StateWiring& state, Serv
             },
         .inboxChanged =
             [&state, &list] {
-                state.playerData()->SavePlayerData(true);
+                state.playerData()->SavePlayerData();
                 if (list)
                     list->UpdateUI();
             },
@@ -91,7 +91,7 @@ InboxManager::Links inboxLinks(const Platform& platform, StateWiring& state, Ser
                     list.UpdateUI();
                 });
             },
-        .save = [&state] { state.playerData()->SavePlayerData(true); },
+        .save = [&state] { state.playerData()->SavePlayerData(); },
         .pending = [&ai](const RenderedText::Text& entry) { return ai.isPending(entry); },
         .refresh = [&feeds] { feeds.InboxOnlineUpdateButton(); },
         .fetchPicture = [&feeds](const QString& fileName) { feeds.fetchPicture(fileName); },
@@ -121,7 +121,7 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
               {.uid = [&services] { return services.serverSession.uid(); },
                .inboxChanged =
                    [this, &state] {
-                       state.playerData()->SavePlayerData(true);
+                       state.playerData()->SavePlayerData();
                        m_list.UpdateUI();
                    }}),
       m_notifications(platform.desktop, platform.clock, platform.random, *state.playerData(),
@@ -233,7 +233,7 @@ void InboxWiring::openReview(const QString& chatId, const QString& text)
                   .uid = [this] { return m_services.serverSession.uid(); },
                   .inboxChanged =
                       [this] {
-                          m_state.playerData()->SavePlayerData(true);
+                          m_state.playerData()->SavePlayerData();
                           m_list.UpdateUI();
                       }},
                  m_reactions, chatId, text);

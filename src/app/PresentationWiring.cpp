@@ -30,7 +30,8 @@ ChatScreen::Assets assetsOf(const Platform& platform)
 
 PresentationWiring::PresentationWiring(const Platform& platform, StateWiring& state, ServiceWiring& services,
                                        ChatWiring& chat)
-    : m_photos(platform.shipped, &services.storage),
+    : m_photos(platform.shipped, &services.storage, PhotoManager::kMaxDownloadedPhotoCount,
+               chat.preferences().defaultLoadingContent),
       m_stage(*state.playerData(), *state.language(), *services.goldBar(), *services.diamondBar(),
               loadSettingsAsset<BilgiEkraniSettings>(platform.shipped, "BilgiEkraniSettings").inbox,
               platform.clock, platform.random, *services.sounds(), platform.audio),

@@ -300,7 +300,7 @@ ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, Servi
             .addToInbox =
                 [&player, list](RenderedText::Text entry) {
                     appendToInbox(player.datas(), std::move(entry));
-                    player.SavePlayerData(true);
+                    player.SavePlayerData();
                     if (list)
                         list->UpdateUI();
                 },

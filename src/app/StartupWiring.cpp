@@ -47,6 +47,9 @@ StartupWiring::StartupWiring(const Platform& platform, StateWiring& state, Servi
         .saves = state.saves(),
         .record = *m_record,
         .menus = *services.menus(),
+        .language = *state.language(),
+        .linkWarning =
+            loadSettingsAsset<BilgiEkraniSettings>(platform.shipped, "BilgiEkraniSettings").hesapBaglamaUyari,
     });
     m_login = std::make_unique<LoginPanelHandler>(platform.loop, *m_authentication);
     m_deletion = std::make_unique<PanelDeleteUserData>(PanelDeleteUserData::Services{
@@ -63,6 +66,7 @@ StartupWiring::StartupWiring(const Platform& platform, StateWiring& state, Servi
     m_intro = std::make_unique<IntroManager>(IntroManager::Services{
         .loop = platform.loop,
         .random = platform.random,
+        .audio = platform.audio,
         .probe = services.connectionChecker,
         .player = player,
         .seasons = state.seasons(),
@@ -93,6 +97,9 @@ StartupWiring::StartupWiring(const Platform& platform, StateWiring& state, Servi
         record->SendDataOnline([reached](const OnlineRecord::Outcome& outcome) { reached(outcome.ok); });
     });
     connect(m_record.get(), &OnlineRecord::readStarted, feeds, [feeds] { feeds->GetOnlineFal([] {}); });
+    // Opening an unread entry counts under its title, without restarting the send timer.
+    connect(inbox.list(), &InboxManager::unreadOpened, m_usage.get(),
+            [usage = m_usage.get()](const QString& title) { usage->AddElementToSessionMods(title, true); });
 
     // A chat's shop key opens the store over the chat, which waits until it closes.
     chat.manager()->specialFunctions().setOpenStore([this] { openStore(); });
@@ -103,6 +110,9 @@ StartupWiring::~StartupWiring() = default;
 void StartupWiring::start()
 {
     m_authentication->setUp();
+    // Once per start, beside the sign-in: the server's own clock, for the dates that must not follow the
+    // device's.
+    m_services.database.PostTimeStampToDatebase();
 }
 
 void StartupWiring::openStore()

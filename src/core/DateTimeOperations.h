@@ -16,7 +16,8 @@ public:
 
     // A saved date; the local now, with a warning, when its fields name no moment.
     QDateTime ToDateTime(const PlayerData::Date& value) const;
-    // A month-first text such as "3/4/2024 1:05:09 PM" or "3.4.2024 13:05"; the local now when none fits.
+    // A month-first text on the twelve-hour clock, such as "3/4/2024 1:05:09 PM" or "3.4.2024 1:05"; the
+    // local now when none fits.
     QDateTime ToDateTime(const QString& value) const;
 
     // Milliseconds since the epoch, in whole seconds, as local time.

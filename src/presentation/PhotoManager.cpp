@@ -44,9 +44,10 @@ QSizeF pictureSize(const QString& path)
     return size.isValid() ? QSizeF(size) : QSizeF();
 }
 
-PhotoManager::PhotoManager(const ShippedFiles& shipped, CloudStorage* storage, int maxDownloadedPhotoCount)
+PhotoManager::PhotoManager(const ShippedFiles& shipped, CloudStorage* storage, int maxDownloadedPhotoCount,
+                           const QString& loadingPicture)
     : m_shipped(shipped), m_storage(storage), m_maxDownloadedPhotoCount(maxDownloadedPhotoCount),
-      m_loading(artUrl(kLoadingPicture))
+      m_loading(artUrl(loadingPicture.isEmpty() ? QString(kLoadingPicture) : loadingPicture))
 {}
 
 QUrl PhotoManager::GetSprite(const QString& id) const

@@ -39,9 +39,10 @@ public:
     static constexpr qint64 kMaxPictureBytes = 4 << 20;
     static constexpr const char* kLoadingPicture = "picture-loading";
 
-    // Null storage: nothing is downloaded and every miss keeps the placeholder.
+    // Null storage: nothing is downloaded and every miss keeps the placeholder, the shipped picture
+    // `loadingPicture` (ours when that is empty).
     PhotoManager(const ShippedFiles& shipped, CloudStorage* storage,
-                 int maxDownloadedPhotoCount = kMaxDownloadedPhotoCount);
+                 int maxDownloadedPhotoCount = kMaxDownloadedPhotoCount, const QString& loadingPicture = {});
 
     // The shipped image of exactly that id; empty when none ships. The download cache is not searched.
     QUrl GetSprite(const QString& id) const override;

@@ -144,9 +144,12 @@ QString changeTheVariablesInText(const Pass& pass, const QString& input)
     if (!pass.turkish()) {
         for (const char* sign : {"burc", "ayburcu", "yukselen"}) {
             replaceIfPresent(text, kOpen + QLatin1String(sign) + kClose, [&] {
-                // An unset sign has no English name; the translator's fallback would name one.
+                // An unset sign has no English name, and one saved on an English interface already is one;
+                // the translator's fallback would name a sign for both.
                 const QString stored = pass.value(QString::fromLatin1(sign));
-                return stored.isEmpty() ? QString() : Burc::TranslateTrToEng(stored, Burc::BurcDili::eng);
+                if (stored.isEmpty() || Burc::TumBurclarListe(Language::English).contains(stored))
+                    return pass.inserted(stored);
+                return Burc::TranslateTrToEng(stored, Burc::BurcDili::eng);
             });
         }
     }

@@ -44,7 +44,9 @@ TEST(CheckTest, EachFaultIsToldAtItsLine)
           "chats/fault.yaml:9: missing language: 'aciklama' has no English 'aciklamaEng'; write it as tr: "
           "and en:"}},
         {"settings/Preferences.yaml",
-         {"settings/Preferences.yaml:1: the mode 'tarotbugungeldi' is reached here, but no chat of it always "
+         {"settings/Preferences.yaml:8: missing picture 'kayip-yukleniyor': no such file under art/ or "
+          "online/files/Images/",
+          "settings/Preferences.yaml:1: the mode 'tarotbugungeldi' is reached here, but no chat of it always "
           "passes (one whose only conditions are its modes and that may repeat)",
           "settings/Preferences.yaml:5: the mode 'Kahve Ustasi' is reached here, but no chat of it always "
           "passes "

@@ -88,6 +88,15 @@ TEST_F(ProfileEditTest, TheAgeCountsFromTheBirthdayAndNamesAreNeverTranslated)
     EXPECT_EQ(variable("yas"), "24");
 }
 
+TEST_F(ProfileEditTest, TypedNamesLoseTheirTemplateBraces)
+{
+    editor().name = "{{isimi}}";
+    editor().surname = "yıl{{dız}}";
+    ASSERT_TRUE(editor().CheckInputItems());
+    EXPECT_EQ(variable("isim"), "isimi");
+    EXPECT_EQ(variable("soyisim"), "yıldız");
+}
+
 TEST_F(ProfileEditTest, UnchangedBirthKeepsTheSignsAndHesaplaAsksAgain)
 {
     ASSERT_TRUE(editor().CheckInputItems());

@@ -126,6 +126,9 @@ TEST(Startup, AnEmptyDataFolderSignsUpAndGoesThroughToTheChat)
     EXPECT_FALSE(app.find("loginPanel"));
     EXPECT_TRUE(app.tree().state->playerData()->datas().introGosterildi);
     EXPECT_TRUE(app.tree().state->playerData()->datas().ilkeEnerjiVerildi);
+    // The intro after the interview starts its sound.
+    EXPECT_TRUE(std::any_of(app.audio.effects.begin(), app.audio.effects.end(),
+                            [](const auto& effect) { return effect.name == IntroManager::kIntroSound; }));
     app.screenshot("startup-chat");
 
     // The record went online at the hand-over's first upload; a returning start reads it back.

@@ -2,6 +2,8 @@
 
 #include "templates/TemplateText.h"
 
+#include <QRandomGenerator>
+
 namespace lurova::test {
 namespace {
 
@@ -78,6 +80,10 @@ TEST_F(PipelineTest, SignsAreEnglishOnlyInEnglishAndAnUnsetOneIsEmpty)
     EXPECT_EQ(fill("{{burc}}"), "Koç");
     inEnglish();
     EXPECT_EQ(fill("{{burc}}, [{{ayburcu}}]"), "Aries, []");
+    // A sign saved on an English interface is already English; an unknown one gets the translator's answer.
+    state.save("burc", "gemini");
+    state.save("ayburcu", "moon");
+    EXPECT_EQ(fill("x {{burc}}, {{ayburcu}}"), "X gemini, kova");
 }
 
 TEST_F(PipelineTest, AValueMayHoldAKeyOfALaterStageOrALaterVariable)
@@ -127,6 +133,80 @@ TEST_F(PipelineTest, TypedValuesLoseTheirBraces)
     };
     for (const auto& [typed, stored] : cases)
         EXPECT_EQ(withoutTemplateBraces(typed), stored) << typed;
+}
+
+// Texts pieced together from the stages' own keys, cut anywhere, over a player whose values are as odd as a
+// damaged save can make them: every stage fills or leaves, and nothing runs away.
+TEST_F(PipelineTest, TextsOfBrokenKeysAreFilledOrLeft)
+{
+    state.save("isim", "{{data, 1!=2+isimi=a, b}}");
+    state.save("soyisim", " ");
+    state.save("dogum gunu", "99");
+    state.save("dogum ayi", "-7");
+    state.save("dogum yili", "2147483647");
+    state.save("yas", "2147483647");
+    state.lists["tarot"] = {{"{{hafiza, tarot=yeni}}", ""}};
+    defaults.randomLists = {{"renk", {}}, {"ton", {"{{ton}}"}}};
+    static constexpr const char* kPieces[] = {"{{data, ",
+                                              " | ",
+                                              "}}",
+                                              "{{hafiza, ",
+                                              "tarot=",
+                                              "=",
+                                              "{{sayi",
+                                              "{{sabit_sayi",
+                                              ",",
+                                              "_",
+                                              "-",
+                                              "{{randomtarih",
+                                              "{{kelime, ",
+                                              "{{sabitkelime, ",
+                                              "{{saat, ",
+                                              "{{ay_",
+                                              "{{gun,",
+                                              "{{mevsim_",
+                                              "{{yas_",
+                                              "{{dogum ayi_",
+                                              "{{dogum gunu yazi_",
+                                              "{{isim}}",
+                                              "{{harf}}",
+                                              "{{renk}}",
+                                              "{{sabit_ton}}",
+                                              "|",
+                                              "|2s|",
+                                              ". ",
+                                              "\nb",
+                                              "{{",
+                                              "2147483648",
+                                              "{{barmenu}}",
+                                              "\"",
+                                              "yasmin=",
+                                              "+",
+                                              "!=",
+                                              ">=",
+                                              "{{isimi}}",
+                                              "{{rastgeleburc}}",
+                                              "{{xgundur}}",
+                                              "{{karmikborcsayisi}}",
+                                              "{{soyisimiki}}",
+                                              "{{burc}}"};
+    QRandomGenerator pieces(11);
+    for (int round = 0; round < 400; ++round) {
+        QString text;
+        for (int piece = 0, count = pieces.bounded(1, 12); piece < count; ++piece)
+            text += QString::fromUtf8(kPieces[pieces.bounded(int(std::size(kPieces)))]);
+        text.truncate(pieces.bounded(int(text.size()) + 1));
+        for (const Language language : {Language::Turkish, Language::English}) {
+            state.interfaceLanguage = language;
+            EXPECT_LT(fill(text).size(), 20000) << text;
+        }
+        const int count = ChatVariables::GetBubbleCount(text);
+        EXPECT_EQ(ChatVariables::NewBubble(text, count + 1), ChatVariables::NewBubble(text, count - 1))
+            << text;
+        ChatVariables::GetNewBubbleDelayCount(text, count);
+        ChatVariables::IsBubbleSlint(text);
+        engine.GetRenderedTextSpriteId(text);
+    }
 }
 
 TEST_F(PipelineTest, SharedRoutinesCountAndReplaceOnce)

@@ -130,6 +130,10 @@ void picturesAndSoundsShip(const Content& content, Report& report)
                 content.where(sound, at.where),
                 QString("missing sound '%1': no such file under media/ or online/files/Sounds/").arg(sound));
     }
+    if (const Asset* asset = content.asset("Preferences")) {
+        for (const QString* name : {&preferences.defaultLoadingContent, &preferences.defaultLoadingContent2})
+            picture(*name, content.where(*name, asset->where));
+    }
 }
 
 // ---- languages

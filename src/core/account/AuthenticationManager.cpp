@@ -1,7 +1,9 @@
 #include "core/account/AuthenticationManager.h"
 
 #include "core/CurrentPlayerData.h"
+#include "core/LocalizationManagerLurova.h"
 #include "core/SaveData.h"
+#include "core/account/AccountMessages.h"
 #include "core/kit/MenuManager.h"
 #include "core/online/AuthClient.h"
 #include "core/online/LocalProviderMenu.h"
@@ -24,13 +26,14 @@ const QString kNonceCharacters =
 
 Toast::Toast(FrameLoop& loop) : m_loop(loop) {}
 
-void Toast::show(const QString& text, bool error)
+void Toast::show(const QString& text, bool error, const QString& title)
 {
+    m_title = title;
     m_text = text;
     m_error = error;
     m_shown = true;
     emit changed();
-    m_routine.start(m_loop.after(kSeconds, [this] { hide(); }));
+    m_routine.start(m_loop.after(title.isEmpty() ? kSeconds : kTitledSeconds, [this] { hide(); }));
 }
 
 void Toast::hide()
@@ -45,7 +48,7 @@ AuthenticationManager::AuthenticationManager(Services services)
     : signInDate(services.clock.now().addSecs(-30 * 60)), m_loop(services.loop), m_clock(services.clock),
       m_random(services.random), m_desktop(services.desktop), m_accounts(services.accounts),
       m_player(services.player), m_saves(services.saves), m_record(services.record), m_menus(services.menus),
-      m_popUp(services.loop)
+      m_language(services.language), m_linkWarning(std::move(services.linkWarning)), m_popUp(services.loop)
 {
     connect(&m_desktop, &Desktop::focusChanged, this, [this](bool hasFocus) {
         if (hasFocus && m_checkEmailStatusOnFocus)
@@ -54,6 +57,16 @@ AuthenticationManager::AuthenticationManager(Services services)
 }
 
 AuthenticationManager::~AuthenticationManager() = default;
+
+void AuthenticationManager::say(const QString& turkish, const QString& english, bool error)
+{
+    m_popUp.show(m_language.IsTurkish() ? turkish : english, error);
+}
+
+void AuthenticationManager::sayRefused(const AuthResult& result)
+{
+    m_popUp.show(refusalText(result, m_language.IsTurkish()), true);
+}
 
 void AuthenticationManager::setUp()
 {
@@ -164,9 +177,15 @@ void AuthenticationManager::OnClickSignInWithEmailButton(const QString& email, c
     m_accounts.signInWithEmail(email.trimmed(), password, this, [this](const AuthResult& result) {
         setBusy(false);
         if (!result.ok) {
-            m_popUp.show(QStringLiteral("Girdiğin bilgilere uygun kullanıcı bulunamadı. Lütfen bilgilerini "
-                                        "kontrol edip tekrar dene."),
-                         true);
+            // No reply, or too many attempts, is told as such: the user's details may well be right.
+            if (result.status == 0 || result.status == 429)
+                sayRefused(result);
+            else
+                say(QStringLiteral(
+                        "Girdiğin bilgilere uygun kullanıcı bulunamadı. Lütfen bilgilerini kontrol "
+                        "edip tekrar dene."),
+                    QStringLiteral("No account matches what you entered. Please check it and try again."),
+                    true);
             qWarning().noquote() << "SignInWithEmailAndPasswordAsync encountered an error:" << result.error;
             emit forgetPasswordWanted();
             return;
@@ -188,7 +207,7 @@ void AuthenticationManager::OnClickSignUpWithEmailButton(const QString& email, c
         if (!result.ok) {
             qWarning().noquote() << "CreateUserWithEmailAndPasswordAsync encountered an error:"
                                  << result.error;
-            m_popUp.show(result.error, true);
+            sayRefused(result);
             return;
         }
         signedInNow(QStringLiteral("new account"));
@@ -201,7 +220,7 @@ void AuthenticationManager::OnClickSignInAnonymousButton()
     m_accounts.signInAnonymously(this, [this](const AuthResult& result) {
         setBusy(false);
         if (!result.ok) {
-            m_popUp.show(QStringLiteral("Bir hata meydana geldi!"), true);
+            say(QStringLiteral("Bir hata meydana geldi!"), QStringLiteral("Something went wrong!"), true);
             qWarning().noquote() << "SignInAnonymouslyAsync encountered an error:" << result.error;
             emit forgetPasswordWanted();
             return;
@@ -214,13 +233,18 @@ void AuthenticationManager::OnClickResetPasswordButton(const QString& email)
 {
     m_accounts.sendPasswordResetEmail(email.trimmed(), this, [this](const AuthResult& result) {
         if (!result.ok) {
-            m_popUp.show(QStringLiteral("E-posta gönderilirken bir hata meydana geldi"), true);
+            say(QStringLiteral("E-posta gönderilirken bir hata meydana geldi"),
+                QStringLiteral("Something went wrong while sending the e-mail"), true);
             qWarning().noquote() << "SendPasswordResetEmailAsync encountered an error:" << result.error;
             return;
         }
-        m_popUp.show(QStringLiteral("E-posta adresinize şifre sıfırlama bağlantısı gönderildi. Bu bağlantıyı "
-                                    "kullanarak şifrenizi sıfırlayabilirsiniz."),
-                     false);
+        say(QStringLiteral(
+                "E-posta adresinize şifre sıfırlama bağlantısı gönderildi. Bu bağlantıyı kullanarak "
+                "şifrenizi sıfırlayabilirsiniz."),
+            QStringLiteral(
+                "A password reset link has been sent to your e-mail address. You can use it to reset "
+                "your password."),
+            false);
         qInfo().noquote() << "Password reset email sent successfully.";
     });
 }
@@ -267,7 +291,7 @@ void AuthenticationManager::RequestPhoneCode(const QString& phoneNumber)
                                     setBusy(false);
                                     if (!result.ok) {
                                         qWarning().noquote() << "Phone code request failed:" << result.error;
-                                        m_popUp.show(result.error, true);
+                                        sayRefused(result);
                                         return;
                                     }
                                     smsVerificationId = result.detail;
@@ -283,7 +307,7 @@ void AuthenticationManager::OnSignInWithSms(const QString& verificationCode)
             setBusy(false);
             if (!result.ok) {
                 qWarning().noquote() << "SignInWithCredentialAsync encountered an error:" << result.error;
-                m_popUp.show(result.error, true);
+                sayRefused(result);
                 return;
             }
             qInfo().noquote() << "User signed in successfully";
@@ -344,7 +368,8 @@ void AuthenticationManager::linked(bool ok, const QString& error)
         return;
     }
     qWarning().noquote() << "Link failed:" << error;
-    m_popUp.show(QStringLiteral("Hesap bağlanamadı. Bu giriş yolu başka bir hesaba bağlı olabilir."), true);
+    m_popUp.show(m_linkWarning.GetDescreption(m_language.language()), true,
+                 m_linkWarning.GetTitle(m_language.language()));
     emit linkFailed();
 }
 
@@ -366,7 +391,7 @@ void AuthenticationManager::UnlinkProvider(const QString& provider)
             if (m_accounts.currentUser())
                 for (const QString& id : m_accounts.currentUser()->providers)
                     qWarning().noquote() << id;
-            m_popUp.show(result.error, true);
+            sayRefused(result);
         });
     });
 }
@@ -382,9 +407,13 @@ void AuthenticationManager::OnClickSignOutButton()
         setBusy(false);
         m_signingOut = false;
         if (outcome.sent && !outcome.ok) {
-            m_popUp.show(QStringLiteral("Kayıtların sunucuya ulaşmadı, bu yüzden çıkış yapılmadı. "
-                                        "Bağlantını kontrol edip tekrar dene."),
-                         true);
+            say(QStringLiteral(
+                    "Kayıtların sunucuya ulaşmadı, bu yüzden çıkış yapılmadı. Bağlantını kontrol edip "
+                    "tekrar dene."),
+                QStringLiteral(
+                    "Your records did not reach the server, so you are still signed in. Check your "
+                    "connection and try again."),
+                true);
             emit signOutFailed();
             return;
         }
@@ -408,7 +437,7 @@ void AuthenticationManager::DeleteAccountButton()
         setBusy(false);
         if (!result.ok) {
             qWarning().noquote() << "Hesap silme sırasında hata meydana geldi" << result.error;
-            m_popUp.show(result.error, true);
+            sayRefused(result);
             return;
         }
         qInfo().noquote() << "Hesap başarıyla silindi";

@@ -2,6 +2,7 @@
 // the account screens, sign-out and deletion. Its state handler is what starts the start-up sequence.
 #pragma once
 
+#include "model/BilgiEkraniSettings.h"
 #include "platform/Routine.h"
 
 #include <QDateTime>
@@ -15,10 +16,12 @@
 namespace lurova {
 
 class AuthClient;
+struct AuthResult;
 class Clock;
 class CurrentPlayerData;
 class Desktop;
 class FrameLoop;
+class LocalizationManagerLurova;
 class MenuManager;
 class OnlineRecord;
 class Random;
@@ -29,17 +32,21 @@ class Toast : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
+    Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString text READ text NOTIFY changed)
     Q_PROPERTY(bool error READ error NOTIFY changed)
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
 
 public:
     static constexpr double kSeconds = 4;
+    // A warning with a title says more, so it stays longer.
+    static constexpr double kTitledSeconds = 7;
 
     explicit Toast(FrameLoop& loop);
 
-    void show(const QString& text, bool error);
+    void show(const QString& text, bool error, const QString& title = {});
     Q_INVOKABLE void hide();
+    QString title() const { return m_title; }
     QString text() const { return m_text; }
     bool error() const { return m_error; }
     bool shown() const { return m_shown; }
@@ -49,6 +56,7 @@ signals:
 
 private:
     FrameLoop& m_loop;
+    QString m_title;
     QString m_text;
     bool m_error = false;
     bool m_shown = false;
@@ -86,6 +94,9 @@ public:
         SaveData& saves;
         OnlineRecord& record;
         MenuManager& menus;
+        const LocalizationManagerLurova& language;
+        // The warning shown when linking a way of signing in fails.
+        BilgiEkraniSettings::BilgiEkraniUyari linkWarning;
     };
 
     explicit AuthenticationManager(Services services);
@@ -135,6 +146,8 @@ public:
     bool phoneCodeRequested() const { return !smsVerificationId.isEmpty(); }
     bool busy() const { return m_busy; }
     Toast* popUp() { return &m_popUp; }
+    // The toast in the interface language.
+    void say(const QString& turkish, const QString& english, bool error);
     bool accountScreen() const { return m_accountScreen; }
     void setAccountScreen(bool open)
     {
@@ -165,6 +178,8 @@ signals:
 private:
     void signedInNow(const QString& how);
     void linked(bool ok, const QString& error);
+    // The toast for a refused request: the server's reason, readable in the interface language.
+    void sayRefused(const AuthResult& result);
     void setBusy(bool busy);
     void finishSignOut();
 
@@ -177,6 +192,8 @@ private:
     SaveData& m_saves;
     OnlineRecord& m_record;
     MenuManager& m_menus;
+    const LocalizationManagerLurova& m_language;
+    BilgiEkraniSettings::BilgiEkraniUyari m_linkWarning;
     Toast m_popUp;
     QString m_userId;
     bool m_userSignedIn = false;

@@ -15,7 +15,10 @@ Notice {
                   "sunucudan silinir; hesabın kalır ve en baştan başlarsın.",
                   "Resetting your data deletes your readings, inbox, balances and chat details from this device " +
                   "and the server; your account stays and you start from the beginning.")
-             + (root.deletion.error !== "" ? "<br><br>" + Tr.t("Olmadı: ", "That did not work: ") + root.deletion.error : "")
+             + (root.deletion.error !== ""
+                ? "<br><br>" + Tr.t("Sunucudaki verilerin sıfırlanamadı. Bağlantını kontrol edip tekrar dene.",
+                                    "Your data on the server could not be reset. Check your connection and try again.")
+                : "")
     onDismissed: root.deletion.ClosePanel()
 
     GoldButton {

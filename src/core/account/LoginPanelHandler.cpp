@@ -89,7 +89,8 @@ void LoginPanelHandler::OnClickSignInButton()
     }
     if (passwordInputField != passwordAgainInputField) {
         qWarning().noquote() << "Şifreler eşleşmedi";
-        m_authentication.popUp()->show(QStringLiteral("Şifreler eşleşmedi"), true);
+        m_authentication.say(QStringLiteral("Şifreler eşleşmedi"),
+                             QStringLiteral("The passwords do not match"), true);
         return;
     }
     m_authentication.OnClickSignUpWithEmailButton(emailInputField, passwordInputField,

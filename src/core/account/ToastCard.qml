@@ -14,18 +14,31 @@ Item {
         x: Theme.margin
         y: root.height - height - 130
         width: root.width - 2 * Theme.margin
-        height: message.height + 36
+        height: lines.height + 36
         raised: true
         border.color: root.toast.error ? Theme.coral : Theme.turquoise
 
-        Body {
-            id: message
+        Column {
+            id: lines
 
             anchors.centerIn: parent
             width: parent.width - 40
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            text: root.toast.text
+            spacing: 6
+
+            Title {
+                objectName: "toastTitle"
+                width: parent.width
+                visible: root.toast.title !== ""
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: root.toast.title
+            }
+            Body {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: root.toast.text
+            }
         }
         TapHandler { onTapped: root.toast.hide() }
     }

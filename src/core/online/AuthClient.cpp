@@ -60,6 +60,13 @@ Json parsed(const QByteArray& text)
     return Json::parse(text.begin(), text.end(), nullptr, false);
 }
 
+AuthResult refused(const HttpResponse& response)
+{
+    return {.error = ServerSession::describe(response),
+            .status = response.status,
+            .reason = textOf(parsed(response.body), "error")};
+}
+
 } // namespace
 
 AuthClient::AuthClient(ServerSession& session) : m_session(session)
@@ -95,7 +102,7 @@ void AuthClient::post(const QString& route, const QByteArray& content, QObject* 
                              [this, done = std::move(done), signsIn](const HttpResponse& response) {
                                  const Json answer = parsed(response.body);
                                  if (!response.ok() || !answer.is_object())
-                                     return done({.error = ServerSession::describe(response)});
+                                     return done(refused(response));
                                  AuthResult result{.ok = true};
                                  result.detail = textOf(answer, "verificationId");
                                  if (!signsIn)
@@ -253,7 +260,7 @@ void AuthClient::reload(QObject* owner, Done done)
                            setUser(std::nullopt);
                        }
                        if (!response.ok() || !answer.is_object())
-                           return done({.error = ServerSession::describe(response)});
+                           return done(refused(response));
                        setUser(userOf(answer));
                        done({.ok = true});
                    })));
@@ -265,7 +272,7 @@ void AuthClient::deleteUser(QObject* owner, Done done)
         m_session.request("DELETE", "/auth/user"), owner,
         whileAlive(this, std::function<void(const HttpResponse&)>([this, done](const HttpResponse& response) {
                        if (!response.ok())
-                           return done({.error = ServerSession::describe(response)});
+                           return done(refused(response));
                        m_session.setAccount({}, {});
                        setUser(std::nullopt);
                        done({.ok = true});

@@ -28,7 +28,11 @@ struct AuthUser {
 
 struct AuthResult {
     bool ok = false;
+    // For the log: the server's reason with its status, or what kept the request from arriving.
     QString error;
+    // For the user: the HTTP status (0 when no reply came) and the server's own reason, if it gave one.
+    int status = 0;
+    QString reason;
     // The verification id of a phone code.
     QString detail;
 };

@@ -7,7 +7,7 @@ Item {
     id: root
 
     // The clip is the scene's choice.
-    property string clip: "checking-online-data"
+    property string clipName
 
     objectName: "checkingOnlineDataPanel"
 
@@ -15,7 +15,7 @@ Item {
         id: video
 
         anchors.fill: parent
-        name: root.clip
+        name: root.clipName
         visible: root.visible
     }
     Spinner {

@@ -7,6 +7,7 @@
 #include "core/online/AuthClient.h"
 #include "core/online/InternetConnectionChecker.h"
 #include "core/sync/OnlineRecord.h"
+#include "platform/Audio.h"
 #include "platform/FrameLoop.h"
 #include "platform/Random.h"
 
@@ -33,11 +34,11 @@ QString drawn(const std::vector<QString>& list, Random& random)
 } // namespace
 
 IntroManager::IntroManager(Services services)
-    : m_loop(services.loop), m_random(services.random), m_probe(services.probe), m_player(services.player),
-      m_seasons(services.seasons), m_accounts(services.accounts), m_authentication(services.authentication),
-      m_record(services.record), m_login(services.login), m_handOver(services.handOver),
-      m_version(std::move(services.runningVersion)), m_editVideos(std::move(services.editVideos)),
-      m_kahveFaliVideos(std::move(services.kahveFaliVideos))
+    : m_loop(services.loop), m_random(services.random), m_audio(services.audio), m_probe(services.probe),
+      m_player(services.player), m_seasons(services.seasons), m_accounts(services.accounts),
+      m_authentication(services.authentication), m_record(services.record), m_login(services.login),
+      m_handOver(services.handOver), m_version(std::move(services.runningVersion)),
+      m_editVideos(std::move(services.editVideos)), m_kahveFaliVideos(std::move(services.kahveFaliVideos))
 {
     m_loadingRoutine.start(SetActiveLoadingPanel(true));
     connect(&m_loop, &FrameLoop::ticked, this, &IntroManager::frame);
@@ -157,6 +158,9 @@ Routine IntroManager::Initialize()
         const QString kind = variable(kIntroKind);
         if (kind != kSound && kind != kNotChosen && kind != kVideo)
             introVideoTimer = m_random.real(0.1, 0.2);
+        // The returning user's intro has its sound ready; only the kind "with sound" starts it by itself.
+        if (kind == kSound)
+            m_audio.playEffect(QString::fromLatin1(kIntroSound));
         tail(false);
         co_return;
     }
@@ -232,6 +236,8 @@ void IntroManager::OnboardingEnded()
     m_player.datas().introGosterildi = true;
     SetIntroWallpaperActive();
     setPanel(Panel::PhotoIntro);
+    // The intro after the interview is the first one the user meets: it always starts its sound.
+    m_audio.playEffect(QString::fromLatin1(kIntroSound));
 }
 
 void IntroManager::IntroDoneEvent()

@@ -13,6 +13,7 @@
 
 namespace lurova {
 
+class Audio;
 class AuthClient;
 class AuthenticationManager;
 class CurrentPlayerData;
@@ -63,12 +64,15 @@ public:
 
     static constexpr double kSpinnerDelaySeconds = 2;
     static constexpr double kAudioExtraDelay = 0.5;
+    // The shipped sound of the photo intro.
+    static constexpr const char* kIntroSound = "crystal-chime";
     static constexpr double kTransitionSeconds = 0.5;
     static constexpr double kCanvasWidth = 500;
 
     struct Services {
         FrameLoop& loop;
         Random& random;
+        Audio& audio;
         InternetConnectionChecker& probe;
         CurrentPlayerData& player;
         const SeasonNames& seasons;
@@ -140,6 +144,7 @@ private:
 
     FrameLoop& m_loop;
     Random& m_random;
+    Audio& m_audio;
     InternetConnectionChecker& m_probe;
     CurrentPlayerData& m_player;
     const SeasonNames& m_seasons;

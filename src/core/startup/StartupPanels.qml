@@ -106,7 +106,12 @@ Item {
                 anchors.centerIn: parent
                 spacing: 22
 
-                Spinner { anchors.horizontalCenter: parent.horizontalCenter }
+                CheckingOnlineDataPanel {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 220
+                    height: 220
+                    clipName: "chat-nebula"
+                }
                 Body {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: Tr.t("Sohbetler hazırlanıyor…", "Getting the chats ready…")

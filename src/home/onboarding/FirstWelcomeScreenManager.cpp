@@ -7,6 +7,7 @@
 #include "platform/FrameLoop.h"
 #include "platform/Random.h"
 #include "templates/ChatVariables.h"
+#include "templates/TemplateText.h"
 #include "templates/zodiac/Burc.h"
 
 #include <QDebug>
@@ -329,8 +330,10 @@ Routine FirstWelcomeScreenManager::changePage(bool next)
         emit changed();
     });
     if (next) {
+        // What the user typed is kept as text: braces of it would read as template code in every message.
         if (!m_kaydedilecekDegiskenDegeri.isEmpty() && !m_kaydedilecekDegiskenAdi.isEmpty())
-            m_player.AddElementToChatVariableList(m_kaydedilecekDegiskenAdi, m_kaydedilecekDegiskenDegeri);
+            m_player.AddElementToChatVariableList(m_kaydedilecekDegiskenAdi,
+                                                  withoutTemplateBraces(m_kaydedilecekDegiskenDegeri));
         m_kaydedilecekDegiskenDegeri.clear();
         if (m_pageNumber < m_inputPageCount - 1)
             ++m_pageNumber;

@@ -12,6 +12,7 @@
 #include "model/PreferencesObject.h"
 #include "platform/Clock.h"
 #include "platform/Text.h"
+#include "templates/TemplateText.h"
 #include "templates/zodiac/Burc.h"
 
 #include <QDebug>
@@ -175,10 +176,12 @@ bool ProfileEditor::CheckInputItems()
             selected ? stripped(selected->lng) : m_player.GetChatVariableValue("dogum sehri boylam"));
     }
 
-    // A name and a surname are stored as typed, in lower case, and never through the English pairs.
+    // A name and a surname are stored as typed, in lower case, and never through the English pairs; their
+    // braces go, or they would read as template code in every message that greets the user.
     const Language language = m_language.language();
-    m_player.CreateDataOrSaveOnCurrentOne("isim", toLower(name.trimmed(), language));
-    m_player.CreateDataOrSaveOnCurrentOne("soyisim", toLower(surname.trimmed(), language));
+    m_player.CreateDataOrSaveOnCurrentOne("isim", toLower(withoutTemplateBraces(name.trimmed()), language));
+    m_player.CreateDataOrSaveOnCurrentOne("soyisim",
+                                          toLower(withoutTemplateBraces(surname.trimmed()), language));
     const std::pair<const char*, QString> values[] = {
         {"dogum yili", year},
         {"dogum ayi", monthText},

@@ -457,8 +457,6 @@ QString WelcomeScreen::greeting() const
 void WelcomeScreen::refreshSummary()
 {
     const Language language = m_language.language();
-    const QString sign = m_player.GetChatVariableValue("burc");
-    m_signKey = Burc::TranslateTrToEng(sign, Burc::BurcDili::eng);
     m_signName = m_player.GetChatVariableValueTranslatable("burc", true);
     const QString rising = m_player.GetChatVariableValueTranslatable("yukselen", true);
     const QString moon = m_player.GetChatVariableValueTranslatable("ayburcu", true);
@@ -481,7 +479,12 @@ void WelcomeScreen::refreshSummary()
     const QString name =
         (m_player.GetChatVariableValue("isim", true) + " " + m_player.GetChatVariableValue("soyisim", true))
             .trimmed();
-    const QString planet = Burc::GezegeniAl(toLower(sign, Language::Turkish), turkish);
+    // The planets are looked up by the Turkish name; a sign saved on an English interface may be English.
+    const QString sign = m_player.GetChatVariableValue("burc");
+    const QString turkishSign = Burc::TumBurclarListe(Language::English).contains(sign)
+                                    ? Burc::TranslateEngToTr(sign, Burc::BurcDili::tur)
+                                    : toLower(sign, Language::Turkish);
+    const QString planet = Burc::GezegeniAl(turkishSign, turkish);
     const struct {
         const char* key;
         const char* turkishLabel;
@@ -491,7 +494,9 @@ void WelcomeScreen::refreshSummary()
         {"", "İsim", "Name", name},
         {"dogumTarihi", "Doğum tarihi", "Date of birth",
          plain("dogum gunu") + "." + plain("dogum ayi") + "." + plain("dogum yili")},
-        {"dogumSaati", "Doğum saati", "Time of birth", plain("dogum saati") + "." + plain("dogum dakikasi")},
+        {"dogumSaati", "Doğum saati", "Time of birth",
+         QString::asprintf("%02d:%02d", m_player.GetChatVariableValueInt("dogum saati"),
+                           m_player.GetChatVariableValueInt("dogum dakikasi"))},
         {"dogumYeri", "Doğum yeri", "Birthplace", m_player.GetChatVariableValue("dogum sehri", true)},
         {"cinsiyet", "Cinsiyet", "Gender", readable("cinsiyet")},
         {"medeniDurum", "Medeni durum", "Marital status", readable("medeni durum")},

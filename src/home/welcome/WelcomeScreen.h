@@ -34,7 +34,6 @@ class WelcomeScreen : public QObject {
     Q_PROPERTY(double backgroundOpacity READ backgroundOpacity NOTIFY backgroundChanged)
     Q_PROPERTY(QString greeting READ greeting NOTIFY summaryChanged)
     Q_PROPERTY(QString signName READ signName NOTIFY summaryChanged)
-    Q_PROPERTY(QString signKey READ signKey NOTIFY summaryChanged)
     Q_PROPERTY(QString signLine READ signLine NOTIFY summaryChanged)
     // The profile summary: for each field its explanation key, its label and its value.
     Q_PROPERTY(QVariantList profileFields READ profileFields NOTIFY summaryChanged)
@@ -101,7 +100,6 @@ public:
     double backgroundOpacity() const { return m_backgroundOpacity; }
     QString greeting() const;
     QString signName() const { return m_signName; }
-    QString signKey() const { return m_signKey; }
     QString signLine() const { return m_signLine; }
     QString noticeTitle() const { return m_noticeTitle; }
     QString noticeText() const { return m_noticeText; }
@@ -152,7 +150,6 @@ private:
     bool m_waitingForContent = false;
     double m_backgroundOpacity = 1;
     QString m_signName;
-    QString m_signKey;
     QString m_signLine;
     QVariantList m_profileFields;
     bool m_profileShown = false;

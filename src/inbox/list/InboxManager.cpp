@@ -173,6 +173,7 @@ void InboxManager::tap(int row)
         entry->isOpened = true;
         if (m_links.save)
             m_links.save();
+        emit unreadOpened(entry->uIInformation.title);
     }
     emit opened(entry);
     UpdateUI();

@@ -99,6 +99,8 @@ signals:
     void listChanged();
     // A ready entry was tapped; the focus panel shows it.
     void opened(const lurova::RenderedText::Entry& entry);
+    // An unread entry was opened for the first time: the usage statistics count it under its title.
+    void unreadOpened(const QString& title);
     // An entry was removed by a swipe.
     void onDelete();
 

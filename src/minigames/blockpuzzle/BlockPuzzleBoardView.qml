@@ -22,7 +22,8 @@ Item {
     readonly property int pitch: Math.max(20, Math.min(41, Math.floor((room - header.height - 2 * Theme.gap - gap)
                                                                       / (game.rows + trayRows))))
     readonly property int cell: pitch - gap
-    readonly property real trayRows: 2.1
+    // Tall enough for the longest shape at its resting size.
+    readonly property real trayRows: 2.9
     // Where the help's hand starts, on the first slot, and where it carries the shape, in the parent's terms.
     readonly property point firstSlotCentre: Qt.point(x + width / 2 - board.width / 3, y + tray.y + tray.height / 2)
     readonly property point boardCentre: Qt.point(x + width / 2, y + board.y + board.height / 2)
@@ -111,7 +112,9 @@ Item {
                 objectName: "blockPuzzleScore"
                 text: root.shownScore.toLocaleString(Qt.locale(Tr.turkish ? "tr_TR" : "en_GB"), "f", 0)
                 color: root.tint("accent", Theme.goldLight)
-                font.family: Theme.titleFont
+                // The title face writes old-style figures, which read badly as a score.
+                font.family: Theme.textFont
+                font.weight: Font.DemiBold
                 font.pixelSize: Theme.titleSize
             }
         }

@@ -181,8 +181,11 @@ Item {
         Column {
             width: parent.width / 2
             Overline { label: Tr.t("Skor", "Score") }
-            Title {
+            // Figures in the text face: the title face writes old-style ones.
+            Body {
                 objectName: "runnerScore"
+                font.weight: Font.DemiBold
+                font.pixelSize: Theme.titleSize
                 text: root.game.score
                 color: Theme.goldLight
             }
@@ -193,8 +196,10 @@ Item {
                 anchors.right: parent.right
                 label: Tr.t("En iyi", "Best")
             }
-            Title {
+            Body {
                 objectName: "runnerBest"
+                font.weight: Font.DemiBold
+                font.pixelSize: Theme.titleSize
                 anchors.right: parent.right
                 text: root.game.best
                 color: Theme.text

@@ -1,10 +1,15 @@
 // Sign-in, the online record, refunds, usage counters and the speed-up, headless, against a real server.
+#include "app/ChatWiring.h"
 #include "app/HomeWiring.h"
+#include "app/InboxWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StartupWiring.h"
 #include "app/StateWiring.h"
+#include "chat/ChatManager.h"
 #include "core/SaveData.h"
 #include "core/store/SpeedUpProcessPopUp.h"
+#include "inbox/list/InboxManager.h"
+#include "model/Inbox.h"
 #include "platform/Desktop.h"
 #include "platform/linux/QtHttp.h"
 #include "server/Api.h"
@@ -112,6 +117,93 @@ TEST(SignOut, DeletesTheFilesOnceTheRecordIsOnlineAndShowsTheMenuAgain)
     EXPECT_EQ(device.service->api().tree().read({{"Users", uid, "energy"}}), 6);
     ASSERT_TRUE(device.runInRealTimeUntil(
         [&] { return device.startup().intro()->panel() == IntroManager::Panel::SignIn; }, 20));
+}
+
+TEST(SignIn, ARefusedRequestIsToldInTheInterfaceLanguage)
+{
+    Device device;
+    device.tree().start();
+    ASSERT_TRUE(device.runInRealTimeUntil(
+        [&] { return device.startup().intro()->panel() == IntroManager::Panel::SignIn; }, 20));
+    AuthenticationManager& authentication = *device.startup().authentication();
+    const auto toldAfter = [&](const std::function<void()>& request) {
+        authentication.popUp()->hide();
+        request();
+        EXPECT_TRUE(device.runInRealTimeUntil([&] { return authentication.popUp()->shown(); }, 30));
+        EXPECT_TRUE(authentication.popUp()->error());
+        return authentication.popUp()->text();
+    };
+    const auto signUp = [&] {
+        authentication.OnClickSignUpWithEmailButton("ece@example.com", "kisa", "kisa");
+    };
+
+    EXPECT_EQ(toldAfter(signUp), "Şifren en az 6 karakter olmalı.");
+    EXPECT_EQ(
+        toldAfter([&] { authentication.OnClickSignInWithEmailButton("ece@example.com", "yanlis-sifre"); }),
+        "Girdiğin bilgilere uygun kullanıcı bulunamadı. Lütfen bilgilerini kontrol edip tekrar dene.");
+    device.tree().state->language()->SelectLanguage(LocalizationManagerLurova::kEnglish);
+    EXPECT_EQ(toldAfter(signUp), "The password needs at least 6 characters.");
+    device.service->stop();
+    EXPECT_EQ(toldAfter([&] { authentication.RequestPhoneCode("+90 555 000 00 00"); }),
+              "The server could not be reached. Check your connection and try again.");
+    EXPECT_FALSE(device.tree().services->accounts.currentUser());
+}
+
+TEST(SignIn, AFailedLinkShowsTheAccountLinkingWarning)
+{
+    Device device;
+    ASSERT_TRUE(device.signInAnonymously());
+    AuthenticationManager& authentication = *device.startup().authentication();
+    authentication.popUp()->hide();
+    authentication.LinkEmail("adres-degil", "gece-mavisi");
+    ASSERT_TRUE(device.runInRealTimeUntil([&] { return authentication.popUp()->shown(); }, 20));
+    EXPECT_EQ(authentication.popUp()->title(), "Hesap bağlanamadı");
+    EXPECT_TRUE(authentication.popUp()->text().startsWith("Bu giriş yolu başka bir hesaba bağlı olabilir"));
+    EXPECT_FALSE(authentication.hasProvider("password"));
+}
+
+TEST(DataDeletion, ResetsTheRecordOnlineBeforeStartingOverAndSaysSoWhenItCannot)
+{
+    {
+        Device device;
+        ASSERT_TRUE(device.signInAnonymously());
+        const QString uid = device.tree().services->accounts.currentUser()->uid;
+        device.player().datas().energy = 9;
+        ASSERT_TRUE(device.player().SavePlayerData());
+        device.storedSettings.set("tivra2048 en yuksek", 2048);
+        device.startup().deletion()->DeletePlayerDatas();
+        EXPECT_FALSE(device.saveFileExists());
+        EXPECT_FALSE(device.storedSettings.contains("tivra2048 en yuksek"));
+        // The app starts over only once the fresh record is online, or it would read the old one back.
+        EXPECT_EQ(device.restarts(), 0);
+        ASSERT_TRUE(device.runInRealTimeUntil([&] { return device.restarts() == 1; }, 20));
+        EXPECT_EQ(device.service->api().tree().read({{"Users", uid, "energy"}}), 0);
+        EXPECT_EQ(device.service->api().tree().read({{"Users", uid, "introGosterildi"}}), false);
+        ASSERT_TRUE(device.runInRealTimeUntil(
+            [&] { return device.startup().intro()->panel() == IntroManager::Panel::Onboarding; }, 20));
+        EXPECT_TRUE(device.tree().services->accounts.currentUser());
+    }
+    Device device;
+    ASSERT_TRUE(device.signInAnonymously());
+    device.service->stop();
+    PanelDeleteUserData& deletion = *device.startup().deletion();
+    deletion.OpenPanel();
+    deletion.DeletePlayerDatas();
+    ASSERT_TRUE(device.runInRealTimeUntil([&] { return !deletion.busy(); }, 30));
+    EXPECT_FALSE(deletion.error().isEmpty());
+    EXPECT_TRUE(deletion.content());
+    EXPECT_EQ(device.restarts(), 0);
+}
+
+TEST(Chat, ItsNoInternetPanelFollowsTheServerThroughTheRun)
+{
+    Device device;
+    ASSERT_TRUE(device.signInAnonymously());
+    ChatManager& chat = *device.tree().chat->manager();
+    device.run(2);
+    EXPECT_FALSE(chat.internetPanelShown());
+    device.service->stop();
+    EXPECT_TRUE(device.runInRealTimeUntil([&] { return chat.internetPanelShown(); }, 30));
 }
 
 TEST(OnlineRecord, TwoDataFoldersOfOneAccountShowTheSameState)
@@ -297,10 +389,22 @@ TEST(UsageStatistics, ABurstOfModesArrivesOnceUnderTheDaysCounters)
 {
     Device device;
     ASSERT_TRUE(device.signInAnonymously());
-    UsageStatistics& usage = device.startup().usage();
     for (const char* mode : {"sohbet", "sohbet", "bilinmeyen mod", "gunun sozu"})
         device.player().AddElementToChatVariableList("mod", mode);
-    usage.AddElementToSessionMods("Yeni fal / 2. sayfa", true);
+    // Opening an unread inbox entry counts under its title, whatever signs the title holds.
+    RenderedText::Text broadcast;
+    broadcast.uIInformation = RenderedText::Text::UIInformation::broadcast("Yeni fal / 2. sayfa", "kart.png");
+    const RenderedText::Entry entry = appendToInbox(device.player().datas(), broadcast);
+    InboxManager& inbox = *device.tree().inbox->list();
+    inbox.UpdateUI();
+    int row = 0;
+    while (row < inbox.rowCount() && inbox.entryAt(row) != entry)
+        ++row;
+    ASSERT_LT(row, inbox.rowCount());
+    inbox.tap(row);
+    // The server's clock was read at the start: the day of the counters is the server's.
+    ASSERT_TRUE(device.runInRealTimeUntil(
+        [&] { return device.tree().state->dates().serverUnixTimeStamp() > 0; }, 10));
     const QDate day = device.tree().state->dates().serverDate().date();
     const QString date = QStringLiteral("%1-%2-%3").arg(day.day()).arg(day.month()).arg(day.year());
     device.run(9);
@@ -320,6 +424,7 @@ TEST(UsageStatistics, ABurstOfModesArrivesOnceUnderTheDaysCounters)
             10));
     EXPECT_EQ(device.service->api().tree().read({{"ModUsage", date, "sohbet"}}), 2);
     EXPECT_EQ(device.service->api().tree().read({{"ModUsage", date, "gununSozu"}}), 1);
+    EXPECT_EQ(device.service->api().tree().read({{"ModUsage", date, "Yeni fal _ 2_ sayfa"}}), 1);
     EXPECT_TRUE(device.service->api().tree().read({{"ModUsage", date, "bilinmeyen mod"}}).is_null());
     EXPECT_EQ(UsageStatistics::counterNode(QDate(2025, 3, 5), "  "), "ModUsage/5-3-2025/_");
 }

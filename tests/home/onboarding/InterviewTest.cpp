@@ -115,9 +115,9 @@ TEST_F(Interview, CollectsEveryProfileValueInBothLanguages)
         EXPECT_EQ(variable("dogum saati"), "9");
         EXPECT_EQ(variable("dogum dakikasi"), "5");
         EXPECT_EQ(variable("dogum sehri"), "buenos aires");
-        EXPECT_EQ(variable("burc"), turkish ? "ikizler" : "gemini");
         EXPECT_EQ(variable("yas"), "36");
-        // English choices are stored as their Turkish pairs.
+        // English choices and signs are stored as their Turkish pairs.
+        EXPECT_EQ(variable("burc"), "ikizler");
         EXPECT_EQ(variable("cinsiyet"), "kadın");
         EXPECT_EQ(variable("medeni durum"), "bekar");
         EXPECT_EQ(variable("meslek"), "öğrenci");
@@ -225,6 +225,16 @@ TEST_F(Interview, SurnameIsRemovedAsAWholeWordOnly)
         ASSERT_TRUE(untilInput());
         EXPECT_EQ(variable("isim"), c.expected);
     }
+}
+
+TEST_F(Interview, TypedBracesAreStoredAsPlainText)
+{
+    interview().open();
+    ASSERT_TRUE(untilInput());
+    interview().setAnswer("{{data, 1!=2+isimi=a, b}}");
+    proceed();
+    ASSERT_TRUE(untilInput());
+    EXPECT_EQ(variable("isim"), "data, 1!=2+isimi=a, b");
 }
 
 TEST_F(Interview, AnImpossibleBirthDateGivesTheAgeOfTheYear2000)
