@@ -50,8 +50,7 @@ struct ChatGptTest : testing::Test {
             return entry;
         };
         m_manager = std::make_unique<ChatGptManager>(
-            http, clock, language, ChatGptManager::Service{address, "settings-key", "destek@lurova.test", 5},
-            links);
+            http, clock, language, ChatGptManager::Service{address, "destek@lurova.test", 5}, links);
         return *m_manager;
     }
 
