@@ -133,7 +133,10 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
     // The start event reads the broadcasts; every page of the info screen that the chat opens reads all
     // feeds.
     InboxFeeds* feeds = inbox.feeds();
-    m_welcome.onStarted = [feeds] { feeds->GetOnlineSystemMessages([] {}); };
+    m_welcome.onStarted = [feeds, banner = inbox.banner()] {
+        feeds->GetOnlineSystemMessages([] {});
+        banner->StartEvent();
+    };
     feeds->setInboxDot([this] { m_info.CheckInboxNotificationState(); });
     // Whatever the inbox page changes (a read, a deletion, an announced reading) shows on the dot at once.
     connect(inbox.list(), &InboxManager::listChanged, this, [this] { m_info.CheckInboxNotificationState(); });

@@ -175,6 +175,11 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
     // from a reading in the focus panel, it takes that reading along.
     engine->endOfChat().registerActivity(EndOfChatStep::Row::askAi, &m_ask);
     engine->askEnded = [this](OnlineSohbetData& chat) { m_ask.ClosePanelWithRequest(chat); };
+    // An entry that became ready starts a new turn of the top bar's logos, which then shows the inbox news.
+    connect(&m_banner, &InAppNotifications::inboxNews, engine, [engine] {
+        if (engine->isChatScreenActive())
+            engine->topMenuNotifAnimationEnumerator.start(engine->TopMenuNotifAnimationEnumerator());
+    });
     // A chat's countdown takes the strip's place while it runs.
     engine->inboxStripAlpha = [this](double alpha) { m_strip.SetAlpha(alpha); };
 
@@ -197,23 +202,63 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
         };
     }
 
-    // A tapped entry opens in the whole-message panel, in its mode, with the ask-the-AI button where its
-    // kind allows it.
+    // A tapped entry opens in the whole-message panel, in its mode, with its pictures, the icon and the
+    // background of its kind, and the ask-the-AI button where its kind allows it.
+    const QString wheelChart = chat.preferences().wheelChartConentPhotoId;
     connect(&m_list, &InboxManager::opened, this,
-            [this, &state, &presentation](const RenderedText::Entry& entry) {
+            [this, &state, &presentation, wheelChart](const RenderedText::Entry& entry) {
                 PanelShowWholeTextManager* panel =
                     presentation.screen() ? presentation.screen()->focus() : nullptr;
                 // Bar readings open in their own panel.
                 if (!panel || !entry || entry->text.contains(QStringLiteral("{{barmenu}}")))
                     return;
+                CurrentPlayerData& player = *state.playerData();
                 const auto* element = m_inboxSettings.elementOf(entry->mod);
                 auto chat = std::make_shared<OnlineSohbetData>();
+                // A review of the reading is filed under the chat it was saved from, not under its picture.
+                chat->ID = entry->ID;
                 chat->yeniFocusPaneliKullan = element && element->simpleFocusPanel;
+                const QStringList ids = entry->photoId.isEmpty() ? QStringList() : entry->photoId.split(u',');
+                // One picture is the message's own; three are the cards of a tarot reading.
+                QStringList pictures = ids.size() == 1 || ids.size() == 3 ? ids : QStringList();
+                // A birth chart passes through the mode of today's chart, and shows the chart for its
+                // picture.
+                if (entry->mod == QLatin1String("dogumharitasi")) {
+                    player.AddElementToChatVariableList(QStringLiteral("mod"),
+                                                        QStringLiteral("dogumharitasibugungeldi"));
+                    chat->gerekliDegiskenler.push_back(
+                        {QStringLiteral("mod"), QStringLiteral("dogumharitasibugungeldi")});
+                    chat->gifID = wheelChart;
+                    if (!wheelChart.isEmpty() && ids.size() == 1)
+                        pictures = {wheelChart};
+                }
                 panel->setSimplePanelActive(chat->yeniFocusPaneliKullan);
-                if (!entry->photoId.contains(QLatin1Char(',')))
-                    state.playerData()->AddElementToChatVariableList(QStringLiteral("mod"), entry->mod);
-                panel->OpenText(state.chatVariables().OrtakButonlar(entry->text), {}, chat,
-                                element && element->canAskGpt, entry, element && element->isLockPanelActive);
+                // Several pictures leave the mode as it is; one or none opens the entry in its own.
+                if (ids.size() <= 1)
+                    player.AddElementToChatVariableList(QStringLiteral("mod"), entry->mod);
+                const QString icon = element && element->showModIcon ? element->icon : QString();
+                // Each picture is there at once, or its placeholder until its download arrives.
+                auto arrived = std::make_shared<QList<QUrl>>(pictures.size());
+                auto opened = std::make_shared<bool>(false);
+                for (int index = 0; index < pictures.size(); ++index) {
+                    presentation.photos()->resolve(
+                        pictures[index], panel,
+                        [panel, entry, index, arrived, opened](const QUrl& picture, QSizeF) {
+                            if (!*opened)
+                                (*arrived)[index] = picture;
+                            else if (panel->isOpen() && panel->renderedText() == entry)
+                                panel->ShowPicture(index, picture);
+                        });
+                }
+                *opened = true;
+                panel->OpenText(state.chatVariables().OrtakButonlar(entry->text),
+                                pictures.size() == 1 ? arrived->front() : QUrl(), chat,
+                                element && element->canAskGpt, entry, element && element->isLockPanelActive,
+                                pictures.size() == 3 ? *arrived : QList<QUrl>(), icon);
+                const QString background = element ? element->backgroundImage : QString();
+                panel->SetBackgroundImage(
+                    !background.isEmpty(),
+                    background.isEmpty() ? QUrl() : presentation.photos()->GetSprite(background));
             });
 }
 
@@ -222,6 +267,10 @@ void InboxWiring::openReview(const QString& chatId, const QString& text)
     auto* review = m_services.menus()->OpenMenu<InAppReview>();
     if (!review)
         return;
+    const auto templates = [this](const QString& t) { return m_state.chatVariables().OrtakButonlar(t); };
+    if (!m_starReactions)
+        m_starReactions = InAppReview::drawReactions(m_reactions, m_state.language()->IsTurkish(),
+                                                     m_platform.random, templates);
     review->Init({.database = m_services.database,
                   .player = *m_state.playerData(),
                   .language = *m_state.language(),
@@ -236,7 +285,7 @@ void InboxWiring::openReview(const QString& chatId, const QString& text)
                           m_state.playerData()->SavePlayerData();
                           m_list.UpdateUI();
                       }},
-                 m_reactions, chatId, text);
+                 *m_starReactions, chatId, text);
 }
 
 void InboxWiring::openControlPanel()
@@ -272,6 +321,12 @@ void InboxWiring::openControlPanel()
                 if (m_panelIcon)
                     m_panelIcon(shown);
             },
+        .ownBalancesChanged =
+            [this] {
+                m_services.goldBar()->UpdateBars();
+                m_services.diamondBar()->UpdateBars();
+            },
+        .signedInThisRun = &m_panelSignedIn,
     });
 }
 

@@ -15,6 +15,9 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <array>
+#include <optional>
+
 namespace lurova {
 
 struct Platform;
@@ -72,6 +75,9 @@ private:
     NotificationHandler m_notifications;
     AskChatGPTMenu m_ask;
     std::function<void(bool)> m_panelIcon;
+    bool m_panelSignedIn = false;
+    // The review's reactions to each number of stars, drawn at its first opening.
+    std::optional<std::array<QString, 5>> m_starReactions;
 };
 
 } // namespace lurova

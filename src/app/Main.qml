@@ -16,6 +16,17 @@ Window {
         width = Math.round(height * Theme.canvasWidth / Theme.canvasHeight)
     }
 
+    // Beyond a phone's shape the sky goes on, dimmed, drawn once at the canvas's size whatever the window's.
+    Art {
+        anchors.fill: parent
+        visible: root.width > canvas.width * canvas.scale + 2 || root.height > canvas.height * canvas.scale + 2
+        name: "night-sky"
+        sourceSize.width: Theme.canvasWidth
+        sourceSize.height: Theme.canvasHeight
+        fillMode: Image.PreserveAspectCrop
+        opacity: 0.45
+    }
+
     Item {
         id: canvas
 

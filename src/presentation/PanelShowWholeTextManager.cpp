@@ -158,12 +158,14 @@ void PanelShowWholeTextManager::OpenText(const QString& text, const QUrl& photo,
 }
 
 void PanelShowWholeTextManager::OpenText(const QString& text, const QUrl& photo, SharedChat sohbet,
-                                         bool askGpt, RenderedText::Entry reading, bool isLockPanelActive)
+                                         bool askGpt, RenderedText::Entry reading, bool isLockPanelActive,
+                                         QList<QUrl> cards, const QString& icon)
 {
-    begin(std::move(sohbet), askGpt, {});
+    begin(std::move(sohbet), askGpt, icon);
     m_text = text;
     m_photo = photo;
-    layOut(!photo.isEmpty());
+    m_cards = std::move(cards);
+    layOut(!photo.isEmpty() || !m_cards.isEmpty());
     m_renderedText = std::move(reading);
     m_locked = false;
     if (!m_renderedText)
@@ -190,6 +192,20 @@ void PanelShowWholeTextManager::OpenText(const QString& text, const QUrl& photo,
         entry->isOpened = true;
         emit inboxChanged();
     }
+}
+
+void PanelShowWholeTextManager::ShowPicture(int index, const QUrl& picture)
+{
+    if (!m_cards.isEmpty()) {
+        if (index < 0 || index >= m_cards.size())
+            return;
+        m_cards[index] = picture;
+    } else if (index == 0) {
+        m_photo = picture;
+    } else {
+        return;
+    }
+    emit changed();
 }
 
 void PanelShowWholeTextManager::ClosePanel()

@@ -73,9 +73,13 @@ public:
     // A saved text without bubbles, as the inbox opens it.
     void OpenText(const QString& text, const QUrl& photo, SharedChat sohbet, bool askGpt,
                   RenderedText::Entry reading = {});
-    // The same, behind the lock when the opener asks for it, the reading is unread and its kind is locked.
+    // The same, behind the lock when the opener asks for it, the reading is unread and its kind is locked;
+    // with the three cards of a tarot reading, and the icon of its kind.
     void OpenText(const QString& text, const QUrl& photo, SharedChat sohbet, bool askGpt,
-                  RenderedText::Entry reading, bool isLockPanelActive);
+                  RenderedText::Entry reading, bool isLockPanelActive, QList<QUrl> cards = {},
+                  const QString& icon = {});
+    // A picture that arrived after the panel opened: the photo (0) or one of the cards.
+    void ShowPicture(int index, const QUrl& picture);
 
     // Puts the lock over an unread reading when asked and its mode is locked; false when it opens freely.
     std::function<bool(bool isLockPanelActive, const QString& mod, const RenderedText::Entry& entry,

@@ -44,16 +44,16 @@ TEST(CheckTest, EachFaultIsToldAtItsLine)
           "chats/fault.yaml:9: missing language: 'aciklama' has no English 'aciklamaEng'; write it as tr: "
           "and en:"}},
         {"settings/Preferences.yaml",
-         {"settings/Preferences.yaml:8: missing picture 'kayip-yukleniyor': no such file under art/ or "
-          "online/files/Images/",
-          "settings/Preferences.yaml:1: the mode 'tarotbugungeldi' is reached here, but no chat of it always "
+         {"settings/Preferences.yaml:1: the mode 'tarotbugungeldi' is reached here, but no chat of it always "
           "passes (one whose only conditions are its modes and that may repeat)",
           "settings/Preferences.yaml:5: the mode 'Kahve Ustasi' is reached here, but no chat of it always "
           "passes "
           "(one whose only conditions are its modes and that may repeat)",
           "settings/Preferences.yaml:5: the mode 'Kahve Ustasi' has upper case; modes are matched exactly "
           "and "
-          "written in lower case"},
+          "written in lower case",
+          "settings/Preferences.yaml:8: missing picture 'kayip-yukleniyor': no such file under art/ or "
+          "online/files/Images/"},
          "settings/Preferences.yaml"},
         {"game-chats.yaml",
          {"chats/fault.yaml:1: the chat of 'bulmaca şekil' runs during the block puzzle: it needs an answer "

@@ -9,14 +9,12 @@
 #include "app/StateWiring.h"
 #include "core/SaveData.h"
 #include "core/account/AuthenticationManager.h"
-#include "platform/Desktop.h"
-#include "platform/linux/QtHttp.h"
 #include "server/Api.h"
 #include "server/JsonTree.h"
-#include "server/Seed.h"
 #include "server/Service.h"
 #include "server/TreeStore.h"
 #include "support/AppHarness.h"
+#include "support/LoopbackServer.h"
 
 #include <QFile>
 
@@ -29,24 +27,10 @@ using Fault = FaultyLink::Fault;
 
 // The whole tree on the fake platform; its server a real one in this process, reached through the link.
 struct LinkedDevice : AppHarness {
-    LinkedDevice()
-    {
-        service = std::make_unique<server::Service>(server::ServiceConfig{
-            .dataFolder = temporary.filePath("server"), .localKey = "key", .threads = 2});
-        server::seed(service->api(), shipped.root(), Desktop::version());
-        QString error;
-        const quint16 port = service->listen("127.0.0.1", 0, &error);
-        EXPECT_NE(port, 0) << error.toStdString();
-        link = std::make_unique<FaultyLink>(port);
-        server = {.address = QUrl(QString("http://127.0.0.1:%1").arg(link->port())),
-                  .isOwn = true,
-                  .localKey = "key"};
-        http.network = &realHttp;
-    }
+    LinkedDevice() { service.reachThrough(link->port()); }
 
     IntroManager& intro() { return *tree().startup->intro(); }
     CurrentPlayerData& player() { return *tree().state->playerData(); }
-    bool inside() { return intro().panel() == IntroManager::Panel::None && intro().introDone; }
 
     enum class Settled { Inside, CouldNotBeReached, NoInternet, Version, Other };
     // Where the start came to rest: what the user sees once nothing is waiting any more.
@@ -113,29 +97,10 @@ struct LinkedDevice : AppHarness {
         return runInRealTimeUntil([&] { return inside(); }, 60);
     }
 
-    // A new account through a sound network, past the interview and into the chat.
-    bool signUp()
-    {
-        tree().start();
-        if (!runInRealTimeUntil([&] { return intro().panel() == IntroManager::Panel::SignIn; }, 30))
-            return false;
-        tree().startup->authentication()->OnClickSignInAnonymousButton();
-        if (!runInRealTimeUntil(
-                [&] { return inside() || intro().panel() == IntroManager::Panel::Onboarding; }, 30))
-            return false;
-        if (!inside() && !answerInterview())
-            return false;
-        return runInRealTimeUntil([&] { return inside(); }, 30);
-    }
-    bool uploaded()
-    {
-        return runInRealTimeUntil([&] { return tree().startup->record()->uploadsInFlight() == 0; }, 20);
-    }
     server::Json stored(const QString& field) { return service->api().tree().read({{"Users", uid, field}}); }
 
-    QtHttp realHttp;
-    std::unique_ptr<server::Service> service;
-    std::unique_ptr<FaultyLink> link;
+    LoopbackServer service{*this};
+    std::unique_ptr<FaultyLink> link = std::make_unique<FaultyLink>(service.port());
     QString uid;
 };
 
@@ -145,7 +110,7 @@ const QString kName = QStringLiteral("Ayşe");
 // Signed up, with a record that the server has acknowledged, and the app closed.
 void prepareReturningUser(LinkedDevice& device)
 {
-    ASSERT_TRUE(device.signUp());
+    ASSERT_TRUE(device.signInAnonymously());
     device.uid = device.tree().services->accounts.currentUser()->uid;
     device.player().datas().energy = kEnergy;
     device.player().AddElementToChatVariableList("ad", kName);
@@ -217,7 +182,7 @@ TEST(StartupNetwork, AFirstStartMeetsAFaultAndTheSignInStillGoesThrough)
     int requests = 0;
     {
         LinkedDevice clean;
-        ASSERT_TRUE(clean.signUp());
+        ASSERT_TRUE(clean.signInAnonymously());
         requests = clean.link->requests();
     }
     std::vector<Step> steps;

@@ -67,6 +67,30 @@ TEST_F(AdministrationTest, AnIdThatIsNotOneKeyReadsNothingAndOnlyTheBalancesAreW
     EXPECT_EQ(at("Users/" + uid + "/introGosterildi"), Json(false));
 }
 
+TEST_F(AdministrationTest, ForMyselfTheRunningRecordIsChangedAndNothingIsWrittenOnline)
+{
+    put("Users/" + uid, {{"energy", 10}, {"konsantrasyon", 1}});
+    player.datas().energy = 4;
+    player.AddElementToChatVariableList("isim", "deniz");
+    panel.OnUserIDChange(uid);
+    panel.GetUserData();
+    ASSERT_TRUE(until([&] { return panel.isUserActive(); }));
+
+    // Switched on, the looked-up record is dropped and the administrator's own is shown.
+    panel.OnMyselfToggleChange(true);
+    ASSERT_TRUE(panel.isUserActive());
+    EXPECT_TRUE(panel.userInformation().contains("İsim: deniz"));
+    EXPECT_TRUE(withoutTags(panel.userInformation()).contains("Enerji: 4 (+0)"));
+    panel.OnValueChange("3", "0");
+    panel.GetUserData();
+    EXPECT_FLOAT_EQ(player.datas().energy, 7);
+    settle();
+    EXPECT_EQ(at("Users/" + uid + "/energy"), Json(10));
+
+    panel.OnMyselfToggleChange(false);
+    EXPECT_FALSE(panel.isUserActive());
+}
+
 TEST(AdministrationReports, UsageAddsUpByKeyWhicheverDayComesFirst)
 {
     ModUsageStat usage;

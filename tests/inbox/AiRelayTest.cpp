@@ -26,13 +26,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-QByteArray answer(const char* content)
-{
-    return QByteArray::fromStdString(
-        Json{{"choices", {{{"index", 0}, {"message", {{"role", "assistant"}, {"content", content}}}}}}}
-            .dump());
-}
-
 struct AiRelayTest : testing::Test {
     void SetUp() override
     {
@@ -113,7 +106,7 @@ struct AiRelayTest : testing::Test {
 
 TEST_F(AiRelayTest, TheProviderGetsTheServersKeyAndTheUserAToken)
 {
-    provider.reply(200, answer("Yolun açık."));
+    provider.reply(200, completion("Yolun açık."));
     EXPECT_EQ(ask("Bak: {{gpt3, fincanı yorumla}}"), "Bak: Yolun açık.");
     ASSERT_EQ(provider.received.size(), 1u);
     EXPECT_EQ(provider.received[0].path, "/v1/chat/completions");
@@ -148,8 +141,8 @@ TEST_F(AiRelayTest, EachUserHasADailyLimitAndOnlyTheAppsModelsPass)
     call("POST", "/v1/chat/completions", token, R"({"model":"some-other-model","messages":[]})");
     EXPECT_EQ(lastStatus, 400);
 
-    provider.reply(200, answer("Bir."));
-    provider.reply(200, answer("İki."));
+    provider.reply(200, completion("Bir."));
+    provider.reply(200, completion("İki."));
     EXPECT_EQ(ask("{{gpt3, bir}}"), "Bir.");
     EXPECT_EQ(ask("{{gpt3, iki}}"), "İki.");
     // The third request of the day is refused before it reaches the provider: the apology and the refund.
@@ -161,7 +154,7 @@ TEST_F(AiRelayTest, EachUserHasADailyLimitAndOnlyTheAppsModelsPass)
     const Json other = call("POST", "/auth/anonymous");
     const QString otherToken = QString::fromStdString(
         call("GET", "/db/chatGpt/onlineVariables", QString::fromStdString(other["token"]))["apiKey"]);
-    provider.reply(200, answer("Üç."));
+    provider.reply(200, completion("Üç."));
     server::ApiRequest request{.method = "POST",
                                .target = "/v1/chat/completions",
                                .body = R"({"model":"gpt-4o","messages":[{"role":"user","content":"x"}]})"};

@@ -25,14 +25,6 @@ const char* const kRecord = R"({"prompt":"Rüya yorumcususun.","promptEng":"You 
     "buttonPrompt":"Falcısın.","buttonPromptEng":"You tell fortunes.","askGptPrompt":"Sorulara cevap ver.",
     "apiKey":"relay-token","model":1})";
 
-QByteArray answer(const char* content)
-{
-    return QByteArray::fromStdString(nlohmann::ordered_json{
-        {"id", "x"},
-        {"choices", {{{"index", 0}, {"message", {{"role", "assistant"}, {"content", content}}}}}}}
-                                         .dump());
-}
-
 struct ChatGptTest : testing::Test {
     ChatGptManager& manager(QString address)
     {
@@ -79,7 +71,7 @@ struct ChatGptTest : testing::Test {
 TEST_F(ChatGptTest, BubbleAnswerReplacesTheMarkerBlockAndTheServiceGetsPromptPreambleAndModel)
 {
     language.SetLanguage(LocalizationManagerLurova::kTurkish);
-    service.reply(200, answer("Yolun açık."));
+    service.reply(200, completion("Yolun açık."));
     QString shown;
     manager(service.address())
         .RequestInChat("{{gpt4o, ", "Bak {{isim}}: {{gpt4o, fincanı yorumla}} Sevgiyle.",
@@ -103,7 +95,7 @@ TEST_F(ChatGptTest, BubbleAnswerReplacesTheMarkerBlockAndTheServiceGetsPromptPre
 
 TEST_F(ChatGptTest, AnAnswerThatLooksLikeAMarkerIsShownAsText)
 {
-    service.reply(200, answer("Kartın: {{barmenu}} <b>güç</b>"));
+    service.reply(200, completion("Kartın: {{barmenu}} <b>güç</b>"));
     QString shown;
     manager(service.address()).RequestGptButton3InChat("{{gpt3, kart}}", [&shown](const QString& t) {
         shown = t;
@@ -114,7 +106,7 @@ TEST_F(ChatGptTest, AnAnswerThatLooksLikeAMarkerIsShownAsText)
     EXPECT_EQ(withoutTags(shown).remove(QChar(0x2060)), "Kartın: {{barmenu}} <b>güç</b>");
 
     // The same in an inbox entry, whose text is drawn later through the placeholders and tags.
-    service.reply(200, answer("{{isim}} <sprite=3>"));
+    service.reply(200, completion("{{isim}} <sprite=3>"));
     auto entry = std::make_shared<RenderedText::Text>();
     m_manager->RequestGptButton3("{{gpt3, kart}}", entry);
     ASSERT_TRUE(waitUntil([&] { return !entry->text.isEmpty(); }));
@@ -140,7 +132,7 @@ TEST_F(ChatGptTest, ErrorReplyGivesTheApologyRefundsTheModeOfTheRequestAndKeepsR
               clock.now().toSecsSinceEpoch() + ChatGptManager::kRetryDelaySeconds);
 
     // Sent again later: nothing is refunded a second time.
-    service.reply(200, answer("İkinci denemede geldi."));
+    service.reply(200, completion("İkinci denemede geldi."));
     m_manager->ReissueInbox(entry);
     EXPECT_FALSE(m_manager->isPending(*entry)) << "a re-issued entry stays ready";
     ASSERT_TRUE(waitUntil([&] { return entry->text == "İkinci denemede geldi."; }));
@@ -164,8 +156,8 @@ TEST_F(ChatGptTest, FlaggedEntriesAreSentAgainInListOrderAndReadyAtOnce)
     const auto heart = flag("ChatGPTRequest", "İçimi dökeyim.", FortuneType::dertles);
     const auto empty = flag("", "unutulan", FortuneType::ruya);
     const auto button = flag("ChatGPTButtonRequest4o", "{{gpt4o, bak}}", FortuneType::ruya);
-    service.reply(200, answer("Geldi."));
-    service.reply(200, answer("Geldi."));
+    service.reply(200, completion("Geldi."));
+    service.reply(200, completion("Geldi."));
     manager(service.address()).CheckGPTRequest(record);
     const qint64 now = clock.now().toSecsSinceEpoch();
     for (const auto& entry : {heart, empty, button}) {
@@ -185,12 +177,24 @@ TEST_F(ChatGptTest, FlaggedEntriesAreSentAgainInListOrderAndReadyAtOnce)
     EXPECT_EQ(m_manager->maxButtonRequest(), ChatGptManager::kMaxButtonRequest)
         << "re-issues are not counted";
     EXPECT_TRUE(refunded.isEmpty());
+
+    // Without a configuration that can be read nothing is sent: the entry stays ready with its apology and
+    // keeps what it needs to be sent again.
+    this->record = QStringLiteral("bozuk");
+    const auto kept = flag("ChatGPTButtonRequest3", "{{gpt3, tekrar}}", FortuneType::ruya);
+    m_manager->CheckGPTRequest(record);
+    EXPECT_FALSE(kept->askGptAgain);
+    EXPECT_EQ(kept->uIInformation.showTimeStamp, now);
+    EXPECT_EQ(kept->gptRequestType, "ChatGPTButtonRequest3");
+    EXPECT_EQ(kept->gptMessage, "{{gpt3, tekrar}}");
+    EXPECT_EQ(kept->text, "Özür");
+    EXPECT_EQ(service.received.size(), 2u);
 }
 
 TEST_F(ChatGptTest, DreamReadingFillsANewInboxEntryWithTheRecordsModel)
 {
     language.SetLanguage(LocalizationManagerLurova::kEnglish);
-    service.reply(200, answer("Water means change."));
+    service.reply(200, completion("Water means change."));
     manager(service.address()).RequestGpt("I dreamt of the sea.", FortuneType::ruya);
     ASSERT_EQ(added.size(), 1u);
     EXPECT_EQ(added[0]->mod, "online ruya gpt");

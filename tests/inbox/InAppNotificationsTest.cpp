@@ -51,6 +51,23 @@ TEST_F(BannerTest, ShowsEachReadyEntryInTurnOverTheChat)
     EXPECT_TRUE(banner.shown());
 }
 
+TEST_F(BannerTest, ArmedAgainWhileItShowsItGoesUpUntilTheNextEntryIsReady)
+{
+    language.SetLanguage(LocalizationManagerLurova::kTurkish);
+    addWaiting("Kahve Falı", 10);
+    addWaiting("Tarot", 600);
+    banner.FalHazirBildirimKontrol();
+    fake.run(11);
+    ASSERT_TRUE(banner.shown());
+    banner.FalHazirBildirimKontrol(); // the inbox changed while the banner showed
+    EXPECT_FALSE(banner.shown());
+    EXPECT_EQ(banner.text(), "Tarot hazır!");
+    fake.run(500);
+    EXPECT_FALSE(banner.shown());
+    fake.run(90);
+    EXPECT_TRUE(banner.shown());
+}
+
 TEST_F(BannerTest, OnTheHomeScreenOnlyTheNewsIsSignalled)
 {
     language.SetLanguage(LocalizationManagerLurova::kEnglish);

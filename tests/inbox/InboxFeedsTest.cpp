@@ -171,6 +171,16 @@ TEST_F(InboxFeedsTest, ALiveBroadcastArrivesOnceWithItsPicture)
     settle();
     EXPECT_FALSE(QFile::exists(dataFolder.path("SystemMessages/m1.png")));
     EXPECT_EQ(inbox().size(), 2u);
+
+    // Withdrawn by staff: with nothing published, a picture goes although its entry stays.
+    QFile kept(dataFolder.path("SystemMessages/e.png"));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.close();
+    put("SystemMessages", nullptr);
+    feeds().GetOnlineSystemMessages([] {});
+    settle();
+    EXPECT_FALSE(QFile::exists(dataFolder.path("SystemMessages/e.png")));
+    EXPECT_EQ(inbox().size(), 2u);
 }
 
 TEST(InboxFeedIds, EightCharactersOfTheAlphabet)

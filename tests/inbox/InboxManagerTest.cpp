@@ -91,10 +91,17 @@ TEST_F(InboxManagerTest, SwipeRemovesOnlyReadyEntries)
     inbox().UpdateUI();
     ASSERT_EQ(inbox().rowCount(), 2);
     EXPECT_TRUE(inbox().data(inbox().index(0), InboxManager::WaitingRole).toBool());
-    EXPECT_FALSE(inbox().remove(0));
-    EXPECT_TRUE(inbox().remove(1));
-    ASSERT_EQ(inbox().rowCount(), 1);
-    EXPECT_EQ(inbox().entryAt(0), waiting);
+    EXPECT_FALSE(inbox().DeleteElement(0));
+    EXPECT_TRUE(inbox().DeleteElement(1));
+    // While the row slides out another entry arrives and the rows are sorted again: the entry the row
+    // showed is the one that goes.
+    const auto fresh = add("Yeni", false);
+    inbox().UpdateUI();
+    EXPECT_EQ(inbox().rowCount(), 3);
+    fake.run(InboxManager::kSlideSeconds + 0.1);
+    ASSERT_EQ(inbox().rowCount(), 2);
+    EXPECT_EQ(inbox().entryAt(0), fresh);
+    EXPECT_EQ(inbox().entryAt(1), waiting);
 }
 
 TEST_F(InboxManagerTest, AReadyEntryThatMayNotBeDeletedNeitherOpensNorGoes)
@@ -107,7 +114,7 @@ TEST_F(InboxManagerTest, AReadyEntryThatMayNotBeDeletedNeitherOpensNorGoes)
     int opened = 0;
     QObject::connect(&inbox(), &InboxManager::opened, [&opened] { ++opened; });
     inbox().tap(0);
-    EXPECT_FALSE(inbox().remove(0));
+    EXPECT_FALSE(inbox().DeleteElement(0));
     EXPECT_EQ(opened, 0);
     EXPECT_TRUE(offered.empty());
     EXPECT_EQ(inbox().entryAt(0), placeholder);

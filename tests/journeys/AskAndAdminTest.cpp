@@ -13,17 +13,17 @@
 #include "home/info/BilgiEkraniManager.h"
 #include "home/welcome/WelcomeScreen.h"
 #include "model/Inbox.h"
-#include "platform/Desktop.h"
 #include "platform/Files.h"
 #include "platform/Markup.h"
-#include "platform/linux/QtHttp.h"
 #include "server/Api.h"
-#include "server/Seed.h"
 #include "server/Service.h"
 #include "server/TreeStore.h"
+#include "support/LoopbackServer.h"
 #include "support/ScriptedService.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowHarness.h"
+
+#include "Profile.h"
 
 #include <QDir>
 #include <QProcess>
@@ -34,53 +34,17 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-const char* const kProfile[][2] = {
-    {"isim", "ipek"},       {"soyisim", "yıldız"},    {"cinsiyet", "kadın"},    {"medeni durum", "bekar"},
-    {"meslek", "mimar"},    {"dogum yili", "1994"},   {"dogum ayi", "8"},       {"dogum gunu", "9"},
-    {"dogum saati", "21"},  {"dogum dakikasi", "30"}, {"dogum sehri", "izmir"}, {"burc", "aslan"},
-    {"yukselen", "terazi"}, {"ayburcu", "balık"},
-};
-
-QByteArray aiAnswer(const char* content)
-{
-    return QByteArray::fromStdString(
-        Json{{"choices", {{{"index", 0}, {"message", {{"role", "assistant"}, {"content", content}}}}}}}
-            .dump());
-}
-
 struct AskAndAdminJourney : WindowHarness {
     explicit AskAndAdminJourney(bool english = false, bool administrator = false)
+        : service(*this, {.dataFolder = serverFolder(administrator),
+                          .aiAddress = provider.address(),
+                          .aiKey = "provider-key"})
     {
-        const QString serverFolder = temporary.filePath("server");
-        if (administrator) {
-            // The operator's own command, on the server's data folder, before the server opens it.
-            QProcess command;
-            command.start(programPath("lurova-server"), {"add-admin", "yonetici@lurova.test", "Deniz",
-                                                         "Yönetici", "--data-dir", serverFolder});
-            command.write("panel-sifresi-1\n");
-            command.closeWriteChannel();
-            EXPECT_TRUE(command.waitForFinished(20000));
-            EXPECT_EQ(command.exitCode(), 0) << command.readAllStandardError().toStdString();
-        }
-        service = std::make_unique<server::Service>(server::ServiceConfig{.dataFolder = serverFolder,
-                                                                          .localKey = "key",
-                                                                          .threads = 2,
-                                                                          .aiAddress = provider.address(),
-                                                                          .aiKey = "provider-key"});
-        server::seed(service->api(), shipped.root(), Desktop::version());
-        QString error;
-        const quint16 port = service->listen("127.0.0.1", 0, &error);
-        EXPECT_NE(port, 0) << error.toStdString();
-        server = {
-            .address = QUrl(QString("http://127.0.0.1:%1").arg(port)), .isOwn = true, .localKey = "key"};
-        http.network = &realHttp;
-
         account = administrator ? verifiedAccount("yonetici@lurova.test") : call("POST", "/auth/anonymous");
         clock.set(QDateTime(QDate(2026, 12, 26), QTime(20, 40)));
         startAtHome([&] {
             CurrentPlayerData& player = *tree().state->playerData();
-            for (const auto& [name, value] : kProfile)
-                player.AddElementToChatVariableList(name, value);
+            giveProfile(player);
             player.AddElementToChatVariableList("language", english ? "1" : "0");
             player.datas().introGosterildi = true;
             player.datas().isAdmin = administrator;
@@ -89,6 +53,23 @@ struct AskAndAdminJourney : WindowHarness {
                                                       QString::fromStdString(account["token"]));
         });
         run(1);
+    }
+
+    // The server's data folder; with an administrator in it, made by the operator's own command before the
+    // server opens the folder.
+    QString serverFolder(bool administrator)
+    {
+        const QString folder = temporary.filePath("server");
+        if (administrator) {
+            QProcess command;
+            command.start(programPath("lurova-server"),
+                          {"add-admin", "yonetici@lurova.test", "Deniz", "Yönetici", "--data-dir", folder});
+            command.write("panel-sifresi-1\n");
+            command.closeWriteChannel();
+            EXPECT_TRUE(command.waitForFinished(20000));
+            EXPECT_EQ(command.exitCode(), 0) << command.readAllStandardError().toStdString();
+        }
+        return folder;
     }
 
     Json call(const QByteArray& method, const QByteArray& target, const QByteArray& body = {},
@@ -142,16 +123,15 @@ struct AskAndAdminJourney : WindowHarness {
         return item ? withoutTags(item->property("tagged").toString()).remove(QChar(0x2060)) : QString();
     }
 
-    QtHttp realHttp;
     ScriptedService provider;
-    std::unique_ptr<server::Service> service;
+    LoopbackServer service;
     Json account;
 };
 
 TEST(AskAndAdmin, AQuestionInTheChatIsAnsweredInTheNextBubble)
 {
     AskAndAdminJourney app;
-    app.provider.reply(200, aiAnswer("Yolun açık İpek; yeni işte seni sabırlı bir başlangıç bekliyor."));
+    app.provider.reply(200, completion("Yolun açık İpek; yeni işte seni sabırlı bir başlangıç bekliyor."));
     app.tree().startup->intro()->IntroDoneEvent();
     ASSERT_TRUE(app.waitReal([&] { return app.tree().state->playerData()->isDatabaseLoaded(); }));
     // The opening chat of the first visit is on screen before the user goes on.
@@ -182,7 +162,7 @@ TEST(AskAndAdmin, AQuestionAboutAReadingInTheInboxIsAnsweredInTheInbox)
     RenderedText::Text reading(now, "kahve falı", "Fincanında uzun bir yol ve bir kuş var.");
     reading.isOpened = true;
     appendToInbox(app.tree().state->playerData()->datas(), reading);
-    app.provider.reply(200, aiAnswer("Kuş bir mektup demek: uzaklardan iyi bir haber geliyor."));
+    app.provider.reply(200, completion("Kuş bir mektup demek: uzaklardan iyi bir haber geliyor."));
     app.tap("homeTabs1");
     app.run(0.5);
     app.tap("inboxRow0");
@@ -247,23 +227,45 @@ void review(bool english)
     EXPECT_TRUE(app.findText(english ? "Your message has been sent." : "Mesajınız iletildi."));
     app.screenshot("review-sent-" + suffix);
 
-    const QDate day = app.clock.today();
-    const Json byDay = app.node(
-        QString("SohbetIncelemeleri/TariheGore/%1-%2-%3").arg(day.day()).arg(day.month()).arg(day.year()));
-    ASSERT_TRUE(byDay.is_object()) << byDay.dump();
+    // Filed under the day of its own stamp, the server's clock, where the inbox looks for it again.
+    const Json days = app.node("SohbetIncelemeleri/TariheGore");
+    ASSERT_TRUE(days.is_object()) << days.dump();
+    ASSERT_EQ(days.size(), 1u);
+    const Json byDay = days.begin().value();
     ASSERT_EQ(byDay.size(), 1u);
     const Json record = byDay.begin().value();
+    const QDate day = QDateTime::fromMSecsSinceEpoch(record["unixTimeStamp"].get<qint64>()).date();
+    EXPECT_EQ(days.begin().key(),
+              QString("%1-%2-%3").arg(day.day()).arg(day.month()).arg(day.year()).toStdString());
     EXPECT_EQ(record["yildiz"], 4);
     EXPECT_EQ(record["userName"], english ? "Ipek Yıldız" : "İpek Yıldız");
     EXPECT_EQ(record["sohbetID"], "kahve-yorum-3");
     const std::string id = record["incelemeID"];
-    EXPECT_EQ(id.rfind("26122026", 0), 0u) << id;
+    EXPECT_EQ(id.rfind(QString("%1%2%3").arg(day.day()).arg(day.month()).arg(day.year()).toStdString(), 0),
+              0u)
+        << id;
     EXPECT_EQ(app.node(QString("SohbetIncelemeleri/SohbeteGore/kahve-yorum-3/") + QString::fromStdString(id)),
               record);
     const auto* inbox = findInbox(app.tree().state->playerData()->datas());
     ASSERT_TRUE(inbox);
     EXPECT_EQ(inbox->renderedTexts.back()->mod, "adminCevapHazirlaniyor");
     EXPECT_EQ(inbox->renderedTexts.back()->ID, QString::fromStdString(id));
+    EXPECT_EQ(inbox->renderedTexts.back()->uIInformation.firstTimeStamp,
+              record["unixTimeStamp"].get<qint64>());
+
+    // Opened again, the panel is clear, and a star says what it said before: reactions are drawn once a run.
+    const QString reaction = app.shownText("reviewReaction");
+    ASSERT_FALSE(reaction.isEmpty());
+    app.tap("reviewClose");
+    app.run(1);
+    app.tap("focusRate");
+    ASSERT_TRUE(app.waitFor("reviewSheet"));
+    app.run(0.5);
+    EXPECT_TRUE(app.shownText("reviewReaction").isEmpty());
+    EXPECT_TRUE(app.shownText("reviewComment").isEmpty());
+    app.tap("reviewStar4");
+    app.run(0.3);
+    EXPECT_EQ(app.shownText("reviewReaction"), reaction);
 }
 
 TEST(AskAndAdmin, AReviewOfAMessageIsFiledTwiceAndLeavesANote)
@@ -342,11 +344,28 @@ void controlPanel(bool english)
     EXPECT_LT(usage.indexOf("tarot: 7"), usage.indexOf("Bugünün Sözü: 5")) << usage.toStdString();
     EXPECT_LT(usage.indexOf("Bugünün Sözü: 5"), usage.indexOf("Sohbet: 1")) << usage.toStdString();
     app.screenshot("control-panel-usage-" + suffix);
+    // The online readings waiting for staff, each user's words as written.
+    app.setNode("OnlineFallar/" + otherId + "/a1b2c3", {{"kullaniciAdi", "Selin"},
+                                                        {"kullaniciSoyadi", "<b>Aydın</b>"},
+                                                        {"type", 2},
+                                                        {"fal", "Denizde yüzdüm."}});
+    app.tap("controlPanelReadings");
+    ASSERT_TRUE(
+        app.waitReal([&] { return app.shownText("controlPanelReport").contains("Denizde yüzdüm."); }));
+    EXPECT_TRUE(app.shownText("controlPanelReport").contains("Selin <b>Aydın</b> | ruya"))
+        << app.shownText("controlPanelReport").toStdString();
     app.tap("controlPanelTabs2");
     app.tap("controlPanelResetModes");
     app.run(0.3);
     EXPECT_TRUE(app.find("controlPanelMessage"));
     app.screenshot("control-panel-device-" + suffix);
+
+    // Closed and opened again, the panel asks for its password once a run.
+    app.key(Qt::Key_Escape);
+    app.run(1);
+    app.tap("controlPanelButton");
+    ASSERT_TRUE(app.waitFor("controlPanelTabs"));
+    EXPECT_FALSE(app.find("controlPanelPassword"));
 }
 
 TEST(AskAndAdmin, TheControlPanelOfAnAdministratorMadeByTheOperator)

@@ -2,27 +2,15 @@
 // the board opens under the chat and shapes are dragged onto it while Lurova comments; the pause, settings,
 // light theme, help, main and mode screens, and a game played to its end, in both languages.
 #include "minigames/blockpuzzle/BlockPuzzleGame.h"
-#include "app/AppTree.h"
-#include "app/ChatWiring.h"
-#include "app/GameWiring.h"
-#include "app/StateWiring.h"
-#include "core/CurrentPlayerData.h"
 
-#include "support/WindowHarness.h"
-
-#include <QQuickItem>
+#include "journeys/GameJourney.h"
 
 namespace lurova::test {
 namespace {
 
-const char* const kProfile[][2] = {
-    {"isim", "ipek"},       {"soyisim", "yıldız"},    {"cinsiyet", "kadın"},    {"medeni durum", "bekar"},
-    {"meslek", "mimar"},    {"dogum yili", "1994"},   {"dogum ayi", "8"},       {"dogum gunu", "9"},
-    {"dogum saati", "21"},  {"dogum dakikasi", "30"}, {"dogum sehri", "izmir"}, {"burc", "aslan"},
-    {"yukselen", "terazi"}, {"ayburcu", "balık"},
-};
+struct PuzzleJourney : GameJourney {
+    using GameJourney::GameJourney;
 
-struct PuzzleJourney : WindowHarness {
     blockpuzzle::BlockPuzzleGame& puzzle() { return *tree().games->blockPuzzle(); }
 
     // Drags the shape of a slot to the first cell where it lands, as a finger would.
@@ -69,27 +57,9 @@ struct PuzzleJourney : WindowHarness {
 void playThePuzzle(bool english)
 {
     const QString suffix = english ? "-en" : "-tr";
-    PuzzleJourney app;
-    if (english)
-        app.desktop.language = Language::English;
-    app.startAtHome([&] {
-        CurrentPlayerData& player = *app.tree().state->playerData();
-        for (const auto& [name, value] : kProfile)
-            player.AddElementToChatVariableList(name, value);
-        player.AddElementToChatVariableList("language", english ? "1" : "0");
-        player.datas().dahaOnceGeldi = true;
-    });
-    app.run(2);
-    // The quick menu's games tab holds the puzzle.
-    app.tap("openQuickMenu");
-    ASSERT_TRUE(app.waitFor("quickMenu", 3));
-    app.tap("quickTabs1");
-    app.run(0.5);
-    app.screenshot("puzzle-quick-menu" + suffix);
-    QQuickItem* tile = app.findText(english ? "Block Puzzle" : "Blok Bulmaca");
-    ASSERT_TRUE(tile);
-    app.tap(tile);
-    app.run(4);
+    PuzzleJourney app(english);
+    ASSERT_TRUE(
+        app.openFromQuickMenu(english ? "Block Puzzle" : "Blok Bulmaca", "puzzle-quick-menu" + suffix));
     app.screenshot("puzzle-choice" + suffix);
     // The third answer asks for bombs.
     app.tap("answer3");

@@ -8,6 +8,8 @@
 
 #include "support/WindowHarness.h"
 
+#include "Profile.h"
+
 #include <QQuickItem>
 
 namespace lurova::test {
@@ -15,19 +17,11 @@ namespace lurova::test {
 struct GameJourney : WindowHarness {
     explicit GameJourney(bool english)
     {
-        static const char* const kProfile[][2] = {
-            {"isim", "ipek"},          {"soyisim", "yıldız"},    {"cinsiyet", "kadın"},
-            {"medeni durum", "bekar"}, {"meslek", "mimar"},      {"dogum yili", "1994"},
-            {"dogum ayi", "8"},        {"dogum gunu", "9"},      {"dogum saati", "21"},
-            {"dogum dakikasi", "30"},  {"dogum sehri", "izmir"}, {"burc", "aslan"},
-            {"yukselen", "terazi"},    {"ayburcu", "balık"},
-        };
         if (english)
             desktop.language = Language::English;
         startAtHome([&] {
             CurrentPlayerData& player = *tree().state->playerData();
-            for (const auto& [name, value] : kProfile)
-                player.AddElementToChatVariableList(name, value);
+            giveProfile(player);
             player.AddElementToChatVariableList("language", english ? "1" : "0");
             player.datas().dahaOnceGeldi = true;
         });
@@ -36,14 +30,16 @@ struct GameJourney : WindowHarness {
 
     GameWiring& games() { return *tree().games; }
 
-    // Taps the game's cell in the quick menu's games tab.
-    [[nodiscard]] bool openFromQuickMenu(const QString& title)
+    // Taps the game's cell in the quick menu's games tab, with a picture of the tab first when one is named.
+    [[nodiscard]] bool openFromQuickMenu(const QString& title, const QString& picture = {})
     {
         tap("openQuickMenu");
         if (!waitFor("quickMenu", 3))
             return false;
         tap("quickTabs1");
         run(0.5);
+        if (!picture.isEmpty())
+            screenshot(picture);
         QQuickItem* cell = findText(title);
         if (!cell)
             return false;

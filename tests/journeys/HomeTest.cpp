@@ -8,32 +8,16 @@
 #include "core/economy/PlayerEconomy.h"
 #include "support/WindowHarness.h"
 
+#include "Profile.h"
+
 namespace lurova::test {
 namespace {
 
-const char* const kProfile[][2] = {
-    {"isim", "ipek"},
-    {"soyisim", "yıldız"},
-    {"cinsiyet", "kadın"},
-    {"medeni durum", "bekar"},
-    {"meslek", "kendi işim"},
-    {"dogum yili", "1994"},
-    {"dogum ayi", "8"},
-    {"dogum gunu", "9"},
-    {"dogum saati", "21"},
-    {"dogum dakikasi", "30"},
-    {"dogum sehri", "izmir"},
-    {"burc", "aslan"},
-    {"yukselen", "terazi"},
-    {"ayburcu", "balık"},
-    {"polarite feminen", "40"},
-    {"polarite maskulen", "60"},
-    {"modalite kardinal", "30"},
-    {"modalite degisken", "25"},
-    {"modalite sabit", "45"},
-    {"element ates", "35"},
-    {"element toprak", "15"},
-    {"element hava", "30"},
+// Her own business, and the shares of her chart that the graphs draw.
+const ChatVariable kChart[] = {
+    {"meslek", "kendi işim"},    {"polarite feminen", "40"},  {"polarite maskulen", "60"},
+    {"modalite kardinal", "30"}, {"modalite degisken", "25"}, {"modalite sabit", "45"},
+    {"element ates", "35"},      {"element toprak", "15"},    {"element hava", "30"},
     {"element su", "20"},
 };
 
@@ -58,9 +42,10 @@ struct HomeJourney : WindowHarness {
         clock.set(QDateTime(QDate(2026, 12, 22), QTime(20, 15)));
         startAtHome([&] {
             CurrentPlayerData& player = *tree().state->playerData();
-            if (withProfile)
-                for (const auto& [name, value] : kProfile)
-                    player.AddElementToChatVariableList(name, value);
+            if (withProfile) {
+                giveProfile(player);
+                giveProfile(player, kChart);
+            }
             player.AddElementToChatVariableList("language", english ? "1" : "0");
             player.datas().energy = 8;
             // The home screens are where a returning user lands.

@@ -2,22 +2,19 @@
 // speed-up offer, older readings below; a swipe to the left deletes; in both languages.
 #include "model/Inbox.h"
 #include "app/AppTree.h"
+#include "app/HomeWiring.h"
 #include "app/InboxWiring.h"
 #include "app/PresentationWiring.h"
 #include "app/ServiceWiring.h"
+#include "app/StartupWiring.h"
 #include "app/StateWiring.h"
 #include "core/economy/PlayerEconomy.h"
 #include "support/WindowHarness.h"
 
+#include "Profile.h"
+
 namespace lurova::test {
 namespace {
-
-const char* const kProfile[][2] = {
-    {"isim", "ipek"},       {"soyisim", "yıldız"},    {"cinsiyet", "kadın"},    {"medeni durum", "bekar"},
-    {"meslek", "mimar"},    {"dogum yili", "1994"},   {"dogum ayi", "8"},       {"dogum gunu", "9"},
-    {"dogum saati", "21"},  {"dogum dakikasi", "30"}, {"dogum sehri", "izmir"}, {"burc", "aslan"},
-    {"yukselen", "terazi"}, {"ayburcu", "balık"},
-};
 
 struct InboxJourney : WindowHarness {
     explicit InboxJourney(bool english = false)
@@ -25,8 +22,7 @@ struct InboxJourney : WindowHarness {
         clock.set(QDateTime(QDate(2026, 12, 26), QTime(21, 40)));
         startAtHome([&] {
             CurrentPlayerData& player = *tree().state->playerData();
-            for (const auto& [name, value] : kProfile)
-                player.AddElementToChatVariableList(name, value);
+            giveProfile(player);
             player.AddElementToChatVariableList("language", english ? "1" : "0");
             player.datas().introGosterildi = true;
         });
@@ -93,14 +89,67 @@ TEST(Inbox, ListsTheReadingsWithTheWaitingOneAndItsSpeedUp)
 TEST(Inbox, ATapOpensTheReadingAndMarksItRead)
 {
     InboxJourney app;
+    findInbox(app.tree().state->playerData()->datas())->renderedTexts.back()->uIInformation.title =
+        "Kahve Falı";
     app.openInbox();
+    EXPECT_TRUE(app.tree().home->info()->inboxNotification());
     app.tap("inboxRow0");
     app.run(1);
     EXPECT_TRUE(app.tree().presentation->screen()->focus()->isOpen());
+    EXPECT_FALSE(app.tree().home->info()->inboxNotification()) << "no other news is left";
     const auto* inbox = findInbox(app.tree().state->playerData()->datas());
     EXPECT_TRUE(inbox->renderedTexts.back()->isOpened);
     EXPECT_EQ(app.tree().state->playerData()->Mod(), "kahve falı");
+    // Opened for the first time, the reading counts once under its title among the modes of this launch.
+    const auto& used = app.tree().startup->usage().modsThisSession();
+    const auto counted = [&used] {
+        return std::ranges::count_if(used,
+                                     [](const auto& m) { return m.mod == "Kahve Falı" && m.count == 1; });
+    };
+    EXPECT_EQ(counted(), 1);
     app.screenshot("inbox-opened-tr");
+    app.key(Qt::Key_Escape);
+    app.run(1);
+    app.tap("inboxRow0");
+    app.run(1);
+    EXPECT_EQ(counted(), 1) << "a reading already read is not counted again";
+}
+
+TEST(Inbox, ASavedTarotReadingOpensWithItsCardsAndTheIconOfItsKind)
+{
+    InboxJourney app;
+    CurrentPlayerData& player = *app.tree().state->playerData();
+    for (const RenderedText::Entry& entry : findInbox(player.datas())->renderedTexts)
+        if (entry->mod == "tarot falı")
+            entry->photoId = "tarot-ay,tarot-yildiz,tarot-gunes";
+    app.openInbox();
+    QQuickItem* row = app.findText("Ay, Yıldız ve Güneş yan yana geldi.");
+    ASSERT_TRUE(row);
+    app.tap(row);
+    app.run(1);
+    const PanelShowWholeTextManager* focus = app.tree().presentation->screen()->focus();
+    ASSERT_TRUE(focus->isOpen());
+    ASSERT_EQ(focus->cards().size(), 3);
+    for (const QUrl& card : focus->cards())
+        EXPECT_FALSE(card.isEmpty());
+    EXPECT_EQ(focus->icon(), "home-cards");
+    EXPECT_NE(player.Mod(), "tarot falı") << "a reading of several pictures leaves the mode as it is";
+    app.screenshot("inbox-opened-tarot-tr");
+
+    // One picture is the reading's photo, and the reading opens in its mode.
+    app.key(Qt::Key_Escape);
+    app.run(1);
+    for (const RenderedText::Entry& entry : findInbox(player.datas())->renderedTexts)
+        if (entry->mod == "burç yorumu")
+            entry->photoId = "tarot-gunes";
+    row = app.findText("Bugün sözlerin kapı açıyor.");
+    ASSERT_TRUE(row);
+    app.tap(row);
+    app.run(1);
+    ASSERT_TRUE(focus->isOpen());
+    EXPECT_FALSE(focus->photo().isEmpty());
+    EXPECT_TRUE(focus->cards().isEmpty());
+    EXPECT_EQ(player.Mod(), "burç yorumu");
 }
 
 TEST(Inbox, ASwipeToTheLeftDeletesAReadyReading)
@@ -111,9 +160,40 @@ TEST(Inbox, ASwipeToTheLeftDeletesAReadyReading)
     ASSERT_TRUE(last);
     const QPointF centre = app.centreOf(last);
     app.drag(centre, centre - QPointF(440, 0), 0.4);
-    app.run(0.5);
+    app.run(0.8);
     EXPECT_FALSE(app.find("inboxRow4"));
-    EXPECT_EQ(findInbox(app.tree().state->playerData()->datas())->renderedTexts.size(), 4u);
+    const auto entries = [&app] {
+        return findInbox(app.tree().state->playerData()->datas())->renderedTexts.size();
+    };
+    EXPECT_EQ(entries(), 4u);
+
+    // Half as far: the row rests shifted by its height over its delete button.
+    QQuickItem* row = app.find("inboxRow3");
+    ASSERT_TRUE(row);
+    const QPointF middle = app.centreOf(row);
+    app.drag(middle, middle - QPointF(230, 0), 0.4);
+    app.run(0.8);
+    EXPECT_EQ(entries(), 4u);
+    EXPECT_FALSE(app.tree().presentation->screen()->focus()->isOpen()) << "a swipe opens nothing";
+    row = app.find("inboxRow3");
+    ASSERT_TRUE(row);
+    QQuickItem* card = row->childItems().last();
+    EXPECT_NEAR(card->x(), -row->height(), 1);
+    app.screenshot("inbox-row-shifted-tr");
+    app.tap("inboxRowDelete");
+    app.run(0.8);
+    EXPECT_EQ(entries(), 3u);
+
+    // A short drag puts the row back.
+    row = app.find("inboxRow2");
+    ASSERT_TRUE(row);
+    const QPointF start = app.centreOf(row);
+    app.drag(start, start - QPointF(60, 0), 0.3);
+    app.run(0.8);
+    row = app.find("inboxRow2");
+    ASSERT_TRUE(row);
+    EXPECT_NEAR(row->childItems().last()->x(), 0, 1);
+    EXPECT_EQ(entries(), 3u);
 }
 
 TEST(Inbox, TheEnglishInboxAndTheEmptyOne)

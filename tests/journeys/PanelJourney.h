@@ -12,6 +12,8 @@
 
 #include "support/WindowHarness.h"
 
+#include "Profile.h"
+
 #include <QQuickItem>
 #include <gtest/gtest.h>
 
@@ -26,15 +28,7 @@ struct PanelJourney : WindowHarness {
         tree().state->playerData()->AddElementToChatVariableList("language", english ? "1" : "0");
         startAtHome([&] {
             CurrentPlayerData& player = *tree().state->playerData();
-            const char* const profile[][2] = {
-                {"isim", "ipek"},          {"soyisim", "yıldız"},    {"cinsiyet", "kadın"},
-                {"medeni durum", "bekar"}, {"meslek", "mimar"},      {"dogum yili", "1994"},
-                {"dogum ayi", "8"},        {"dogum gunu", "9"},      {"dogum saati", "21"},
-                {"dogum dakikasi", "30"},  {"dogum sehri", "izmir"}, {"burc", "aslan"},
-                {"yukselen", "terazi"},    {"ayburcu", "balık"},
-            };
-            for (const auto& [name, value] : profile)
-                player.AddElementToChatVariableList(name, value);
+            giveProfile(player);
             player.AddElementToChatVariableList("language", english ? "1" : "0");
             player.datas().energy = 12;
             player.datas().introGosterildi = true;

@@ -8,14 +8,16 @@
 #include "app/StateWiring.h"
 #include "core/CurrentPlayerData.h"
 #include "model/Inbox.h"
-#include "platform/linux/QtHttp.h"
 #include "server/Api.h"
 #include "server/FileStore.h"
 #include "server/Service.h"
 #include "server/TreeStore.h"
 #include "server/classification/ClassifierStandIn.h"
 
+#include "support/LoopbackServer.h"
 #include "support/WindowHarness.h"
+
+#include "Profile.h"
 
 #include <QPainter>
 #include <QQuickItem>
@@ -24,7 +26,8 @@
 namespace lurova::test {
 namespace {
 
-const char* const kProfile[][2] = {
+// Deniz Aydın, a married teacher of 35 born in Bursa: a Pisces with Aries rising and the Moon in Cancer.
+const ChatVariable kDeniz[] = {
     {"isim", "deniz"},        {"soyisim", "aydın"},   {"cinsiyet", "kadın"}, {"dogum yili", "1991"},
     {"dogum ayi", "3"},       {"dogum gunu", "14"},   {"dogum saati", "7"},  {"dogum dakikasi", "45"},
     {"burc", "balık"},        {"yukselen", "koç"},    {"ayburcu", "yengeç"}, {"dogum sehri", "bursa"},
@@ -77,6 +80,31 @@ struct PhotoJourney : WindowHarness {
 
     CurrentPlayerData& player() { return *tree().state->playerData(); }
 
+    // In the chat as Deniz, once the start has settled.
+    void intoTheChat()
+    {
+        startInTheChat();
+        run(3);
+        giveProfile(player(), kDeniz);
+    }
+
+    // Picks the first photos of the gallery for the reader. Nothing is classified for the reader: after each
+    // photo the user opens the gallery again from the next tile.
+    void pickForTheReader(int photos)
+    {
+        GalleryPicker& gallery = *tree().readings->gallery();
+        for (int i = 0; i < photos; ++i) {
+            if (i > 0) {
+                run(0.5);
+                tap("answer" + QString::number(i + 1));
+            }
+            ASSERT_TRUE(runUntil([&] { return gallery.isOpen(); }, 30)) << i;
+            run(0.5);
+            tap("galleryPicture" + QString::number(i));
+            ASSERT_TRUE(runUntil([&] { return !gallery.isOpen(); }, 2)) << i;
+        }
+    }
+
     QTemporaryDir pictures;
     server::classification::ClassifierStandIn standIn;
 };
@@ -88,8 +116,7 @@ void readACupFromTheGallery(bool english)
     // A first start follows the device's language, the chats' packages too.
     app.desktop.language = english ? Language::English : Language::Turkish;
     app.startAtHome([&] {
-        for (const auto& [name, value] : kProfile)
-            app.player().AddElementToChatVariableList(name, value);
+        giveProfile(app.player(), kDeniz);
         app.player().AddElementToChatVariableList("language", english ? "1" : "0");
         app.player().datas().energy = 8;
     });
@@ -172,10 +199,7 @@ namespace {
 TEST(PhotoJourney, ADreamIsWrittenInTheOnlinePanel)
 {
     PhotoJourney app;
-    app.startInTheChat();
-    app.run(3);
-    for (const auto& [name, value] : kProfile)
-        app.player().AddElementToChatVariableList(name, value);
+    app.intoTheChat();
     app.tree().chat->manager()->ClickVirtualButton("online ruya");
     ASSERT_TRUE(app.waitFor("onlineFal", 30));
     app.run(1);
@@ -204,10 +228,7 @@ namespace {
 TEST(PhotoJourney, APalmFromTheGalleryIsReadWithItsPhotoShown)
 {
     PhotoJourney app;
-    app.startInTheChat();
-    app.run(3);
-    for (const auto& [name, value] : kProfile)
-        app.player().AddElementToChatVariableList(name, value);
+    app.intoTheChat();
     app.tree().chat->manager()->ClickVirtualButton("el falı fotoğraf seç");
     GalleryPicker& gallery = *app.tree().readings->gallery();
     ASSERT_TRUE(app.runUntil([&] { return gallery.isOpen(); }, 30));
@@ -232,24 +253,10 @@ namespace {
 TEST(PhotoJourney, ACupForTheReaderThatCannotBeStoredLeavesNoWaitingEntry)
 {
     PhotoJourney app;
-    app.startInTheChat();
-    app.run(3);
-    for (const auto& [name, value] : kProfile)
-        app.player().AddElementToChatVariableList(name, value);
+    app.intoTheChat();
     app.http.route("/db/OnlineFallar/", R"({"error":"refused"})", 503);
     app.tree().chat->manager()->ClickVirtualButton("online kahve falı fotoğraf seç");
-    GalleryPicker& gallery = *app.tree().readings->gallery();
-    for (int i = 0; i < 3; ++i) {
-        // Nothing is classified for the reader: the user opens the gallery again from the next tile.
-        if (i > 0) {
-            app.run(0.5);
-            app.tap("answer" + QString::number(i + 1));
-        }
-        ASSERT_TRUE(app.runUntil([&] { return gallery.isOpen(); }, 30)) << i;
-        app.run(0.5);
-        app.tap("galleryPicture" + QString::number(i));
-        ASSERT_TRUE(app.runUntil([&] { return !gallery.isOpen(); }, 2)) << i;
-    }
+    ASSERT_NO_FATAL_FAILURE(app.pickForTheReader(3));
     ASSERT_TRUE(app.waitFor("onlineFal", 10));
     OnlineFalPanel& panel = *app.tree().readings->online();
     EXPECT_EQ(panel.photoCount(), 3);
@@ -278,21 +285,7 @@ namespace {
 // The same cup sent to a real server in this process: the record with its profile lands under the account,
 // the three photos beside it, and only then the entry waits in the inbox.
 struct ServerPhotoJourney : PhotoJourney {
-    ServerPhotoJourney()
-    {
-        service = std::make_unique<server::Service>(server::ServiceConfig{
-            .dataFolder = serverFolder.filePath("server"), .localKey = "key", .threads = 2});
-        QString error;
-        const quint16 port = service->listen("127.0.0.1", 0, &error);
-        EXPECT_NE(port, 0) << error.toStdString();
-        server = {
-            .address = QUrl(QString("http://127.0.0.1:%1").arg(port)), .isOwn = true, .localKey = "key"};
-        http.network = &realHttp;
-    }
-
-    QTemporaryDir serverFolder;
-    QtHttp realHttp;
-    std::unique_ptr<server::Service> service;
+    LoopbackServer service{*this, {.seeded = false}};
 };
 
 TEST(PhotoJourney, ACupForTheReaderIsStoredOnTheServerWithItsPhotos)
@@ -306,20 +299,9 @@ TEST(PhotoJourney, ACupForTheReaderIsStoredOnTheServerWithItsPhotos)
     ASSERT_FALSE(uid.isEmpty());
     app.tree().services->serverSession.setAccount(uid, QString::fromStdString(signedIn.value("token", "")));
     app.run(3);
-    for (const auto& [name, value] : kProfile)
-        app.player().AddElementToChatVariableList(name, value);
+    giveProfile(app.player(), kDeniz);
     app.tree().chat->manager()->ClickVirtualButton("online kahve falı fotoğraf seç");
-    GalleryPicker& gallery = *app.tree().readings->gallery();
-    for (int i = 0; i < 3; ++i) {
-        if (i > 0) {
-            app.run(0.5);
-            app.tap("answer" + QString::number(i + 1));
-        }
-        ASSERT_TRUE(app.runUntil([&] { return gallery.isOpen(); }, 30)) << i;
-        app.run(0.5);
-        app.tap("galleryPicture" + QString::number(i));
-        ASSERT_TRUE(app.runUntil([&] { return !gallery.isOpen(); }, 2)) << i;
-    }
+    ASSERT_NO_FATAL_FAILURE(app.pickForTheReader(3));
     ASSERT_TRUE(app.waitFor("onlineFal", 10));
     OnlineFalPanel& panel = *app.tree().readings->online();
     panel.CheckOnlineFalUzunluk("Yeni işim hayırlı olacak mı?");

@@ -14,6 +14,8 @@
 #include "presentation/PanelShowWholeTextManager.h"
 
 #include "support/WindowHarness.h"
+
+#include "Profile.h"
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
@@ -22,14 +24,19 @@
 namespace lurova::test {
 namespace {
 
-const char* const kProfile[][2] = {
-    {"isim", "ipek"},       {"soyisim", "yıldız"},    {"cinsiyet", "kadın"},    {"medeni durum", "bekar"},
-    {"meslek", "mimar"},    {"dogum yili", "1994"},   {"dogum ayi", "8"},       {"dogum gunu", "9"},
-    {"dogum saati", "21"},  {"dogum dakikasi", "30"}, {"dogum sehri", "izmir"}, {"burc", "aslan"},
-    {"yukselen", "terazi"}, {"ayburcu", "balık"},
-};
-
 struct PanelsJourney : WindowHarness {
+    // Starts at home as İpek, who chose the language given, with the gold given.
+    void arriveAtHome(bool english, std::optional<float> gold = {})
+    {
+        startAtHome([&] {
+            CurrentPlayerData& player = *tree().state->playerData();
+            giveProfile(player);
+            player.AddElementToChatVariableList("language", english ? "1" : "0");
+            if (gold)
+                player.datas().energy = *gold;
+        });
+    }
+
     ReadingWiring& readings() { return *tree().readings; }
     QString mode() { return tree().state->playerData()->Mod(); }
 
@@ -58,13 +65,7 @@ void openEverything(bool english)
 {
     const QString suffix = english ? "-en" : "-tr";
     PanelsJourney app;
-    app.startAtHome([&] {
-        CurrentPlayerData& player = *app.tree().state->playerData();
-        for (const auto& [name, value] : kProfile)
-            player.AddElementToChatVariableList(name, value);
-        player.AddElementToChatVariableList("language", english ? "1" : "0");
-        player.datas().energy = 12;
-    });
+    app.arriveAtHome(english, 12);
     // The packages of the chosen language.
     app.tree().chat->manager()->modSohbetManager().OnlineFallariYukle(false, false, false);
     app.run(2);
@@ -185,11 +186,7 @@ TEST(ReadingPanelsJourney, CalendarScratchCardsAndBarsInEnglish)
 TEST(ReadingPanelsJourney, ABarReadingKeptInTheInboxOpensInTheBarPanel)
 {
     PanelsJourney app;
-    app.startAtHome([&] {
-        CurrentPlayerData& player = *app.tree().state->playerData();
-        for (const auto& [name, value] : kProfile)
-            player.AddElementToChatVariableList(name, value);
-    });
+    app.arriveAtHome(false);
     app.run(1);
     const Moment now{app.clock.now(), Language::Turkish};
     RenderedText::Text entry(
@@ -220,13 +217,7 @@ void openLocked(bool english)
 {
     const QString suffix = english ? "-en" : "-tr";
     PanelsJourney app;
-    app.startAtHome([&] {
-        CurrentPlayerData& player = *app.tree().state->playerData();
-        for (const auto& [name, value] : kProfile)
-            player.AddElementToChatVariableList(name, value);
-        player.AddElementToChatVariableList("language", english ? "1" : "0");
-        player.datas().energy = 6;
-    });
+    app.arriveAtHome(english, 6);
     app.run(1);
     app.tree().services->locks().setConfiguration({{{.mod = "enerji yüzdeleri", .gold = 2, .advert = true}}});
     auto entry = std::make_shared<RenderedText::Text>();
@@ -281,12 +272,7 @@ void playMovingRiddle(bool english)
                                 media.filePath(QString("media/%1/giphy.gif").arg(id))));
     }
     app.settings.set("gif.address", QUrl::fromLocalFile(media.path()).toString());
-    app.startAtHome([&] {
-        CurrentPlayerData& player = *app.tree().state->playerData();
-        for (const auto& [name, value] : kProfile)
-            player.AddElementToChatVariableList(name, value);
-        player.AddElementToChatVariableList("language", english ? "1" : "0");
-    });
+    app.arriveAtHome(english);
     app.tree().chat->manager()->modSohbetManager().OnlineFallariYukle(false, false, false);
     app.run(1);
     app.tree().home->welcome()->ButtonSohbeteGec("kazı kazan");
@@ -330,12 +316,7 @@ void openLockedInTheFocusPanel(bool english)
     PanelsJourney app;
     // Online at start, or no adverts are asked for.
     app.http.route("/health", "ok");
-    app.startAtHome([&] {
-        CurrentPlayerData& player = *app.tree().state->playerData();
-        for (const auto& [name, value] : kProfile)
-            player.AddElementToChatVariableList(name, value);
-        player.AddElementToChatVariableList("language", english ? "1" : "0");
-    });
+    app.arriveAtHome(english);
     app.run(2);
     app.tree().services->locks().setConfiguration({{{.mod = "kahve falı", .gold = 3, .advert = true}}});
     auto entry = std::make_shared<RenderedText::Text>();

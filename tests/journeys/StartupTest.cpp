@@ -7,13 +7,11 @@
 #include "app/ServiceWiring.h"
 #include "app/StartupWiring.h"
 #include "app/StateWiring.h"
-#include "platform/Desktop.h"
-#include "platform/linux/QtHttp.h"
 #include "presentation/ChatScreen.h"
 #include "server/Api.h"
-#include "server/Seed.h"
 #include "server/Service.h"
 #include "server/TreeStore.h"
+#include "support/LoopbackServer.h"
 #include "support/WindowHarness.h"
 
 #include <QDir>
@@ -31,18 +29,9 @@ namespace {
 struct StartupJourney : WindowHarness {
     explicit StartupJourney(bool online = true)
     {
-        service = std::make_unique<server::Service>(server::ServiceConfig{
-            .dataFolder = temporary.filePath("server"), .localKey = "key", .threads = 2});
-        server::seed(service->api(), shipped.root(), Desktop::version());
-        QString error;
-        const quint16 port = service->listen("127.0.0.1", 0, &error);
-        EXPECT_NE(port, 0) << error.toStdString();
-        server = {.address = QUrl(QString("http://127.0.0.1:%1").arg(port)),
-                  .isOwn = true,
-                  .localKey = "key",
-                  .outboxFolder = service->outboxFolder()};
-        if (online)
-            http.network = &realHttp;
+        // Offline, the fake network's routes answer, and nothing reaches the server.
+        if (!online)
+            http.network = nullptr;
     }
 
     void setNode(const QStringList& path, const server::Json& value)
@@ -98,8 +87,7 @@ struct StartupJourney : WindowHarness {
         return runUntil([&] { return !chat.isChatScreenActive(); }, 5);
     }
 
-    QtHttp realHttp;
-    std::unique_ptr<server::Service> service;
+    LoopbackServer service{*this};
 };
 
 TEST(Startup, AnEmptyDataFolderSignsUpAndGoesThroughToTheChat)

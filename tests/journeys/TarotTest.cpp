@@ -9,17 +9,12 @@
 #include "readings/tarot/TarotSettings.h"
 
 #include "support/WindowHarness.h"
+
+#include "Profile.h"
 #include <QQuickItem>
 
 namespace lurova::test {
 namespace {
-
-const char* const kProfile[][2] = {
-    {"isim", "ipek"},       {"soyisim", "yıldız"},    {"cinsiyet", "kadın"},    {"medeni durum", "bekar"},
-    {"meslek", "mimar"},    {"dogum yili", "1994"},   {"dogum ayi", "8"},       {"dogum gunu", "9"},
-    {"dogum saati", "21"},  {"dogum dakikasi", "30"}, {"dogum sehri", "izmir"}, {"burc", "aslan"},
-    {"yukselen", "terazi"}, {"ayburcu", "balık"},
-};
 
 // The panel sits at the foot of the canvas.
 constexpr double kPanelTop = 1080 - TarotPanelManager::kHeight;
@@ -53,8 +48,7 @@ void readThreeCards(bool english)
     TarotJourney app;
     app.startAtHome([&] {
         CurrentPlayerData& player = *app.tree().state->playerData();
-        for (const auto& [name, value] : kProfile)
-            player.AddElementToChatVariableList(name, value);
+        giveProfile(player);
         player.AddElementToChatVariableList("language", english ? "1" : "0");
         player.datas().energy = 8;
     });

@@ -9,6 +9,13 @@
 #include <gtest/gtest.h>
 
 namespace lurova::test {
+namespace {
+
+// Seconds of the real clock for each step of a sign-in and for an upload; a slow link can take a few.
+constexpr double kSignInLimit = 30;
+constexpr double kUploadLimit = 20;
+
+} // namespace
 
 AppHarness::AppHarness()
 {
@@ -55,6 +62,38 @@ void AppHarness::startInTheChat()
 {
     startAtHome();
     tree().startup->intro()->IntroDoneEvent();
+}
+
+bool AppHarness::inside()
+{
+    const IntroManager& intro = *tree().startup->intro();
+    return intro.panel() == IntroManager::Panel::None && intro.introDone;
+}
+
+bool AppHarness::signIn(const std::function<void()>& how)
+{
+    tree().start();
+    const IntroManager& intro = *tree().startup->intro();
+    if (!runInRealTimeUntil([&] { return intro.panel() == IntroManager::Panel::SignIn; }, kSignInLimit))
+        return false;
+    how();
+    // A new account meets the interview first.
+    if (!runInRealTimeUntil([&] { return inside() || intro.panel() == IntroManager::Panel::Onboarding; },
+                            kSignInLimit))
+        return false;
+    if (!inside() && !answerInterview())
+        return false;
+    return runInRealTimeUntil([&] { return inside(); }, kSignInLimit);
+}
+
+bool AppHarness::signInAnonymously()
+{
+    return signIn([&] { tree().startup->authentication()->OnClickSignInAnonymousButton(); });
+}
+
+bool AppHarness::uploaded()
+{
+    return runInRealTimeUntil([&] { return tree().startup->record()->uploadsInFlight() == 0; }, kUploadLimit);
 }
 
 bool AppHarness::answerInterview()

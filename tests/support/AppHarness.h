@@ -31,6 +31,16 @@ public:
     // it has ended. Replies from a server in this process are taken in between the frames.
     [[nodiscard]] bool answerInterview();
 
+    // Past the start: no panel of the start-up is up and its intro is over, so the home screen or the chat
+    // is.
+    bool inside();
+    // Starts the tree, signs in by `how` once the sign-in panel is up, answers the interview where a new
+    // account meets it, and gives true once past the start. For a tree on a real server.
+    [[nodiscard]] bool signIn(const std::function<void()>& how);
+    [[nodiscard]] bool signInAnonymously();
+    // True once no upload of the record is in flight.
+    [[nodiscard]] bool uploaded();
+
 protected:
     // What the tree is built on. A test that wants a real service in place of a fake overrides this.
     virtual Platform treePlatform() { return platform(); }

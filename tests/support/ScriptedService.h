@@ -13,6 +13,14 @@
 
 namespace lurova::test {
 
+// What a chat-completion service answers: one choice, whose message is the assistant's `content`.
+inline QByteArray completion(const char* content)
+{
+    return QByteArray::fromStdString(nlohmann::ordered_json{
+        {"choices", {{{"index", 0}, {"message", {{"role", "assistant"}, {"content", content}}}}}}}
+                                         .dump());
+}
+
 // A chat-completion service on loopback that answers each request with the next scripted reply and keeps
 // what it was sent.
 class ScriptedService {

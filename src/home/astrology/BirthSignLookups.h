@@ -11,14 +11,14 @@ class BirthSignLookups final : public BirthLookups {
 public:
     explicit BirthSignLookups(AstrologyLookups& lookups) : m_lookups(lookups) {}
 
-    void AstrologyApiRequestAscendant(const BirthMoment& birth, QObject* owner, Done done) override
+    void AstrologyApiRequestAscendant(const BirthValues& birth, QObject* owner, Done done) override
     {
         m_lookups.AstrologyApiRequestAscendant(birth.day, birth.month, birth.year, birth.hour, birth.minute,
                                                static_cast<float>(birth.latitude),
                                                static_cast<float>(birth.longitude), owner,
                                                [done](std::optional<QString> failure) { done(!failure); });
     }
-    void AstrologyApiRequestMoonSign(const BirthMoment& birth, QObject* owner, Done done) override
+    void AstrologyApiRequestMoonSign(const BirthValues& birth, QObject* owner, Done done) override
     {
         m_lookups.AstrologyApiRequestMoonSign(birth.day, birth.month, birth.year, birth.hour, birth.minute,
                                               static_cast<float>(birth.latitude),

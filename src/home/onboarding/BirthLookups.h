@@ -2,21 +2,13 @@
 // into its chat variable by the service's client.
 #pragma once
 
+#include "home/welcome/BirthValues.h"
+
 #include <QObject>
 
 #include <functional>
 
 namespace lurova {
-
-struct BirthMoment {
-    int day = 0;
-    int month = 0;
-    int year = 0;
-    int hour = 0;
-    int minute = 0;
-    double latitude = 0;
-    double longitude = 0;
-};
 
 class BirthLookups {
 public:
@@ -26,8 +18,8 @@ public:
 
     // Each writes "yukselen" or "ayburcu" when the reply is usable and calls `done` once, later, unless
     // `owner` is destroyed first.
-    virtual void AstrologyApiRequestAscendant(const BirthMoment& birth, QObject* owner, Done done) = 0;
-    virtual void AstrologyApiRequestMoonSign(const BirthMoment& birth, QObject* owner, Done done) = 0;
+    virtual void AstrologyApiRequestAscendant(const BirthValues& birth, QObject* owner, Done done) = 0;
+    virtual void AstrologyApiRequestMoonSign(const BirthValues& birth, QObject* owner, Done done) = 0;
 };
 
 // What the interview needs of the device's position: a look-up that writes "gps izin" as "evet" when a

@@ -353,14 +353,7 @@ Routine FirstWelcomeScreenManager::changePage(bool next)
 
 Routine FirstWelcomeScreenManager::lookUpBirth()
 {
-    BirthMoment birth;
-    birth.hour = variableInt(QStringLiteral("dogum saati"));
-    birth.minute = variableInt(QStringLiteral("dogum dakikasi"));
-    birth.day = variableInt(QStringLiteral("dogum gunu"));
-    birth.month = variableInt(QStringLiteral("dogum ayi"));
-    birth.year = variableInt(QStringLiteral("dogum yili"));
-    birth.latitude = variableCoordinate(QStringLiteral("dogum sehri enlem"));
-    birth.longitude = variableCoordinate(QStringLiteral("dogum sehri boylam"));
+    const BirthValues birth = BirthValues::stored(m_player);
     if (!m_lookups)
         co_return;
     // Each look-up is given a limit: a service that is down never holds the interview.
@@ -522,14 +515,6 @@ int FirstWelcomeScreenManager::savedInt(const QString& name) const
         }
     }
     return 0;
-}
-
-double FirstWelcomeScreenManager::variableCoordinate(const QString& name) const
-{
-    // The sign is kept: births west of Greenwich and south of the equator have negative coordinates.
-    bool ok = false;
-    const double value = m_player.GetChatVariableValue(name).trimmed().toDouble(&ok);
-    return ok ? value : 0;
 }
 
 } // namespace lurova

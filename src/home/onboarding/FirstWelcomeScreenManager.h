@@ -173,7 +173,6 @@ private:
     void end();
     int variableInt(const QString& name) const;
     int savedInt(const QString& name) const;
-    double variableCoordinate(const QString& name) const;
 
     FrameLoop& m_loop;
     const Clock& m_clock;

@@ -299,15 +299,8 @@ void ProfileEditor::SendAstrologyApiRequestIfDatasChanged(const QString& dogumYi
         BirthValues::of(dogumYili, dogumAyi, dogumGunu, dogumSaati, dogumDakikasi, lat, lon));
 }
 
-void ProfileEditor::SendAstrologyApiRequestIfDatasChanged(const BirthValues& values)
+void ProfileEditor::SendAstrologyApiRequestIfDatasChanged(const BirthValues& birth)
 {
-    const BirthMoment birth{.day = values.day,
-                            .month = values.month,
-                            .year = values.year,
-                            .hour = values.hour,
-                            .minute = values.minute,
-                            .latitude = values.latitude,
-                            .longitude = values.longitude};
     const auto failed = [this] {
         // The old signs belong to the old birth: without them the next start asks again.
         m_player.AddElementToChatVariableList("yukselen", "");

@@ -64,7 +64,7 @@ void KontrolPaneliManager::Init(Services services)
 {
     m_services.emplace(std::move(services));
     m_debug = std::make_unique<InAppPopUp>(m_services->loop);
-    m_signInShown = true;
+    m_signInShown = !(m_services->signedInThisRun && *m_services->signedInThisRun);
     m_blockedShown = false;
     emit changed();
 }
@@ -85,6 +85,8 @@ void KontrolPaneliManager::OnClickSignInButton(const QString& password)
             return;
         }
         m_signInShown = false;
+        if (*correct && m_services->signedInThisRun)
+            *m_services->signedInThisRun = true;
         if (!*correct) {
             m_blockedShown = true;
             if (m_services->setPanelIcon)
@@ -178,6 +180,8 @@ void KontrolPaneliManager::GetUserData()
     if (m_forMyself) {
         player.datas().energy = m_playerData->energy;
         player.datas().konsantrasyon = m_playerData->konsantrasyon;
+        if (m_services->ownBalancesChanged)
+            m_services->ownBalancesChanged();
     } else {
         // Only the balances go back, each alone: the rest of the record stays the user's own.
         const QString node = QStringLiteral("Users/") + m_userID + QLatin1Char('/');

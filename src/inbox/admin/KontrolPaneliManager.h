@@ -53,6 +53,10 @@ public:
         std::function<void(const QString& password, std::function<void(std::optional<bool>)>)> checkPassword;
         // The info screen's icon of the panel.
         std::function<void(bool shown)> setPanelIcon;
+        // The administrator's own balances were changed: the currency bars show them again.
+        std::function<void()> ownBalancesChanged;
+        // Set once the password was right: the sign-in page shows once a run. None asks at every opening.
+        bool* signedInThisRun = nullptr;
     };
 
     // One line of the usage report.

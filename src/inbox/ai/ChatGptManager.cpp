@@ -379,19 +379,35 @@ void ChatGptManager::ReissueInbox(RenderedText::Entry entry)
         gptKind = GptKind::button4;
     else if (kind == QLatin1String("ChatGPTButtonRequest4o"))
         gptKind = GptKind::button4o;
-    const QString message = entry->gptMessage;
-    entry->gptMessage.clear();
-    entry->gptRequestType.clear();
-    if (gptKind == GptKind::button3 && kind != QLatin1String("ChatGPTButtonRequest3"))
+    if (gptKind == GptKind::button3 && kind != QLatin1String("ChatGPTButtonRequest3")) {
+        entry->gptMessage.clear();
+        entry->gptRequestType.clear();
         return;
-    start({.kind = gptKind,
-           .messageRaw = message,
-           .counted = false,
-           .refunds = false,
-           .holdsEntry = false,
-           .entry = std::move(entry),
-           .retryKind = kind,
-           .fortuneType = gptKind == GptKind::heartToHeart ? FortuneType::dertles : FortuneType::ruya});
+    }
+    Request request{.kind = gptKind,
+                    .messageRaw = entry->gptMessage,
+                    .counted = false,
+                    .refunds = false,
+                    .holdsEntry = false,
+                    .entry = entry,
+                    .retryKind = kind,
+                    .fortuneType =
+                        gptKind == GptKind::heartToHeart ? FortuneType::dertles : FortuneType::ruya};
+    // Without a configuration nothing is sent: the entry stays ready with its apology and keeps what it needs
+    // to be sent again. Once sent, the request's own failure stores that anew.
+    if (m_service.address.isEmpty() || !m_links.readConfiguration)
+        return;
+    m_links.readConfiguration(this, [this, request](const std::optional<QString>& raw) {
+        const auto record =
+            raw && *raw != QLatin1String("Null") ? ChatGPTOnlineVariables::fromJson(*raw) : std::nullopt;
+        if (!record) {
+            qWarning().noquote() << "failed: the AI configuration could not be read";
+            return;
+        }
+        request.entry->gptMessage.clear();
+        request.entry->gptRequestType.clear();
+        send(request, *record);
+    });
 }
 
 void ChatGptManager::AskGptWithID(RenderedText::Entry entry)

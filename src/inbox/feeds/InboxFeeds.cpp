@@ -199,10 +199,8 @@ void InboxFeeds::GetOnlineSystemMessages(OnComplete onFinished)
 {
     m_database.GetData(
         kPictureFolder, this,
-        [this](const std::optional<QString>& raw) {
-            if (raw)
-                takeBroadcasts(*raw);
-        },
+        // An empty node is no failure: nothing is published, and every cached picture goes.
+        [this](const std::optional<QString>& raw) { takeBroadcasts(raw.value_or(QString())); },
         [](const QString&) {});
 
     const QString uid = m_links.uid ? m_links.uid() : QString();

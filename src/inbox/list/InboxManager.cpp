@@ -179,24 +179,30 @@ void InboxManager::tap(int row)
     UpdateUI();
 }
 
-bool InboxManager::remove(int row)
+bool InboxManager::DeleteElement(int row)
 {
     if (row < 0 || row >= int(m_rows.size()) || !m_rows[size_t(row)].text.ready)
         return false;
-    const RenderedText::Entry entry = m_rows[size_t(row)].entry;
+    // The entry is held now: a refresh during the slide may sort the rows again.
+    m_deletes.start(removeAfterSlide(m_rows[size_t(row)].entry));
+    return true;
+}
+
+Routine InboxManager::removeAfterSlide(RenderedText::Entry entry)
+{
+    co_await m_loop.seconds(kSlideSeconds);
     RenderedText* inbox = list();
     if (!inbox)
-        return false;
+        co_return;
     auto& entries = inbox->renderedTexts;
     const auto found = std::find(entries.begin(), entries.end(), entry);
     if (found == entries.end())
-        return false;
+        co_return;
     entries.erase(found);
     if (m_links.save)
         m_links.save();
     emit onDelete();
     UpdateUI();
-    return true;
 }
 
 void InboxManager::CreateSpeedUpProcessPanel(const RenderedText::Entry& entry)

@@ -64,6 +64,8 @@ public:
 
     // A refresh while some entry waits arms the next one this many seconds later.
     static constexpr double kWaitingRefreshSeconds = 60;
+    // How long a deleted row takes to slide out.
+    static constexpr double kSlideSeconds = 0.5;
 
     InboxManager(CurrentPlayerData& player, const LocalizationManagerLurova& language, const Clock& clock,
                  FrameLoop& loop, const DataFolder& dataFolder, BilgiEkraniSettings::Inbox settings,
@@ -87,8 +89,9 @@ public:
     }
     // A tap on row `row`: opens a ready entry and marks it read, or offers the speed-up for a waiting one.
     Q_INVOKABLE void tap(int row);
-    // A swipe that took row `row` away: removes its entry when it may be deleted.
-    Q_INVOKABLE bool remove(int row);
+    // A swipe that took row `row` away, or its delete button: the row slides out and then its entry, the
+    // one it showed at that moment, is removed. False when the entry may not be deleted.
+    Q_INVOKABLE bool DeleteElement(int row);
 
     // The entry shown in row `row`; null outside the list.
     RenderedText::Entry entryAt(int row) const;
@@ -115,6 +118,7 @@ private:
     QString photoAddress(const QString& fileName) const;
     Routine refreshWhileWaiting();
     void fetchMissingPicture(const QString& fileName);
+    Routine removeAfterSlide(RenderedText::Entry entry);
 
     CurrentPlayerData& m_player;
     const LocalizationManagerLurova& m_language;
@@ -129,6 +133,7 @@ private:
     // refresh.
     QSet<QString> m_fetched;
     RoutineSlot m_refresh;
+    RoutineGroup m_deletes;
 };
 
 } // namespace lurova

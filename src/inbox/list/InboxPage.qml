@@ -1,5 +1,6 @@
 // The inbox page: one row for each entry, newest news on top, with the waiting ring and the speed-up offer
-// of an entry that is still being prepared. A row dragged far enough to the left is deleted.
+// of an entry that is still being prepared. A row dragged far enough to the left slides out and is deleted;
+// dragged less, but past its own height, it rests shifted over its delete button.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Lurova.Inbox
@@ -49,14 +50,48 @@ Item {
             width: ListView.view.width
             height: 104
 
+            // Slides the row out to the left; the page removes its entry once the slide has ended.
+            function deleteRow() {
+                if (root.manager.DeleteElement(row.index)) {
+                    card.leaving = true
+                    card.x = -row.width - Theme.margin
+                } else {
+                    card.x = 0
+                }
+            }
+
+            // Uncovered while the row rests shifted to the left.
+            IconButton {
+                objectName: "inboxRowDelete"
+                anchors.right: parent.right
+                anchors.rightMargin: (row.height - height) / 2
+                anchors.verticalCenter: parent.verticalCenter
+                width: 56
+                height: 56
+                visible: card.x < -1 && !card.leaving
+                iconName: "delete"
+                iconColor: Theme.coral
+                text: Tr.t("Sil", "Delete")
+                onClicked: row.deleteRow()
+            }
+
             Card {
                 id: card
+
+                property bool leaving: false
+                property bool dragged: false
 
                 width: parent.width
                 height: parent.height
                 raised: row.unread
                 border.color: row.unread ? Theme.faded(Theme.gold, 0.45) : Theme.faded(Theme.text, 0.08)
-                Behavior on x { enabled: !drag.active; Ease {} }
+                Behavior on x {
+                    enabled: !drag.active
+                    NumberAnimation {
+                        duration: 500
+                        easing.type: Easing.OutCubic
+                    }
+                }
 
                 // The round icon with its gold line, or the waiting ring around it.
                 Item {
@@ -162,9 +197,10 @@ Item {
                     text: Tr.t("Hızlandır", "Speed up")
                     onClicked: root.manager.tap(row.index)
                 }
+                // A press that became a drag is no tap, whatever the handlers make of its release.
                 TapHandler {
-                    enabled: !drag.active
-                    onTapped: root.manager.tap(row.index)
+                    onPressedChanged: if (pressed) card.dragged = false
+                    onTapped: if (!card.dragged && !drag.active) root.manager.tap(row.index)
                 }
                 DragHandler {
                     id: drag
@@ -174,14 +210,16 @@ Item {
                     yAxis.enabled: false
                     xAxis.maximum: 0
                     onActiveChanged: {
-                        if (active)
+                        if (active) {
+                            card.dragged = true
                             return
-                        if (-card.x >= root.deleteSwipeRatio * row.width) {
-                            if (!root.manager.remove(row.index))
-                                card.x = 0
-                        } else {
-                            card.x = 0
                         }
+                        if (-card.x >= root.deleteSwipeRatio * row.width)
+                            row.deleteRow()
+                        else if (-card.x > row.height)
+                            card.x = -row.height
+                        else
+                            card.x = 0
                     }
                 }
             }

@@ -39,6 +39,8 @@ void InAppNotifications::FalHazirBildirimKontrol()
 
 void InAppNotifications::SetNotification(const QString& text, qint64 delay)
 {
+    // A banner cut off while it shows would go on saying that the next entry is ready long before it is.
+    setShown(false);
     m_text = text;
     emit changed();
     m_notificationEnumerator.start(notify(delay));

@@ -68,23 +68,30 @@ QList<QColor> InAppReview::SetStarsColor(int chosen, int count)
     return colors;
 }
 
-void InAppReview::Init(Services services, const ZoomPanelData& reactions, QString sohbetId,
-                       QString sohbetText)
+InAppReview::Reactions InAppReview::drawReactions(const ZoomPanelData& reactions, bool turkish,
+                                                  Random& random,
+                                                  const std::function<QString(const QString&)>& templates)
 {
-    m_services.emplace(std::move(services));
-    m_popUp = std::make_unique<InAppPopUp>(m_services->loop);
-    m_sohbetId = std::move(sohbetId);
-    m_sohbetText = std::move(sohbetText);
-    const bool turkish = m_services->language.IsTurkish();
     const auto& all = reactions.yildizTepkileri;
     const std::array<const std::vector<QString>*, kStars> lists = {
         turkish ? &all.yildiz1 : &all.yildiz1En, turkish ? &all.yildiz2 : &all.yildiz2En,
         turkish ? &all.yildiz3 : &all.yildiz3En, turkish ? &all.yildiz4 : &all.yildiz4En,
         turkish ? &all.yildiz5 : &all.yildiz5En};
+    Reactions drawn;
     for (size_t index = 0; index < lists.size(); ++index) {
         if (!lists[index]->empty())
-            m_starReactions[index] = m_services->templates(m_services->random.pick(*lists[index]));
+            drawn[index] = templates ? templates(random.pick(*lists[index])) : random.pick(*lists[index]);
     }
+    return drawn;
+}
+
+void InAppReview::Init(Services services, Reactions reactions, QString sohbetId, QString sohbetText)
+{
+    m_services.emplace(std::move(services));
+    m_popUp = std::make_unique<InAppPopUp>(m_services->loop);
+    m_sohbetId = std::move(sohbetId);
+    m_sohbetText = std::move(sohbetText);
+    m_starReactions = std::move(reactions);
     ClearPanel();
 }
 

@@ -73,8 +73,14 @@ public:
 
     using SlideMenuContent::SlideMenuContent;
 
-    // The message under review: its chat and its text.
-    void Init(Services services, const ZoomPanelData& reactions, QString sohbetId, QString sohbetText);
+    using Reactions = std::array<QString, 5>;
+
+    // The message under review: its chat and its text; `reactions` are the texts of one to five stars.
+    void Init(Services services, Reactions reactions, QString sohbetId, QString sohbetText);
+    // One reaction for each number of stars, drawn from the authored lists of the language; drawn once, they
+    // hold for the run.
+    static Reactions drawReactions(const ZoomPanelData& reactions, bool turkish, Random& random,
+                                   const std::function<QString(const QString&)>& templates);
 
     Q_INVOKABLE void ClickStar(int index);
     Q_INVOKABLE void SendReview();
@@ -103,7 +109,7 @@ signals:
 private:
     std::optional<Services> m_services;
     std::unique_ptr<InAppPopUp> m_popUp;
-    std::array<QString, kStars> m_starReactions;
+    Reactions m_starReactions;
     QString m_sohbetId;
     QString m_sohbetText;
     int m_currentGivenStars = 0;

@@ -7,10 +7,10 @@
 #include "core/online/ServerSession.h"
 #include "platform/Async.h"
 #include "platform/Files.h"
-#include "platform/linux/QtHttp.h"
 #include "server/Api.h"
 #include "server/Service.h"
 #include "support/FakePlatform.h"
+#include "support/LoopbackServer.h"
 
 #include <QSignalSpy>
 
@@ -19,18 +19,6 @@ namespace {
 
 // A fake platform whose server is a real one in this process, reached over loopback.
 struct OnlineClientsTest : testing::Test, FakePlatform {
-    void SetUp() override
-    {
-        service = std::make_unique<server::Service>(server::ServiceConfig{
-            .dataFolder = temporary.filePath("server"), .localKey = "key", .threads = 2});
-        QString error;
-        const quint16 port = service->listen("127.0.0.1", 0, &error);
-        ASSERT_NE(port, 0) << error.toStdString();
-        server = {
-            .address = QUrl(QString("http://127.0.0.1:%1").arg(port)), .isOwn = true, .localKey = "key"};
-        http.network = &realHttp;
-    }
-
     template <class T>
     T await(Pending<T>& pending)
     {
@@ -45,8 +33,7 @@ struct OnlineClientsTest : testing::Test, FakePlatform {
         return await(result);
     }
 
-    QtHttp realHttp;
-    std::unique_ptr<server::Service> service;
+    LoopbackServer service{*this, {.seeded = false}};
     QObject owner;
     ServerSession session{http, server, dataFolder};
     RealtimeDatabaseManager database{session};

@@ -13,10 +13,10 @@
 #include "platform/Desktop.h"
 #include "platform/linux/QtHttp.h"
 #include "server/Api.h"
-#include "server/Seed.h"
 #include "server/Service.h"
 #include "server/TreeStore.h"
 #include "support/AppHarness.h"
+#include "support/LoopbackServer.h"
 
 #include <QFile>
 #include <QImage>
@@ -27,64 +27,22 @@ namespace {
 
 // The whole tree on the fake platform, its server a real one in this process. Two of them may share one.
 struct Device : AppHarness {
-    explicit Device(server::Service* shared = nullptr)
+    Device() : own(std::in_place, *this), service(&**own) {}
+    // Another device, on the server of the first.
+    explicit Device(const Device* first) : service(first->service)
     {
-        if (!shared) {
-            own = std::make_unique<server::Service>(server::ServiceConfig{
-                .dataFolder = temporary.filePath("server"), .localKey = "key", .threads = 2});
-            server::seed(own->api(), shipped.root(), Desktop::version());
-            QString error;
-            port = own->listen("127.0.0.1", 0, &error);
-        }
-        service = shared ? shared : own.get();
-        server = {.address = QUrl(QString("http://127.0.0.1:%1").arg(shared ? sharedPort : port)),
-                  .isOwn = true,
-                  .localKey = "key"};
-        http.network = &realHttp;
-        if (!shared)
-            sharedPort = port;
+        server = first->server;
+        http.network = &network;
     }
 
     StartupWiring& startup() { return *tree().startup; }
     CurrentPlayerData& player() { return *tree().state->playerData(); }
     bool saveFileExists() { return QFile::exists(dataFolder.path(SaveData::kSaveFile.mid(1))); }
 
-    // Past the start: the home screen or the chat is up.
-    bool inside()
-    {
-        return startup().intro()->panel() == IntroManager::Panel::None && startup().intro()->introDone;
-    }
-    // Starts and signs in; true once the record of the run is in place and the start is over.
-    bool signIn(const std::function<void()>& how)
-    {
-        tree().start();
-        if (!runInRealTimeUntil([&] { return startup().intro()->panel() == IntroManager::Panel::SignIn; },
-                                20))
-            return false;
-        how();
-        // A new account meets the interview first.
-        if (!runInRealTimeUntil(
-                [&] { return inside() || startup().intro()->panel() == IntroManager::Panel::Onboarding; },
-                20))
-            return false;
-        if (!inside() && !answerInterview())
-            return false;
-        return runInRealTimeUntil([&] { return inside(); }, 20);
-    }
-    bool signInAnonymously()
-    {
-        return signIn([&] { startup().authentication()->OnClickSignInAnonymousButton(); });
-    }
-    bool uploaded()
-    {
-        return runInRealTimeUntil([&] { return startup().record()->uploadsInFlight() == 0; }, 10);
-    }
-
-    QtHttp realHttp;
-    std::unique_ptr<server::Service> own;
-    server::Service* service = nullptr;
-    quint16 port = 0;
-    static inline quint16 sharedPort = 0;
+    std::optional<LoopbackServer> own;
+    // What a device on another's server reaches it through.
+    QtHttp network;
+    server::Service* service;
 };
 
 TEST(SignOut, WaitsForTheUploadAndKeepsEverythingWhenItFails)
@@ -222,7 +180,7 @@ TEST(OnlineRecord, TwoDataFoldersOfOneAccountShowTheSameState)
     first.startup().record()->SendDataOnline();
     ASSERT_TRUE(first.uploaded());
 
-    Device second(first.service);
+    Device second(&first);
     ASSERT_TRUE(second.signIn([&] {
         second.startup().authentication()->OnClickSignInWithEmailButton("ece@example.com", "gece-mavisi");
     }));
@@ -264,7 +222,7 @@ TEST(ProfilePhoto, AnOwnPhotoGoesUpUnderTheUsersIdAndReturnsOnAnotherDevice)
     first.startup().record()->SendDataOnline();
     ASSERT_TRUE(first.uploaded());
 
-    Device second(first.service);
+    Device second(&first);
     ASSERT_TRUE(second.signIn([&] {
         second.startup().authentication()->OnClickSignInWithEmailButton("su@example.com", "dolunay-9");
     }));

@@ -229,7 +229,7 @@ TEST_F(AstrologyLookupsTest, TheSignLookUpsSayWhetherTheyCompleted)
 {
     http.route("/general_ascendant_report", R"({"ascendant":"Scorpio"})");
     BirthSignLookups interview(lookups);
-    const BirthMoment birth{
+    const BirthValues birth{
         .day = 5, .month = 3, .year = 1990, .hour = 14, .minute = 30, .latitude = -34.6, .longitude = -58.38};
     std::optional<bool> ascendant;
     interview.AstrologyApiRequestAscendant(birth, &owner, [&](bool ok) { ascendant = ok; });

@@ -77,19 +77,19 @@ protected:
 // The look-ups record what they were asked; one that never answers shows the time limit.
 class RecordingLookups final : public BirthLookups {
 public:
-    void AstrologyApiRequestAscendant(const BirthMoment& birth, QObject*, Done done) override
+    void AstrologyApiRequestAscendant(const BirthValues& birth, QObject*, Done done) override
     {
         asked.push_back(birth);
         if (answer)
             done(true);
     }
-    void AstrologyApiRequestMoonSign(const BirthMoment& birth, QObject*, Done done) override
+    void AstrologyApiRequestMoonSign(const BirthValues& birth, QObject*, Done done) override
     {
         asked.push_back(birth);
         if (answer)
             done(true);
     }
-    std::vector<BirthMoment> asked;
+    std::vector<BirthValues> asked;
     bool answer = true;
 };
 
@@ -270,7 +270,7 @@ TEST_F(Interview, LookUpsGetSignedCoordinatesAndAServiceThatIsDownDoesNotHoldThe
     ASSERT_TRUE(runUntil([&] { return interview().pageKind() == FirstWelcomeScreenManager::ChoicePage; },
                          3 * FirstWelcomeScreenManager::kLookupLimit));
     ASSERT_EQ(lookups.asked.size(), 2u);
-    const BirthMoment& birth = lookups.asked[0];
+    const BirthValues& birth = lookups.asked[0];
     EXPECT_EQ(std::tuple(birth.day, birth.month, birth.year, birth.hour, birth.minute),
               std::tuple(5, 3, 1985, 23, 59));
     EXPECT_DOUBLE_EQ(birth.latitude, -33.9249);
