@@ -1,9 +1,11 @@
 #include "inbox/ai/ChatGptManager.h"
 #include "core/LocalizationManagerLurova.h"
 #include "model/Inbox.h"
+#include "platform/Files.h"
 #include "platform/Markup.h"
 #include "platform/linux/QtHttp.h"
 #include "support/FakeBasics.h"
+#include "support/FakePlatform.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedService.h"
 
@@ -40,8 +42,7 @@ struct ChatGptTest : testing::Test {
             return entry;
         };
         m_manager = std::make_unique<ChatGptManager>(
-            http, clock, language, ChatGptManager::Service{address, "settings-key", "destek@lurova.test", 5},
-            links);
+            http, clock, language, ChatGptManager::Service{address, "destek@lurova.test", 5}, links);
         return *m_manager;
     }
 
@@ -227,6 +228,20 @@ TEST_F(ChatGptTest, WithoutServiceOrAllowanceTheRequestFailsAtOnce)
     EXPECT_EQ(affirmation->aciklamalar[0], shown);
     EXPECT_FALSE(counted.RequestOlumlama("{{askGpt, x}}", affirmation, {})) << "not an affirmation's marker";
     EXPECT_TRUE(service.received.empty());
+}
+
+TEST(ChatGptText, TheShippedConfigurationReadsWholeWithADreamModel)
+{
+    FakePlatform fake;
+    const auto raw = readFile(fake.shipped.root() + "/online/database/chatGpt/onlineVariables.json");
+    ASSERT_TRUE(raw);
+    const auto record = ChatGPTOnlineVariables::fromJson(QString::fromUtf8(*raw));
+    ASSERT_TRUE(record);
+    for (const QString& prompt :
+         {record->prompt, record->promptDertles, record->buttonPrompt, record->askGptPrompt,
+          record->promptEng, record->promptDertlesEng, record->buttonPromptEng, record->askGptPromptEng})
+        EXPECT_FALSE(prompt.isEmpty());
+    EXPECT_EQ(ChatGptManager::GetGptModelName(record->model), "gpt-4");
 }
 
 TEST(ChatGptText, MarkerReplacement)

@@ -477,7 +477,7 @@ void ChatGptManager::send(Request request, const ChatGPTOnlineVariables& record)
     while (address.endsWith(QLatin1Char('/')))
         address.chop(1);
     http.url = QUrl(address + QStringLiteral("/v1/chat/completions"));
-    const QString key = record.apiKey.isEmpty() ? m_service.key : record.apiKey;
+    const QString& key = record.apiKey;
     http.headers = {{"Content-Type", "application/json"}};
     if (!key.isEmpty())
         http.headers.append({"Authorization", "Bearer " + key.toUtf8()});

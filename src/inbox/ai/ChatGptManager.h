@@ -73,8 +73,6 @@ public:
     struct Service {
         // The chat-completion service, without "/v1/...": empty when none is configured.
         QString address;
-        // The key sent when the configuration carries none.
-        QString key;
         QString supportAddress;
         double timeoutSeconds = 90;
     };

@@ -135,7 +135,7 @@ Item {
                     anchors.left: badge.right
                     anchors.leftMargin: 16
                     anchors.right: parent.right
-                    anchors.rightMargin: row.canSpeedUp ? 126 : 28
+                    anchors.rightMargin: 28
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 3
 
@@ -151,7 +151,8 @@ Item {
                         Accessible.name: Markup.plain(row.title)
                     }
                     Caption {
-                        width: parent.width
+                        // Beside the speed-up button, which sits under the title.
+                        width: parent.width - (row.canSpeedUp ? 100 : 0)
                         text: Markup.plain(row.preview)
                         elide: Text.ElideRight
                         wrapMode: Text.NoWrap
@@ -187,7 +188,8 @@ Item {
                     objectName: "inboxSpeedUp"
                     anchors.right: parent.right
                     anchors.rightMargin: 12
-                    y: 12
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 12
                     implicitHeight: 36
                     leftPadding: 14
                     rightPadding: 14
