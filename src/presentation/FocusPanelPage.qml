@@ -45,6 +45,30 @@ Item {
             // Taps on the card stay on it.
             MouseArea { anchors.fill: parent }
 
+            // The picture of a saved reading's kind, fading in behind the words.
+            Image {
+                id: backdrop
+
+                objectName: "focusBackground"
+                anchors.fill: parent
+                visible: String(root.panel.background) !== ""
+                source: root.panel.background
+                fillMode: Image.PreserveAspectCrop
+                asynchronous: true
+                onSourceChanged: {
+                    opacity = 0
+                    if (visible)
+                        fadeIn.restart()
+                }
+                NumberAnimation on opacity {
+                    id: fadeIn
+
+                    running: false
+                    to: 0.85
+                    duration: 4000
+                }
+            }
+
             Column {
                 id: photoArea
 
@@ -202,6 +226,14 @@ Item {
                     iconName: "text_increase"
                     text: Tr.t("Yazıyı büyüt", "Larger text")
                     onClicked: root.panel.IncreaseSimplePanelTextSize()
+                }
+                // The icon of the message's kind.
+                Art {
+                    objectName: "focusIcon"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 34
+                    height: 34
+                    name: root.panel.icon
                 }
             }
 
