@@ -75,6 +75,15 @@ struct StartupJourney : WindowHarness {
         }
         return answerInterview() && runInRealTimeUntil([&] { return startup().chatOpen(); }, 20);
     }
+    // A new user starts the app, goes on as a guest and reaches the chat through the interview.
+    [[nodiscard]] bool asAGuestIntoTheChat()
+    {
+        tree().start();
+        if (!waitForReal("loginPanel"))
+            return false;
+        tap("signInAnonymousButton");
+        return intoTheChat();
+    }
     // Over the chat the first answers send the top bar away, and a short chat hides it again as a drag ends:
     // the account is reached from the info screen, where the back key leads.
     [[nodiscard]] bool toTheInfoScreen()
@@ -208,10 +217,7 @@ TEST(Startup, TheGatesTurnTheUserAwayWithTheirPanels)
 TEST(Startup, AnUnreachableRecordOffersARetry)
 {
     StartupJourney app;
-    app.tree().start();
-    ASSERT_TRUE(app.waitForReal("loginPanel"));
-    app.tap("signInAnonymousButton");
-    ASSERT_TRUE(app.intoTheChat());
+    ASSERT_TRUE(app.asAGuestIntoTheChat());
     // The server goes away while the app runs on; the retry's read fails.
     app.service->stop();
     app.intro().RestartInitiliazeApp();
@@ -245,10 +251,7 @@ TEST(Startup, TheAccountScreenSignsOutBackToTheMenu)
 TEST(Startup, AFailedLinkShowsTheLinkingWarning)
 {
     StartupJourney app;
-    app.tree().start();
-    ASSERT_TRUE(app.waitForReal("loginPanel"));
-    app.tap("signInAnonymousButton");
-    ASSERT_TRUE(app.intoTheChat());
+    ASSERT_TRUE(app.asAGuestIntoTheChat());
     ASSERT_TRUE(app.toTheInfoScreen());
     app.run(0.5);
     app.tap("accountButton");
@@ -334,10 +337,7 @@ TEST(Startup, TheVerificationPanelSendsTheMailAndComingBackReadsTheAccount)
 TEST(Startup, TheProfilePhotoIsChosenAndUploaded)
 {
     StartupJourney app;
-    app.tree().start();
-    ASSERT_TRUE(app.waitForReal("loginPanel"));
-    app.tap("signInAnonymousButton");
-    ASSERT_TRUE(app.intoTheChat());
+    ASSERT_TRUE(app.asAGuestIntoTheChat());
     app.tree().home->welcome()->showFromChat(0);
     app.tree().home->profile()->EditModeOn();
     ASSERT_TRUE(app.waitFor("editPhoto"));
@@ -437,10 +437,7 @@ TEST(Startup, TheLegalTextsOpenInBothLanguages)
 TEST(Startup, TheStoreAndTheSpeedUpOpenOverTheChat)
 {
     StartupJourney app;
-    app.tree().start();
-    ASSERT_TRUE(app.waitForReal("loginPanel"));
-    app.tap("signInAnonymousButton");
-    ASSERT_TRUE(app.intoTheChat());
+    ASSERT_TRUE(app.asAGuestIntoTheChat());
     // A chat's shop key opens it, and the chat waits under it.
     app.tree().chat->manager()->specialFunctions().OzelFonksiyonlar("store");
     ASSERT_TRUE(app.waitFor("storeMenu"));
@@ -464,10 +461,7 @@ TEST(Startup, TheStoreAndTheSpeedUpOpenOverTheChat)
 TEST(Startup, ARefundIsExplainedAtTheStart)
 {
     StartupJourney app;
-    app.tree().start();
-    ASSERT_TRUE(app.waitForReal("loginPanel"));
-    app.tap("signInAnonymousButton");
-    ASSERT_TRUE(app.intoTheChat());
+    ASSERT_TRUE(app.asAGuestIntoTheChat());
     app.tree().state->playerData()->datas().chrashMods = {"kahve falı"};
     emit app.tree().state->playerData()->onUserDataReached();
     ASSERT_TRUE(app.waitFor("crashPanel"));
