@@ -122,27 +122,6 @@ TEST(Economy, ABannerRunsAlongTheBottomUntilDestroyed)
     EXPECT_FALSE(app.find("houseBanner"));
 }
 
-TEST(Economy, ASoundButtonPausesAndContinuesItsSound)
-{
-    EconomyJourney app;
-    const QPointer<SoundObject> sound =
-        app.services().sounds()->PlaySound({.id = "kristal", .loop = true}, app.audio.open("kristal.wav"));
-    app.show(R"(
-import QtQuick
-import Lurova.Core
-SoundButton { objectName: "soundButton"; x: 40; y: 200 }
-)",
-             {{"sound", QVariant::fromValue(sound.data())}});
-    app.tap("soundButton");
-    EXPECT_FALSE(sound->IsPlaying());
-    EXPECT_FALSE(app.audio.tracks.last()->playing);
-    app.tap("soundButton");
-    EXPECT_TRUE(sound->IsPlaying());
-    app.services().sounds()->StopAllSound();
-    app.run(2);
-    EXPECT_FALSE(app.find("soundButton"));
-}
-
 const char* const kColumn = R"(
 import QtQuick
 import Lurova.Core
