@@ -85,15 +85,19 @@ struct StartupJourney : WindowHarness {
         return intoTheChat();
     }
     // Over the chat the first answers send the top bar away, and a short chat hides it again as a drag ends:
-    // the account is reached from the info screen, where the back key leads.
-    [[nodiscard]] bool toTheInfoScreen()
+    // the account is reached from the info screen, where the back key leads. Done once `shown` is there.
+    [[nodiscard]] bool toTheAccountScreen(const QString& shown)
     {
         const ChatScreen& screen = *tree().presentation->screen();
         const ChatManager& chat = *tree().chat->manager();
         if (!runInRealTimeUntil([&] { return !screen.topBarShown() && !chat.isCreatingBubbles(); }, 30))
             return false;
         key(Qt::Key_Escape);
-        return runUntil([&] { return !chat.isChatScreenActive(); }, 5);
+        if (!runUntil([&] { return !chat.isChatScreenActive(); }, 5))
+            return false;
+        run(0.5);
+        tap("accountButton");
+        return waitForReal(shown) != nullptr;
     }
 
     LoopbackServer service{*this};
@@ -232,10 +236,7 @@ TEST(Startup, TheAccountScreenSignsOutBackToTheMenu)
     ASSERT_TRUE(app.waitForReal("loginPanel"));
     app.signUp("sena@example.com", "ay-isigi-7");
     ASSERT_TRUE(app.intoTheChat());
-    ASSERT_TRUE(app.toTheInfoScreen());
-    app.run(0.5);
-    app.tap("accountButton");
-    ASSERT_TRUE(app.waitForReal("linkRow-password"));
+    ASSERT_TRUE(app.toTheAccountScreen("linkRow-password"));
     ASSERT_TRUE(app.runInRealTimeUntil([&] { return app.find("unlink-password") != nullptr; }, 10));
     app.screenshot("startup-account");
     app.tap("openDeletionPanel");
@@ -252,10 +253,7 @@ TEST(Startup, AFailedLinkShowsTheLinkingWarning)
 {
     StartupJourney app;
     ASSERT_TRUE(app.asAGuestIntoTheChat());
-    ASSERT_TRUE(app.toTheInfoScreen());
-    app.run(0.5);
-    app.tap("accountButton");
-    ASSERT_TRUE(app.waitForReal("link-password"));
+    ASSERT_TRUE(app.toTheAccountScreen("link-password"));
     app.tap("link-password");
     ASSERT_TRUE(app.waitFor("linkFirstField"));
     app.tap("linkFirstField");
@@ -278,10 +276,7 @@ TEST(Startup, TheVerificationPanelSendsTheMailAndComingBackReadsTheAccount)
     ASSERT_TRUE(app.waitForReal("loginPanel"));
     app.signUp("lale@example.com", "gun-dogumu-3");
     ASSERT_TRUE(app.intoTheChat());
-    ASSERT_TRUE(app.toTheInfoScreen());
-    app.run(0.5);
-    app.tap("accountButton");
-    ASSERT_TRUE(app.waitForReal("verifyEmailButton"));
+    ASSERT_TRUE(app.toTheAccountScreen("verifyEmailButton"));
     app.tap("verifyEmailButton");
     ASSERT_TRUE(app.waitForReal("verificationEmailPanel"));
     EXPECT_TRUE(app.findText("lale@example.com"));

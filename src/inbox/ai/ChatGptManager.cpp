@@ -9,6 +9,8 @@
 
 #include <QDebug>
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 namespace lurova {
@@ -25,6 +27,32 @@ const char* const kPreamble =
     "Doğduğum "
     "saat {{dogum saati}}:{{dogum dakikasi}}. Bugün günlerden {{gun_0}}. Şu anda {{yil_0}} yılında, {{ay_0}} "
     "ayındayız. Gerektiğinde bu bilgileri kullan.";
+
+// The markers that ask for an AI answer, in the order a text is searched for them.
+enum class Marker { gpt4o, gpt4, gpt3, askGpt };
+constexpr std::pair<const char*, Marker> kMarkers[] = {
+    {"{{gpt4o, ", Marker::gpt4o},
+    {"{{gpt4, ", Marker::gpt4},
+    {"{{gpt3, ", Marker::gpt3},
+    {"{{askGpt, ", Marker::askGpt},
+};
+
+// The marker that `marker` is exactly, or the first that `text` holds.
+std::optional<Marker> markerNamed(const QString& marker)
+{
+    for (const auto& [key, kind] : kMarkers)
+        if (marker == QLatin1String(key))
+            return kind;
+    return std::nullopt;
+}
+
+std::optional<Marker> markerIn(const QString& text)
+{
+    for (const auto& [key, kind] : kMarkers)
+        if (text.contains(QLatin1String(key)))
+            return kind;
+    return std::nullopt;
+}
 
 QString text(const Json& object, const char* key)
 {
@@ -320,51 +348,42 @@ void ChatGptManager::RequestGptButton4oOlumlama(const QString& messageRaw, Share
 bool ChatGptManager::RequestInChat(const QString& marker, const QString& messageRaw, ShowAnswer show)
 {
     using Entry = void (ChatGptManager::*)(const QString&, ShowAnswer);
-    static const std::pair<const char*, Entry> kEntries[] = {
-        {"{{gpt4o, ", &ChatGptManager::RequestGptButton4oInChat},
-        {"{{gpt4, ", &ChatGptManager::RequestGptButton4InChat},
-        {"{{gpt3, ", &ChatGptManager::RequestGptButton3InChat},
-        {"{{askGpt, ", &ChatGptManager::RequestAskGpt},
-    };
-    for (const auto& [key, entry] : kEntries)
-        if (marker == QLatin1String(key)) {
-            (this->*entry)(messageRaw, std::move(show));
-            return true;
-        }
-    return false;
+    // By marker, in the order of `Marker`.
+    static constexpr Entry kEntries[] = {
+        &ChatGptManager::RequestGptButton4oInChat, &ChatGptManager::RequestGptButton4InChat,
+        &ChatGptManager::RequestGptButton3InChat, &ChatGptManager::RequestAskGpt};
+    const std::optional<Marker> found = markerNamed(marker);
+    if (!found)
+        return false;
+    (this->*kEntries[int(*found)])(messageRaw, std::move(show));
+    return true;
 }
 
 bool ChatGptManager::RequestInbox(const QString& marker, const QString& messageRaw, RenderedText::Entry entry)
 {
     using Entry = void (ChatGptManager::*)(const QString&, RenderedText::Entry);
-    static const std::pair<const char*, Entry> kEntries[] = {
-        {"{{gpt4o, ", &ChatGptManager::RequestGptButton4o},
-        {"{{gpt4, ", &ChatGptManager::RequestGptButton4},
-        {"{{gpt3, ", &ChatGptManager::RequestGptButton3},
-        {"{{askGpt, ", &ChatGptManager::RequestAskGptInbox},
-    };
-    for (const auto& [key, request] : kEntries)
-        if (marker == QLatin1String(key)) {
-            (this->*request)(messageRaw, std::move(entry));
-            return true;
-        }
-    return false;
+    static constexpr Entry kEntries[] = {
+        &ChatGptManager::RequestGptButton4o, &ChatGptManager::RequestGptButton4,
+        &ChatGptManager::RequestGptButton3, &ChatGptManager::RequestAskGptInbox};
+    const std::optional<Marker> found = markerNamed(marker);
+    if (!found)
+        return false;
+    (this->*kEntries[int(*found)])(messageRaw, std::move(entry));
+    return true;
 }
 
 bool ChatGptManager::RequestOlumlama(const QString& messageRaw, SharedChat sohbet, ShowAnswer show)
 {
     using Entry = void (ChatGptManager::*)(const QString&, SharedChat, ShowAnswer);
-    static const std::pair<const char*, Entry> kEntries[] = {
-        {"{{gpt4o, ", &ChatGptManager::RequestGptButton4oOlumlama},
-        {"{{gpt4, ", &ChatGptManager::RequestGptButton4Olumlama},
-        {"{{gpt3, ", &ChatGptManager::RequestGptButton3Olumlama},
-    };
-    for (const auto& [key, entry] : kEntries)
-        if (messageRaw.contains(QLatin1String(key))) {
-            (this->*entry)(messageRaw, std::move(sohbet), std::move(show));
-            return true;
-        }
-    return false;
+    // An affirmation has no ask-the-AI form.
+    static constexpr Entry kEntries[] = {&ChatGptManager::RequestGptButton4oOlumlama,
+                                         &ChatGptManager::RequestGptButton4Olumlama,
+                                         &ChatGptManager::RequestGptButton3Olumlama, nullptr};
+    const std::optional<Marker> found = markerIn(messageRaw);
+    if (!found || !kEntries[int(*found)])
+        return false;
+    (this->*kEntries[int(*found)])(messageRaw, std::move(sohbet), std::move(show));
+    return true;
 }
 
 void ChatGptManager::ReissueInbox(RenderedText::Entry entry)
