@@ -234,6 +234,19 @@ std::optional<Account> Accounts::accountOfToken(const QString& token)
     return uid.isEmpty() ? std::nullopt : account(uid);
 }
 
+bool Accounts::hasSession(const QString& uid, const QString& sessionDigest)
+{
+    bool live = false;
+    m_database.read([&] {
+        live =
+            m_database
+                .run("SELECT 1 FROM secrets WHERE hash = ? AND kind = 'session' AND uid = ? AND expires > ?",
+                     {sessionDigest, uid, m_now()})
+                .next();
+    });
+    return live;
+}
+
 void Accounts::signOut(const QString& token)
 {
     m_database.write([&] { m_database.run("DELETE FROM secrets WHERE hash = ?", {secretDigest(token)}); });

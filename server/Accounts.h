@@ -53,6 +53,8 @@ public:
     Outcome signIn(const QString& email, const QString& password);
     std::optional<Account> accountOfToken(const QString& token);
     void signOut(const QString& token);
+    // Whether the session of that digest is live and belongs to `uid`.
+    bool hasSession(const QString& uid, const QString& sessionDigest);
 
     Outcome sendVerificationMail(const QString& uid);
     Outcome sendPasswordReset(const QString& email);

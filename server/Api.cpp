@@ -90,14 +90,59 @@ Api::Api(Database& database, ServiceOptions options)
                                             m_options.now)),
       m_astrology(std::make_unique<astrology::AstrologyService>(m_options.publicAddress)),
       m_classifier(std::make_unique<classification::ClassifierStandIn>()),
-      m_relay(std::make_unique<AiRelay>(*m_tree,
+      m_relay(std::make_unique<AiRelay>(*m_tree, *m_accounts,
                                         AiRelayOptions{.address = m_options.ai.address,
                                                        .key = m_options.ai.key,
-                                                       .dailyLimit = m_options.ai.dailyLimit},
+                                                       .dailyLimit = m_options.ai.dailyLimit,
+                                                       .addressDailyLimit = m_options.limits.aiPerAddress,
+                                                       .timeoutSeconds = m_options.limits.aiSeconds},
                                         m_options.now))
 {}
 
 Api::~Api() = default;
+
+Lane Api::laneOf(const QByteArray& method, const QByteArray& target)
+{
+    const QByteArray path = beforeQuery(target);
+    if (path == "/v1/chat/completions")
+        return Lane::Ai;
+    // Each of these hashes a password, or decodes or draws a picture.
+    static const QByteArrayList kHeavy = {"/auth/signup", "/auth/signin", "/auth/link",
+                                          "/auth/administrator"};
+    if ((method == "POST" && (kHeavy.contains(path) || path == "/auth/action")) ||
+        path.startsWith("/classification/") || path.startsWith("/astrology/"))
+        return Lane::Heavy;
+    return Lane::Quick;
+}
+
+qint64 Api::bodyLimit(const QByteArray& method, const QByteArray& target, const QByteArray& authorization)
+{
+    const QByteArray path = beforeQuery(target);
+    if (method == "GET" || method == "DELETE" || method == "HEAD")
+        return kLargestAnonymousBody;
+    if (path == "/v1/chat/completions")
+        return kLargestRelayBody;
+    if (path.startsWith("/classification/v1/functions/"))
+        return authorization.startsWith("Bearer ") && m_classifier->isToken(authorization.mid(7))
+                   ? kLargestImageBody
+                   : kLargestAnonymousBody;
+    if (!path.startsWith("/db/") && !path.startsWith("/files/"))
+        return kLargestAnonymousBody;
+    if (!authorization.startsWith("Bearer ") ||
+        !m_accounts->accountOfToken(QString::fromLatin1(authorization.mid(7))))
+        return kLargestAnonymousBody;
+    return path.startsWith("/files/") ? kLargestFileBody : kLargestJsonBody;
+}
+
+void Api::stopWaiting()
+{
+    m_relay->stopWaiting();
+}
+
+void Api::startWaiting()
+{
+    m_relay->startWaiting();
+}
 
 void Api::setPublicAddress(const QString& address)
 {
@@ -139,8 +184,6 @@ ApiResponse Api::handle(const ApiRequest& request)
             return action(request);
         if (rawPath.startsWith("/astrology/"))
             return m_astrology->handle(request, rawPath.mid(10));
-        if (rawPath.startsWith("/classification/"))
-            return m_classifier->handle(request, rawPath.mid(15));
         // The scratch quizzes' animated pictures are art for everyone: a picture element sends no token.
         if (rawPath.startsWith("/media/"))
             return animatedPicture(request, rawPath.mid(7));
@@ -150,6 +193,8 @@ ApiResponse Api::handle(const ApiRequest& request)
 
         // A stale token does not stand in the way of signing in again.
         const Caller caller = callerOf(request);
+        if (rawPath.startsWith("/classification/"))
+            return m_classifier->handle(request, rawPath.mid(15), caller.isUser());
         if (rawPath.startsWith("/db/") || rawPath == "/db")
             return database(request, QString::fromUtf8(rawPath.mid(4)), caller);
         if (rawPath.startsWith("/files/"))
@@ -183,7 +228,8 @@ ApiResponse Api::database(const ApiRequest& request, const QString& rawPath, con
         Json node = m_tree->read(path);
         if (decision.verdict == Verdict::AllowIf && !decision.condition(node))
             return refused(caller);
-        return json(200, withRelayToken(decision.filter ? decision.filter(node) : node, path, caller));
+        return json(200, withRelayToken(decision.filter ? decision.filter(node) : node, path, caller,
+                                        QString::fromLatin1(request.headers.value("authorization").mid(7))));
     }
 
     Json value;
@@ -207,13 +253,13 @@ ApiResponse Api::database(const ApiRequest& request, const QString& rawPath, con
     return json(200, nullptr);
 }
 
-Json Api::withRelayToken(Json node, const NodePath& path, const Caller& caller)
+Json Api::withRelayToken(Json node, const NodePath& path, const Caller& caller, const QString& session)
 {
     // The AI configuration carries, in place of any key stored there, the caller's own relay token.
     static const QStringList kConfiguration = {"chatGpt", "onlineVariables"};
     if (path.keys.mid(0, 2) != kConfiguration)
         return node;
-    const std::string token = m_relay->tokenFor(caller.uid).toStdString();
+    const std::string token = m_relay->tokenFor(caller.uid, session).toStdString();
     if (path.depth() == 2 && node.is_object())
         node["apiKey"] = token;
     else if (path.depth() == 3 && path.keys[2] == "apiKey")
