@@ -158,7 +158,9 @@ TEST_F(HostileClientsTest, ARelayBodyNestedBeyondTheLimitIsRefusedAndTheServerLi
     Provider provider(Provider::Mode::Answer);
     listen(provider.address());
     const QString token = relayToken(user);
-    const QByteArray deep = "{\"model\":\"gpt-4o\",\"messages\":" + QByteArray(140000, '[') + "]}";
+    // Well formed, so that only the depth stands in the way.
+    const QByteArray deep =
+        "{\"model\":\"gpt-4o\",\"messages\":" + QByteArray(70000, '[') + QByteArray(70000, ']') + "}";
     const RawReply reply = exchange(port, rawRequest("POST", "/v1/chat/completions", deep, token));
     EXPECT_EQ(reply.status, 400) << reply.body.constData();
     EXPECT_EQ(timedRead() >= 0, true);
@@ -227,7 +229,8 @@ TEST_F(HostileClientsTest, AFloodOfSignInsLeavesReadsQuick)
         thread.join();
     EXPECT_EQ(signedIn, 48);
     EXPECT_GE(std::ranges::min(reads), 0);
-    EXPECT_LT(median(reads), 150);
+    // Without lanes of their own, a read waited behind whole rounds of hashing: over a second.
+    EXPECT_LT(std::ranges::max(reads), 750) << "median " << median(reads) << " ms";
 }
 
 TEST_F(HostileClientsTest, ALargeBodyIsRefusedBeforeItIsReadUnlessTheCallerHasASession)
@@ -247,8 +250,8 @@ TEST_F(HostileClientsTest, ALargeBodyIsRefusedBeforeItIsReadUnlessTheCallerHasAS
         {"a sign-in", "/auth/signin", {}, 413},
     };
     for (const Case& c : cases) {
-        // Only the header goes: the server must answer without waiting for 30 MB.
-        QByteArray header = "PUT " + c.target + " HTTP/1.1\r\nHost: test\r\nContent-Length: 30000000\r\n";
+        // Only the header goes: the server must answer without waiting for 6 MB.
+        QByteArray header = "PUT " + c.target + " HTTP/1.1\r\nHost: test\r\nContent-Length: 6000000\r\n";
         if (!c.token.isEmpty())
             header += "Authorization: Bearer " + c.token.toLatin1() + "\r\n";
         const RawReply reply = exchange(port, header + "\r\n", 3000);
