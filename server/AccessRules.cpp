@@ -106,12 +106,12 @@ Decision timestampOnly(const Caller&, bool, const Json& value, bool exact)
 
 Decision ownerOrAdministratorWrites(const Caller& caller, [[maybe_unused]] bool owns, const Json&, bool)
 {
-    return (caller.isUser() && owns) || caller.isAdministrator ? allow() : refuse();
+    return (caller.isUser() && owns) || caller.panelUnlocked ? allow() : refuse();
 }
 
 Decision administratorWrites(const Caller& caller, [[maybe_unused]] bool owns, const Json&, bool)
 {
-    return caller.isAdministrator ? allow() : refuse();
+    return caller.panelUnlocked ? allow() : refuse();
 }
 
 Decision administratorDeletes(const Caller& caller, [[maybe_unused]] bool owns, const Json& value, bool)

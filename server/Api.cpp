@@ -87,7 +87,7 @@ Api::Api(Database& database, ServiceOptions options)
       m_outbox(std::make_unique<Outbox>(m_options.outboxFolder, m_options.outboxCommand)),
       m_tree(std::make_unique<TreeStore>(database)), m_files(std::make_unique<FileStore>(database)),
       m_accounts(std::make_unique<Accounts>(database, *m_outbox, m_options.publicAddress, m_options.localKey,
-                                            m_options.now)),
+                                            m_options.now, m_options.limits)),
       m_astrology(std::make_unique<astrology::AstrologyService>(m_options.publicAddress)),
       m_classifier(std::make_unique<classification::ClassifierStandIn>()),
       m_relay(std::make_unique<AiRelay>(*m_tree, *m_accounts,
@@ -167,6 +167,8 @@ Caller Api::callerOf(const ApiRequest& request)
         const Json record = m_tree->read({{"Admins", administratorKey(account->email)}});
         caller.isAdministrator =
             record.is_object() && textAt(record, "email") == account->email.toStdString();
+        caller.panelUnlocked =
+            caller.isAdministrator && m_accounts->isPanelUnlocked(QString::fromLatin1(authorization.mid(7)));
     }
     return caller;
 }
@@ -332,12 +334,13 @@ ApiResponse Api::auth(const ApiRequest& request, const QString& route, const Cal
         return request.method == method && routeOnly == name;
     };
 
+    const QString& source = request.source;
     if (is("POST", "anonymous"))
-        return outcome(m_accounts->signInAnonymously());
+        return outcome(m_accounts->signInAnonymously(source));
     if (is("POST", "signup"))
-        return outcome(m_accounts->signUp(text(body, "email"), text(body, "password")));
+        return outcome(m_accounts->signUp(text(body, "email"), text(body, "password"), source));
     if (is("POST", "signin"))
-        return outcome(m_accounts->signIn(text(body, "email"), text(body, "password")));
+        return outcome(m_accounts->signIn(text(body, "email"), text(body, "password"), source));
     if (is("POST", "reset"))
         return outcome(m_accounts->sendPasswordReset(text(body, "email")));
     if (is("POST", "phone")) {
@@ -345,10 +348,10 @@ ApiResponse Api::auth(const ApiRequest& request, const QString& route, const Cal
         return outcome(sent, {{"verificationId", sent.detail.toStdString()}});
     }
     if (is("POST", "phone/signin"))
-        return outcome(m_accounts->signInWithPhone(text(body, "verificationId"), text(body, "code")));
+        return outcome(m_accounts->signInWithPhone(text(body, "verificationId"), text(body, "code"), source));
     if (is("POST", "local"))
-        return outcome(
-            m_accounts->signInLocal(text(body, "provider"), text(body, "email"), text(body, "proof")));
+        return outcome(m_accounts->signInLocal(text(body, "provider"), text(body, "email"),
+                                               text(body, "proof"), source));
 
     if (!caller.isUser())
         return refused(caller);
@@ -388,8 +391,12 @@ ApiResponse Api::auth(const ApiRequest& request, const QString& route, const Cal
         return outcome(m_accounts->sendVerificationMail(caller.uid));
     if (is("POST", "link")) {
         const QString provider = text(body, "provider");
-        if (provider == "password")
-            return outcome(m_accounts->linkPassword(caller.uid, text(body, "email"), text(body, "password")));
+        // The address is mailed a link; it is linked once that is opened.
+        if (provider == "password") {
+            const Outcome mailed =
+                m_accounts->linkPassword(caller.uid, text(body, "email"), text(body, "password"));
+            return outcome(mailed, {{"mailed", mailed.ok()}});
+        }
         if (provider == "phone")
             return outcome(
                 m_accounts->linkPhone(caller.uid, text(body, "verificationId"), text(body, "code")));
@@ -405,6 +412,9 @@ ApiResponse Api::auth(const ApiRequest& request, const QString& route, const Cal
             m_accounts->noteFailure(throttle);
             return failure(403, "The password is wrong");
         }
+        // The panel's writes are this session's from now on.
+        m_accounts->unlockPanel(caller.uid,
+                                QString::fromLatin1(request.headers.value("authorization").mid(7)));
         return json(200, Json::object());
     }
     return failure(404, "There is no such account operation");
