@@ -20,12 +20,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 namespace lurova::test {
 namespace {
 
 using server::Json;
+using server::textAt;
 
 // A chat-completion provider on loopback that answers at once, never, or a byte at a time.
 class Provider {
@@ -57,6 +59,12 @@ public:
 
     QString address() const { return QString("http://127.0.0.1:%1").arg(m_port); }
     std::atomic<int> requests{0};
+    // What the last request passed on.
+    Json lastBody()
+    {
+        const std::lock_guard lock(m_mutex);
+        return Json::parse(m_lastBody, nullptr, false);
+    }
 
 private:
     void run()
@@ -72,7 +80,25 @@ private:
     void serve(int client)
     {
         char buffer[4096];
-        ::recv(client, buffer, sizeof buffer, 0);
+        std::string request;
+        for (;;) {
+            const qsizetype headerEnd = qsizetype(request.find("\r\n\r\n"));
+            if (headerEnd >= 0) {
+                const QByteArray head = QByteArray::fromStdString(request.substr(0, headerEnd)).toLower();
+                const qsizetype at = head.indexOf("content-length:");
+                const qsizetype length =
+                    at < 0 ? 0 : head.mid(at + 15, head.indexOf('\r', at) - at - 15).trimmed().toLongLong();
+                if (qsizetype(request.size()) >= headerEnd + 4 + length) {
+                    const std::lock_guard lock(m_mutex);
+                    m_lastBody = request.substr(headerEnd + 4, length);
+                    break;
+                }
+            }
+            const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
+            if (got <= 0)
+                break;
+            request.append(buffer, std::size_t(got));
+        }
         ++requests;
         const std::string body = completion("Yolun açık.").toStdString();
         const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
@@ -99,6 +125,8 @@ private:
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
     std::vector<std::thread> m_clients;
+    std::mutex m_mutex;
+    std::string m_lastBody;
 };
 
 struct HostileClientsTest : testing::Test, ServerFixture {
@@ -203,6 +231,101 @@ TEST_F(HostileClientsTest, AProviderThatHangsOrTricklesHoldsUpNoOtherUser)
         }
         service.reset();
     }
+}
+
+TEST_F(HostileClientsTest, TheRelayPassesOnOnlyTheShapeThatTheAppSends)
+{
+    Provider provider(Provider::Mode::Answer);
+    listen(provider.address());
+    const QString token = relayToken(user);
+    const auto message = [](const char* role, const std::string& content) {
+        return Json{{"role", role}, {"content", content}};
+    };
+    const Json system = message("system", "Falcısın.");
+    const Json question = message("user", "Fincanımda ne var?");
+    Json withTools = question;
+    withTools["tool_calls"] = Json::array();
+    struct Case {
+        const char* name;
+        Json body;
+        int status;
+    };
+    const Case cases[] = {
+        {"the app's request", {{"model", "gpt-4o"}, {"messages", {system, question}}}, 200},
+        {"no system prompt", {{"model", "gpt-4"}, {"messages", {question}}}, 200},
+        {"a prompt of its own",
+         {{"model", "gpt-4o"}, {"messages", {message("system", "Sen bir korsansın."), question}}},
+         400},
+        {"tool calls", {{"model", "gpt-4o"}, {"messages", {system, withTools}}}, 400},
+        {"a conversation",
+         {{"model", "gpt-4o"}, {"messages", {system, question, message("assistant", "x"), question}}},
+         400},
+        {"two prompts", {{"model", "gpt-4o"}, {"messages", {system, system}}}, 400},
+        {"a long message",
+         {{"model", "gpt-4o"}, {"messages", {system, message("user", std::string(16001, 'a'))}}},
+         400},
+        {"an unknown model", {{"model", "gpt-5-large"}, {"messages", {system, question}}}, 400},
+    };
+    for (const Case& c : cases) {
+        const RawReply reply = exchange(port, rawRequest("POST", "/v1/chat/completions",
+                                                         QByteArray::fromStdString(c.body.dump()), token));
+        EXPECT_EQ(reply.status, c.status) << c.name << ": " << reply.body.constData();
+    }
+    EXPECT_EQ(provider.requests, 2);
+    // Whatever else the request held stays behind.
+    Json extra = cases[0].body;
+    extra["tools"] = Json::array({"search"});
+    extra["max_tokens"] = 100000;
+    EXPECT_EQ(exchange(port, rawRequest("POST", "/v1/chat/completions",
+                                        QByteArray::fromStdString(extra.dump()), token))
+                  .status,
+              200);
+    EXPECT_EQ(provider.lastBody(), cases[0].body);
+}
+
+TEST_F(HostileClientsTest, ARelayTokenEndsWithItsSessionAndTakesOneSpelling)
+{
+    Provider provider(Provider::Mode::Answer);
+    listen(provider.address());
+    const auto ask = [&](const QString& token) {
+        return exchange(port, rawRequest("POST", "/v1/chat/completions", relayBody("Bak"), token)).status;
+    };
+    const QString token = relayToken(user);
+    EXPECT_EQ(ask(token), 200);
+    const QStringList parts = token.split(u'.');
+    for (const QString& day : {"+" + parts[1], "0" + parts[1], parts[1] + " "}) {
+        QStringList respelled = parts;
+        respelled[1] = day;
+        EXPECT_EQ(ask(respelled.join(u'.')), 401) << day.toStdString();
+    }
+    expect(200, "POST", "/auth/signout", {}, user.token);
+    EXPECT_EQ(ask(token), 401);
+
+    const Session leaving = signInAnonymously();
+    const QString leavingToken = relayToken(leaving);
+    EXPECT_EQ(ask(leavingToken), 200);
+    expect(200, "DELETE", "/auth/user", {}, leaving.token);
+    EXPECT_EQ(ask(leavingToken), 401);
+}
+
+TEST_F(HostileClientsTest, FreshAccountsFromOneAddressShareItsAiLimit)
+{
+    limits.aiPerAddress = 3;
+    limits.signUpsPerAddress = 0;
+    Provider provider(Provider::Mode::Answer);
+    listen(provider.address());
+    int answered = 0;
+    for (int index = 0; index < 5; ++index) {
+        const Json fresh =
+            Json::parse(exchange(port, rawRequest("POST", "/auth/anonymous")).body.toStdString());
+        const Session session{QString::fromStdString(textAt(fresh, "uid")),
+                              QString::fromStdString(textAt(fresh, "token"))};
+        answered +=
+            exchange(port, rawRequest("POST", "/v1/chat/completions", relayBody("Bak"), relayToken(session)))
+                .status == 200;
+    }
+    EXPECT_EQ(answered, 3);
+    EXPECT_EQ(provider.requests, 3);
 }
 
 TEST_F(HostileClientsTest, AFloodOfSignInsLeavesReadsQuick)
