@@ -250,8 +250,12 @@ ApiResponse Api::database(const ApiRequest& request, const QString& rawPath, con
     const Decision decision = decideDatabaseWrite(caller, path, value);
     if (decision.verdict != Verdict::Allow && decision.verdict != Verdict::AllowIf)
         return refused(caller);
-    if (!m_tree->write(path, value, m_options.now(), decision.condition))
-        return refused(caller);
+    try {
+        if (!m_tree->write(path, value, m_options.now(), decision.condition, m_options.limits.recordBytes))
+            return refused(caller);
+    } catch (const RecordTooLarge&) {
+        return failure(413, QString("A record holds at most %1 bytes").arg(m_options.limits.recordBytes));
+    }
     return json(200, nullptr);
 }
 
@@ -303,10 +307,15 @@ ApiResponse Api::files(const ApiRequest& request, const QString& rawPath, const 
         return request.body.size() >= kLargestProfilePhoto && caller.isUser()
                    ? failure(413, "The file is too large")
                    : refused(caller);
-    if (request.method == "DELETE")
+    if (request.method == "DELETE") {
         m_files->remove(path);
-    else
-        m_files->write(path, request.body, m_options.now());
+        return json(200, nullptr);
+    }
+    // A user's files count together, wherever the rules let them lie.
+    const QStringList own = {"OnlineFallar/" + caller.uid + u'/', "UserImages/" + caller.uid + u'.'};
+    if (!m_files->writeWithin(path, request.body, m_options.now(), own, m_options.limits.userFileBytes,
+                              m_options.limits.userFiles))
+        return failure(413, "Your stored files have reached their limit");
     return json(200, nullptr);
 }
 

@@ -387,6 +387,38 @@ TEST_F(HostileClientsTest, ALargeBodyIsRefusedBeforeItIsReadUnlessTheCallerHasAS
     EXPECT_EQ(stored.status, 200) << stored.body.constData();
 }
 
+TEST_F(HostileClientsTest, ARecordAndAUsersFilesStayWithinTheirBounds)
+{
+    limits.recordBytes = 64 << 10;
+    limits.userFiles = 3;
+    limits.userFileBytes = 1 << 20;
+    listen();
+    const QByteArray record = "/db/Users/" + user.uid.toUtf8();
+    const auto put = [&](const QByteArray& target, const QByteArray& body) {
+        return exchange(port, rawRequest("PUT", target, body, user.token)).status;
+    };
+    const QByteArray chunk = '"' + QByteArray(10 << 10, 'x') + '"';
+    EXPECT_EQ(put(record, "{\"big\": \"" + QByteArray(70 << 10, 'x') + "\"}"), 413);
+    // Grown a piece at a time, it stops at the bound and keeps what it had.
+    int stored = 0;
+    for (int index = 0; index < 10; ++index)
+        stored += put(record + "/notes/n" + QByteArray::number(index), chunk) == 200;
+    EXPECT_EQ(stored, 6);
+    EXPECT_EQ(expect(200, "GET", record + "/notes", {}, user.token).size(), 6u);
+    EXPECT_EQ(put("/db/Users/" + user.uid.toUtf8() + "/energy", "6"), 200);
+
+    const QByteArray photos = "/files/OnlineFallar/" + user.uid.toUtf8() + "/r1/";
+    const QByteArray photo(300 << 10, 'j');
+    EXPECT_EQ(put(photos + "0.jpg", photo), 200);
+    EXPECT_EQ(put(photos + "0.jpg", photo), 200) << "replacing a file adds nothing";
+    EXPECT_EQ(put(photos + "1.jpg", photo), 200);
+    EXPECT_EQ(put(photos + "2.jpg", photo), 200);
+    EXPECT_EQ(put(photos + "3.jpg", "small"), 413) << "the fourth file";
+    EXPECT_EQ(put("/files/UserImages/" + user.uid.toUtf8() + ".png", "small"), 413) << "photos count too";
+    EXPECT_EQ(put(photos + "2.jpg", QByteArray(500 << 10, 'j')), 413) << "past the bytes";
+    EXPECT_EQ(put(photos + "deeper/x.jpg", "small"), 403);
+}
+
 TEST_F(HostileClientsTest, ConnectionsBeyondTheCapAreClosedAndServedAgainOnceFree)
 {
     limits.connections = 8;
