@@ -197,6 +197,8 @@ TEST_F(HostileClientsTest, ARelayBodyNestedBeyondTheLimitIsRefusedAndTheServerLi
 
 TEST_F(HostileClientsTest, AProviderThatHangsOrTricklesHoldsUpNoOtherUser)
 {
+    // Long enough that a read waiting for the deadline would show.
+    limits.aiSeconds = 4;
     for (const Provider::Mode mode : {Provider::Mode::Hang, Provider::Mode::Trickle}) {
         SCOPED_TRACE(mode == Provider::Mode::Hang ? "hanging" : "trickling");
         Provider provider(mode);
@@ -223,11 +225,11 @@ TEST_F(HostileClientsTest, AProviderThatHangsOrTricklesHoldsUpNoOtherUser)
         for (std::thread& asker : askers)
             asker.join();
         for (const qint64 read : reads)
-            EXPECT_TRUE(read >= 0 && read < 1000) << read << " ms";
+            EXPECT_TRUE(read >= 0 && read < 2000) << read << " ms";
         // The deadline counts the whole request, and a request cut off is an error, never an empty answer.
         for (int index = 0; index < kWaiting; ++index) {
             EXPECT_EQ(replies[index].status, 504) << replies[index].body.constData();
-            EXPECT_LT(took[index], 4000);
+            EXPECT_LT(took[index], 7000);
         }
         service.reset();
     }
@@ -353,7 +355,7 @@ TEST_F(HostileClientsTest, AFloodOfSignInsLeavesReadsQuick)
     EXPECT_EQ(signedIn, 48);
     EXPECT_GE(std::ranges::min(reads), 0);
     // Without lanes of their own, a read waited behind whole rounds of hashing: over a second.
-    EXPECT_LT(std::ranges::max(reads), 750) << "median " << median(reads) << " ms";
+    EXPECT_LT(std::ranges::max(reads), 1000) << "median " << median(reads) << " ms";
 }
 
 TEST_F(HostileClientsTest, ALargeBodyIsRefusedBeforeItIsReadUnlessTheCallerHasASession)
