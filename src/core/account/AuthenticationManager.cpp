@@ -172,6 +172,8 @@ void AuthenticationManager::GetAllEmails()
             }
         m_providers = providers;
         emit providersChanged();
+        // A link may have given the account its address.
+        emit userChanged();
     });
 }
 
