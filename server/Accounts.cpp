@@ -16,8 +16,6 @@ constexpr qint64 kVerificationLifetime = 24 * 60 * kMinute;
 constexpr qint64 kResetLifetime = 60 * kMinute;
 constexpr qint64 kPhoneCodeLifetime = 10 * kMinute;
 constexpr int kPhoneCodeDigits = 6;
-constexpr int kFailuresAllowed = 5;
-constexpr qint64 kFailureWindow = 15 * kMinute;
 // Sign-in guesses: an address from one source gets kFailuresAllowed; one source gets this many for all the
 // addresses it tries; an address from everywhere gets a few a minute, so that strangers can hold its owner
 // back for a minute at most; and the whole server has a ceiling.

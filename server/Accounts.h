@@ -87,10 +87,12 @@ public:
     QStringList providersOfEmail(const QString& email);
     std::optional<Account> account(const QString& uid);
 
+    static constexpr int kFailuresAllowed = 5;
+    static constexpr qint64 kFailureWindow = 15 * 60 * 1000;
     // Guessing is throttled by name (an e-mail, a phone number, a verification id): `allowed` failures
     // within `window` milliseconds of the first.
-    bool isThrottled(const QString& name, int allowed = 5, qint64 window = 15 * 60 * 1000);
-    void noteFailure(const QString& name, qint64 window = 15 * 60 * 1000);
+    bool isThrottled(const QString& name, int allowed = kFailuresAllowed, qint64 window = kFailureWindow);
+    void noteFailure(const QString& name, qint64 window = kFailureWindow);
 
     // The administrator panel, unlocked with its password, for one session: the writes that it makes
     // need it.
