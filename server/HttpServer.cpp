@@ -29,13 +29,17 @@ constexpr auto kIdleTime = std::chrono::seconds(60);
 constexpr std::uint32_t kLargestHeader = 16 * 1024;
 // Out of descriptors or memory, accepting again at once would only spin.
 constexpr auto kAcceptPause = std::chrono::milliseconds(100);
-// Requests that may wait for a thread of their lane; more are told to come back.
-constexpr int kWaitingPerThread = 16;
+// Requests that may wait for a thread of the slow lanes; more are told to come back. A quick request needs
+// no such bound: each connection has one request at a time, and the connections are capped.
+constexpr int kHeavyWaiting = 64;
+constexpr int kAiWaitingPerThread = 2;
 
 // Threads that answer one lane's requests, each with its own connection to the database.
 class Lane {
 public:
-    Lane(Database& database, int threads) : m_work(asio::make_work_guard(m_context)), m_capacity(threads)
+    // `mostWaiting`: 0 for no bound.
+    Lane(Database& database, int threads, int mostWaiting)
+        : m_work(asio::make_work_guard(m_context)), m_mostWaiting(mostWaiting)
     {
         for (int index = 0; index < std::max(1, threads); ++index) {
             m_threads.emplace_back([this, &database] {
@@ -49,7 +53,7 @@ public:
     // False when too many requests wait already.
     bool post(std::function<void()> job)
     {
-        if (m_pending.fetch_add(1) >= m_capacity * (1 + kWaitingPerThread)) {
+        if (m_pending.fetch_add(1) >= m_mostWaiting && m_mostWaiting > 0) {
             --m_pending;
             return false;
         }
@@ -73,14 +77,14 @@ private:
     asio::io_context m_context;
     asio::executor_work_guard<asio::io_context::executor_type> m_work;
     std::atomic<int> m_pending{0};
-    int m_capacity;
+    int m_mostWaiting;
     std::vector<std::thread> m_threads;
 };
 
 struct Lanes {
     Lanes(Database& database, const HttpOptions& options)
-        : quick(database, options.threads), heavy(database, options.heavyThreads),
-          ai(database, options.aiThreads)
+        : quick(database, options.threads, 0), heavy(database, options.heavyThreads, kHeavyWaiting),
+          ai(database, options.aiThreads, options.aiThreads * (1 + kAiWaitingPerThread))
     {}
 
     Lane& of(server::Lane kind)

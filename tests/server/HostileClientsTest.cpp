@@ -421,6 +421,18 @@ TEST_F(HostileClientsTest, ARecordAndAUsersFilesStayWithinTheirBounds)
     EXPECT_EQ(put(photos + "deeper/x.jpg", "small"), 403);
 }
 
+TEST_F(HostileClientsTest, ManyOrdinaryClientsAtOnceAreAllAnswered)
+{
+    listen();
+    std::atomic<int> answered = 0;
+    std::vector<std::thread> clients;
+    for (int index = 0; index < 150; ++index)
+        clients.emplace_back([&] { answered += timedRead() >= 0; });
+    for (std::thread& client : clients)
+        client.join();
+    EXPECT_EQ(answered, 150);
+}
+
 TEST_F(HostileClientsTest, ConnectionsBeyondTheCapAreClosedAndServedAgainOnceFree)
 {
     limits.connections = 8;
