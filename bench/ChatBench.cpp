@@ -27,7 +27,8 @@ SharedChat chatOf(int number)
     return chat;
 }
 
-// The fastest of several first frames of a pick, each on freshly loaded lists.
+// The seconds a pick frame takes on freshly loaded lists: the median of several rounds, each the mean of many
+// frames, so that one disturbed frame moves nothing.
 double frameSeconds(int loaded, int seen)
 {
     PlayerOnFakes player(11);
@@ -46,23 +47,29 @@ double frameSeconds(int loaded, int seen)
     ChatCollection chats;
     for (int i = 0; i < loaded; ++i)
         chats.push_back(chatOf(i));
+    lists.replaceMods(chats);
 
-    constexpr int kRuns = 15;
-    double fastest = 1e9;
-    for (int run = 0; run < kRuns; ++run) {
-        lists.replaceMods(chats);
-        flow.armPick();
-        flow.modListSohbetCount = lists.TotalSohbetElementCount();
-        flow.tumSohbetler = lists.ChooseSohbetList();
-        flow.herFramedekiKontSayisi = 0;
-        picker.resetPool();
-        QElapsedTimer timer;
-        timer.start();
-        const SharedChat picked = picker.SohbetPicker2();
-        fastest = std::min(fastest, timer.nsecsElapsed() / 1e9);
-        Q_ASSERT(!picked);
+    constexpr int kRounds = 7;
+    constexpr int kFramesPerRound = 2000;
+    std::vector<double> rounds;
+    for (int round = 0; round < kRounds; ++round) {
+        qint64 nanoseconds = 0;
+        for (int frame = 0; frame < kFramesPerRound; ++frame) {
+            // Each frame is the first of a pick: the whole bucket is still to be examined.
+            flow.armPick();
+            flow.modListSohbetCount = lists.TotalSohbetElementCount();
+            flow.tumSohbetler = lists.ChooseSohbetList();
+            flow.herFramedekiKontSayisi = 0;
+            picker.resetPool();
+            QElapsedTimer timer;
+            timer.start();
+            const SharedChat picked = picker.SohbetPicker2();
+            nanoseconds += timer.nsecsElapsed();
+            Q_ASSERT(!picked);
+        }
+        rounds.push_back(static_cast<double>(nanoseconds) / 1e9 / kFramesPerRound);
     }
-    return fastest;
+    return median(rounds);
 }
 
 const Benchmark registered("chat", [](Report& report) {

@@ -86,7 +86,7 @@ QByteArray recordOf(int bytes)
     return QByteArray::fromStdString(record.dump());
 }
 
-// Seconds to read one 20 KB record many times, among `users` users.
+// Seconds to read one 20 KB record 3,000 times, among `users` users.
 double readCostAmong(int users)
 {
     QTemporaryDir folder;
@@ -100,8 +100,11 @@ double readCostAmong(int users)
     const Json record = Json::parse(recordOf(20 * 1024).toStdString());
     const server::NodePath path{{"Users", QString("user%1").arg(users / 2, 6, 10, QChar(u'0'))}};
     service.api().tree().write(path, record, 0);
-    return fastestSeconds(5, [&] {
-        for (int read = 0; read < 300; ++read)
+    // The first reads warm the caches; the median of many long rounds is what a read costs from then on.
+    for (int read = 0; read < 300; ++read)
+        service.api().tree().read(path);
+    return medianSeconds(9, [&] {
+        for (int read = 0; read < 3000; ++read)
             service.api().tree().read(path);
     });
 }
