@@ -172,9 +172,9 @@ const Benchmark registered("chat-view", [](Report& report) {
     report.atMost("chat view: a frame with 1000 bubbles of history ÷ with 10",
                   many.secondsPerFrame / few.secondsPerFrame, 1.5);
     // The rest of the app may move now and then; a chat that stands still adds nothing to it, however long.
-    report.atMost("chat view: frames a standing chat adds to a second of the app at home",
-                  std::max(0, std::max(few.still.changedFrames, many.still.changedFrames) - home.changedFrames),
-                  0);
+    report.atMost(
+        "chat view: frames a standing chat adds to a second of the app at home",
+        std::max(0, std::max(few.still.changedFrames, many.still.changedFrames) - home.changedFrames), 0);
     int moving = 0;
     for (const Stillness* still : {&few.still, &many.still}) {
         for (const auto& [item, how] : still->moved.asKeyValueRange()) {

@@ -1,5 +1,5 @@
-// How long a user waits for the app, and what it holds in memory, against an empty Qt Quick window measured in
-// fresh processes of this run: until the sign-in panel of a first start takes a tap, and until a returning
+// How long a user waits for the app, and what it holds in memory, against an empty Qt Quick window measured
+// in fresh processes of this run: until the sign-in panel of a first start takes a tap, and until a returning
 // user's home screen does. And the panels and games that the chat does not show are not built.
 #include "Bench.h"
 #include "app/AppTree.h"
@@ -193,9 +193,10 @@ Probe measured(const QStringList& probe)
     bool counted = false;
     const Probe result{.firstFrameSeconds = figures.value(0).toDouble(&timed),
                        .residentKiB = figures.value(1).toDouble(&counted)};
-    if (!finished || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || !timed || !counted ||
-        result.firstFrameSeconds < 0) {
-        std::printf("     the probe '%s' failed (exit code %d)\n", qUtf8Printable(probe.join(' ')), child.exitCode());
+    if (!finished || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || !timed ||
+        !counted || result.firstFrameSeconds < 0) {
+        std::printf("     the probe '%s' failed (exit code %d)\n", qUtf8Printable(probe.join(' ')),
+                    child.exitCode());
         return {.ran = false};
     }
     return result;
@@ -280,9 +281,8 @@ const Benchmark registered("startup", [](Report& report) {
     const ReturningUser returning;
     if (!returning.ready)
         std::printf("     the returning user could not be prepared\n");
-    const double home =
-        returning.ready ? medianOf(kRuns, returning.probe(), &Probe::firstFrameSeconds)
-                        : std::numeric_limits<double>::infinity();
+    const double home = returning.ready ? medianOf(kRuns, returning.probe(), &Probe::firstFrameSeconds)
+                                        : std::numeric_limits<double>::infinity();
     const double chatMemory = medianOf(kRuns, {"chat"}, &Probe::residentKiB);
     std::printf("     an empty window's first frame %.3f s; the sign-in panel takes a tap after %.3f s, a "
                 "returning user's home screen after %.3f s\n",
@@ -306,12 +306,13 @@ int runProbe(const QString& kind)
                           const QQuickItem* sign = shownItem(window, QStringLiteral("signName"));
                           return sign && !sign->property("text").toString().isEmpty();
                       }};
-    const Probe probe = kind == QLatin1String("sign-in")
-                            ? appUsable({.button = QStringLiteral("signInAnonymousButton")}, {}, {})
-                        : kind == QLatin1String("home") ? appUsable(home, arguments.value(0), arguments.value(1),
-                                                                    arguments.value(2).toLatin1())
-                        : kind == QLatin1String("chat") ? appInTheChat()
-                                                        : emptyWindow();
+    const Probe probe =
+        kind == QLatin1String("sign-in")
+            ? appUsable({.button = QStringLiteral("signInAnonymousButton")}, {}, {})
+        : kind == QLatin1String("home")
+            ? appUsable(home, arguments.value(0), arguments.value(1), arguments.value(2).toLatin1())
+        : kind == QLatin1String("chat") ? appInTheChat()
+                                        : emptyWindow();
     if (!probe.ran)
         return 1;
     std::printf("%.6f %.0f\n", probe.firstFrameSeconds, probe.residentKiB);
