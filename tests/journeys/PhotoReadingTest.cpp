@@ -195,7 +195,8 @@ TEST(PhotoJourney, TheEnglishReadingSpeaksEnglish)
 namespace lurova::test {
 namespace {
 
-// A dream told to the reader: the panel over the chat, the note and what is left of it, and the chat again.
+// A dream written for the reader and left unsent: the panel over the chat, the note and what is left of it,
+// and the chat again.
 TEST(PhotoJourney, ADreamIsWrittenInTheOnlinePanel)
 {
     PhotoJourney app;
@@ -211,8 +212,10 @@ TEST(PhotoJourney, ADreamIsWrittenInTheOnlinePanel)
     EXPECT_EQ(panel.remaining(), 1000 - int(panel.note().size()));
     EXPECT_TRUE(panel.note().startsWith("Denizin"));
     app.screenshot("online-dream-tr");
+    // Nothing was sent: the chat hears that the user left.
     app.tap("onlineFalClose");
-    ASSERT_TRUE(app.runUntil([&] { return app.player().Mod() == "online ruya kapat"; }, 10));
+    ASSERT_TRUE(
+        app.runUntil([&] { return app.player().Mod() == QString::fromUtf8("online ruya vazgeç"); }, 10));
     EXPECT_FALSE(panel.isOpen());
     app.run(4);
     app.screenshot("online-dream-closed-tr");
