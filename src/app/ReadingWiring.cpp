@@ -11,6 +11,7 @@
 #include "core/SettingsAssets.h"
 #include "core/startup/IntroManager.h"
 #include "home/camera/QtCameraDevice.h"
+#include "home/profile/ProfilePhoto.h"
 #include "model/BilgiEkraniSettings.h"
 #include "model/Inbox.h"
 #include "platform/Clock.h"
@@ -244,12 +245,14 @@ ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, Servi
             .reachable = [&engine] { return !engine.services().reachable || engine.services().reachable(); },
             .loading = [&loading](bool shown) { loading.SetActive(shown); },
             .profilePhoto =
-                [&storage, &session](QObject* owner, std::function<void(const QImage&)> done) {
-                    if (session.uid().isEmpty()) {
+                [&storage, &session, &player](QObject* owner, std::function<void(const QImage&)> done) {
+                    // The photo is stored under its own extension, and the record names the current one.
+                    const QString link = player.datas().profilePhotoLink.value_or(QString());
+                    if (!ProfilePhoto::isOwnPhotoName(link, session.uid())) {
                         done({});
                         return;
                     }
-                    storage.read("UserImages/" + session.uid() + ".jpg", owner,
+                    storage.read("UserImages/" + link, owner,
                                  [done](const std::optional<QByteArray>& content, const QString&) {
                                      done(content ? QImage::fromData(*content) : QImage());
                                  });

@@ -5,6 +5,7 @@
 #include "app/ChatWiring.h"
 #include "app/ReadingWiring.h"
 #include "app/ServiceWiring.h"
+#include "app/StartupWiring.h"
 #include "app/StateWiring.h"
 #include "core/CurrentPlayerData.h"
 #include "model/Inbox.h"
@@ -19,6 +20,7 @@
 
 #include "Profile.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -331,6 +333,70 @@ TEST(PhotoJourney, ACupForTheReaderIsStoredOnTheServerWithItsPhotos)
     EXPECT_EQ(inbox->renderedTexts.back()->mod, "onlineFalHazirlaniyor");
     EXPECT_EQ(inbox->renderedTexts.back()->ID.toStdString(), id);
     app.screenshot("online-cup-sent-tr");
+}
+
+} // namespace
+} // namespace lurova::test
+
+namespace lurova::test {
+namespace {
+
+// The face reading of the profile photo reads the photo the account uses now: a PNG, while an older JPEG of
+// the same account, a blank one, still lies beside it.
+struct ProfileFaceJourney : PhotoJourney {
+    LoopbackServer service{*this};
+};
+
+TEST(PhotoJourney, TheFaceReadingOfTheProfilePhotoReadsTheCurrentPhoto)
+{
+    ProfileFaceJourney app;
+    ASSERT_TRUE(app.signInAnonymously());
+    ASSERT_TRUE(app.runInRealTimeUntil([&] { return app.tree().startup->chatOpen(); }, 20));
+    const QString uid = app.tree().services->accounts.currentUser()->uid;
+    const auto bytesOf = [](const QImage& image, const char* format) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, format);
+        return bytes;
+    };
+    QImage blank(320, 320, QImage::Format_RGB32);
+    blank.fill(Qt::black);
+    app.service->api().files().write({{"UserImages", uid + ".jpg"}}, bytesOf(blank, "JPEG"), 0);
+    app.service->api().files().write({{"UserImages", uid + ".png"}},
+                                     bytesOf(QImage(app.pictures.filePath("fincan-1.png")), "PNG"), 0);
+    app.player().datas().profilePhotoLink = uid + ".png";
+    app.player().datas().energy = 12;
+
+    // Home, and back into the chat through the face reading's tile.
+    ChatManager& chat = *app.tree().chat->manager();
+    ASSERT_TRUE(app.runInRealTimeUntil([&] { return !chat.isCreatingBubbles(); }, 30));
+    app.key(Qt::Key_Escape);
+    ASSERT_TRUE(app.runUntil([&] { return !chat.isChatScreenActive(); }, 5));
+    app.run(1);
+    QQuickItem* tile = app.findText("Yüz Falı");
+    if (!tile) {
+        app.tap("openQuickMenu");
+        app.run(1);
+        tile = app.findText("Yüz Falı");
+    }
+    ASSERT_TRUE(tile);
+    app.tap(tile);
+    ASSERT_TRUE(app.runUntil([&] { return app.player().Mod() == QString::fromUtf8("yüz falı"); }, 10));
+    QQuickItem* answer = nullptr;
+    ASSERT_TRUE(
+        app.runUntil([&] { return (answer = app.findText("Profil fotoğrafıma bak")) != nullptr; }, 20));
+    app.run(0.5);
+    app.tap(app.findText("Profil fotoğrafıma bak"));
+    ASSERT_TRUE(app.runInRealTimeUntil(
+        [&] {
+            return app.player().Mod().startsWith(QString::fromUtf8("yüz falı ")) &&
+                   app.player().Mod().endsWith(QString::fromUtf8("değerlendirme"));
+        },
+        20));
+    EXPECT_EQ(app.player().Mod(), QString::fromUtf8("yüz falı insan değerlendirme"));
+    app.run(3);
+    app.screenshot("photo-profile-face-tr");
 }
 
 } // namespace
