@@ -139,6 +139,7 @@ private:
     Routine FollowingCardDestroyDelay(double delay, int target);
     Routine moveCopy(QPointF to, double angle);
     Routine lightUp(int area);
+    Routine turnFaceUp(int area, double scale);
     void SetCardPositions();
     void SetCardsPivotRotation();
     void SetCardsPivotRotationWithSpeed();
