@@ -182,6 +182,10 @@ TEST(PhotoEvaluation, LabelsBecomeTheModeThatReadsThem)
         EXPECT_EQ(evaluatePhotoLabels(c.word, c.labels).mode, QString::fromUtf8(c.mode));
     }
     EXPECT_TRUE(evaluatePhotoLabels("yuz", {"insan"}).person);
+    // The person step has asked its attributes; a later label of the table changes the mode only.
+    const PhotoEvaluation personThenCup = evaluatePhotoLabels("yuz", {"insan", "fincan"});
+    EXPECT_EQ(personThenCup.mode, QString::fromUtf8("yüz falı fincan değerlendirme"));
+    EXPECT_TRUE(personThenCup.person);
     EXPECT_FALSE(evaluatePhotoLabels("yuz", {"araba"}).showsPhoto);
     // The back of the hand shows the photo just read, as either palm does.
     EXPECT_TRUE(evaluatePhotoLabels("el", {"elustu"}).showsPhoto);
