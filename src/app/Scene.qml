@@ -58,6 +58,7 @@ Item {
     ModePickerView {
         anchors.bottom: parent.bottom
         picker: root.panels.modePicker
+        footRoom: root.answersFoot
     }
     ChatCameraView {
         anchors.bottom: parent.bottom
