@@ -174,6 +174,15 @@ ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, Servi
                     return GetKazimaSohbet(chat, engine.modSohbetManager().onlineSohbetCache());
                 },
             .picture = [&photos](const QString& name) { return photos.GetSprite(name); },
+            .downloaded = [&photos](const QString& name) { return photos.GetDownloadedSprite(name); },
+            .fetch =
+                [&photos](const QString& name, QObject* owner, std::function<void(const QUrl&)> done) {
+                    // The registry answers at once with its placeholder, then with the download.
+                    photos.resolve(name, owner, [&photos, done](const QUrl& picture, QSizeF) {
+                        if (picture != photos.defaultLoadingContent())
+                            done(picture);
+                    });
+                },
             .wheelChartId = preferences.wheelChartConentPhotoId,
             .profilePhotoId = preferences.kullaniciPhotoId,
             .loadingPicture = preferences.defaultLoadingContent2,

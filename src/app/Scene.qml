@@ -127,6 +127,7 @@ Item {
         quiz: root.readings.scratchQuiz
         roomMade: root.chat.manager.column.screenShifted
         wheelChart: root.home.wheelChart
+        profilePhoto: root.home.photo.picture
     }
 
     // Readings under and over the chat
