@@ -196,7 +196,7 @@ ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, Servi
     // The fortune calendar, open beside the chat while the chat is in its mode.
     DateTimeOperations& dates = state.dates();
     m_calendar = std::make_unique<FortuneClender>(
-        platform.loop, FortuneClenderData{},
+        platform.loop, loadSettingsAsset<FortuneClenderData>(platform.shipped, "FortuneClenderData"),
         FortuneClender::Links{
             .variable = [&player](const QString& name) { return player.GetChatVariableValue(name); },
             .setVariable =

@@ -99,7 +99,7 @@ TEST_F(PanelsInTheChat, AQuizMakesRoomAndAnAnswerChosenFirstClosesIt)
 
 TEST_F(PanelsInTheChat, TheCalendarAsksTheChatForTodayAndKeepsItsAnswer)
 {
-    const FortuneClenderData data;
+    const FortuneClenderData data{"fal takvimi", "fal takvimi gün", "ana menu"};
     auto opening =
         withAnswers(chatOf("acilis", data.mod, Priority::ilk_1), {answerOf("Kapat", {{"mod", "son"}})});
     opening->aciklamalar = {"Bir gün seç."};
