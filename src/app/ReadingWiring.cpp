@@ -71,6 +71,7 @@ public:
             list.push_back({camera.id, camera.front});
         return list;
     }
+    int defaultIndex() const override { return m_device.defaultIndex(); }
     void start(int index) override { m_device.start(index, m_device.photoSize(index)); }
     void stop() override { m_device.stop(); }
     bool running() const override { return m_device.running(); }
