@@ -9,6 +9,7 @@
 #include "app/StateWiring.h"
 #include "core/CurrentPlayerData.h"
 #include "model/Inbox.h"
+#include "presentation/AnswerBubble.h"
 #include "server/Api.h"
 #include "server/FileStore.h"
 #include "server/Service.h"
@@ -397,6 +398,62 @@ TEST(PhotoJourney, TheFaceReadingOfTheProfilePhotoReadsTheCurrentPhoto)
     EXPECT_EQ(app.player().Mod(), QString::fromUtf8("yüz falı insan değerlendirme"));
     app.run(3);
     app.screenshot("photo-profile-face-tr");
+}
+
+} // namespace
+} // namespace lurova::test
+
+namespace lurova::test {
+namespace {
+
+// A cup for the reader whose first photo is picked again: the tile keeps the new photo, the next pick goes
+// to the next tile, and the photos sent are the photos shown.
+TEST(PhotoJourney, APhotoPickedAgainStaysInItsTile)
+{
+    PhotoJourney app;
+    app.startAtHome([&] {
+        giveProfile(app.player(), kDeniz);
+        app.player().datas().energy = 8;
+    });
+    app.run(2);
+    QQuickItem* tile = app.findText("Kahve Falı");
+    if (!tile) {
+        app.tap("openQuickMenu");
+        app.run(1);
+        tile = app.findText("Kahve Falı");
+    }
+    ASSERT_TRUE(tile);
+    app.tap(tile);
+    QQuickItem* road = nullptr;
+    ASSERT_TRUE(app.runUntil([&] { return (road = app.findText("Falcıma göndereyim")) != nullptr; }, 20));
+    app.run(0.5);
+    app.tap(app.findText("Falcıma göndereyim"));
+
+    GalleryPicker& gallery = *app.tree().readings->gallery();
+    const auto pick = [&](int picture) {
+        ASSERT_TRUE(app.runUntil([&] { return gallery.isOpen(); }, 30)) << picture;
+        app.run(0.5);
+        app.tap("galleryPicture" + QString::number(picture));
+        ASSERT_TRUE(app.runUntil([&] { return !gallery.isOpen(); }, 2)) << picture;
+        app.run(0.5);
+    };
+    ASSERT_NO_FATAL_FAILURE(pick(0));
+    app.tap("answer1");
+    ASSERT_NO_FATAL_FAILURE(pick(1));
+    app.tap("answer2");
+    ASSERT_NO_FATAL_FAILURE(pick(2));
+    KahveFalManager& reading = *app.tree().readings->photos();
+    const auto pathIn = [&](const char* name) {
+        QQuickItem* button = app.find(name);
+        auto* answer = button ? button->property("answer").value<AnswerBubble*>() : nullptr;
+        return answer ? answer->currentImagePath() : QString("?");
+    };
+    ASSERT_EQ(reading.filePath().size(), 2);
+    EXPECT_EQ(pathIn("answer1"), reading.filePath()[0]);
+    EXPECT_EQ(pathIn("answer2"), reading.filePath()[1]);
+    EXPECT_NE(pathIn("answer1"), pathIn("answer2"));
+    EXPECT_EQ(pathIn("answer3"), "");
+    app.screenshot("photo-picked-again-tr", 0.3);
 }
 
 } // namespace
