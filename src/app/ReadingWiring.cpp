@@ -328,6 +328,7 @@ ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, Servi
     reading.onlinePhoto = [&reading, &online](const QImage& photo) {
         online.OnlineFalPhotoProcess(photo, reading.photoUploadType == 1, reading.gerekenFotografSayisi);
     };
+    reading.onlinePhotoDropped = [&online](int index) { online.dropPhoto(index); };
     online.readingReset = [&reading] { reading.reset(); };
     engine.endOfChat().registerActivity(EndOfChatStep::Row::onlineDertles, m_online.get());
     engine.endOfChat().registerActivity(EndOfChatStep::Row::onlineRuya, m_online.get());

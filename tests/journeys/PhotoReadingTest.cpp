@@ -453,6 +453,13 @@ TEST(PhotoJourney, APhotoPickedAgainStaysInItsTile)
     EXPECT_EQ(pathIn("answer2"), reading.filePath()[1]);
     EXPECT_NE(pathIn("answer1"), pathIn("answer2"));
     EXPECT_EQ(pathIn("answer3"), "");
+    // The reader gets the photos shown: two so far, and the panel waits for the third.
+    EXPECT_EQ(app.tree().readings->online()->photoCount(), 2);
+    EXPECT_FALSE(app.tree().readings->online()->isOpen());
+    app.tap("answer3");
+    ASSERT_NO_FATAL_FAILURE(pick(0));
+    ASSERT_TRUE(app.waitFor("onlineFal", 10));
+    EXPECT_EQ(app.tree().readings->online()->photoCount(), 3);
     app.screenshot("photo-picked-again-tr", 0.3);
 }
 

@@ -103,6 +103,15 @@ void OnlineFalPanel::clearPhotos()
     emit changed();
 }
 
+void OnlineFalPanel::dropPhoto(int index)
+{
+    if (index < 0 || index >= int(m_photos.size()))
+        return;
+    m_photos.erase(m_photos.begin() + index);
+    m_photoPictures.removeAt(index);
+    emit changed();
+}
+
 void OnlineFalPanel::OnlineFalPhotoProcess(const QImage& photo, bool fromCamera, int photosNeeded)
 {
     m_photos.push_back(photo);

@@ -69,6 +69,8 @@ public:
     void OnlineFalPhotoProcess(const QImage& photo, bool fromCamera, int photosNeeded);
     // A new online coffee reading starts with no photos.
     void clearPhotos();
+    // The photo of that pick was replaced before the panel opened.
+    void dropPhoto(int index);
     Q_INVOKABLE void SendOnlineFal();
     Q_INVOKABLE void CloseOnileFalPanel(const QString& argument);
     // The panel's way back to the chat: "kapat" once this opening sent a reading, so that the chat can say it

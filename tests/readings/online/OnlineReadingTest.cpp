@@ -152,6 +152,19 @@ TEST_F(OnlineReadingTest, ACoffeeReadingStoresItsRecordAndPhotosBeforeItWaitsInT
     EXPECT_EQ(panel().description(), "Fincanın ulaştı.");
 }
 
+// A cup photo picked again gives way to its replacement: the panel opens on the third photo shown.
+TEST_F(OnlineReadingTest, AReplacedCupPhotoGoesBeforeThePanelOpens)
+{
+    panel().OnlineFalPhotoProcess(photo(), false, 3);
+    panel().OnlineFalPhotoProcess(photo(), false, 3);
+    panel().dropPhoto(0);
+    panel().OnlineFalPhotoProcess(photo(), false, 3);
+    EXPECT_EQ(panel().photoCount(), 2);
+    EXPECT_FALSE(panel().isOpen());
+    panel().OnlineFalPhotoProcess(photo(), false, 3);
+    EXPECT_TRUE(panel().isOpen());
+}
+
 TEST_F(OnlineReadingTest, AFailedWriteOrUploadShowsTheFailureAndLeavesNoWaitingEntry)
 {
     for (const bool uploadFails : {false, true}) {
