@@ -1,5 +1,5 @@
-// The chat's tilting sky, set from the quick menu: a moving sky follows the pointer and the arrow keys, a still
-// one holds, and the nebula clip takes the sky's place until it is switched back.
+// The chat's tilting sky, set from the quick menu: a moving sky follows the pointer and the arrow keys, a
+// still one holds, and the nebula clip takes the sky's place until it is switched back.
 #include "journeys/PanelJourney.h"
 
 #include <QQuickWindow>
