@@ -132,10 +132,13 @@ Item {
         }
 
         // The option under the marker, and the button that takes it.
+        // Beside the wheel wherever it stands, but at full size, so that its button stays a full touch.
         Column {
             x: root.centre.x + 175
             y: root.centre.y - 70
-            width: root.width - x - Theme.margin
+            scale: 1 / root.wheelScale
+            transformOrigin: Item.TopLeft
+            width: root.width - Theme.margin - (root.width / 2 + (x - root.width / 2) * root.wheelScale)
             spacing: Theme.gap
 
             Overline {
