@@ -124,10 +124,8 @@ void AnswerFunctions::FotografSec(AnswerBubble& bubble, const QString& word)
             m_photos->addPhoto(path);
             return;
         }
-        if (!m_photos->replacePhoto(target->currentImagePath(), path))
-            return;
-        target->setPhotoPicked(false);
-        target->setCurrentImagePath(path);
+        // The reading puts the new photo into the tile it frees.
+        m_photos->replacePhoto(target->currentImagePath(), path);
     });
 }
 

@@ -181,6 +181,7 @@ struct FakeReading final : PhotoReadingLink {
     void addPhoto(const QString& path) override { photos.add(path); }
     bool replacePhoto(const QString& oldPath, const QString& newPath) override
     {
+        replaced << oldPath + " > " + newPath;
         return photos.replace(oldPath, newPath);
     }
     void readProfilePhoto() override {}
@@ -188,6 +189,7 @@ struct FakeReading final : PhotoReadingLink {
     bool open = true;
     QStringList next;
     QString mode;
+    QStringList replaced;
     PickedPhotos photos;
 };
 
@@ -212,7 +214,7 @@ TEST_F(AnswerBubbleTest, GalleryPicksFeedTheReadingAndAPickAgainReplacesTheTiles
     reading.photos.labelArrived("/photos/1.jpg", "tabak");
     reading.next = {"/photos/2.jpg"};
     tile.tapped();
-    EXPECT_EQ(tile.currentImagePath(), "/photos/2.jpg");
+    EXPECT_EQ(reading.replaced, QStringList{"/photos/1.jpg > /photos/2.jpg"});
     EXPECT_TRUE(reading.photos.photoLabelNames().empty());
     EXPECT_TRUE(stage.clicks.empty());
 

@@ -320,6 +320,8 @@ bool KahveFalManager::replacePhoto(const QString& oldPath, const QString& newPat
         return false;
     const int id = m_photoIds[size_t(index)];
     std::erase_if(m_labels, [id](const Label& label) { return label.photo == id; });
+    if (IsOnlineMod(mod) && onlinePhotoDropped)
+        onlinePhotoDropped(index);
     m_filePath.removeAt(index);
     m_photoIds.erase(m_photoIds.begin() + index);
     if (size_t(index) < m_pickedTextures.size())
