@@ -43,8 +43,10 @@ public:
     virtual void hideTopBar() = 0;
     // The bottom mode buttons follow the chat whose bubbles start.
     virtual void updateButtons(const SharedChat& chat) = 0;
-    // The whole message of `last`'s bubbles over the chat, with the cards' chats of a tarot reading.
-    virtual void openWholeMessage(QObject* last, const std::vector<SharedChat>& cards) = 0;
+    // The whole message of `last`'s bubbles over the chat, with the cards' chats of a tarot reading; a
+    // message with pictures of its own opens them in its pager instead. True when something opened, which
+    // lets the paused chat go on when it closes.
+    virtual bool openWholeMessage(QObject* last, const std::vector<SharedChat>& cards) = 0;
 };
 
 } // namespace lurova

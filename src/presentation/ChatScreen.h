@@ -7,15 +7,18 @@
 #include "model/FocusPanelData.h"
 #include "model/OnlineSohbetData.h"
 #include "model/PreferencesObject.h"
+#include "platform/Routine.h"
 #include "presentation/AdditionalPhotoPanel.h"
 #include "presentation/AnswerFunctions.h"
 #include "presentation/InChatModButton.h"
 #include "presentation/PanelShowWholeTextManager.h"
 #include "presentation/PhotoManager.h"
+#include "presentation/SpeechBubbleLeft.h"
 #include "presentation/VideoPanel.h"
 
 #include <QAbstractListModel>
 #include <QObject>
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace lurova {
@@ -97,7 +100,7 @@ public:
     void setAnswersEnabled(bool enabled) override;
     void hideTopBar() override { setTopBarShown(false); }
     void updateButtons(const SharedChat& chat) override;
-    void openWholeMessage(QObject* last, const std::vector<SharedChat>& cards) override;
+    bool openWholeMessage(QObject* last, const std::vector<SharedChat>& cards) override;
 
     bool topBarShown() const override { return m_topBarShown; }
     void setTopBarShown(bool shown) override;
@@ -116,12 +119,16 @@ public:
     PhotoManager* photos() { return &m_photos; }
     const PreferencesObject& preferences() const { return m_assets.preferences; }
 
+    // A message with pictures of its own opens them full screen this long after its pager's pages are in.
+    static constexpr double kPagerOpensAfter = 0.75;
+
 signals:
     void answersChanged();
     void topBarChanged();
 
 private:
     void tick();
+    Routine openPagerItself(QPointer<SpeechBubbleLeft> bubble);
 
     ChatStage& m_stage;
     const ChatVariables& m_templates;
@@ -139,6 +146,7 @@ private:
     VideoPanel m_video;
     AdditionalPhotoPanel m_pager;
     QObject m_bubbles;
+    RoutineSlot m_pagerOpening;
 };
 
 } // namespace lurova

@@ -6,6 +6,7 @@
 #include "model/OnlineSohbetData.h"
 #include "model/PlayerData.h"
 #include "model/RenderedText.h"
+#include "platform/Audio.h"
 
 #include <QString>
 
@@ -13,7 +14,6 @@
 
 namespace lurova {
 
-class AudioPlayer;
 class SoundObject;
 class SpeechBubbleLeft;
 
@@ -73,10 +73,13 @@ public:
     // The current chat's sound, played once by the first bubble of its message; null when it has none.
     // Taking it leaves none for the next bubble.
     virtual SoundObject* playChatSound() { return nullptr; }
-    // The same sound again from its start, once the first play has ended; null when its clip cannot be had.
-    virtual SoundObject* replayChatSound(const Sohbet::SohbetSoundData& sound)
+    // The same sound again from its start, once the first play has ended, with the clip that play gave back
+    // (null when it gave none); null when no clip can be had.
+    virtual SoundObject* replayChatSound(const Sohbet::SohbetSoundData& sound,
+                                         std::unique_ptr<AudioPlayer> clip)
     {
         (void)sound;
+        (void)clip;
         return nullptr;
     }
     // A message of this chat is on screen.

@@ -89,6 +89,8 @@ Item {
                         source: root.panel.photo
                         fillMode: Image.PreserveAspectFit
                         asynchronous: true
+
+                        TapHandler { onTapped: root.panel.photoView.SetActive(root.panel.photo) }
                     }
                     // The mode's mini video, a small window over the photo's corner. Its corners are rounded
                     // little enough for the square clip, inset, to stay inside them.

@@ -215,6 +215,7 @@ void PanelShowWholeTextManager::ClosePanel()
     m_open = false;
     m_locked = false;
     m_captionRoutine.stop();
+    m_photoView.Close();
     m_stage.setOtomatikOdak(false);
     emit changed();
 }

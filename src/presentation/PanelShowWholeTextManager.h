@@ -7,6 +7,7 @@
 #include "model/OnlineSohbetData.h"
 #include "model/RenderedText.h"
 #include "platform/Routine.h"
+#include "presentation/PinchToZoomPanel.h"
 
 #include <QObject>
 #include <QUrl>
@@ -42,6 +43,8 @@ class PanelShowWholeTextManager : public QObject {
     Q_PROPERTY(double captionX READ captionX NOTIFY captionChanged)
     Q_PROPERTY(double captionOpacity READ captionOpacity NOTIFY captionChanged)
     Q_PROPERTY(bool locked READ locked NOTIFY changed)
+    // The message's photo alone, full screen, to zoom into; opened by a tap on it.
+    Q_PROPERTY(lurova::PinchToZoomPanel* photoView READ photoView CONSTANT)
 
 public:
     static constexpr int minPanelHeight = 200;
@@ -124,6 +127,7 @@ public:
     double captionX() const { return m_captionX; }
     double captionOpacity() const { return m_captionOpacity; }
     bool locked() const { return m_locked; }
+    PinchToZoomPanel* photoView() { return &m_photoView; }
     const RenderedText::Entry& renderedText() const { return m_renderedText; }
 
 signals:
@@ -171,6 +175,7 @@ private:
     double m_captionOpacity = 0;
     RenderedText::Entry m_renderedText;
     bool m_locked = false;
+    PinchToZoomPanel m_photoView;
     RoutineSlot m_captionRoutine;
     RoutineSlot m_askRoutine;
 };

@@ -64,8 +64,12 @@ public:
                      SharedChat sohbet, int contentIndex, int variation, QObject* parent = nullptr);
     ~SpeechBubbleLeft() override;
 
-    // The message's bubbles in order, the same list in each.
-    void setRelatedBubbles(const QList<SpeechBubbleLeft*>& bubbles) { m_related = bubbles; }
+    // The message's bubbles in order, the same list in each; `whole` once the message's last bubble is made.
+    void setRelatedBubbles(const QList<SpeechBubbleLeft*>& bubbles, bool whole = true)
+    {
+        m_related = bubbles;
+        m_messageWhole = whole;
+    }
     const QList<SpeechBubbleLeft*>& realtedBubbles() const { return m_related; }
     void setSohbettenCikMetini(const QString& text) { m_sohbettenCikMetini = text; }
 
@@ -134,6 +138,8 @@ signals:
     void countdownChanged();
     void soundChanged();
     void tapped(lurova::SpeechBubbleLeft* bubble);
+    // The message's pictures open full screen from this bubble's pager.
+    void pagerOpenWanted();
 
 private:
     bool hasImage() const;
@@ -159,6 +165,7 @@ private:
     bool m_contentImageActive = false;
     bool m_forceToMultipleLines = false;
     bool m_askedAi = false;
+    bool m_messageWhole = false;
     bool m_saved = false;
     QSizeF m_size{BubbleLayout::kMinWidth, BubbleLayout::kMinHeight};
     double m_textHeight = 0;
@@ -176,6 +183,8 @@ private:
     void watchSound();
 
     QPointer<SoundObject> m_sound;
+    // The clip of the ended sound, for the next play.
+    std::unique_ptr<AudioPlayer> m_clip;
     Sohbet::SohbetSoundData m_soundData;
     bool m_soundOffered = false;
     RoutineGroup m_routines;

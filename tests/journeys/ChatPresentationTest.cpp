@@ -7,6 +7,7 @@
 #include "core/LocalizationManagerLurova.h"
 #include "core/economy/PlayerEconomy.h"
 #include "core/scroller/ScrollRect.h"
+#include "model/Inbox.h"
 #include "presentation/AnswerBubble.h"
 #include "support/WindowHarness.h"
 
@@ -107,7 +108,9 @@ struct ChatJourney : WindowHarness {
         opening->parlamaRengi = Sohbet::GlowEffectColor::mor;
         opening->sayac = 20;
         opening->sayacTipi = Sohbet::sayacTipiEnum::bar;
-        opening->soundData.id = "kristal";
+        // A sound the content plays, fetched from storage as the chat starts.
+        http.route("/files/Sounds/crystal-chime.mp3", QByteArray("ID3 chime"));
+        opening->soundData.id = "crystal-chime";
         opening->soundData.showPauseButton = true;
         opening->anaMenuyeGitButonuOlustur = true;
         opening->cevaplar = {answer(texts.cardsAnswer, "kartlar"), answer(texts.cupAnswer, "fincan")};
@@ -218,8 +221,9 @@ TEST(ChatPresentation, AConversationShowsItsBubblesAnswersTilesAndPanels)
     EXPECT_FALSE(app.find("photoPager"));
     EXPECT_FALSE(app.chat().otomatikOdak());
 
-    // A tap on a bubble opens the whole message; this chat asks for the large-text form.
-    app.tap(app.findAll("personaBubble").last());
+    // A tap on a bubble's words opens the whole message; this chat asks for the large-text form.
+    QQuickItem* withPager = app.findAll("personaBubble").last();
+    app.tapAt(app.centreOf(withPager) - QPointF(0, withPager->height() / 2 - 20));
     app.waitFor("focusPanel");
     EXPECT_TRUE(app.find("focusLarger"));
     app.tap("focusLarger");
@@ -239,7 +243,8 @@ TEST(ChatPresentation, AConversationShowsItsBubblesAnswersTilesAndPanels)
     app.tap(app.findAll("personaBubble").last());
     app.waitFor("focusPanel");
     EXPECT_TRUE(app.find("focusPhoto"));
-    EXPECT_TRUE(app.find("focusAskGpt"));
+    // A greeting tapped open offers no question to the AI.
+    EXPECT_FALSE(app.find("focusAskGpt"));
     app.run(2.5);
     app.screenshot("chat-focus-panel", 0);
     app.key(Qt::Key_Escape);
@@ -295,6 +300,123 @@ TEST(ChatPresentation, AGlowFlashesAndATarotMessageOpensWithItsThreeCards)
     ASSERT_TRUE(app.waitForAnswers("okuma"));
     EXPECT_FALSE(app.find("focusPanel"));
     app.screenshot("chat-after-the-reading");
+}
+
+// A reading saved from a chat of three pieces without answers, in a mode whose readings take a while: one
+// entry with its ring at once; then the content's breathing chat, whose countdown the strip makes way for
+// until the user answers it.
+TEST(ChatPresentation, ASavedReadingWaitsWithItsRingAndTheStripComesBackAfterAnAnsweredCountdown)
+{
+    ChatJourney app;
+    auto asked = said("hazirlik", "Kartları senin için açayım mı?");
+    Sohbet::GerekenDegisken mode;
+    mode.degiskenAdi = "mod";
+    mode.degiskenDegeri = "okuma saklama";
+    asked->gerekliDegiskenler = {mode};
+    OnlineCevapSohbetData lay = answer("Kartlarıma bak", "saklanan");
+    lay.ayarlananDegiskenler = {{"mod", "tarot falı"}};
+    asked->cevaplar = {lay};
+    auto saved = said("saklanan", "Kartlar karışıyor.|1|Biri öne çıktı.|1|Birazdan hepsini anlatacağım.");
+    saved->metniKaydet = true;
+    saved->sohbetBitimModu = "nefes";
+    ChatCollection chats = app.chat().modSohbetManager().onlineSohbetCache();
+    chats.insert(chats.end(), {asked, saved});
+    app.chat().modSohbetManager().replaceMods(chats);
+    CurrentPlayerData& player = *app.tree().state->playerData();
+    const auto inboxSize = [&] {
+        const RenderedText* inbox = findInbox(player.datas());
+        return inbox ? inbox->renderedTexts.size() : size_t(0);
+    };
+    const size_t before = inboxSize();
+
+    app.chat().ClickVirtualButton("okuma saklama");
+    ASSERT_TRUE(app.waitForAnswers("hazirlik"));
+    app.tap("answer1");
+    // The whole message is one entry, saved once its last piece is out.
+    ASSERT_TRUE(app.runUntil([&] { return inboxSize() > before; }, 20));
+    app.run(3);
+    ASSERT_EQ(inboxSize(), before + 1);
+    const RenderedText::Entry entry = findInbox(player.datas())->renderedTexts.back();
+    EXPECT_EQ(entry->text, "Kartlar karışıyor.Biri öne çıktı.Birazdan hepsini anlatacağım.");
+    EXPECT_EQ(entry->mod, "tarot falı");
+    // Its ring shows at once, and the inbox button counts how far it has come.
+    EXPECT_TRUE(app.find("inboxStrip"));
+    app.clock.advance(60);
+    app.run(1.5);
+    EXPECT_TRUE(app.find("inboxProgress"));
+    app.screenshot("chat-saved-reading-ring");
+
+    ASSERT_TRUE(app.waitForAnswers("nefes"));
+    EXPECT_TRUE(app.find("countdownBar"));
+    EXPECT_FALSE(app.find("inboxStrip"));
+    app.screenshot("chat-countdown-without-strip");
+    app.tap(app.findText("Bitirdim"));
+    ASSERT_TRUE(app.waitForAnswers("nefes-bitti"));
+    EXPECT_TRUE(app.find("inboxStrip"));
+    app.screenshot("chat-strip-after-countdown");
+}
+
+// Before the main content is in, the greyed inbox button still takes its tap and opens the inbox once the
+// content has come.
+TEST(ChatPresentation, TheGreyedInboxButtonOpensTheInboxOnceTheContentIsIn)
+{
+    ChatJourney app;
+    ASSERT_TRUE(app.begin());
+    app.tree().state->playerData()->isMainOnlineDataDownloaded = false;
+    app.run(0.5);
+    ASSERT_TRUE(app.findText("Lütfen bekle..."));
+    app.screenshot("chat-bottom-buttons-waiting");
+    app.tap("bottomButton1");
+    app.run(1);
+    EXPECT_FALSE(app.find("inboxPage"));
+    app.tree().state->playerData()->isMainOnlineDataDownloaded = true;
+    EXPECT_TRUE(app.runUntil([&] { return app.find("inboxPage") != nullptr; }, 5));
+}
+
+// A message with pictures of its own that pauses the chat opens them full screen by itself, flying in from
+// its bubble; swipes turn the pages, a tap closes them and the chat goes on. The focus panel's photo opens
+// alone to zoom into.
+TEST(ChatPresentation, PicturesOfAPausingMessageOpenByThemselvesAndTheFocusPhotoZooms)
+{
+    ChatJourney app;
+    app.cards->otomatikOdak = true;
+    ASSERT_TRUE(app.begin());
+    app.tap("answer1");
+    ASSERT_TRUE(app.runUntil([&] { return app.find("photoPager") != nullptr; }, 15));
+    EXPECT_TRUE(app.chat().otomatikOdak());
+    app.run(0.1);
+    app.screenshot("chat-pager-flying-in", 0);
+    app.run(1);
+    AdditionalPhotoPanel& pager = *app.screen().pager();
+    EXPECT_EQ(pager.currentPage(), 0);
+    // A short quick swipe turns one page; a slow one that does not reach the next page stays.
+    app.drag({400, 540}, {330, 540}, 0.1);
+    app.run(1);
+    EXPECT_EQ(pager.currentPage(), 1);
+    app.drag({250, 540}, {220, 540}, 1.5);
+    app.run(1);
+    EXPECT_EQ(pager.currentPage(), 1);
+    app.screenshot("chat-pager-second-page");
+    EXPECT_TRUE(app.screen().answerBubbles().empty());
+    app.tapAt(app.centreOf(app.find("photoPager")));
+    ASSERT_TRUE(app.waitForAnswers("kartlar"));
+    app.run(1);
+    EXPECT_FALSE(app.find("photoPager"));
+
+    app.tap(app.findText("Aşk"));
+    ASSERT_TRUE(app.waitForAnswers("fincan"));
+    app.tree().state->playerData()->AddElementToChatVariableList("mod", "kahve falı");
+    app.tap(app.findAll("personaBubble").last());
+    app.tap("focusPhoto");
+    app.waitFor("photoView");
+    app.wheel(app.centreOf(app.find("photoView")), 5);
+    app.run(0.5);
+    EXPECT_GT(app.screen().focus()->photoView()->zoom(), 1.2);
+    app.screenshot("chat-photo-zoomed");
+    app.tapAt({250, 540});
+    app.run(1);
+    EXPECT_FALSE(app.find("photoView"));
+    EXPECT_TRUE(app.find("focusPanel"));
 }
 
 TEST(ChatPresentation, AChatVideoPlaysOverThePausedChatAndFadesOut)
