@@ -86,7 +86,8 @@ Item {
         }
 
         TapHandler {
-            onPressedChanged: if (pressed) pages.wasDragged = false
+            // A tap that closes the full-screen pager over this one is not for this one.
+            onPressedChanged: if (pressed) pages.wasDragged = root.pager !== null && root.pager.open
             onTapped: if (!pages.wasDragged) root.open()
         }
     }

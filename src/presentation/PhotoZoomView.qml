@@ -40,7 +40,7 @@ Item {
             anchors.fill: parent
             onPressed: mouse => start = Qt.point(mouse.x, mouse.y)
             onReleased: mouse => root.panel.release(Math.hypot(mouse.x - start.x, mouse.y - start.y))
-            onWheel: wheel => root.panel.wheel(wheel.angleDelta.y > 0 ? 1 : -1)
+            onWheel: wheel => root.panel.wheel(Math.round(wheel.angleDelta.y / 120))
         }
         PinchHandler {
             property real before: 1
