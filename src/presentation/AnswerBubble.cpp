@@ -200,8 +200,7 @@ void AnswerBubble::ReCalculateContentImageSize()
 void AnswerBubble::SetContentImageSprite()
 {
     const OnlineCevapSohbetData* own = answer();
-    const QString id = own->imageID;
-    m_photos.resolve(id, this, [this](const QUrl& picture, QSizeF size) {
+    m_photos.resolvePicture(own->gifID, own->imageID, this, [this](const QUrl& picture, QSizeF size) {
         QUrl shown = picture;
         // A mode whose quota is used up today shows the picture's used-up variant, when one ships.
         int quota = 0, uses = 0;

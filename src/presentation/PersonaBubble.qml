@@ -129,6 +129,19 @@ Item {
         }
     }
 
+    // The chat's small second picture, beside the bubble's upper corner.
+    Image {
+        objectName: "bubblePhoto"
+        visible: String(root.bubble.bubblePhoto) !== ""
+        x: body.x + body.width + 6
+        y: body.y
+        width: 34
+        height: 34
+        source: root.bubble.bubblePhoto
+        sourceSize.width: Math.ceil(width * Theme.pixelScale)
+        fillMode: Image.PreserveAspectFit
+    }
+
     // The message's sound: pause, go on, or once it has ended, play it again.
     IconButton {
         objectName: "soundButton"

@@ -132,8 +132,8 @@ QString SpeechBubbleLeft::ReplaceChatVariables(const QString& text)
 void SpeechBubbleLeft::SetContentImageSprite()
 {
     m_contentImageActive = true;
-    const QString id = !m_sohbet->gifID.isEmpty() ? m_sohbet->gifID : m_sohbet->imageID;
-    m_photos.resolve(id, this, [this](const QUrl& picture, QSizeF size) { pictureArrived(picture, size); });
+    m_photos.resolvePicture(m_sohbet->gifID, m_sohbet->imageID, this,
+                            [this](const QUrl& picture, QSizeF size) { pictureArrived(picture, size); });
 }
 
 void SpeechBubbleLeft::pictureArrived(const QUrl& picture, QSizeF naturalSize)
@@ -144,6 +144,11 @@ void SpeechBubbleLeft::pictureArrived(const QUrl& picture, QSizeF naturalSize)
     if (!first)
         SetFirstSizes();
     emit changed();
+}
+
+QUrl SpeechBubbleLeft::bubblePhoto() const
+{
+    return GetBubblePhotoSprite(*m_sohbet, &m_photos);
 }
 
 int SpeechBubbleLeft::pictureForm() const

@@ -33,6 +33,8 @@ class SpeechBubbleLeft : public QObject {
     // 0 no picture, 1 picture only, 2 picture above the text, 3 picture below it.
     Q_PROPERTY(int pictureForm READ pictureForm NOTIFY changed)
     Q_PROPERTY(bool hasPager READ hasPager NOTIFY changed)
+    // The small second picture at the bubble's corner; empty when the chat names none that ships.
+    Q_PROPERTY(QUrl bubblePhoto READ bubblePhoto CONSTANT)
     Q_PROPERTY(QStringList pagerIds READ pagerPictures NOTIFY changed)
     Q_PROPERTY(QList<QUrl> pagerPictures READ pagerUrls NOTIFY changed)
     Q_PROPERTY(QString gradientFrom READ gradientFrom NOTIFY changed)
@@ -109,6 +111,7 @@ public:
     double textHeight() const { return m_textHeight; }
     int fontSize() const { return m_fontSize; }
     QUrl picture() const { return m_picture; }
+    QUrl bubblePhoto() const;
     double pictureHeightShown() const { return m_pictureHeight; }
     int pictureForm() const;
     bool hasPager() const;
