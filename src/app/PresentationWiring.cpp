@@ -72,6 +72,12 @@ PresentationWiring::PresentationWiring(const Platform& platform, StateWiring& st
         .aiMessageDelay = [&engine] { return double(engine.flow().AiMessageDelay); },
         .tarotSohbetleri = [&engine] { return engine.specialFunctions().tarotSohbetleri; },
         .clearTarotSohbetleri = [&engine] { engine.specialFunctions().tarotSohbetleri.clear(); },
+        .cardPickModes =
+            [&engine] {
+                const SpecialFunctions::TarotModes& tarot = engine.specialFunctions().tarot;
+                return ChatStage::CardPickModes{tarot.tarotAskKartiSecModu, tarot.tarotGununKartiSecModu,
+                                                tarot.tarotDilekKartiSecModu};
+            },
     };
     CurrentPlayerData* player = state.playerData();
     m_screen = std::make_unique<ChatScreen>(

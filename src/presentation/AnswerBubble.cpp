@@ -114,12 +114,13 @@ bool AnswerBubble::quotaOf(int& quota, int& uses, QString& quotaMode) const
                 }
             return true;
         }
-    const QString cardModes[] = {m_cardModes.ask, m_cardModes.gunun, m_cardModes.dilek};
+    const ChatStage::CardPickModes picks = m_stage.cardPickModes();
+    const QString cardModes[] = {picks.ask, picks.gunun, picks.dilek};
     for (int word = 0; word < kCardWords.size(); ++word) {
         if (!mode.contains(kCardWords[word]))
             continue;
         for (const auto& entry : entries)
-            if (entry.mod == cardModes[word]) {
+            if (!cardModes[word].isEmpty() && entry.mod == cardModes[word]) {
                 quota = entry.countPlus;
                 quotaMode = entry.mod;
                 uses = 0;

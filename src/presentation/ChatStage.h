@@ -32,6 +32,12 @@ public:
     virtual void setOtomatikOdak(bool paused) = 0;
     // Seconds a saved message waits before it is written (the AI answer may fill it meanwhile).
     virtual double aiMessageDelay() const { return 0; }
+    // The tarot reading's card-pick modes of the love, day and wish cards, whose quotas count every mode of
+    // their card word.
+    struct CardPickModes {
+        QString ask, gunun, dilek;
+    };
+    virtual CardPickModes cardPickModes() const { return {}; }
     // The tarot chats drawn for the current message, for the saved entry's pictures.
     virtual std::vector<SharedChat> tarotSohbetleri() const { return {}; }
     virtual void clearTarotSohbetleri() {}

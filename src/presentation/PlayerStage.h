@@ -40,6 +40,8 @@ public:
         // The cards' chats of the tarot reading being told, and their end.
         std::function<std::vector<SharedChat>()> tarotSohbetleri;
         std::function<void()> clearTarotSohbetleri;
+        // The tarot settings' card-pick modes.
+        std::function<CardPickModes()> cardPickModes;
         // The chat screen's strip of waiting readings rebuilds itself; set by the inbox.
         std::function<void()> inboxChanged;
     };
@@ -62,6 +64,10 @@ public:
     double aiMessageDelay() const override;
     std::vector<SharedChat> tarotSohbetleri() const override;
     void clearTarotSohbetleri() override;
+    CardPickModes cardPickModes() const override
+    {
+        return engine.cardPickModes ? engine.cardPickModes() : CardPickModes{};
+    }
     QString variable(const QString& name) const override;
     void setVariable(const QString& name, const QString& value) override;
     bool isTurkish() const override;

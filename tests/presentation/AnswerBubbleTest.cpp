@@ -56,7 +56,8 @@ TEST_F(AnswerBubbleTest, SideBySideAnswersShowTheirPricesAndRemainingUses)
     PreferencesObject::BugunGelenMod quota("kahve falı");
     quota.countPlus = 3;
     preferences.gunlukModlarNew.push_back(quota);
-    PreferencesObject::BugunGelenMod cards("aşk kartı seç");
+    // The quota of the love cards is the tarot reading's love-card pick mode's.
+    PreferencesObject::BugunGelenMod cards("tarot aşk kartı seç");
     cards.countPlus = 4;
     preferences.gunlukModlarNew.push_back(cards);
     SharedChat chat = sideBySide({priced, overwritten, free, withMode(answer("Kahve"), "kahve falı"),
