@@ -269,4 +269,17 @@ void BubbleColumn::frame()
     emit pivotChanged();
 }
 
+QStringList BubbleColumn::messageTexts(quint64 last) const
+{
+    QStringList texts;
+    auto it = std::find_if(m_bubbles.rbegin(), m_bubbles.rend(),
+                           [last](const Bubble& bubble) { return bubble.id == last; });
+    for (; it != m_bubbles.rend(); ++it) {
+        if (it->kind != Kind::persona || it->tag == QStringLiteral("ChatBubble"))
+            break;
+        texts.prepend(m_views && it->view ? m_views->textOf(it->view) : QString());
+    }
+    return texts;
+}
+
 } // namespace lurova

@@ -266,7 +266,7 @@ double AnswerBubble::left() const
         const BubbleLayout::Slot slot = tileSlot(m_tiles, m_position);
         return tileLeft(slot, tileSize(m_tiles).width(), kFrameBlank);
     }
-    return kCanvasWidth - m_size.width() - kFrameBlank - kSpaceBetween - 12;
+    return kCanvasWidth - m_size.width() - kFrameBlank - kSpaceBetween;
 }
 
 int AnswerBubble::row() const

@@ -44,8 +44,9 @@ class AnswerBubble : public QObject {
 
 public:
     static constexpr const char* kChangeTopicFallback = "Baska bir konudan konusabilir miyiz?";
-    static constexpr double kFrameBlank = 8;
-    static constexpr double kSpaceBetween = 4;
+    // The frame round an answer and the gap after it, as the chat engine lays the answers out.
+    static constexpr double kFrameBlank = 10;
+    static constexpr double kSpaceBetween = 10;
     // `bubbleType` is 1..n for the answers, n + 1 for the change-topic bubble; `slot` is its 1-based place in
     // the photo grid of `tiles`.
     AnswerBubble(ChatStage& stage, const ChatVariables& templates, PhotoManager& photos,

@@ -217,12 +217,14 @@ bool ChatScreen::openWholeMessage(QObject* last, const std::vector<SharedChat>& 
     m_focus.setSimplePanelActive(bubble->sohbet()->yeniFocusPaneliKullan);
     if (cards.empty()) {
         m_focus.OpenPanel(bubble->realtedBubbles(), bubble->sohbet(), false);
+        m_focus.holdChat();
         return true;
     }
     QList<QUrl> pictures;
     for (const SharedChat& card : cards)
         pictures << (card ? m_photos.GetSprite(card->imageID) : QUrl());
     m_focus.OpenPanel(bubble->realtedBubbles(), bubble->sohbet(), false, pictures);
+    m_focus.holdChat();
     return true;
 }
 

@@ -80,9 +80,11 @@ const Texts kEnglish{
 };
 
 struct ChatJourney : WindowHarness {
-    explicit ChatJourney(const Texts& texts = kTurkish) : texts(texts)
+    explicit ChatJourney(const Texts& texts = kTurkish, const QString& developerCode = {}) : texts(texts)
     {
         http.route("/health", "ok");
+        if (!developerCode.isEmpty())
+            settings.set("developer.code", developerCode);
         const bool english = &texts == &kEnglish;
         if (english) {
             tree().state->language()->SetLanguage(LocalizationManagerLurova::kEnglish);
@@ -417,6 +419,30 @@ TEST(ChatPresentation, PicturesOfAPausingMessageOpenByThemselvesAndTheFocusPhoto
     app.run(1);
     EXPECT_FALSE(app.find("photoView"));
     EXPECT_TRUE(app.find("focusPanel"));
+}
+
+// The developer's look behind a message: a long press on the panel's icon asks for the configured code, and
+// only that code shows the chat's internals.
+TEST(ChatPresentation, TheDeveloperCodeOpensTheChatsInternalsFromTheFocusPanel)
+{
+    ChatJourney app(kTurkish, "31415926535");
+    ASSERT_TRUE(app.begin());
+    app.tap(app.findAll("personaBubble").last());
+    app.waitFor("focusIcon");
+    app.run(1);
+    const QPointF icon = app.centreOf(app.find("focusIcon"));
+    app.press(icon);
+    EXPECT_TRUE(app.runInRealTimeUntil([&] { return app.find("focusDeveloperCode") != nullptr; }, 3));
+    app.release(icon);
+    for (const auto& [typed, opens] : {std::pair{"12345", false}, std::pair{"31415926535", true}}) {
+        app.tap("focusDeveloperCode");
+        app.type(typed);
+        app.tap("focusDeveloperOpen");
+        app.run(0.5);
+        EXPECT_EQ(app.find("focusDeveloperInfo") != nullptr, opens) << typed;
+    }
+    EXPECT_TRUE(app.findText("Sohbet Id: acilis"));
+    app.screenshot("chat-focus-developer-info");
 }
 
 TEST(ChatPresentation, AChatVideoPlaysOverThePausedChatAndFadesOut)
