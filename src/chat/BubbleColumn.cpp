@@ -271,15 +271,8 @@ void BubbleColumn::frame()
 
 QStringList BubbleColumn::messageTexts(quint64 last) const
 {
-    QStringList texts;
-    auto it = std::find_if(m_bubbles.rbegin(), m_bubbles.rend(),
-                           [last](const Bubble& bubble) { return bubble.id == last; });
-    for (; it != m_bubbles.rend(); ++it) {
-        if (it->kind != Kind::persona || it->tag == QStringLiteral("ChatBubble"))
-            break;
-        texts.prepend(m_views && it->view ? m_views->textOf(it->view) : QString());
-    }
-    return texts;
+    const Bubble* bubble = find(last);
+    return m_views && bubble && bubble->view ? m_views->messageTextsOf(bubble->view) : QStringList();
 }
 
 } // namespace lurova

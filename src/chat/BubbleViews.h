@@ -31,6 +31,8 @@ public:
     // The whole text of a persona bubble, placeholders filled, before a long one is cut; and another in its
     // place.
     virtual QString textOf(const QObject* bubble) const = 0;
+    // The whole texts of the pieces of the message that `bubble` belongs to, in order.
+    virtual QStringList messageTextsOf(const QObject* bubble) const { return {textOf(bubble)}; }
     virtual void setText(QObject* bubble, const QString& text) = 0;
     // The bubble's height in canvas units, as it is laid out now.
     virtual double heightOf(const QObject* bubble) const = 0;

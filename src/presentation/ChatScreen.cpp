@@ -138,6 +138,16 @@ QString ChatScreen::textOf(const QObject* bubble) const
     return persona ? persona->text() : QString();
 }
 
+QStringList ChatScreen::messageTextsOf(const QObject* bubble) const
+{
+    const auto* persona = qobject_cast<const SpeechBubbleLeft*>(bubble);
+    QStringList texts;
+    if (persona)
+        for (const SpeechBubbleLeft* piece : persona->realtedBubbles())
+            texts << piece->text();
+    return texts;
+}
+
 void ChatScreen::setText(QObject* bubble, const QString& text)
 {
     if (auto* persona = qobject_cast<SpeechBubbleLeft*>(bubble)) {

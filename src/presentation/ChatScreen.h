@@ -93,6 +93,7 @@ public:
                           bool followUp) override;
     void relate(const std::vector<QObject*>& message) override;
     QString textOf(const QObject* bubble) const override;
+    QStringList messageTextsOf(const QObject* bubble) const override;
     void setText(QObject* bubble, const QString& text) override;
     double heightOf(const QObject* bubble) const override;
     void show(QObject* bubble, double rise) override;
