@@ -1,6 +1,7 @@
 // The chat on screen: from the app's own start into a conversation that the chat engine tells, tapped
 // through in the real window with its answers, tiles and panels, in Turkish and in English.
 #include "app/ChatWiring.h"
+#include "app/HomeWiring.h"
 #include "app/PresentationWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
@@ -443,6 +444,28 @@ TEST(ChatPresentation, TheDeveloperCodeOpensTheChatsInternalsFromTheFocusPanel)
     }
     EXPECT_TRUE(app.findText("Sohbet Id: acilis"));
     app.screenshot("chat-focus-developer-info");
+}
+
+// Once every sitting of getting to know each other is done, its door shows the user's own photo in the
+// bubble, with the chat's small second picture beside it.
+TEST(ChatPresentation, TheDoorOfGettingToKnowEachOtherShowsTheUsersOwnPhoto)
+{
+    ChatJourney app;
+    app.tree().state->playerData()->AddElementToChatVariableList("tanisma", "4");
+    app.chat().ClickVirtualButton("tanışalım");
+    ASSERT_TRUE(app.waitForAnswers("tanisma-tanidik"));
+    app.run(1);
+    const QUrl own = app.tree().home->photo()->picture();
+    ASSERT_FALSE(own.isEmpty());
+    const auto shows = [&] {
+        for (QQuickItem* picture : app.findAll("bubblePicture"))
+            if (picture->property("source").toUrl() == own)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(shows());
+    EXPECT_TRUE(app.find("bubblePhoto"));
+    app.screenshot("chat-own-photo-in-a-bubble");
 }
 
 TEST(ChatPresentation, AChatVideoPlaysOverThePausedChatAndFadesOut)
