@@ -47,20 +47,6 @@ QString gifAddress(const Platform& platform)
 }
 
 // The texts of the persona bubbles of the chat on screen, up to and including `last`, in order.
-QStringList chatTexts(const BubbleColumn& column, quint64 last)
-{
-    QStringList texts;
-    const auto& bubbles = column.bubbles();
-    auto it = std::find_if(bubbles.rbegin(), bubbles.rend(),
-                           [last](const BubbleColumn::Bubble& bubble) { return bubble.id == last; });
-    for (; it != bubbles.rend(); ++it) {
-        if (it->kind != BubbleColumn::Kind::persona || it->tag == QStringLiteral("ChatBubble"))
-            break;
-        texts.prepend(column.views() && it->view ? column.views()->textOf(it->view) : QString());
-    }
-    return texts;
-}
-
 // The device cameras, as the in-chat camera asks for them.
 class DeviceCamera final : public ChatCameraDevice {
 public:
@@ -157,7 +143,7 @@ ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, Servi
     connect(&engine, &ChatManager::focusPanelWanted, this,
             [this, &engine](const QString& kind, quint64 last) {
                 if (kind == QStringLiteral("scratch"))
-                    m_scratch->OpenPanel(chatTexts(*engine.column(), last));
+                    m_scratch->OpenPanel(engine.column()->messageTexts(last));
             });
     const PreferencesObject& preferences = chat.preferences();
     m_quiz = std::make_unique<ScratchQuiz>(

@@ -298,6 +298,11 @@ bool KahveFalManager::anyTileEnabled() const
     return std::any_of(tiles.begin(), tiles.end(), [](AnswerBubble* tile) { return tile->tappable(); });
 }
 
+QString KahveFalManager::galleryPermission() const
+{
+    return QFileInfo(m_gallery.folder()).isReadable() ? QStringLiteral("Granted") : QStringLiteral("Denied");
+}
+
 void KahveFalManager::pickImage(std::function<void(const QString& path)> picked)
 {
     m_gallery.pick(std::move(picked));

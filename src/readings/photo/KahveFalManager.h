@@ -76,6 +76,7 @@ public:
 
     // The photo tiles' side of the gallery.
     bool canClickOpenFilePicker() const override { return m_canClickOpenFilePicker; }
+    QString galleryPermission() const override;
     void pickImage(std::function<void(const QString& path)> picked) override;
     void setMode(const QString& word) override { mod = word; }
     void addPhoto(const QString& path) override;
