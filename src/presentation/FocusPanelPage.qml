@@ -190,14 +190,17 @@ Item {
                 }
             }
 
-            // The light that a mode's video can leave behind when it has run: the card glows gold and fades.
+            // The light that a mode's video can leave behind when it has run: the card's edge glows gold and
+            // fades.
             Rectangle {
                 id: flare
 
                 objectName: "focusFlare"
                 anchors.fill: parent
                 radius: card.radius
-                color: Theme.faded(Theme.gold, 0.35)
+                color: Theme.faded(Theme.goldLight, 0.12)
+                border.color: Theme.gold
+                border.width: 3
                 opacity: 0
                 visible: opacity > 0
 
