@@ -23,6 +23,8 @@ public:
     {
         m_chat.SetActive();
         m_chat.flow().chatIsActive = true;
+        // The background follows "background id", which the home screen kept or cleared on the way in.
+        m_chat.SetChatBackround();
     }
     void setReklamSonuModu(const QString& mod) override
     {
@@ -151,7 +153,9 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
             m_welcome.SetActive(false, false);
             m_engineChat->showChatScreen();
         });
-    chat.showPage = [this, feeds](SpecialFunctions::Page page) {
+    chat.showPage = [this, feeds, engine = chat.manager()](SpecialFunctions::Page page) {
+        // Coming back, the chat keeps its background only if it showed one when it was left.
+        WelcomeScreen::activateBackground = !engine->chatBackground().isEmpty();
         feeds->InboxOnlineUpdate([] {});
         showPage(page == SpecialFunctions::Page::inbox           ? 1
                  : page == SpecialFunctions::Page::fortuneRights ? 2

@@ -78,5 +78,22 @@ TEST_F(NavigationTest, AChatFunctionLeavesForTheInboxPageWithItsMessage)
     EXPECT_EQ(home().info()->karsilamaMetni(), "Kutun dolu.");
 }
 
+TEST_F(NavigationTest, BackFromAPageTheChatKeepsItsBackgroundOnlyIfItShowedOne)
+{
+    contentLoaded();
+    // "olmayan-resim" names no picture: the chat shows no background for it.
+    for (const auto& [id, kept] : {std::pair{"night-sky", "night-sky"}, std::pair{"olmayan-resim", ""}}) {
+        SCOPED_TRACE(id);
+        set("background id", id);
+        tree().chat->manager()->SetChatBackround();
+        tree().chat->manager()->specialFunctions().leaveFor(SpecialFunctions::Page::inbox);
+        ASSERT_TRUE(welcome().shown());
+        welcome().ButtonSohbeteGec();
+        run(0.2);
+        EXPECT_EQ(variable("background id"), kept);
+    }
+    WelcomeScreen::activateBackground = false;
+}
+
 } // namespace
 } // namespace lurova::test

@@ -92,12 +92,16 @@ Item {
             }
             onEditingFinished: root.interview.typingBar.editingFinished(text)
             Keys.onReturnPressed: root.interview.ChangePage(true)
-            // Each page that asks for a text begins empty, with the keyboard on it.
-            onVisibleChanged: {
-                if (visible) {
-                    clear()
-                    root.interview.typingBar.textChanged("")
-                    forceActiveFocus()
+            // Each page that asks for a text shows the answer it was given before (empty the first time),
+            // with the keyboard on it.
+            Connections {
+                target: root.interview
+                function onInputPageOpened() {
+                    if (root.interview.pageKind !== FirstWelcomeScreenManager.TextPage)
+                        return
+                    field.text = root.interview.fieldText
+                    root.interview.typingBar.textChanged(field.text)
+                    field.forceActiveFocus()
                 }
             }
         }

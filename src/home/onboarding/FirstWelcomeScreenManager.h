@@ -10,6 +10,7 @@
 #include "home/widgets/SlideWithTyping.h"
 #include "platform/Routine.h"
 
+#include <QHash>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -43,6 +44,8 @@ class FirstWelcomeScreenManager : public QObject {
     Q_PROPERTY(bool logoActive READ logoActive NOTIFY changed)
     Q_PROPERTY(bool locked READ locked NOTIFY changed)
     Q_PROPERTY(QString answer READ answer NOTIFY changed)
+    // What a text page's field shows when it opens: the answer given to it before, if any.
+    Q_PROPERTY(QString fieldText READ fieldText NOTIFY changed)
     Q_PROPERTY(QStringList choices READ choices NOTIFY changed)
     Q_PROPERTY(lurova::WheelDatePicker* datePicker READ datePicker CONSTANT)
     Q_PROPERTY(lurova::WheelStringListPicker* choicePicker READ choicePicker CONSTANT)
@@ -98,7 +101,7 @@ public:
     Q_INVOKABLE void SkipSohbetButton();
     // Opens the explanation pages at the first; the script waits under them until they close.
     Q_INVOKABLE void openExplanation();
-    // The explanation pages' button: the next page, and past the last one the interview ends.
+    // The explanation pages' button: the next page, and past the last one back to the script.
     Q_INVOKABLE void ChangePageIlkAnlatim();
     // Back from the explanation pages to the script, where it stood.
     Q_INVOKABLE void closeExplanation();
@@ -139,6 +142,7 @@ public:
     bool logoActive() const { return m_logoActive; }
     bool locked() const { return m_changeButtonDeactivated > 0 || m_changing; }
     QString answer() const { return m_kaydedilecekDegiskenDegeri; }
+    QString fieldText() const { return m_fieldText; }
     // The choices of the wheel on a choice page, in the interface language; stored in Turkish.
     QStringList choices() const;
     QString aciklama() const { return m_aciklama; }
@@ -151,6 +155,8 @@ public:
 
 signals:
     void changed();
+    // An input page opened (also on the way back): its widgets take the page's values now.
+    void inputPageOpened();
     // The script reached its end: the record says so, and the home screen and the chat take over.
     void interviewEnded();
 
@@ -167,6 +173,10 @@ private:
     // A page of the explanation slides in; presses meanwhile are not taken.
     Routine turnExplanationPage();
     void setSlotValue(const QString& value);
+    // Writes the answer of the page that is left: typed text as it stands, a choice as its Turkish pair.
+    void saveAnswer();
+    // The position of the stored answer among the page's choices; the first when it is none of them.
+    int storedChoice() const;
     EntryPicker::Facts facts() const;
     void SoyisimKontrol();
     void BurcVeYasKayit();
@@ -208,6 +218,10 @@ private:
     QStringList m_oncekiSohbetEtiket;
     QString m_kaydedilecekDegiskenAdi;
     QString m_kaydedilecekDegiskenDegeri;
+    QString m_fieldText;
+    // What was typed on each text page, by the variable it fills, so that a page shows it again on the
+    // way back.
+    QHash<QString, QString> m_typedAnswers;
     double m_changeButtonDeactivated = 0;
     bool m_saatPopClosed = false;
     bool m_explanationShown = false;

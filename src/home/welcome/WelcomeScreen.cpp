@@ -168,12 +168,20 @@ bool WelcomeScreen::PlayerDataExist()
     return true;
 }
 
+double WelcomeScreen::daysUntilToday(const QDateTime& since) const
+{
+    // Calendar days, less the part of the first day already gone: a day of 23 or 25 hours at a clock change
+    // still counts as one.
+    const double dayPart = since.time().msecsSinceStartOfDay() / (24.0 * 3600 * 1000);
+    return static_cast<double>(since.date().daysTo(m_clock.today())) - dayPart;
+}
+
 void WelcomeScreen::GetDayDifferenceBetweenLastUse()
 {
     auto& record = m_player.datas();
     const QDateTime midnight(m_clock.today(), QTime(0, 0));
-    const QDateTime last = m_dates.ToDateTime(record.lastActiveDay);
-    const int days = std::max<qint64>(0, last.secsTo(midnight) / 86400);
+    const int days =
+        static_cast<int>(std::max(0.0, daysUntilToday(m_dates.ToDateTime(record.lastActiveDay))));
     SetDefaultVariabels(days);
     m_player.AddElementToChatVariableList("gun farki", QString::number(days), false);
 
@@ -206,7 +214,7 @@ void WelcomeScreen::TanismaGunuHesapla()
 {
     auto& record = m_player.datas();
     const QDateTime midnight(m_clock.today(), QTime(0, 0));
-    double days = std::max(0.0, m_dates.ToDateTime(record.tanismaTarihi).secsTo(midnight) / 86400.0);
+    double days = std::max(0.0, daysUntilToday(m_dates.ToDateTime(record.tanismaTarihi)));
     if (days > 100000)
         days = 0;
     if (days == 0)

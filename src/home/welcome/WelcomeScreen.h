@@ -123,6 +123,8 @@ signals:
     void editModeRequested(bool on);
 
 private:
+    // Days from a moment to today's midnight, as a fraction, counted on the calendar.
+    double daysUntilToday(const QDateTime& since) const;
     void readDailyQuotas();
     void sendUserStats();
     void requestWheelChart();
