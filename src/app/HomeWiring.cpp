@@ -130,7 +130,7 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
                                       static_cast<float>(birth.longitude));
     };
     m_welcome.onAstrologyLookupNeeded = [this](const BirthValues& birth) {
-        m_profile.SendAstrologyApiRequestIfDatasChanged(birth);
+        m_profile.SendAstrologyApiRequestIfDatasChanged(birth, false);
     };
     // The start event reads the broadcasts; every page of the info screen that the chat opens reads all
     // feeds.

@@ -45,6 +45,67 @@ TEST_F(NavigationTest, WhileTheContentDownloadsTheChatWaitsAndOpensOnce)
     EXPECT_EQ(chat.calls, (QStringList{"screen", "start kahve falı"}));
 }
 
+TEST_F(NavigationTest, WhileTheContentComesMenuTapsPayOnlyForTheChatThatOpens)
+{
+    using Element = BilgiEkraniSettings::HizliFalOyun::Element;
+    const auto prepare = [&] {
+        home().setChat(&chat);
+        chat.calls.clear();
+        setBalances(10, 10);
+        auto& menus = const_cast<BilgiEkraniSettings&>(home().settings()).hizliFalOyun;
+        menus.oyunlar = {Element{.title = "A", .mod = "a", .energy = 3},
+                         Element{.title = "B", .mod = "b", .kons = 2}};
+        menus.fallar = {Element{.title = "Kahve Falı", .mod = "kahve falı", .energy = 2}};
+        PreferencesObject::BugunGelenMod quota{"kahve falı"};
+        quota.countPlus = 3;
+        quota.uIInformation.title = "Kahve Falı";
+        quota.falHaklariMenusundeGoster = true;
+        home().preferences().gunlukModlar = {quota};
+        home().preferences().gunlukModlarNew = {quota};
+        home().quickMenu()->SetSubMenuState("oyunlar");
+        home().fortuneRights()->updateUI();
+        home().suggestions()->updateUI();
+        run(0.2);
+    };
+    // Taps while the content downloads: the last one opens once the content is in, and only it is paid.
+    const struct {
+        const char* name;
+        std::function<void()> last;
+        const char* opened;
+        float goldAfter, diamondsAfter;
+    } cases[] = {
+        {"quick menu", [&] { home().quickMenu()->ClickButton(1); }, "start b", 10, 8},
+        {"fortune rights", [&] { home().fortuneRights()->FalAcButonu(0); }, "start kahve falı", 8, 10},
+        {"suggestions", [&] { home().suggestions()->ClickButton(0); }, nullptr, 0, 0},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        dropTree();
+        prepare();
+        ASSERT_TRUE(home().suggestions()->cells()[0].toMap()["clickable"].toBool());
+        home().quickMenu()->ClickButton(0);
+        home().quickMenu()->ClickButton(0);
+        test.last();
+        run(0.2);
+        EXPECT_TRUE(chat.calls.isEmpty());
+        EXPECT_EQ(gold(), 10);
+        EXPECT_EQ(diamonds(), 10);
+        contentLoaded();
+        run(0.2);
+        ASSERT_EQ(chat.calls.size(), 2);
+        if (!test.opened) {
+            // The strip proposes what it drew; it opens that and pays for it alone.
+            const auto& cell = home().suggestions()->cells()[0].toMap();
+            EXPECT_EQ(gold(), 10 - cell["energy"].toFloat());
+            EXPECT_EQ(diamonds(), 10 - cell["kons"].toFloat());
+            continue;
+        }
+        EXPECT_EQ(chat.calls.last(), test.opened);
+        EXPECT_EQ(gold(), test.goldAfter);
+        EXPECT_EQ(diamonds(), test.diamondsAfter);
+    }
+}
+
 TEST_F(NavigationTest, TheUpdatePromptShowsOnADrawAboveFiftyAndLeavesAfterSevenSeconds)
 {
     contentLoaded();

@@ -84,9 +84,10 @@ void FalOyunOner::ClickButton(int index)
         m_home.ButtonSohbeteGec(QStringLiteral("konsantrasyon bitti"));
         return;
     }
-    m_home.ButtonSohbeteGec(element.mod);
-    charge(m_gold, m_diamonds, element);
-    sonOneriDate = m_clock.now().addSecs(-10 * 60);
+    m_home.ButtonSohbeteGec(element.mod, [this, element] {
+        charge(m_gold, m_diamonds, element);
+        sonOneriDate = m_clock.now().addSecs(-10 * 60);
+    });
 }
 
 QVariantList FalOyunOner::cells() const

@@ -78,8 +78,7 @@ void HizliFalOyunManager::ClickButton(int index)
         return;
     }
     SetActive(false);
-    m_home.ButtonSohbeteGec(cell.mod);
-    charge(m_gold, m_diamonds, cell);
+    m_home.ButtonSohbeteGec(cell.mod, [this, cell] { charge(m_gold, m_diamonds, cell); });
 }
 
 QString HizliFalOyunManager::energyText() const

@@ -171,9 +171,11 @@ bool ProfileEditor::CheckInputItems()
         m_player.AddElementToChatVariableList(
             "burc", Burc::BurcHesapla(integerOf(day), monthNumber, Language::Turkish));
         SendAstrologyApiRequestIfDatasChanged(
-            yearText, monthText, day, hour, minute,
-            selected ? stripped(selected->lat) : m_player.GetChatVariableValue("dogum sehri enlem"),
-            selected ? stripped(selected->lng) : m_player.GetChatVariableValue("dogum sehri boylam"));
+            BirthValues::of(
+                yearText, monthText, day, hour, minute,
+                selected ? stripped(selected->lat) : m_player.GetChatVariableValue("dogum sehri enlem"),
+                selected ? stripped(selected->lng) : m_player.GetChatVariableValue("dogum sehri boylam")),
+            !unchanged);
     }
 
     // A name and a surname are stored as typed, in lower case, and never through the English pairs; their
@@ -296,12 +298,14 @@ void ProfileEditor::SendAstrologyApiRequestIfDatasChanged(const QString& dogumYi
                                                           const QString& lon)
 {
     SendAstrologyApiRequestIfDatasChanged(
-        BirthValues::of(dogumYili, dogumAyi, dogumGunu, dogumSaati, dogumDakikasi, lat, lon));
+        BirthValues::of(dogumYili, dogumAyi, dogumGunu, dogumSaati, dogumDakikasi, lat, lon), true);
 }
 
-void ProfileEditor::SendAstrologyApiRequestIfDatasChanged(const BirthValues& birth)
+void ProfileEditor::SendAstrologyApiRequestIfDatasChanged(const BirthValues& birth, bool birthChanged)
 {
-    const auto failed = [this] {
+    const auto failed = [this, birthChanged] {
+        if (!birthChanged)
+            return;
         // The old signs belong to the old birth: without them the next start asks again.
         m_player.AddElementToChatVariableList("yukselen", "");
         m_player.AddElementToChatVariableList("ayburcu", "");

@@ -70,8 +70,10 @@ public:
                                                const QString& dogumGunu, const QString& dogumSaati,
                                                const QString& dogumDakikasi, const QString& lat,
                                                const QString& lon);
-    // The same for a birth already read, as the home screen's start asks when a sign is missing.
-    void SendAstrologyApiRequestIfDatasChanged(const BirthValues& birth);
+    // The same for a birth already read. `birthChanged` says whether it differs from the stored one: when
+    // the home screen's start asks for a missing sign, or the user asks to work the signs out again, a
+    // failure keeps the signs that are there.
+    void SendAstrologyApiRequestIfDatasChanged(const BirthValues& birth, bool birthChanged);
 
     bool editMode() const { return m_editMode; }
     QVariantList choices() const;

@@ -337,25 +337,35 @@ bool WelcomeScreen::goesToChatLater(std::function<void()> again)
     if (m_player.isDatabaseLoaded())
         return false;
     m_player.showContentLoadingPanel(true);
-    // One request waits, however often the content event fires or the button is pressed meanwhile.
+    // One request waits, however often the content event fires or the button is pressed meanwhile: the
+    // last one, which is what the user chose in the end.
+    m_pendingChat = std::move(again);
     if (!m_waitingForContent) {
         m_waitingForContent = true;
         auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection = connect(&m_player, &CurrentPlayerData::onlineDatabaseLoadEvent, this,
-                              [this, connection, again = std::move(again)] {
-                                  disconnect(*connection);
-                                  m_waitingForContent = false;
-                                  again();
-                              });
+        *connection =
+            connect(&m_player, &CurrentPlayerData::onlineDatabaseLoadEvent, this, [this, connection] {
+                disconnect(*connection);
+                m_waitingForContent = false;
+                if (auto pending = std::exchange(m_pendingChat, {}))
+                    pending();
+            });
     }
     return true;
 }
 
 void WelcomeScreen::ButtonSohbeteGec(const QString& mod)
 {
-    if (goesToChatLater([this, mod] { ButtonSohbeteGec(mod); }))
+    ButtonSohbeteGec(mod, {});
+}
+
+void WelcomeScreen::ButtonSohbeteGec(const QString& mod, std::function<void()> pay)
+{
+    if (goesToChatLater([this, mod, pay] { ButtonSohbeteGec(mod, pay); }))
         return;
     m_switch.start(enterChat(mod));
+    if (pay)
+        pay();
 }
 
 void WelcomeScreen::ButtonSohbeteGec()

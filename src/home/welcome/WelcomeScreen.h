@@ -76,6 +76,9 @@ public:
     // stays.
     void showFromChat(int page);
     Q_INVOKABLE void ButtonSohbeteGec(const QString& mod);
+    // The same, with what the opening costs: paid when the chat really opens, which is later while the
+    // content is still coming, and never for a request that a later one replaced meanwhile.
+    void ButtonSohbeteGec(const QString& mod, std::function<void()> pay);
     Q_INVOKABLE void ButtonSohbeteGec();
     Q_INVOKABLE void closeNotice();
     // The missing-information notice with a title and a text of its own.
@@ -150,6 +153,8 @@ private:
     HomeChat* m_chat = nullptr;
     bool m_shown = false;
     bool m_waitingForContent = false;
+    // The request that opens the chat once the content is in: the last one made meanwhile.
+    std::function<void()> m_pendingChat;
     double m_backgroundOpacity = 1;
     QString m_signName;
     QString m_signLine;
