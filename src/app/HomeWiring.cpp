@@ -6,7 +6,9 @@
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
 #include "core/SettingsAssets.h"
+#include "platform/Desktop.h"
 #include "platform/Platform.h"
+#include "platform/Settings.h"
 #include "presentation/ChatScreen.h"
 #include "presentation/PanelShowWholeTextManager.h"
 
@@ -103,6 +105,12 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
     m_interview->setLookups(&m_signLookups);
     m_interview->setLocation(&m_weather);
     m_welcome.onLocationNeeded = [this] { m_weather.locate(false); };
+    // Updating and rating lead to the app's page in the store; a rating earns a diamond.
+    m_welcome.prompts()->openStore = [&platform] {
+        if (const QString page = platform.settings.value("links.store"); !page.isEmpty())
+            platform.desktop.openUrl(page);
+    };
+    m_welcome.prompts()->setDiamondBar(services.diamondBar());
     connect(&m_citySuggestions, &InputFieldSuggestion::cityForInterview, m_interview.get(),
             &FirstWelcomeScreenManager::setAnswer);
     setChat(m_engineChat.get());
@@ -145,6 +153,9 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
     // The chat's top bar asks whether the inbox holds news when the chat screen shows.
     chat.manager()->inboxHasNews = [this] { return m_info.CheckInboxNotificationState(); };
     inbox.setPanelIcon([this](bool shown) { m_info.setKontrolPaneliButonu(shown); });
+    // The top bar leaves as soon as the chat screen opens; the chat's scrolling brings it back.
+    if (ChatScreen* screen = presentation.screen())
+        connect(chat.manager(), &ChatManager::onActive, screen, &ChatScreen::hideTopBar);
     // Asked about a reading of the inbox, the question goes on in the chat.
     if (PanelShowWholeTextManager* focus = presentation.screen() ? presentation.screen()->focus() : nullptr)
         connect(focus, &PanelShowWholeTextManager::askGptRequested, this, [this] {

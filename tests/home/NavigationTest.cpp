@@ -116,8 +116,72 @@ TEST_F(NavigationTest, TheUpdatePromptShowsOnADrawAboveFiftyAndLeavesAfterSevenS
         run(0.2);
         EXPECT_EQ(welcome().updatePromptShown(), shown) << draw;
     }
-    run(WelcomeScreen::kUpdatePromptSeconds + 1);
+    run(StorePrompts::kStaySeconds + 1);
     EXPECT_FALSE(welcome().updatePromptShown());
+    EXPECT_FALSE(welcome().prompts()->showing());
+}
+
+TEST_F(NavigationTest, ThePromptsLeadToTheStoreAndARatingEarnsOneDiamondOnce)
+{
+    contentLoaded();
+    int storeOpened = 0;
+    welcome().prompts()->openStore = [&] { ++storeOpened; };
+    setBalances(0, 3);
+
+    // With an update waiting, its prompt comes; its button leads to the store and clears the notice.
+    player().localPlayerDatas().showUpdateNotification = true;
+    random.script = {0.9};
+    welcome().ButtonSohbeteGec();
+    run(0.2);
+    ASSERT_TRUE(welcome().prompts()->updateShown());
+    welcome().OpenStoreForUpdate();
+    EXPECT_EQ(storeOpened, 1);
+    EXPECT_FALSE(player().localPlayerDatas().showUpdateNotification);
+    run(StorePrompts::kMoveSeconds + 0.1);
+    EXPECT_FALSE(welcome().prompts()->showing());
+
+    // Without one, a user who never rated is asked once a run.
+    for (int entry = 0; entry < 2; ++entry) {
+        random.script = {0.9};
+        welcome().ButtonSohbeteGec();
+        run(0.2);
+        EXPECT_EQ(welcome().prompts()->reviewShown(), entry == 0) << entry;
+        run(StorePrompts::kStaySeconds + 1);
+    }
+    welcome().ReviewOnStore();
+    welcome().ReviewOnStore();
+    EXPECT_EQ(storeOpened, 2);
+    EXPECT_EQ(diamonds(), 4);
+    EXPECT_EQ(variable("uygulama degerlendirildi"), "degerlendirdi");
+}
+
+TEST_F(NavigationTest, EachShowingOfTheScreenLooksForReadingsWaitingForAnAdministrator)
+{
+    const auto checks = [&] { return log.lines().filter("premium fal mevcut").size(); };
+    player().datas().isAdmin = true;
+    welcome().SetActive(true, false);
+    run(1);
+    const auto first = checks();
+    EXPECT_GE(first, 1);
+    // Hidden and shown again, from the chat's way back to a page as well.
+    welcome().SetActive(false, false);
+    welcome().SetActive(true, false);
+    run(1);
+    EXPECT_EQ(checks(), first + 1);
+    welcome().SetActive(false, false);
+    tree().chat->manager()->specialFunctions().leaveFor(SpecialFunctions::Page::inbox);
+    run(1);
+    EXPECT_EQ(checks(), first + 2);
+}
+
+TEST_F(NavigationTest, TheCalendarButtonOpensTheCalendarAtItsTransits)
+{
+    contentLoaded();
+    welcome().SetActive(true, false);
+    welcome().ClenderButton();
+    EXPECT_EQ(variable("takvimMod"), "transit");
+    run(0.2);
+    EXPECT_EQ(chat.calls, (QStringList{"screen", "start fal takvimi"}));
 }
 
 } // namespace

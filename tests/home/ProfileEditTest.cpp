@@ -145,6 +145,28 @@ TEST_F(ProfileEditTest, AFailedLookUpClearsTheSignsOnlyWhenTheBirthChanged)
     EXPECT_EQ(variable("ayburcu"), "");
 }
 
+TEST_F(ProfileEditTest, TheEditViewShowsTheEditPagesMessageAndGivesThePagesBack)
+{
+    auto& texts = home().onlineTexts();
+    texts.karsilamaTexts = {"Merhaba"};
+    texts.duzenlemeTexts = {"<b>Bilgilerini</b> güncel tut."};
+    texts.gelenKutusuTexts = {"Kutu"};
+    texts.falHaklariTexts = {"Haklar"};
+    BilgiEkraniManager& info = *home().info();
+    info.KarsilamaMetniAyarla(false);
+    editor().EditModeOff();
+    info.KarsilamaMetniAyarla(QStringLiteral("gelenKutusu"));
+    editor().EditModeOn();
+    EXPECT_EQ(info.currentKarsilamaMetniType(), "duzenleme");
+    EXPECT_TRUE(info.karsilamaMetni().contains("<b>Bilgilerini</b>"));
+    // The edit view's subtitle is plain text.
+    EXPECT_TRUE(info.editMessage().startsWith("Bilgilerini "));
+    EXPECT_FALSE(info.editMessage().contains('<'));
+    editor().EditModeOn();
+    editor().EditModeOff();
+    EXPECT_EQ(info.karsilamaMetni(), "Kutu");
+}
+
 TEST_F(ProfileEditTest, CancellingNeedsEveryRequiredValue)
 {
     editor().name = "Başka";

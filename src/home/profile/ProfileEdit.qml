@@ -11,10 +11,13 @@ ScreenPage {
     property ProfileEditor editor
     property InputFieldSuggestion cities
     property ProfilePhoto photo
+    // The edit page's message of the online texts, when there is one.
+    property string message
 
     objectName: "profileEdit"
     title: Tr.t("Bilgilerim", "My details")
-    subtitle: Tr.t("Yorumların bu bilgilerle sana özel olur.", "Your readings are made for you from these.")
+    subtitle: message !== "" ? message
+                             : Tr.t("Yorumların bu bilgilerle sana özel olur.", "Your readings are made for you from these.")
     onClosed: root.editor?.EditModeCancelButton()
 
     // The picture, beside the title; a tap opens the chooser.

@@ -86,6 +86,11 @@ void ProfileEditor::EditModeOn()
         m_photo->SetProfilePhotoSize();
     m_editMode = true;
     emit editModeChanged();
+    // The edit view has its own message; the page's comes back when it closes.
+    if (m_info.currentKarsilamaMetniType() != QLatin1String("duzenleme")) {
+        m_messageBeforeEdit = m_info.currentKarsilamaMetniType();
+        m_info.KarsilamaMetniAyarla(QStringLiteral("duzenleme"));
+    }
 }
 
 void ProfileEditor::EditModeOff()
@@ -93,6 +98,9 @@ void ProfileEditor::EditModeOff()
     m_info.EndEditMod();
     m_editMode = false;
     emit editModeChanged();
+    if (m_info.currentKarsilamaMetniType() == QLatin1String("duzenleme"))
+        m_info.KarsilamaMetniAyarla(m_messageBeforeEdit.isEmpty() ? QStringLiteral("karsilama")
+                                                                  : m_messageBeforeEdit);
     const QString intro = m_player.GetChatVariableValue("introtipi");
     if (intro != "ses" && intro != "sessiz" && intro != "ayarlanmadi")
         m_player.AddElementToChatVariableList("introtipi", "video");

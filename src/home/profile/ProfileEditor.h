@@ -102,6 +102,8 @@ private:
     const Clock& m_clock;
     bool m_editMode = false;
     int m_chosen[kChoiceCount] = {-1, -1, -1, -1, -1, -1, -1};
+    // The page message shown before the edit view took its own.
+    QString m_messageBeforeEdit;
 };
 
 } // namespace lurova

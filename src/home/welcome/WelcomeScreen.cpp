@@ -15,6 +15,7 @@
 #include "platform/FrameLoop.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
+#include "readings/calendar/FortuneClender.h"
 #include "templates/ChatVariables.h"
 #include "templates/zodiac/Burc.h"
 
@@ -64,8 +65,6 @@ constexpr NumerologyName kNumerology[] = {
 // Seconds before the background starts to fade in, and how long it takes.
 constexpr double kFadeDelay = 1.25;
 constexpr double kFadeSeconds = 5;
-// How long the update prompt takes to come in or leave.
-constexpr double kPromptMove = 0.4;
 
 // A day and month that may lie past the month's or the year's end, rolled over into the next.
 QDate rolledDate(int year, int month, int day)
@@ -107,7 +106,7 @@ WelcomeScreen::WelcomeScreen(CurrentPlayerData& player, LocalizationManagerLurov
                              Random& random, FrameLoop& loop)
     : m_player(player), m_language(language), m_templates(templates), m_preferences(preferences),
       m_settings(settings), m_info(info), m_texts(texts), m_database(database), m_goldBar(goldBar),
-      m_dates(dates), m_clock(clock), m_random(random), m_loop(loop)
+      m_dates(dates), m_clock(clock), m_random(random), m_loop(loop), m_prompts(player, loop)
 {
     connect(&m_language, &LocalizationManagerLurova::languageChanged, this, &WelcomeScreen::refreshSummary);
 }
@@ -311,6 +310,9 @@ void WelcomeScreen::SetActive(bool value, bool IsStart)
     if (m_shown != value) {
         m_shown = value;
         emit shownChanged();
+        // The administrators' readings waiting for an answer, each time the screen shows.
+        if (value)
+            m_info.OnlineFalVarMiKontrol();
     }
     if (value) {
         m_player.AddElementToChatVariableList("mod", "");
@@ -326,6 +328,7 @@ void WelcomeScreen::showFromChat(int page)
     if (!m_shown) {
         m_shown = true;
         emit shownChanged();
+        m_info.OnlineFalVarMiKontrol();
     }
     setPage(page);
 }
@@ -395,19 +398,13 @@ Routine WelcomeScreen::enterChatWithoutMode()
         m_chat->StartChatManager(ozelGunVar);
         m_chat->showChatScreen();
     }
-    const int r = m_random.integer(0, 100);
-    if (r > 50 && m_player.localPlayerDatas().showUpdateNotification)
-        m_prompt.start(updatePrompt());
+    m_prompts.offer(m_random.integer(0, 100));
 }
 
-Routine WelcomeScreen::updatePrompt()
+void WelcomeScreen::ClenderButton()
 {
-    qInfo().noquote() << "<color=green>Sürüm güncel değil bildirimi gösterildi!!!!</color>";
-    m_updatePromptShown = true;
-    emit promptChanged();
-    co_await m_loop.seconds(kPromptMove + kUpdatePromptSeconds);
-    m_updatePromptShown = false;
-    emit promptChanged();
+    m_player.AddElementToChatVariableList("takvimMod", "transit");
+    ButtonSohbeteGec(FortuneClenderData().modStart);
 }
 
 Routine WelcomeScreen::fadeBackground()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "home/welcome/BirthValues.h"
+#include "home/welcome/StorePrompts.h"
 #include "model/BilgiEkraniSettings.h"
 #include "model/PreferencesObject.h"
 #include "platform/Routine.h"
@@ -41,14 +42,12 @@ class WelcomeScreen : public QObject {
     Q_PROPERTY(QString noticeTitle READ noticeTitle NOTIFY noticeChanged)
     Q_PROPERTY(QString noticeText READ noticeText NOTIFY noticeChanged)
     Q_PROPERTY(bool noticeShown READ noticeShown NOTIFY noticeChanged)
-    Q_PROPERTY(bool updatePromptShown READ updatePromptShown NOTIFY promptChanged)
+    // The update and rating prompts that may come as the chat opens.
+    Q_PROPERTY(lurova::StorePrompts* prompts READ prompts CONSTANT)
     // The page shown: 0 summary, 1 inbox, 2 fortune rights.
     Q_PROPERTY(int page READ page WRITE setPage NOTIFY pageChanged)
 
 public:
-    // How long the update prompt stays before it leaves by itself.
-    static constexpr double kUpdatePromptSeconds = 7;
-
     WelcomeScreen(CurrentPlayerData& player, LocalizationManagerLurova& language,
                   const ChatVariables& templates, PreferencesObject& preferences,
                   const BilgiEkraniSettings& settings, BilgiEkraniManager& info, OnlineTextsManager& texts,
@@ -80,6 +79,10 @@ public:
     // content is still coming, and never for a request that a later one replaced meanwhile.
     void ButtonSohbeteGec(const QString& mod, std::function<void()> pay);
     Q_INVOKABLE void ButtonSohbeteGec();
+    // The chat on the fortune calendar, at its transits.
+    Q_INVOKABLE void ClenderButton();
+    Q_INVOKABLE void OpenStoreForUpdate() { m_prompts.OpenStoreForUpdate(); }
+    Q_INVOKABLE void ReviewOnStore() { m_prompts.ReviewOnStore(); }
     Q_INVOKABLE void closeNotice();
     // The missing-information notice with a title and a text of its own.
     void showNotice(const QString& title, const QString& text);
@@ -107,7 +110,8 @@ public:
     QString noticeTitle() const { return m_noticeTitle; }
     QString noticeText() const { return m_noticeText; }
     bool noticeShown() const { return m_noticeShown; }
-    bool updatePromptShown() const { return m_updatePromptShown; }
+    bool updatePromptShown() const { return m_prompts.updateShown(); }
+    StorePrompts* prompts() { return &m_prompts; }
     QVariantList profileFields() const { return m_profileFields; }
     bool profileShown() const { return m_profileShown; }
     void setProfileShown(bool shown);
@@ -119,7 +123,6 @@ signals:
     void backgroundChanged();
     void summaryChanged();
     void noticeChanged();
-    void promptChanged();
     void pageChanged();
     void profileShownChanged();
     // The profile's edit view should open, or close.
@@ -135,7 +138,6 @@ private:
     Routine enterChat(QString mod);
     Routine enterChatWithoutMode();
     Routine fadeBackground();
-    Routine updatePrompt();
 
     CurrentPlayerData& m_player;
     LocalizationManagerLurova& m_language;
@@ -163,11 +165,10 @@ private:
     QString m_noticeTitle;
     QString m_noticeText;
     bool m_noticeShown = false;
-    bool m_updatePromptShown = false;
     int m_page = 0;
+    StorePrompts m_prompts;
     RoutineSlot m_switch;
     RoutineSlot m_fade;
-    RoutineSlot m_prompt;
 };
 
 } // namespace lurova
