@@ -143,9 +143,14 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
     // The start event reads the broadcasts; every page of the info screen that the chat opens reads all
     // feeds.
     InboxFeeds* feeds = inbox.feeds();
-    m_welcome.onStarted = [feeds, banner = inbox.banner()] {
-        feeds->GetOnlineSystemMessages([] {});
-        banner->StartEvent();
+    m_welcome.onBroadcastsNeeded = [feeds] { feeds->GetOnlineSystemMessages([] {}); };
+    m_welcome.onReadyBannerNeeded = [banner = inbox.banner()] { banner->StartEvent(); };
+    m_welcome.onPhotoSizeNeeded = [this] { m_photo.SetProfilePhotoSize(); };
+    m_welcome.onDropdownsNeeded = [this] { m_profile.TranslateAllDropDowns(); };
+    m_welcome.signedInAccount = [auth = services.auth()]() -> std::optional<std::pair<QString, QString>> {
+        if (const auto& user = auth->currentUser())
+            return std::pair{user->email, user->uid};
+        return std::nullopt;
     };
     feeds->setInboxDot([this] { m_info.CheckInboxNotificationState(); });
     // Whatever the inbox page changes (a read, a deletion, an announced reading) shows on the dot at once.

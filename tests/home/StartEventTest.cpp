@@ -74,6 +74,30 @@ TEST_F(StartEventTest, DaysAreCalendarDaysAcrossTheClockChanges)
     tzset();
 }
 
+TEST_F(StartEventTest, ItsStepsComeInTheirOrderAndTheAccountLineNamesTheUser)
+{
+    // Nobody signed in: no account line.
+    welcome().StartEvent(false);
+    EXPECT_EQ(welcome().accountLine(), "");
+    welcome().signedInAccount = [] {
+        return std::optional(std::pair<QString, QString>("ipek@ornek.com", "u42"));
+    };
+
+    QStringList steps;
+    welcome().onBroadcastsNeeded = [&] { steps << "broadcasts"; };
+    welcome().onPhotoSizeNeeded = [&] { steps << "avatar"; };
+    welcome().onAstrologyLookupNeeded = [&](const BirthValues&) { steps << "signs"; };
+    welcome().onReadyBannerNeeded = [&] { steps << "banner"; };
+    welcome().onLocationNeeded = [&] { steps << "weather"; };
+    welcome().onDropdownsNeeded = [&] { steps << "dropdowns"; };
+    welcome().onGraphsNeeded = [&](const BirthValues&) { steps << "graphs"; };
+    welcome().StartEvent(false);
+    EXPECT_EQ(steps,
+              (QStringList{"broadcasts", "avatar", "signs", "banner", "weather", "dropdowns", "graphs"}));
+
+    EXPECT_EQ(welcome().accountLine(), "E-Posta: ipek@ornek.com\nID: u42");
+}
+
 TEST_F(StartEventTest, TheDailyGoldFillsUpToTwentyAndNeverTakes)
 {
     const struct {

@@ -13,6 +13,8 @@ ScreenPage {
     property ProfilePhoto photo
     // The edit page's message of the online texts, when there is one.
     property string message
+    // The signed-in account's e-mail and id.
+    property string accountLine
 
     objectName: "profileEdit"
     title: Tr.t("Bilgilerim", "My details")
@@ -220,6 +222,14 @@ ScreenPage {
                 width: parent.width
                 text: Tr.t("Kaydet", "Save")
                 onClicked: root.editor.EditModeOkButton()
+            }
+            // Which account these details belong to.
+            Caption {
+                objectName: "accountLine"
+                width: parent.width
+                visible: text !== ""
+                horizontalAlignment: Text.AlignHCenter
+                text: root.accountLine
             }
         }
     }

@@ -60,6 +60,8 @@ public:
     // The fields and choices from the stored values.
     void SetTextsOfInputObjects();
     Q_INVOKABLE void choose(int choice, int option);
+    // The choices' options are shown in the interface language: after a change of it, they are read again.
+    void TranslateAllDropDowns() { emit fieldsChanged(); }
     // The stored value of a choice, "" when none is chosen.
     QString chosen(Choice choice) const;
     void setChosen(Choice choice, const QString& storedValue);

@@ -359,6 +359,12 @@ Item {
     Binding {
         when: edit.item
         target: edit.item
+        property: "accountLine"
+        value: root.welcome.accountLine
+    }
+    Binding {
+        when: edit.item
+        target: edit.item
         property: "photo"
         value: root.photo
     }

@@ -115,6 +115,8 @@ void WelcomeScreen::StartEvent(bool fadeAnimation)
 {
     PlayerDataExist();
     m_language.SetLanguage(m_player.GetChatVariableValueInt("language"));
+    if (onBroadcastsNeeded)
+        onBroadcastsNeeded();
     m_player.AddElementToChatVariableList("oturumAcilisTarihi",
                                           QLocale().toString(m_clock.now(), QLocale::ShortFormat), false);
     auto& record = m_player.datas();
@@ -124,26 +126,31 @@ void WelcomeScreen::StartEvent(bool fadeAnimation)
         record.clenderSave = PlayerData::FortuneClenderSave{};
     GetDayDifferenceBetweenLastUse();
     TanismaGunuHesapla();
+    if (onPhotoSizeNeeded)
+        onPhotoSizeNeeded();
     OzelGunHesapla();
     readDailyQuotas();
     if (m_player.GetChatVariableValue("ayburcu").isEmpty() ||
         m_player.GetChatVariableValue("yukselen").isEmpty())
         if (onAstrologyLookupNeeded)
             onAstrologyLookupNeeded(BirthValues::stored(m_player));
+    if (onReadyBannerNeeded)
+        onReadyBannerNeeded();
     if (onLocationNeeded)
         onLocationNeeded();
     m_texts.GetDatas();
     m_goldBar.UpdateBars();
+    setAccountLine();
     m_info.CheckInboxNotificationState();
     m_info.OnlineFalVarMiKontrol();
     m_info.CheckGptError();
-    if (onStarted)
-        onStarted();
     m_info.setKontrolPaneliButonu(m_player.datas().isAdmin);
     if (!m_player.datas().isUserInformationSent) {
         sendUserStats();
         m_player.datas().isUserInformationSent = true;
     }
+    if (onDropdownsNeeded)
+        onDropdownsNeeded();
     requestWheelChart();
     if (!fillGraphsFromVariables() && onGraphsNeeded)
         onGraphsNeeded(BirthValues::stored(m_player));
@@ -151,6 +158,16 @@ void WelcomeScreen::StartEvent(bool fadeAnimation)
     refreshSummary();
     if (fadeAnimation)
         m_fade.start(fadeBackground());
+}
+
+void WelcomeScreen::setAccountLine()
+{
+    const auto account = signedInAccount ? signedInAccount() : std::nullopt;
+    const QString line = account ? "E-Posta: " + account->first + "\nID: " + account->second : QString();
+    if (line != m_accountLine) {
+        m_accountLine = line;
+        emit summaryChanged();
+    }
 }
 
 bool WelcomeScreen::PlayerDataExist()

@@ -12,6 +12,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
 namespace lurova {
 
 class BilgiEkraniManager;
@@ -38,6 +40,8 @@ class WelcomeScreen : public QObject {
     Q_PROPERTY(QString signLine READ signLine NOTIFY summaryChanged)
     // The profile summary: for each field its explanation key, its label and its value.
     Q_PROPERTY(QVariantList profileFields READ profileFields NOTIFY summaryChanged)
+    // "E-Posta: …" and "ID: …" of the signed-in account, on two lines; empty while nobody is signed in.
+    Q_PROPERTY(QString accountLine READ accountLine NOTIFY summaryChanged)
     Q_PROPERTY(bool profileShown READ profileShown WRITE setProfileShown NOTIFY profileShownChanged)
     Q_PROPERTY(QString noticeTitle READ noticeTitle NOTIFY noticeChanged)
     Q_PROPERTY(QString noticeText READ noticeText NOTIFY noticeChanged)
@@ -95,8 +99,15 @@ public:
     std::function<void(const BirthValues&)> onGraphsNeeded;
     // The position and weather routine, without forcing the area's name.
     std::function<void()> onLocationNeeded;
-    // The start event has run: the online inbox feeds may be read.
-    std::function<void()> onStarted;
+    // The steps of the start event that other parts of the app perform, each in its place: the pull of
+    // the broadcasts, the avatar's size, the reading-ready banner, and the profile's choices in the
+    // interface language.
+    std::function<void()> onBroadcastsNeeded;
+    std::function<void()> onPhotoSizeNeeded;
+    std::function<void()> onReadyBannerNeeded;
+    std::function<void()> onDropdownsNeeded;
+    // The signed-in account's e-mail and id, for the account line; none while nobody is signed in.
+    std::function<std::optional<std::pair<QString, QString>>()> signedInAccount;
 
     bool ozelGunVar = false;
     // Whether the chat background was shown when the chat was left for a home page.
@@ -113,6 +124,7 @@ public:
     bool updatePromptShown() const { return m_prompts.updateShown(); }
     StorePrompts* prompts() { return &m_prompts; }
     QVariantList profileFields() const { return m_profileFields; }
+    QString accountLine() const { return m_accountLine; }
     bool profileShown() const { return m_profileShown; }
     void setProfileShown(bool shown);
     int page() const { return m_page; }
@@ -132,6 +144,7 @@ private:
     // Days from a moment to today's midnight, as a fraction, counted on the calendar.
     double daysUntilToday(const QDateTime& since) const;
     void readDailyQuotas();
+    void setAccountLine();
     void sendUserStats();
     void requestWheelChart();
     bool goesToChatLater(std::function<void()> again);
@@ -161,6 +174,7 @@ private:
     QString m_signName;
     QString m_signLine;
     QVariantList m_profileFields;
+    QString m_accountLine;
     bool m_profileShown = false;
     QString m_noticeTitle;
     QString m_noticeText;
