@@ -75,7 +75,7 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
       m_profile(*state.playerData(), *state.language(), m_settings, m_preferences, m_welcome, m_info,
                 m_signLookups, m_citySuggestions, platform.clock),
       m_quickMenu(m_settings, m_preferences, *state.playerData(), *state.language(), *services.goldBar(),
-                  *services.diamondBar(), m_welcome),
+                  *services.diamondBar(), m_welcome, platform.loop),
       m_position(platform.settings),
       m_weather(platform.http, platform.settings, platform.loop, platform.clock, *state.playerData(),
                 m_position, CitySource(&CountryCityDatabase::shared)),
@@ -111,6 +111,8 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
             platform.desktop.openUrl(page);
     };
     m_welcome.prompts()->setDiamondBar(services.diamondBar());
+    if (platform.settings.value("developer.suggestions") == QLatin1String("1"))
+        m_suggestions.startDuplicateCheck(platform.loop);
     connect(&m_citySuggestions, &InputFieldSuggestion::cityForInterview, m_interview.get(),
             &FirstWelcomeScreenManager::setAnswer);
     setChat(m_engineChat.get());

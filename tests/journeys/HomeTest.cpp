@@ -168,6 +168,15 @@ TEST(Home, TheQuickMenuShowsEveryTab)
         app.run(0.5);
         EXPECT_TRUE(app.findText(english ? "Wheel Of Luck" : "Şans Çarkı"));
         app.screenshot(english ? "home-quick-games-en" : "home-quick-games-tr");
+        // Closed and opened again, the bar still lights the games beside their cells.
+        app.key(Qt::Key_Escape);
+        ASSERT_TRUE(app.runUntil([&] { return !app.find("quickMenu"); }, 3));
+        app.tap("openQuickMenu");
+        ASSERT_TRUE(app.waitFor("quickMenu", 3));
+        app.run(0.5);
+        EXPECT_TRUE(app.findText(english ? "Wheel Of Luck" : "Şans Çarkı"));
+        EXPECT_TRUE(app.find("quickTabs1")->property("checked").toBool());
+        EXPECT_FALSE(app.find("quickTabs0")->property("checked").toBool());
     }
 }
 
