@@ -98,6 +98,18 @@ TEST_F(StartEventTest, ItsStepsComeInTheirOrderAndTheAccountLineNamesTheUser)
     EXPECT_EQ(welcome().accountLine(), "E-Posta: ipek@ornek.com\nID: u42");
 }
 
+TEST_F(StartEventTest, TheSummaryGivesTheBirthTimeAsHourDotMinute)
+{
+    set("dogum saati", "9");
+    set("dogum dakikasi", "5");
+    welcome().refreshSummary();
+    QString shown;
+    for (const QVariant& field : welcome().profileFields())
+        if (field.toMap()["key"] == "dogumSaati")
+            shown = field.toMap()["value"].toString();
+    EXPECT_EQ(shown, "9.5");
+}
+
 TEST_F(StartEventTest, TheDailyGoldFillsUpToTwentyAndNeverTakes)
 {
     const struct {

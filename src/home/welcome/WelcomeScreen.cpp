@@ -527,8 +527,9 @@ void WelcomeScreen::refreshSummary()
         {"dogumTarihi", "Doğum tarihi", "Date of birth",
          plain("dogum gunu") + "." + plain("dogum ayi") + "." + plain("dogum yili")},
         {"dogumSaati", "Doğum saati", "Time of birth",
-         QString::asprintf("%02d:%02d", m_player.GetChatVariableValueInt("dogum saati"),
-                           m_player.GetChatVariableValueInt("dogum dakikasi"))},
+         // Hour and minute as numbers, without leading zeros: 9.5 for 09:05.
+         QString::number(m_player.GetChatVariableValueInt("dogum saati")) + "." +
+             QString::number(m_player.GetChatVariableValueInt("dogum dakikasi"))},
         {"dogumYeri", "Doğum yeri", "Birthplace", m_player.GetChatVariableValue("dogum sehri", true)},
         {"cinsiyet", "Cinsiyet", "Gender", readable("cinsiyet")},
         {"medeniDurum", "Medeni durum", "Marital status", readable("medeni durum")},
