@@ -174,6 +174,32 @@ TEST_F(NavigationTest, EachShowingOfTheScreenLooksForReadingsWaitingForAnAdminis
     EXPECT_EQ(checks(), first + 2);
 }
 
+TEST_F(NavigationTest, PagesSlideInFromTheirSideAndTheShownOneStaysPut)
+{
+    welcome().SetActive(true, false);
+    SummaryGlanceableInfoManager& pages = *welcome().pages();
+    EXPECT_EQ(pages.offsets(), (QVariantList{0.0, 1.0, 1.0}));
+    // A page to the right comes in from the right, pushing the summary out to the left.
+    welcome().setPage(2);
+    run(SummaryGlanceableInfoManager::kAnimationDuration / 2);
+    EXPECT_LT(pages.offset(0), 0);
+    EXPECT_GT(pages.offset(2), 0);
+    run(SummaryGlanceableInfoManager::kAnimationDuration);
+    EXPECT_EQ(pages.offsets(), (QVariantList{1.0, 1.0, 0.0}));
+    // One to the left comes in from the left.
+    welcome().setPage(1);
+    run(SummaryGlanceableInfoManager::kAnimationDuration / 2);
+    EXPECT_LT(pages.offset(1), 0);
+    EXPECT_GT(pages.offset(2), 0);
+    run(SummaryGlanceableInfoManager::kAnimationDuration);
+    EXPECT_EQ(pages.currentIndex(), 1);
+    EXPECT_DOUBLE_EQ(pages.offset(1), 0);
+    // The page shown again moves nothing.
+    pages.SetActivePage(1);
+    EXPECT_DOUBLE_EQ(pages.offset(1), 0);
+    EXPECT_DOUBLE_EQ(pages.offset(0), 1);
+}
+
 TEST_F(NavigationTest, TheCalendarButtonOpensTheCalendarAtItsTransits)
 {
     contentLoaded();

@@ -87,11 +87,11 @@ Item {
             width: parent.width - 4 * Theme.margin
             placeholderText: Tr.t("Buraya yaz", "Write here")
             onTextEdited: {
-                root.interview.setAnswer(text)
+                root.interview.OnValueChange(text)
                 root.interview.typingBar.textChanged(text)
             }
             onEditingFinished: root.interview.typingBar.editingFinished(text)
-            Keys.onReturnPressed: root.interview.ChangePage(true)
+            Keys.onReturnPressed: root.interview.continueButton.tap()
             // Each page that asks for a text shows the answer it was given before (empty the first time),
             // with the keyboard on it.
             Connections {
@@ -245,7 +245,7 @@ Item {
             anchors.fill: parent
             text: Tr.t("Devam", "Continue")
             enabled: !root.interview.locked
-            onClicked: root.interview.ChangePage(true)
+            onClicked: root.interview.continueButton.tap()
         }
         OutlineButton {
             objectName: "backButton"
@@ -264,7 +264,7 @@ Item {
             height: parent.height
             text: Tr.t("Devam", "Continue")
             enabled: !root.interview.locked
-            onClicked: root.interview.ChangePage(true)
+            onClicked: root.interview.continueButton.tap()
         }
     }
 

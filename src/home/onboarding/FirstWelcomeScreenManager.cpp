@@ -92,6 +92,7 @@ FirstWelcomeScreenManager::FirstWelcomeScreenManager(FrameLoop& loop, const Cloc
         if (m_inputShown && pageKind() == ChoicePage)
             ChoiceButton(m_choicePicker.wheel.CurrentValue());
     });
+    connect(&m_continueButton, &DelayButton::onClick, this, [this] { ChangePage(true); });
     // One input page per label of an input entry, in the order of the script.
     QStringList inputLabels;
     for (const TerminalSohbet& entry : m_script)

@@ -7,6 +7,7 @@
 #include "home/onboarding/EntryPicker.h"
 #include "home/onboarding/TimeSelecter.h"
 #include "home/onboarding/WheelPickers.h"
+#include "home/widgets/DelayButton.h"
 #include "home/widgets/SlideWithTyping.h"
 #include "platform/Routine.h"
 
@@ -51,6 +52,8 @@ class FirstWelcomeScreenManager : public QObject {
     Q_PROPERTY(lurova::WheelStringListPicker* choicePicker READ choicePicker CONSTANT)
     Q_PROPERTY(lurova::TimeSelecter* timeSelecter READ timeSelecter CONSTANT)
     Q_PROPERTY(lurova::SlideWithTyping* typingBar READ typingBar CONSTANT)
+    // The continue buttons: a tap moves on, and taps right after it are not taken.
+    Q_PROPERTY(lurova::DelayButton* continueButton READ continueButton CONSTANT)
     // The explanation pages over the terminal: whether they are open, and the page that shows.
     Q_PROPERTY(bool explanationShown READ explanationShown NOTIFY changed)
     Q_PROPERTY(int pageNumberIlkAnlatim READ pageNumberIlkAnlatim NOTIFY changed)
@@ -82,6 +85,8 @@ public:
     static constexpr double kWheelItemHeight = 56;
     // Characters of an answer that fill the typing bar.
     static constexpr int kTypingBarLength = 12;
+    // Seconds after a continue in which another tap is not taken: the page's slide out and in.
+    static constexpr double kContinueCoolDown = 2 * kSlideSeconds;
     // The explanation pages: past the last, the interview ends.
     static constexpr int kExplanationPages = 4;
 
@@ -108,6 +113,8 @@ public:
 
     // The answer slot, filled by the input pages.
     Q_INVOKABLE void setAnswer(const QString& value) { setSlotValue(value); }
+    // A text field of a page changed: its text is the answer.
+    Q_INVOKABLE void OnValueChange(const QString& text) { setSlotValue(text); }
     // A choice of the page's wheel, or a choice button's own label.
     Q_INVOKABLE void ChoiceButton(const QString& text);
     // The date wheels turned: the year fills the slot, and the birth date is written at once.
@@ -124,6 +131,7 @@ public:
     TimeSelecter* timeSelecter() { return &m_timeSelecter; }
     // The bar under a text page's field.
     SlideWithTyping* typingBar() { return &m_typingBar; }
+    DelayButton* continueButton() { return &m_continueButton; }
 
     bool active() const { return m_active; }
     QString screenText() const { return m_screenText; }
@@ -232,6 +240,7 @@ private:
     WheelStringListPicker m_choicePicker;
     TimeSelecter m_timeSelecter;
     SlideWithTyping m_typingBar{m_loop, kTypingBarLength};
+    DelayButton m_continueButton{m_loop, kContinueCoolDown, false};
 
     RoutineSlot m_timeLookups;
     RoutineSlot m_pagePull;

@@ -128,11 +128,11 @@ Item {
     // The summary
     Column {
         objectName: "summaryPage"
-        x: Theme.margin
+        x: Theme.margin + root.welcome.pages.offsets[0] * root.width
         y: header.y + header.height + 24
         width: parent.width - 2 * Theme.margin
         spacing: 18
-        visible: root.welcome.page === 0
+        visible: Math.abs(root.welcome.pages.offsets[0]) < 1
 
         SignCard {
             width: parent.width
@@ -232,11 +232,11 @@ Item {
     // The inbox
     Column {
         objectName: "inboxPage"
-        x: Theme.margin
+        x: Theme.margin + root.welcome.pages.offsets[1] * root.width
         y: header.y + header.height + 24
         width: parent.width - 2 * Theme.margin
         spacing: 14
-        visible: root.welcome.page === 1
+        visible: Math.abs(root.welcome.pages.offsets[1]) < 1
 
         InboxPage {
             width: parent.width
@@ -273,11 +273,11 @@ Item {
     // The fortune rights
     FortuneRightsList {
         objectName: "fortuneRightsPage"
-        x: Theme.margin
+        x: Theme.margin + root.welcome.pages.offsets[2] * root.width
         y: header.y + header.height + 24
         width: parent.width - 2 * Theme.margin
         rights: root.fortuneRights
-        visible: root.welcome.page === 2
+        visible: Math.abs(root.welcome.pages.offsets[2]) < 1
     }
 
     Tabs {

@@ -106,7 +106,8 @@ WelcomeScreen::WelcomeScreen(CurrentPlayerData& player, LocalizationManagerLurov
                              Random& random, FrameLoop& loop)
     : m_player(player), m_language(language), m_templates(templates), m_preferences(preferences),
       m_settings(settings), m_info(info), m_texts(texts), m_database(database), m_goldBar(goldBar),
-      m_dates(dates), m_clock(clock), m_random(random), m_loop(loop), m_prompts(player, loop)
+      m_dates(dates), m_clock(clock), m_random(random), m_loop(loop), m_prompts(player, loop),
+      m_pages(loop, kPageCount)
 {
     connect(&m_language, &LocalizationManagerLurova::languageChanged, this, &WelcomeScreen::refreshSummary);
 }
@@ -346,6 +347,8 @@ void WelcomeScreen::showFromChat(int page)
         m_shown = true;
         emit shownChanged();
         m_info.OnlineFalVarMiKontrol();
+        // Back from the chat the page is simply there.
+        m_pages.SetActivePage(page, false);
     }
     setPage(page);
 }
@@ -462,6 +465,7 @@ void WelcomeScreen::setPage(int page)
     if (m_page == page)
         return;
     m_page = page;
+    m_pages.SetActivePage(page);
     static const char* const kPageKeys[] = {"karsilama", "gelenKutusu", "falHaklari"};
     if (page >= 0 && page < 3)
         m_info.KarsilamaMetniAyarla(QString::fromLatin1(kPageKeys[page]));

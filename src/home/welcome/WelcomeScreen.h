@@ -4,6 +4,7 @@
 
 #include "home/welcome/BirthValues.h"
 #include "home/welcome/StorePrompts.h"
+#include "home/welcome/SummaryGlanceableInfoManager.h"
 #include "model/BilgiEkraniSettings.h"
 #include "model/PreferencesObject.h"
 #include "platform/Routine.h"
@@ -50,8 +51,12 @@ class WelcomeScreen : public QObject {
     Q_PROPERTY(lurova::StorePrompts* prompts READ prompts CONSTANT)
     // The page shown: 0 summary, 1 inbox, 2 fortune rights.
     Q_PROPERTY(int page READ page WRITE setPage NOTIFY pageChanged)
+    // Where each page stands while they slide.
+    Q_PROPERTY(lurova::SummaryGlanceableInfoManager* pages READ pages CONSTANT)
 
 public:
+    // The summary, the inbox and the fortune rights.
+    static constexpr int kPageCount = 3;
     WelcomeScreen(CurrentPlayerData& player, LocalizationManagerLurova& language,
                   const ChatVariables& templates, PreferencesObject& preferences,
                   const BilgiEkraniSettings& settings, BilgiEkraniManager& info, OnlineTextsManager& texts,
@@ -123,6 +128,7 @@ public:
     bool noticeShown() const { return m_noticeShown; }
     bool updatePromptShown() const { return m_prompts.updateShown(); }
     StorePrompts* prompts() { return &m_prompts; }
+    SummaryGlanceableInfoManager* pages() { return &m_pages; }
     QVariantList profileFields() const { return m_profileFields; }
     QString accountLine() const { return m_accountLine; }
     bool profileShown() const { return m_profileShown; }
@@ -181,6 +187,7 @@ private:
     bool m_noticeShown = false;
     int m_page = 0;
     StorePrompts m_prompts;
+    SummaryGlanceableInfoManager m_pages;
     RoutineSlot m_switch;
     RoutineSlot m_fade;
 };

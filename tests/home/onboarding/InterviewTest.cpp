@@ -261,6 +261,29 @@ TEST_F(Interview, BackToAChoicePageShowsTheChoiceMadeAndContinueKeepsIt)
     }
 }
 
+TEST_F(Interview, ASecondContinueRightAfterTheFirstSkipsNoQuestion)
+{
+    interview().open();
+    reach(FirstWelcomeScreenManager::ChoicePage, [&] {
+        if (interview().pageKind() == FirstWelcomeScreenManager::DatePage)
+            interview().dateChanged("1990", "Mayıs", "21");
+        else
+            interview().setAnswer("x");
+    });
+    ASSERT_EQ(interview().label(), "cinsiyet-sor");
+    run(1);
+    EXPECT_TRUE(interview().continueButton()->tap());
+    // The next question is in place once the page has slid; a tap that soon is not taken.
+    run(FirstWelcomeScreenManager::kSlideSeconds + 0.05);
+    ASSERT_EQ(interview().label(), "medeni-sor");
+    EXPECT_FALSE(interview().continueButton()->tap());
+    run(1);
+    EXPECT_EQ(interview().label(), "medeni-sor");
+    EXPECT_TRUE(interview().continueButton()->tap());
+    ASSERT_TRUE(untilInput());
+    EXPECT_EQ(interview().label(), "meslek-sor");
+}
+
 TEST_F(Interview, TypedNamesAreNeverTranslatedOnAnEnglishInterface)
 {
     struct Case {
