@@ -12,6 +12,7 @@
 #include "presentation/ChatScreen.h"
 #include "presentation/PanelShowWholeTextManager.h"
 #include "presentation/PhotoManager.h"
+#include "readings/calendar/FortuneClenderData.h"
 
 #include <QBuffer>
 #include <QPointer>
@@ -115,6 +116,9 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
             platform.desktop.openUrl(page);
     };
     m_welcome.prompts()->setDiamondBar(services.diamondBar());
+    m_welcome.calendarMode =
+        loadSettingsAsset<FortuneClenderData>(platform.shipped, QStringLiteral("FortuneClenderData"))
+            .modStart;
     if (platform.settings.value("developer.suggestions") == QLatin1String("1"))
         m_suggestions.startDuplicateCheck(platform.loop);
     connect(&m_citySuggestions, &InputFieldSuggestion::cityForInterview, m_interview.get(),

@@ -15,7 +15,6 @@
 #include "platform/FrameLoop.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
-#include "readings/calendar/FortuneClender.h"
 #include "templates/ChatVariables.h"
 #include "templates/zodiac/Burc.h"
 
@@ -424,7 +423,7 @@ Routine WelcomeScreen::enterChatWithoutMode()
 void WelcomeScreen::ClenderButton()
 {
     m_player.AddElementToChatVariableList("takvimMod", "transit");
-    ButtonSohbeteGec(FortuneClenderData().modStart);
+    ButtonSohbeteGec(calendarMode);
 }
 
 Routine WelcomeScreen::fadeBackground()

@@ -114,6 +114,8 @@ public:
     // The signed-in account's e-mail and id, for the account line; none while nobody is signed in.
     std::function<std::optional<std::pair<QString, QString>>()> signedInAccount;
 
+    // The mode that opens the fortune calendar's chat.
+    QString calendarMode;
     bool ozelGunVar = false;
     // Whether the chat background was shown when the chat was left for a home page.
     static inline bool activateBackground = false;
