@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <limits>
 
 namespace lurova::bench {
@@ -47,6 +48,13 @@ double fastestSeconds(int runs, const std::function<void()>& work)
         fastest = std::min(fastest, static_cast<double>(timer.nsecsElapsed()) / 1e9);
     }
     return fastest;
+}
+
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 double median(std::vector<double> figures)

@@ -37,6 +37,10 @@ int runProbe(const QString& kind);
 // The seconds that the fastest of several runs took: the one least disturbed by the machine.
 double fastestSeconds(int runs, const std::function<void()>& work);
 
+// The processor time that this thread has used, in seconds: a measure that a busy machine does not stretch by
+// taking the processor away for a while.
+double threadSeconds();
+
 // The middle of the figures (the mean of the two middle ones for an even count); 0 for none.
 double median(std::vector<double> figures);
 

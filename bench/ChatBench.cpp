@@ -7,8 +7,6 @@
 #include "model/PreferencesObject.h"
 #include "model/RecordNrbf.h"
 
-#include <QElapsedTimer>
-
 namespace lurova::bench {
 namespace {
 
@@ -58,10 +56,10 @@ struct PickOn {
         lists.replaceMods(chats);
     }
 
-    // The mean seconds of many first frames of a pick, each on the whole bucket.
+    // The mean processor seconds of many first frames of a pick, each on the whole bucket.
     double frameSeconds(int frames)
     {
-        qint64 nanoseconds = 0;
+        double seconds = 0;
         for (int frame = 0; frame < frames; ++frame) {
             // A pick moves the chats it examined out of the bucket; each frame gets a full draw of fresh
             // ones.
@@ -72,13 +70,12 @@ struct PickOn {
             flow.tumSohbetler = lists.ChooseSohbetList();
             flow.herFramedekiKontSayisi = 0;
             picker.resetPool();
-            QElapsedTimer timer;
-            timer.start();
+            const double start = threadSeconds();
             const SharedChat picked = picker.SohbetPicker2();
-            nanoseconds += timer.nsecsElapsed();
+            seconds += threadSeconds() - start;
             Q_ASSERT(!picked);
         }
-        return static_cast<double>(nanoseconds) / 1e9 / frames;
+        return seconds / frames;
     }
 
     PlayerOnFakes player;

@@ -6,7 +6,6 @@
 #include "server/Service.h"
 #include "server/TreeStore.h"
 
-#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -104,13 +103,13 @@ struct RecordAmong {
         secondsToRead(300);
     }
 
+    // Processor seconds: the reads run on this thread.
     double secondsToRead(int reads)
     {
-        QElapsedTimer timer;
-        timer.start();
+        const double start = threadSeconds();
         for (int read = 0; read < reads; ++read)
             service.api().tree().read(path);
-        return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        return threadSeconds() - start;
     }
 
     QTemporaryDir folder;
