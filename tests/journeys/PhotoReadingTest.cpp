@@ -212,7 +212,8 @@ TEST(PhotoJourney, ADreamIsWrittenInTheOnlinePanel)
     EXPECT_TRUE(panel.note().startsWith("Denizin"));
     app.screenshot("online-dream-tr");
     app.tap("onlineFalClose");
-    ASSERT_TRUE(app.runUntil([&] { return app.player().Mod() == "online ruya kapat"; }, 10));
+    // Nothing was sent: the chat goes back to its menu rather than thank for a dream it never got.
+    ASSERT_TRUE(app.runUntil([&] { return app.player().Mod() == "ana menu"; }, 10));
     EXPECT_FALSE(panel.isOpen());
     app.run(4);
     app.screenshot("online-dream-closed-tr");

@@ -188,8 +188,21 @@ void OnlineFalPanel::SendOnlineFal()
     if (m_note.isEmpty())
         return;
     if (mod == u"online ruya gpt" || mod == u"online dertles gpt") {
-        m_services.requestGpt(m_note, mod == u"online ruya gpt" ? 0 : 1);
-        drawDescription(Outcome::success);
+        ++m_sending;
+        emit changed();
+        const std::weak_ptr<bool> alive = m_alive;
+        m_services.requestGpt(m_note, mod == u"online ruya gpt" ? 0 : 1, [this, alive](bool sent) {
+            if (alive.expired())
+                return;
+            --m_sending;
+            // A reading that went out empties the note; one that did not keeps it, to be sent again.
+            if (sent) {
+                m_sentOnce = true;
+                m_note.clear();
+            }
+            drawDescription(sent ? Outcome::success : Outcome::failure);
+            emit changed();
+        });
         return;
     }
     auto pending = std::make_shared<PendingSend>();
@@ -251,6 +264,7 @@ void OnlineFalPanel::finishSend(const std::shared_ptr<PendingSend>& pending)
         m_services.addToInbox(RenderedText::Text(m_services.now(), waiting.mode,
                                                  turkish ? waiting.turkish : waiting.english, "",
                                                  pending->record.ID, true, presentation));
+        m_sentOnce = true;
         drawDescription(Outcome::success);
     }
     mod = shownMod;
@@ -259,7 +273,9 @@ void OnlineFalPanel::finishSend(const std::shared_ptr<PendingSend>& pending)
 
 void OnlineFalPanel::CloseOnileFalPanel(const QString& argument)
 {
-    const QString handBack = mod + " " + argument;
+    // Closed before anything went out, the chat has nothing to thank for: it goes back to the menu.
+    const QString handBack = m_sentOnce ? mod + " " + argument : QStringLiteral("ana menu");
+    m_sentOnce = false;
     m_open = false;
     m_services.setOtomatikOdak(false);
     m_photos.clear();

@@ -53,8 +53,11 @@ struct OnlineReadingTest : testing::Test {
                             uploads << path;
                             pendingUploads.push_back(std::move(done));
                         },
-                    .requestGpt = [this](const QString& text,
-                                         int type) { gpt << QString::number(type) + ":" + text; },
+                    .requestGpt =
+                        [this](const QString& text, int type, std::function<void(bool)> sent) {
+                            gpt << QString::number(type) + ":" + text;
+                            sentAnswers.push_back(std::move(sent));
+                        },
                     .addToInbox = [this](RenderedText::Text entry) { inbox.push_back(std::move(entry)); },
                     .serverSeconds = [] { return qint64(1767000000); },
                     .now =
@@ -82,6 +85,7 @@ struct OnlineReadingTest : testing::Test {
     QList<std::pair<QString, QByteArray>> writes;
     QStringList uploads;
     QStringList gpt;
+    std::vector<std::function<void(bool)>> sentAnswers;
     std::vector<std::function<void(const QString&)>> pendingWrites;
     std::vector<std::function<void(const QString&)>> pendingUploads;
     std::vector<RenderedText::Text> inbox;
@@ -176,6 +180,10 @@ TEST_F(OnlineReadingTest, TheAiReadingsWriteNoRecordAndClosingHandsBackTheKind)
     panel().SendOnlineFal();
     EXPECT_THAT(gpt, ElementsAre("0:I was flying over the sea."));
     EXPECT_TRUE(writes.isEmpty());
+    EXPECT_TRUE(panel().sending());
+    ASSERT_EQ(sentAnswers.size(), 1u);
+    sentAnswers[0](true);
+    EXPECT_FALSE(panel().sending());
     EXPECT_EQ(panel().description(), "Your dream is with me.");
 
     bool readingReset = false;
@@ -186,6 +194,23 @@ TEST_F(OnlineReadingTest, TheAiReadingsWriteNoRecordAndClosingHandsBackTheKind)
     EXPECT_FALSE(panel().isOpen());
     EXPECT_TRUE(readingReset);
     EXPECT_TRUE(panel().note().isEmpty());
+}
+
+TEST_F(OnlineReadingTest, AnAiReadingThatDidNotGoOutSaysSoAndKeepsTheNote)
+{
+    texts.onlineRuyaBasariliAciklama = {"Rüyan bende."};
+    texts.onlineRuyaBasarisizAciklama = {"Rüyan bana ulaşmadı."};
+    variables["mod"] = "online ruya gpt";
+    panel().open(OnlineSohbetData{});
+    panel().CheckOnlineFalUzunluk("Uçuyordum.");
+    panel().SendOnlineFal();
+    ASSERT_EQ(sentAnswers.size(), 1u);
+    sentAnswers[0](false);
+    EXPECT_EQ(panel().description(), "Rüyan bana ulaşmadı.");
+    EXPECT_EQ(panel().note(), "Uçuyordum.") << "to be sent again";
+    // Nothing went out, so the chat does not thank for a reading: it goes back to the menu.
+    panel().CloseOnileFalPanel("kapat");
+    EXPECT_THAT(handBacks, ElementsAre("ana menu"));
 }
 
 TEST(OnlineFalData, IdsAreSixCharactersOfTheReadingAlphabet)
