@@ -70,6 +70,19 @@ Item {
         chat: root.chat.manager
         scroller: root.services.scroller
     }
+    // The way back to the home screen, beside the chat's bottom buttons.
+    IconButton {
+        objectName: "homeButton"
+        x: Theme.margin
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.margin + 4
+        visible: root.chat.manager.isChatScreenActive && root.startup.intro.panel === IntroManager.None
+                 && root.presentation.screen.bottomButtons.shown
+        iconName: "home"
+        iconColor: Theme.gold
+        text: Tr.t("Ana ekran", "Home")
+        onClicked: root.chat.manager.BackToInfotmationScreen()
+    }
     // The games, in the room the column makes above the answers: their tops stay where the column ends, their
     // feet a gap above the answers, so that every answer stays in sight. While a game is open its foot only
     // rises, so that the board keeps its size as the answers come and go. Each is built when it opens.
@@ -169,6 +182,7 @@ Item {
         quickMenu: root.home.quickMenu
         photo: root.home.photo
         talkButtons: root.chat.talkButtons
+        onAccountRequested: root.startup.authentication.accountScreen = true
     }
     ProfilePhotoCameraView { camera: root.home.camera }
     InterviewPanel {
@@ -193,6 +207,7 @@ Item {
         CurrencyBar {
             objectName: "goldBar"
             bar: root.services.goldBar
+            onTapped: root.startup.openStore()
         }
         IconButton {
             id: accountButton
@@ -203,15 +218,19 @@ Item {
             // In the chat it takes turns with the inbox-news logo while the inbox holds news.
             readonly property bool inChat: root.chat.manager.isChatScreenActive
             // The bar panel keeps the home screen's logo hidden while it is open.
-            visible: root.startup.authentication.signedIn && root.startup.intro.panel === IntroManager.None
+            visible: root.startup.intro.panel === IntroManager.None
                      && (!inChat || root.chat.manager.topMenuLogo === 1) && root.readings.bars.infoLogoShown
             transform: Scale {
                 origin.x: 24
                 xScale: accountButton.inChat ? root.chat.manager.topMenuLogoScale : 1
             }
             iconName: "person"
-            text: Tr.t("Hesabım", "My account")
-            onClicked: root.startup.authentication.accountScreen = true
+            text: Tr.t("Profilim", "My profile")
+            onClicked: {
+                if (inChat)
+                    root.chat.manager.BackToInfotmationScreen()
+                root.home.welcome.profileShown = true
+            }
         }
         // The administrators' control panel, beside the diamonds on the home screen.
         IconButton {
@@ -233,6 +252,7 @@ Item {
             objectName: "diamondBar"
             anchors.right: parent.right
             bar: root.services.diamondBar
+            onTapped: root.startup.openStore()
         }
     }
 
