@@ -150,10 +150,18 @@ TEST(Home, TheProfileIsEditedAndSaved)
         ASSERT_TRUE(app.waitFor("profileEdit", 3));
         app.run(0.5);
         EXPECT_TRUE(app.findText(english ? "Single" : "Bekar"));
+        // Every field is named, and the signs follow from the birth: no list to set them by hand.
+        EXPECT_TRUE(app.findText(english ? "Minute" : "Dakika"));
+        EXPECT_TRUE(app.findText(english ? "Year" : "Yıl"));
+        EXPECT_TRUE(app.find("workedOut4"));
+        EXPECT_FALSE(app.find("choice4_0")) << "the sign cannot be chosen against the birth date";
         app.screenshot(english ? "home-edit-en" : "home-edit-tr");
         app.tap("editHour");
         app.key(Qt::Key_End);
         app.type("5");
+        // The save button waits at the foot of the form.
+        app.drag({250, 880}, {250, 380}, 0.5);
+        app.run(1);
         app.tap("editSave");
         app.run(0.5);
         ASSERT_TRUE(app.waitFor("homeNotice", 3));
