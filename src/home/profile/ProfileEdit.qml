@@ -174,6 +174,15 @@ ScreenPage {
                     root.cities.ValueChanged(text)
                 }
             }
+            // A name typed in full picks its city at once; this says which.
+            Caption {
+                objectName: "editCityChosen"
+                visible: !(root.cities?.shown ?? false) && (root.cities?.selectedName ?? "") !== ""
+                         && Markup.lower(root.cities.selectedName, Tr.turkish)
+                            === Markup.lower((root.editor?.city ?? "").trim(), Tr.turkish)
+                text: "✓ " + Tr.t((root.cities?.selectedName ?? "") + " seçildi", (root.cities?.selectedName ?? "") + " chosen")
+                color: Theme.turquoise
+            }
             Repeater {
                 model: root.cities?.shown ? root.cities.labels : []
 
