@@ -266,10 +266,12 @@ Item {
     Presentation.VideoPanelView { panel: root.presentation.screen.video }
 
     // The inbox's pop-ups, reviews and administration
+    // Beside the chat's bottom buttons, under the answers, where it covers no words.
     InboxStrip {
         anchors.right: parent.right
         anchors.rightMargin: Theme.margin
-        y: Theme.topBarHeight - 12
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.margin + 6
         strip: root.inbox.strip
     }
     Binding {
