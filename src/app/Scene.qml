@@ -91,9 +91,12 @@ Item {
                                         + (root.chat.manager.internetPanelShown ? Theme.touch + Theme.gap : 0)
     readonly property bool gameOpen: root.games.blockPuzzle.host.open || root.games.dots.host.open
                                      || root.games.runner.host.open || root.games.numbers.host.open
+    // A game opens with room kept for an answer that wraps onto a second line, so that Lurova's comments do
+    // not shrink the board under the player's finger.
+    readonly property real wrapRoom: 34
     property real gameFoot: answersFoot
     onAnswersFootChanged: if (!gameOpen || answersFoot > gameFoot) gameFoot = answersFoot
-    onGameOpenChanged: if (!gameOpen) gameFoot = answersFoot
+    onGameOpenChanged: gameFoot = answersFoot + (gameOpen ? wrapRoom : 0)
     Loader {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: root.gameFoot
