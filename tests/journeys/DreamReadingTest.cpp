@@ -91,7 +91,7 @@ void tellADreamWithNoAiService(bool english)
     app.run(1);
     EXPECT_TRUE(app.findText("+2 " + QString(english ? "GOLD" : "ALTIN")));
     app.screenshot("dream-refunded" + suffix);
-    EXPECT_EQ(app.tree().state->playerData()->Mod(), "ana menu");
+    EXPECT_EQ(app.tree().state->playerData()->Mod(), QString::fromUtf8("online ruya gpt vazgeç"));
     EXPECT_FALSE(app.findText(english ? "Your dream is with me" : "Rüyan bende"));
 }
 

@@ -90,6 +90,7 @@ void OnlineFalPanel::open(const OnlineSohbetData&)
     m_photosShown = false;
     m_note.clear();
     m_open = true;
+    m_sentThisOpening = false;
     m_services.setOtomatikOdak(true);
     drawDescription(Outcome::opening);
     emit changed();
@@ -99,6 +100,15 @@ void OnlineFalPanel::clearPhotos()
 {
     m_photos.clear();
     m_photoPictures.clear();
+    emit changed();
+}
+
+void OnlineFalPanel::dropPhoto(int index)
+{
+    if (index < 0 || index >= int(m_photos.size()))
+        return;
+    m_photos.erase(m_photos.begin() + index);
+    m_photoPictures.removeAt(index);
     emit changed();
 }
 
@@ -118,6 +128,7 @@ void OnlineFalPanel::OnlineFalPhotoProcess(const QImage& photo, bool fromCamera,
     m_note.clear();
     m_services.setOtomatikOdak(true);
     m_open = true;
+    m_sentThisOpening = false;
     drawDescription(Outcome::opening);
     emit changed();
 }
@@ -126,6 +137,7 @@ void OnlineFalPanel::OpenDertlesMenu()
 {
     m_services.setOtomatikOdak(true);
     m_open = true;
+    m_sentThisOpening = false;
     m_photosShown = false;
     emit changed();
 }
@@ -133,7 +145,8 @@ void OnlineFalPanel::OpenDertlesMenu()
 void OnlineFalPanel::CheckOnlineFalUzunluk(const QString& text)
 {
     QString note = text.left(kMaxOnlineFalUzunlugu);
-    if (note == m_note)
+    // A cut note is told even when what is kept stays the same, so that the field drops what was cut.
+    if (note == m_note && note.size() == text.size())
         return;
     m_note = std::move(note);
     emit changed();
@@ -197,7 +210,7 @@ void OnlineFalPanel::SendOnlineFal()
             --m_sending;
             // A reading that went out empties the note; one that did not keeps it, to be sent again.
             if (sent) {
-                m_sentOnce = true;
+                m_sentThisOpening = true;
                 m_note.clear();
             }
             drawDescription(sent ? Outcome::success : Outcome::failure);
@@ -205,6 +218,8 @@ void OnlineFalPanel::SendOnlineFal()
         });
         return;
     }
+    // A reading on its way counts as sent unless its storing fails.
+    m_sentThisOpening = true;
     auto pending = std::make_shared<PendingSend>();
     pending->mod = mod;
     OnlineFalData& record = pending->record;
@@ -254,6 +269,7 @@ void OnlineFalPanel::finishSend(const std::shared_ptr<PendingSend>& pending)
     const QString shownMod = mod;
     mod = pending->mod;
     if (pending->failed) {
+        m_sentThisOpening = false;
         drawDescription(Outcome::failure);
     } else {
         qInfo().noquote() << "<color=green>basarili</color>";
@@ -264,7 +280,7 @@ void OnlineFalPanel::finishSend(const std::shared_ptr<PendingSend>& pending)
         m_services.addToInbox(RenderedText::Text(m_services.now(), waiting.mode,
                                                  turkish ? waiting.turkish : waiting.english, "",
                                                  pending->record.ID, true, presentation));
-        m_sentOnce = true;
+        m_sentThisOpening = true;
         drawDescription(Outcome::success);
     }
     mod = shownMod;
@@ -273,9 +289,7 @@ void OnlineFalPanel::finishSend(const std::shared_ptr<PendingSend>& pending)
 
 void OnlineFalPanel::CloseOnileFalPanel(const QString& argument)
 {
-    // Closed before anything went out, the chat has nothing to thank for: it goes back to the menu.
-    const QString handBack = m_sentOnce ? mod + " " + argument : QStringLiteral("ana menu");
-    m_sentOnce = false;
+    const QString handBack = mod + " " + argument;
     m_open = false;
     m_services.setOtomatikOdak(false);
     m_photos.clear();
@@ -285,6 +299,12 @@ void OnlineFalPanel::CloseOnileFalPanel(const QString& argument)
         readingReset();
     emit changed();
     m_services.ClickVirtualButton(handBack);
+}
+
+void OnlineFalPanel::Leave()
+{
+    // Only a reading that went out is thanked for: one that failed to leaves as if none was sent.
+    CloseOnileFalPanel(m_sentThisOpening ? QStringLiteral("kapat") : QStringLiteral("vazgeç"));
 }
 
 QString OnlineFalPanel::kind() const
