@@ -88,8 +88,9 @@ void tellADreamWithNoAiService(bool english)
 
     // Back in the chat, the refund shows on the bar, and the chat does not thank for a dream it never got.
     app.tap("onlineFalClose");
-    app.run(1);
-    EXPECT_TRUE(app.findText("+2 " + QString(english ? "GOLD" : "ALTIN")));
+    ASSERT_TRUE(app.runUntil([&] { return app.tree().services->goldBar()->popUpShown(); }, 3));
+    EXPECT_EQ(app.tree().services->goldBar()->popUpText(), "+2 " + QString(english ? "GOLD" : "ALTIN"));
+    app.run(0.5);
     app.screenshot("dream-refunded" + suffix);
     EXPECT_EQ(app.tree().state->playerData()->Mod(), QString::fromUtf8("online ruya gpt vazgeç"));
     EXPECT_FALSE(app.findText(english ? "Your dream is with me" : "Rüyan bende"));

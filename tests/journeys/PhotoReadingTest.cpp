@@ -444,6 +444,9 @@ TEST(PhotoJourney, APhotoPickedAgainStaysInItsTile)
         ASSERT_TRUE(app.runUntil([&] { return gallery.isOpen(); }, 30)) << picture;
         app.run(0.5);
         app.tap("galleryPicture" + QString::number(picture));
+        // While several photos are missing, a tap selects and the button sends.
+        if (gallery.isOpen() && gallery.room() > 1)
+            app.tap("galleryConfirm");
         ASSERT_TRUE(app.runUntil([&] { return !gallery.isOpen(); }, 2)) << picture;
         app.run(0.5);
     };

@@ -470,7 +470,8 @@ void WelcomeScreen::refreshSummary()
     const bool turkish = language == Language::Turkish;
     // A word or two of the interview, as a sentence writes it: only its first letter in capitals.
     const auto readable = [this, language](const char* name) {
-        return upperFirst(m_player.GetChatVariableValueTranslatable(QString::fromLatin1(name), false), language);
+        return upperFirst(m_player.GetChatVariableValueTranslatable(QString::fromLatin1(name), false),
+                          language);
     };
     const auto plain = [this](const char* name) {
         // Numbers without leading zeros.
