@@ -208,7 +208,8 @@ TEST(Home, TheHomeScreenSaysWhatItShowsAndIsReachedFromTheChat)
         app.screenshot("home-rings" + suffix);
 
         // A tile spent for today says so.
-        app.tree().state->playerData()->datas().bugunGelenMods.push_back(PlayerData::BugunGelenMod("burç yorumu", 1));
+        app.tree().state->playerData()->datas().bugunGelenMods.push_back(
+            PlayerData::BugunGelenMod("burç yorumu", 1));
         app.tap("openQuickMenu");
         ASSERT_TRUE(app.waitFor("quickMenu", 3));
         app.tap("quickTabs3");
