@@ -42,7 +42,7 @@ Row {
             spacing: 4
 
             WheelHandler {
-                acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+                acceptedDevices: PointerDevice.AllDevices
                 onWheel: event => {
                     const steps = Math.max(1, Math.round(Math.abs(event.angleDelta.y) / 120))
                     for (let step = 0; step < steps; ++step) {
