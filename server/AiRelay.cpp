@@ -179,14 +179,15 @@ ApiResponse AiRelay::handle(const ApiRequest& request)
 {
     if (request.method != "POST")
         return failure(405, "Use POST");
+    // Without a provider there are no tokens to check: say so, rather than blame the caller's token.
+    if (!isOn())
+        return failure(503, "No AI service is configured on this server");
     const QByteArray authorization = request.headers.value("authorization");
     const std::optional<QString> uid = authorization.startsWith("Bearer ")
                                            ? userOfToken(QString::fromLatin1(authorization.mid(7)))
                                            : std::nullopt;
     if (!uid)
         return failure(401, "This token does not open the AI service");
-    if (!isOn())
-        return failure(503, "No AI service is configured on this server");
     if (request.body.size() > kLargestRelayBody)
         return failure(413, "The body is too large");
 

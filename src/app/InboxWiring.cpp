@@ -62,6 +62,11 @@ ChatGptManager::Links aiLinks(const Platform& platform, StateWiring& state, Serv
                 return AddRenderedText(state.playerData()->datas(), inbox, mod, QString(), now,
                                        platform.random);
             },
+        .removeInboxEntry =
+            [&state](const RenderedText::Entry& entry) {
+                if (RenderedText* list = findInbox(state.playerData()->datas()))
+                    std::erase(list->renderedTexts, entry);
+            },
         .inboxChanged =
             [&state, &list] {
                 state.playerData()->SavePlayerData();

@@ -294,8 +294,9 @@ ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, Servi
                     storage.upload(path, bytes, owner, [done](const QString& error) { done(error); });
                 },
             .requestGpt =
-                [&inbox](const QString& text, int type) {
-                    inbox.ai().RequestGpt(text, type == 0 ? FortuneType::ruya : FortuneType::dertles);
+                [&inbox](const QString& text, int type, std::function<void(bool)> sent) {
+                    inbox.ai().RequestGpt(text, type == 0 ? FortuneType::ruya : FortuneType::dertles,
+                                          std::move(sent));
                 },
             .addToInbox =
                 [&player, list](RenderedText::Text entry) {

@@ -71,6 +71,19 @@ Item {
         chat: root.chat.manager
         scroller: root.services.scroller
     }
+    // The way back to the home screen, beside the chat's bottom buttons.
+    IconButton {
+        objectName: "homeButton"
+        x: Theme.margin
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.margin + 4
+        visible: root.chat.manager.isChatScreenActive && root.startup.intro.panel === IntroManager.None
+                 && root.presentation.screen.bottomButtons.shown
+        iconName: "home"
+        iconColor: Theme.gold
+        text: Tr.t("Ana ekran", "Home")
+        onClicked: root.chat.manager.BackToInfotmationScreen()
+    }
     // The games, in the room the column makes above the answers: their tops stay where the column ends, their
     // feet a gap above the answers, so that every answer stays in sight. While a game is open its foot only
     // rises, so that the board keeps its size as the answers come and go. Each is built when it opens.
@@ -79,9 +92,12 @@ Item {
                                         + (root.chat.manager.internetPanelShown ? Theme.touch + Theme.gap : 0)
     readonly property bool gameOpen: root.games.blockPuzzle.host.open || root.games.dots.host.open
                                      || root.games.runner.host.open || root.games.numbers.host.open
+    // A game opens with room kept for an answer that wraps onto a second line, so that Lurova's comments do
+    // not shrink the board under the player's finger.
+    readonly property real wrapRoom: 34
     property real gameFoot: answersFoot
     onAnswersFootChanged: if (!gameOpen || answersFoot > gameFoot) gameFoot = answersFoot
-    onGameOpenChanged: if (!gameOpen) gameFoot = answersFoot
+    onGameOpenChanged: gameFoot = answersFoot + (gameOpen ? wrapRoom : 0)
     Loader {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: root.gameFoot
@@ -171,6 +187,7 @@ Item {
         quickMenu: root.home.quickMenu
         photo: root.home.photo
         talkButtons: root.chat.talkButtons
+        onAccountRequested: root.startup.authentication.accountScreen = true
     }
     ProfilePhotoCameraView { camera: root.home.camera }
     InterviewPanel {
@@ -195,6 +212,7 @@ Item {
         CurrencyBar {
             objectName: "goldBar"
             bar: root.services.goldBar
+            onTapped: root.startup.openStore()
         }
         IconButton {
             id: accountButton
@@ -205,15 +223,19 @@ Item {
             // In the chat it takes turns with the inbox-news logo while the inbox holds news.
             readonly property bool inChat: root.chat.manager.isChatScreenActive
             // The bar panel keeps the home screen's logo hidden while it is open.
-            visible: root.startup.authentication.signedIn && root.startup.intro.panel === IntroManager.None
+            visible: root.startup.intro.panel === IntroManager.None
                      && (!inChat || root.chat.manager.topMenuLogo === 1) && root.readings.bars.infoLogoShown
             transform: Scale {
                 origin.x: 24
                 xScale: accountButton.inChat ? root.chat.manager.topMenuLogoScale : 1
             }
             iconName: "person"
-            text: Tr.t("Hesabım", "My account")
-            onClicked: root.startup.authentication.accountScreen = true
+            text: Tr.t("Profilim", "My profile")
+            onClicked: {
+                if (inChat)
+                    root.chat.manager.BackToInfotmationScreen()
+                root.home.welcome.profileShown = true
+            }
         }
         // The administrators' control panel, beside the diamonds on the home screen.
         IconButton {
@@ -235,6 +257,7 @@ Item {
             objectName: "diamondBar"
             anchors.right: parent.right
             bar: root.services.diamondBar
+            onTapped: root.startup.openStore()
         }
     }
 
@@ -255,10 +278,12 @@ Item {
     Presentation.VideoPanelView { panel: root.presentation.screen.video }
 
     // The inbox's pop-ups, reviews and administration
+    // Beside the chat's bottom buttons, under the answers, where it covers no words.
     InboxStrip {
         anchors.right: parent.right
         anchors.rightMargin: Theme.margin
-        y: Theme.topBarHeight - 12
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.margin + 6
         strip: root.inbox.strip
     }
     Binding {

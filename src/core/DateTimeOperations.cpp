@@ -107,6 +107,9 @@ DateTimeOperations::DateTimeOperations(const Clock& clock) : m_clock(clock), m_s
 QDateTime DateTimeOperations::ToDateTime(const PlayerData::Date& value) const
 {
     const auto [day, month, year, hour, minute, second] = value;
+    // A date never set, as a new user's are, counts from now too, but nothing failed.
+    if (value == PlayerData::Date())
+        return m_clock.now();
     if (!validMoment(year, month, day, hour, minute, second)) {
         qWarning().noquote() << "Verilen değer 'PlayerData.Date' türünden 'System.DateTime' türüne "
                                 "çevrilemedi. Bu nedenle Datetime.Now değerine göre hesap yapılacak!";

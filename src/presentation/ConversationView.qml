@@ -343,7 +343,8 @@ Item {
     // The inbox-news logo, taking turns with the top bar's middle button while the inbox holds news.
     Art {
         objectName: "inboxNewsLogo"
-        visible: root.chat.topMenuLogo === 2
+        // It belongs to the top bar: away with it, it would stand over the words.
+        visible: root.chat.topMenuLogo === 2 && root.screen.topBarShown
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.margin + 4
         width: 36

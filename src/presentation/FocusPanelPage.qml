@@ -163,7 +163,9 @@ Item {
                             Image {
                                 anchors.fill: parent
                                 anchors.margins: 4
-                                source: parent.modelData
+                                // A card of our own art names itself in the language of the screen.
+                                source: !Tr.turkish && String(parent.modelData).startsWith("image://art/tarot-")
+                                        ? String(parent.modelData) + "-en" : parent.modelData
                                 fillMode: Image.PreserveAspectFit
                             }
                         }

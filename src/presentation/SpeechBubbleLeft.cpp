@@ -341,9 +341,12 @@ Routine SpeechBubbleLeft::MetniKaydet()
         co_return;
     m_saved = true;
 
-    QString whole;
+    // Each bubble is a paragraph of the kept reading, as the focus panel shows a message.
+    QStringList pieces;
     for (const SpeechBubbleLeft* bubble : std::as_const(m_related))
-        whole += bubble->m_text;
+        if (!bubble->m_text.trimmed().isEmpty())
+            pieces << bubble->m_text.trimmed();
+    const QString whole = pieces.join(QStringLiteral("\n\n"));
     const BilgiEkraniSettings::Inbox& settings = m_stage.inboxSettings();
     const auto* element = &settings.defaultElement;
     bool priced = false;

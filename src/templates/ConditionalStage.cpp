@@ -4,8 +4,24 @@
 #include "templates/Stages.h"
 #include "templates/TemplateText.h"
 
+#include <mutex>
+
 namespace lurova {
 namespace {
+
+// A text is filled more than once on its way to the screen (for its typing time, then for its bubble): the
+// same fall-back to a default is logged once, not once a fill.
+void logFailedCondition(const QString& name, const QString& text)
+{
+    static std::mutex guard;
+    static QString last;
+    const QString key = name + QChar(0) + text;
+    const std::lock_guard lock(guard);
+    if (key == last)
+        return;
+    last = key;
+    qCDebug(lcTemplates) << "condition failed:" << name;
+}
 
 const QString kPrefix = QStringLiteral("{{data, ");
 const QString kSeparator = QStringLiteral(" | ");
@@ -187,7 +203,7 @@ QString resolve(const Pass& pass, const QStringList& written)
             add(option.text);
         } else if (index + 1 == options.size()) {
             result += defaultText;
-            qCDebug(lcTemplates) << "condition failed:" << (*failed)->name;
+            logFailedCondition((*failed)->name, written.join(QString()));
         }
     }
     return result;

@@ -24,10 +24,13 @@ TEST_F(Dates, SixFieldsThatNameNoMomentGiveNowWithAWarning)
     EXPECT_EQ(dates.ToDateTime(PlayerData::Date(2024, 2, 29, 10, 0, 0)),
               QDateTime(QDate(2024, 2, 29), QTime(10, 0)));
     EXPECT_FALSE(log.contains("çevrilemedi"));
+    // A date never set, a new user's, counts from now without a warning: nothing failed.
+    EXPECT_EQ(dates.ToDateTime(PlayerData::Date()), clock.now());
+    EXPECT_FALSE(log.contains("çevrilemedi"));
 
     for (const PlayerData::Date& date :
          {PlayerData::Date(2023, 2, 29, 10, 0, 0), PlayerData::Date(2024, 4, 31, 10, 0, 0),
-          PlayerData::Date(), PlayerData::Date(2024, 1, 1, 24, 0, 0), PlayerData::Date(10000, 1, 1, 0, 0, 0)})
+          PlayerData::Date(2024, 1, 1, 24, 0, 0), PlayerData::Date(10000, 1, 1, 0, 0, 0)})
         EXPECT_EQ(dates.ToDateTime(date), clock.now()) << date.year << '-' << date.month << '-' << date.day;
     EXPECT_TRUE(log.contains("'PlayerData.Date' türünden 'System.DateTime' türüne çevrilemedi. Bu nedenle "
                              "Datetime.Now değerine göre hesap yapılacak!"));

@@ -102,6 +102,11 @@ TEST_F(ProfileEditTest, UnchangedBirthKeepsTheSignsAndHesaplaAsksAgain)
     ASSERT_TRUE(editor().CheckInputItems());
     EXPECT_EQ(variable("yukselen"), "aslan");
 
+    // A sign is never set by hand against the birth date; it can only be worked out again.
+    const QString sign = editor().chosen(ProfileEditor::sign);
+    editor().choose(ProfileEditor::sign, 0);
+    EXPECT_EQ(editor().chosen(ProfileEditor::sign), sign);
+
     // "Work it out" on an English interface is still the Turkish value underneath.
     tree().state->language()->SetLanguage(1);
     editor().choose(ProfileEditor::rising, 12);

@@ -173,6 +173,11 @@ TEST(AiRelayOff, WithoutAProviderTheTokenIsEmptyAndTheRelayRefusesAtOnce)
     server::ApiRequest read{.method = "GET", .target = "/db/chatGpt/onlineVariables"};
     read.headers.insert("authorization", "Bearer " + QByteArray::fromStdString(user["token"]));
     EXPECT_EQ(service.api().handle(read).body, "null");
+    // A signed-in user's request, sent without the token it could not get, is told that there is no service,
+    // not that its token is wrong.
+    server::ApiRequest ask{
+        .method = "POST", .target = "/v1/chat/completions", .body = R"({"model":"gpt-4","messages":[]})"};
+    EXPECT_EQ(service.api().handle(ask).status, 503);
 }
 
 } // namespace

@@ -41,6 +41,7 @@ struct ChatGptTest : testing::Test {
             added.push_back(entry);
             return entry;
         };
+        links.removeInboxEntry = [this](const RenderedText::Entry& entry) { std::erase(added, entry); };
         m_manager = std::make_unique<ChatGptManager>(
             http, clock, language, ChatGptManager::Service{address, "destek@lurova.test", 5}, links);
         return *m_manager;
@@ -128,8 +129,8 @@ TEST_F(ChatGptTest, ErrorReplyGivesTheApologyRefundsTheModeOfTheRequestAndKeepsR
     EXPECT_EQ(refunded, QStringList{"kahve falı"});
     EXPECT_EQ(entry->gptRequestType, "ChatGPTButtonRequest4");
     EXPECT_EQ(entry->gptMessage, "{{gpt4, yorumla}}");
-    EXPECT_EQ(entry->uIInformation.showTimeStamp,
-              clock.now().toSecsSinceEpoch() + ChatGptManager::kRetryDelaySeconds);
+    EXPECT_EQ(entry->uIInformation.showTimeStamp, clock.now().toSecsSinceEpoch())
+        << "the apology is there at once, not after a countdown to a reading that will not come";
 
     // Sent again later: nothing is refunded a second time.
     service.reply(200, completion("İkinci denemede geldi."));
@@ -204,6 +205,41 @@ TEST_F(ChatGptTest, DreamReadingFillsANewInboxEntryWithTheRecordsModel)
     EXPECT_FALSE(m_manager->isPending(*added[0]));
     EXPECT_EQ(service.received[0].body["model"], "gpt-4");
     EXPECT_EQ(service.received[0].body["messages"][0]["content"], "You read dreams.");
+}
+
+TEST_F(ChatGptTest, ADreamReadingThatCannotGoOutRefundsAndLeavesNothingWaiting)
+{
+    // The server hands out no token when it has no AI service; nor does an unreadable configuration help.
+    const std::optional<QString> configurations[] = {
+        QString::fromUtf8(kRecord).replace("relay-token", ""),
+        std::nullopt,
+    };
+    for (const auto& configuration : configurations) {
+        SCOPED_TRACE(configuration.value_or("unreadable").toStdString());
+        record = configuration;
+        refunded.clear();
+        mod = QStringLiteral("online ruya gpt");
+        std::optional<bool> sent;
+        manager(service.address()).RequestGpt("Uçuyordum.", FortuneType::ruya, [&sent](bool went) {
+            sent = went;
+        });
+        EXPECT_EQ(sent, false);
+        EXPECT_TRUE(added.empty()) << "no entry is left waiting for a reading that will not come";
+        EXPECT_EQ(refunded, QStringList{"online ruya gpt"});
+        EXPECT_TRUE(service.received.empty());
+    }
+
+    // One that goes out says so as it is sent; its answer fills the entry.
+    record = QString::fromUtf8(kRecord);
+    service.reply(200, completion("Özgürlük."));
+    std::optional<bool> sent;
+    manager(service.address()).RequestGpt("Uçuyordum.", FortuneType::ruya, [&sent](bool went) {
+        sent = went;
+    });
+    EXPECT_EQ(sent, true);
+    ASSERT_EQ(added.size(), 1u);
+    ASSERT_TRUE(waitUntil([&] { return !added[0]->text.isEmpty(); }));
+    EXPECT_EQ(added[0]->text, "Özgürlük.");
 }
 
 TEST_F(ChatGptTest, WithoutServiceOrAllowanceTheRequestFailsAtOnce)

@@ -222,10 +222,13 @@ void review(bool english)
     app.tap("reviewComment");
     app.type(english ? "It felt right." : "Çok içime sindi <b>teşekkürler</b>");
     app.screenshot("review-" + suffix);
+    // Where the pointer finds the close button before the toast shows is where it finds it after.
+    const QPointF closeAt = app.centreOf(app.find("reviewClose"));
     app.tap("reviewSend");
     ASSERT_TRUE(app.waitReal([&] { return app.find("reviewToast") != nullptr; }));
-    EXPECT_TRUE(app.findText(english ? "Your message has been sent." : "Mesajınız iletildi."));
+    EXPECT_TRUE(app.findText(english ? "Your message has been sent." : "Mesajın iletildi."));
     app.screenshot("review-sent-" + suffix);
+    EXPECT_EQ(app.centreOf(app.find("reviewClose")), closeAt);
 
     // Filed under the day of its own stamp, the server's clock, where the inbox looks for it again.
     const Json days = app.node("SohbetIncelemeleri/TariheGore");
@@ -256,8 +259,10 @@ void review(bool english)
     // Opened again, the panel is clear, and a star says what it said before: reactions are drawn once a run.
     const QString reaction = app.shownText("reviewReaction");
     ASSERT_FALSE(reaction.isEmpty());
-    app.tap("reviewClose");
+    app.tapAt(closeAt);
     app.run(1);
+    EXPECT_FALSE(app.find("reviewSheet")) << "the close button closes the sheet";
+    EXPECT_EQ(app.node("SohbetIncelemeleri/TariheGore").begin().value().size(), 1u) << "one rating filed";
     app.tap("focusRate");
     ASSERT_TRUE(app.waitFor("reviewSheet"));
     app.run(0.5);

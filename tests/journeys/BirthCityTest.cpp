@@ -49,5 +49,24 @@ TEST_F(BirthCityTest, TypingOffersTheLargerCitiesAndATapStoresTheChoice)
     screenshot("birth-city-chosen");
 }
 
+TEST_F(BirthCityTest, ANameTypedInFullSaysWhichCityItPicked)
+{
+    AppTree& app = tree();
+    InputFieldSuggestion* field = app.home->birthCity();
+    show(kField, {{"field", QVariant::fromValue(field)}});
+    tap("birthCity");
+    type("Ankar");
+    ASSERT_TRUE(waitFor("suggestion0"));
+    EXPECT_EQ(field->labels().first(), "TR, Ankara");
+    type("a");
+    ASSERT_TRUE(runUntil([&] { return field->selectedName() == "Ankara"; }, 10));
+    run(0.5);
+    // The suggestion makes way for the choice, and the field says so rather than offer nothing.
+    EXPECT_FALSE(find("suggestion0"));
+    EXPECT_TRUE(find("birthCityChosen"));
+    EXPECT_TRUE(findText("Ankara seçildi"));
+    screenshot("birth-city-typed-in-full");
+}
+
 } // namespace
 } // namespace lurova::test

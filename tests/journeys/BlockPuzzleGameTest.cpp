@@ -66,10 +66,13 @@ void playThePuzzle(bool english)
     ASSERT_TRUE(app.waitFor("blockPuzzleBoard", 60));
     app.run(4);
     app.screenshot("puzzle-board" + suffix);
+    const double boardHeight = app.find("blockPuzzleBoard")->height();
 
     for (int drop = 0; drop < 5; ++drop) {
         EXPECT_TRUE(app.dragSomewhere()) << "drop " << drop;
         app.run(1.5);
+        // Lurova's comments and their answers come and go; the board keeps its size.
+        EXPECT_EQ(app.find("blockPuzzleBoard")->height(), boardHeight) << "drop " << drop;
     }
     EXPECT_EQ(app.puzzle().board()->game().moveCount(), 5);
     app.screenshot("puzzle-five-shapes" + suffix);

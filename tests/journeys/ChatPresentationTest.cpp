@@ -340,7 +340,8 @@ TEST(ChatPresentation, ASavedReadingWaitsWithItsRingAndTheStripComesBackAfterAnA
     app.run(3);
     ASSERT_EQ(inboxSize(), before + 1);
     const RenderedText::Entry entry = findInbox(player.datas())->renderedTexts.back();
-    EXPECT_EQ(entry->text, "Kartlar karışıyor.Biri öne çıktı.Birazdan hepsini anlatacağım.");
+    // Each bubble is a paragraph of the kept reading.
+    EXPECT_EQ(entry->text, "Kartlar karışıyor.\n\nBiri öne çıktı.\n\nBirazdan hepsini anlatacağım.");
     EXPECT_EQ(entry->mod, "tarot falı");
     // Its ring shows at once, and the inbox button counts how far it has come.
     EXPECT_TRUE(app.find("inboxStrip"));

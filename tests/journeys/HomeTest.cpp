@@ -127,6 +127,15 @@ TEST(Home, TheProfileExplainsEachFieldOnATap)
         app.screenshot(english ? "home-profile-en" : "home-profile-tr");
         app.run(6);
         EXPECT_FALSE(app.tree().home->explanations()->isActive());
+        // The last field's explanation opens under it, and the page scrolls to keep it in sight.
+        app.wheel(app.centreOf(app.find("profileScroller")), -10);
+        app.run(0.5);
+        app.tap("profileField10");
+        app.run(1);
+        QQuickItem* bubble = app.find("explanationBubble");
+        ASSERT_TRUE(bubble);
+        EXPECT_LE(app.centreOf(bubble).y() + bubble->height() / 2, 1080);
+        app.screenshot(english ? "home-profile-last-en" : "home-profile-last-tr");
         app.key(Qt::Key_Escape);
         app.run(0.5);
         EXPECT_FALSE(app.find("profileSummary"));
@@ -143,10 +152,18 @@ TEST(Home, TheProfileIsEditedAndSaved)
         ASSERT_TRUE(app.waitFor("profileEdit", 3));
         app.run(0.5);
         EXPECT_TRUE(app.findText(english ? "Single" : "Bekar"));
+        // Every field is named, and the signs follow from the birth: no list to set them by hand.
+        EXPECT_TRUE(app.findText(english ? "Minute" : "Dakika"));
+        EXPECT_TRUE(app.findText(english ? "Year" : "Yıl"));
+        EXPECT_TRUE(app.find("workedOut4"));
+        EXPECT_FALSE(app.find("choice4_0")) << "the sign cannot be chosen against the birth date";
         app.screenshot(english ? "home-edit-en" : "home-edit-tr");
         app.tap("editHour");
         app.key(Qt::Key_End);
         app.type("5");
+        // The save button waits at the foot of the form.
+        app.drag({250, 880}, {250, 380}, 0.5);
+        app.run(1);
         app.tap("editSave");
         app.run(0.5);
         ASSERT_TRUE(app.waitFor("homeNotice", 3));
@@ -223,6 +240,56 @@ TEST(Home, TheCalendarAndTheGreetingHaveTheirButtons)
     EXPECT_EQ(app.tree().state->playerData()->GetChatVariableValue("takvimMod"), "transit");
     EXPECT_FALSE(app.tree().home->welcome()->shown());
     EXPECT_TRUE(app.tree().chat->manager()->isChatScreenActive());
+}
+
+TEST(Home, TheHomeScreenSaysWhatItShowsAndIsReachedFromTheChat)
+{
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Turkish");
+        const QString suffix = english ? "-en" : "-tr";
+        HomeJourney app(true, english);
+        // The rings name their parts with their shares.
+        EXPECT_TRUE(app.findText(english ? "Fire 35%" : "Ateş %35"));
+        EXPECT_TRUE(app.findText(english ? "Masculine 60%" : "Eril %60"));
+        app.screenshot("home-rings" + suffix);
+
+        // A tile spent for today says so.
+        app.tree().state->playerData()->datas().bugunGelenMods.push_back(
+            PlayerData::BugunGelenMod("burç yorumu", 1));
+        app.tap("openQuickMenu");
+        ASSERT_TRUE(app.waitFor("quickMenu", 3));
+        app.tap("quickTabs3");
+        app.run(0.8);
+        EXPECT_TRUE(app.find("quickCell0UsedUp"));
+        EXPECT_TRUE(app.findText(english ? "Done for today" : "Bugünlük bitti"));
+        app.screenshot("home-used-up" + suffix);
+        app.key(Qt::Key_Escape);
+        app.run(1);
+
+        // The gold pill opens the store.
+        app.tap("goldBar");
+        ASSERT_TRUE(app.waitFor("storeMenu", 3));
+        app.key(Qt::Key_Escape);
+        app.run(1);
+
+        // The person opens the profile, which leads on to the account.
+        app.tap("accountButton");
+        ASSERT_TRUE(app.waitFor("profileSummary", 3));
+        app.run(0.5);
+        EXPECT_TRUE(app.find("openAccount"));
+        app.key(Qt::Key_Escape);
+        app.run(1);
+
+        // From the chat, the home button leads back.
+        ASSERT_TRUE(app.runUntil([&] { return app.tree().state->playerData()->isDatabaseLoaded(); }, 10));
+        app.tap("talkButton");
+        ASSERT_TRUE(app.runUntil([&] { return app.tree().chat->manager()->isChatScreenActive(); }, 10));
+        app.run(2);
+        app.screenshot("home-button-in-chat" + suffix);
+        app.tap("homeButton");
+        ASSERT_TRUE(app.runUntil([&] { return app.tree().home->welcome()->shown(); }, 10));
+        EXPECT_FALSE(app.tree().chat->manager()->isChatScreenActive());
+    }
 }
 
 TEST(Home, AMissingProfileValueIsNamedInANotice)

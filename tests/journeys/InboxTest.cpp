@@ -2,14 +2,18 @@
 // speed-up offer, older readings below; a swipe to the left deletes; in both languages.
 #include "model/Inbox.h"
 #include "app/AppTree.h"
+#include "app/ChatWiring.h"
 #include "app/HomeWiring.h"
 #include "app/InboxWiring.h"
 #include "app/PresentationWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StartupWiring.h"
 #include "app/StateWiring.h"
+#include "chat/ChatManager.h"
 #include "core/economy/PlayerEconomy.h"
 #include "support/WindowHarness.h"
+
+#include <QQuickWindow>
 
 #include "Profile.h"
 
@@ -225,6 +229,35 @@ TEST(Inbox, TheReadyBannerSlidesOverTheChatAndAToastClosesItself)
     app.screenshot("inbox-banner-tr", 0.2);
     app.run(6);
     EXPECT_FALSE(app.findText("Yorumun için teşekkürler, gönderildi."));
+}
+
+TEST(Inbox, TheRingsOfWaitingReadingsSitBesideTheBottomButtonsAndCoverNoWords)
+{
+    for (const bool english : {false, true}) {
+        InboxJourney app(english);
+        // A second reading being written.
+        const Moment now{app.clock.now(), english ? Language::English : Language::Turkish};
+        RenderedText::Text heart(now, "online dertles gpt", "");
+        heart.isOpened = true;
+        heart.uIInformation = RenderedText::Text::UIInformation::made({}, now.unixSeconds() + 30 * 60, now);
+        heart.uIInformation.firstTimeStamp = now.unixSeconds() - 5 * 60;
+        appendToInbox(app.tree().state->playerData()->datas(), heart);
+        app.tap("talkButton");
+        ASSERT_TRUE(app.runUntil([&] { return app.tree().chat->manager()->isChatScreenActive(); }, 10));
+        app.tree().inbox->strip()->ForceUpdateUI();
+        app.run(4);
+        QQuickItem* strip = app.find("inboxStrip");
+        ASSERT_TRUE(strip);
+        const QRectF ring(strip->mapToItem(app.window().contentItem(), QPointF()), strip->size());
+        // Under everything the chat says: below the answers and beside its buttons.
+        QQuickItem* button = app.find("bottomButton1");
+        ASSERT_TRUE(button);
+        const QRectF foot(button->mapToItem(app.window().contentItem(), QPointF()), button->size());
+        EXPECT_FALSE(ring.intersects(foot));
+        EXPECT_GE(ring.top(), foot.top() - 10);
+        EXPECT_FALSE(app.find("inboxNewsLogo")) << "the top bar's logo is away with the bar";
+        app.screenshot(english ? "inbox-strip-en" : "inbox-strip-tr");
+    }
 }
 
 } // namespace

@@ -61,9 +61,15 @@ void walk(bool turkish)
     app.screenshot(prefix + "4-birth-date");
     app.tap("continueButton");
     ASSERT_TRUE(app.waitFor("timeUp" + QString(turkish ? "Saat" : "Hour")));
-    for (int i = 0; i < 9; ++i)
-        app.tap("timeUp" + QString(turkish ? "Saat" : "Hour"));
-    app.tap("timeDown" + QString(turkish ? "Dakika" : "Minute"));
+    // The hour by its button, the wheel and a drag, as the date wheels turn; the minute by the wheel.
+    const QString hour = turkish ? "Saat" : "Hour";
+    for (int i = 0; i < 3; ++i)
+        app.tap("timeUp" + hour);
+    app.wheel(app.centreOf(app.find("timeNumbers" + hour)), -4);
+    const QPointF hours = app.centreOf(app.find("timeNumbers" + hour));
+    app.drag(hours, hours - QPointF(0, 2 * 34 + 10), 0.4);
+    app.run(0.3);
+    app.wheel(app.centreOf(app.find("timeNumbers" + QString(turkish ? "Dakika" : "Minute"))), 1);
     app.screenshot(prefix + "5-birth-time");
     app.tap("continueButton");
     ASSERT_TRUE(app.runUntil([&] { return interview.label() == "dogum-sehri-sor"; }, 30));
@@ -95,15 +101,18 @@ void walk(bool turkish)
     app.tap("continueButton");
     EXPECT_EQ(playerOf(app).GetChatVariableValue("meslek"), profession);
     ASSERT_TRUE(app.runUntil([&] { return interview.label() == "konum-sor"; }, 30));
+    app.run(0.5);
+    // A plain question with a yes and a no, not a spinner.
+    EXPECT_TRUE(app.find("locationYes"));
     app.screenshot(prefix + "8-location", 0.3);
-    app.run(3.2);
-    app.tap("continueButton");
+    app.tap("locationNo");
     ASSERT_TRUE(app.runUntil([&] { return interview.label() == "son1"; }, 30));
     app.screenshot(prefix + "9-farewell");
     ASSERT_TRUE(app.runUntil([&] { return !interview.active(); }, 30));
 
     CurrentPlayerData& store = *app.tree().state->playerData();
     EXPECT_EQ(store.GetChatVariableValue("isim"), turkish ? "ayşe" : "leo");
+    EXPECT_EQ(store.GetChatVariableValue("gps izin"), "hayır");
     EXPECT_EQ(store.GetChatVariableValue("soyisim"), turkish ? "yıldız" : "single");
     // The month that the wheel came to rest on after the drag.
     const int monthShown = interview.datePicker()->month.SelectedItem() + 1;

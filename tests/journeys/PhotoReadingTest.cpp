@@ -91,21 +91,17 @@ struct PhotoJourney : WindowHarness {
         giveProfile(player(), kDeniz);
     }
 
-    // Picks the first photos of the gallery for the reader. Nothing is classified for the reader: after each
-    // photo the user opens the gallery again from the next tile.
+    // Picks the first photos of the gallery for the reader, all in one go.
     void pickForTheReader(int photos)
     {
         GalleryPicker& gallery = *tree().readings->gallery();
-        for (int i = 0; i < photos; ++i) {
-            if (i > 0) {
-                run(0.5);
-                tap("answer" + QString::number(i + 1));
-            }
-            ASSERT_TRUE(runUntil([&] { return gallery.isOpen(); }, 30)) << i;
-            run(0.5);
+        ASSERT_TRUE(runUntil([&] { return gallery.isOpen(); }, 30));
+        run(0.5);
+        for (int i = 0; i < photos; ++i)
             tap("galleryPicture" + QString::number(i));
-            ASSERT_TRUE(runUntil([&] { return !gallery.isOpen(); }, 2)) << i;
-        }
+        if (gallery.room() > 1)
+            tap("galleryConfirm");
+        ASSERT_TRUE(runUntil([&] { return !gallery.isOpen(); }, 2));
     }
 
     QTemporaryDir pictures;
@@ -150,19 +146,33 @@ void readACupFromTheGallery(bool english)
     app.screenshot("photo-gallery" + suffix);
     KahveFalManager& reading = *app.tree().readings->photos();
     GalleryPicker& gallery = *app.tree().readings->gallery();
-    for (int i = 0; i < 3; ++i) {
-        // After each label the gallery opens again for the next photo.
-        ASSERT_TRUE(app.runUntil([&] { return gallery.isOpen(); }, 10)) << i;
-        app.run(0.5);
-        app.tap("galleryPicture" + QString::number(i));
-        ASSERT_TRUE(app.runUntil([&] { return !gallery.isOpen(); }, 2)) << i;
-        if (i < 2) {
-            ASSERT_TRUE(app.runUntil([&] { return int(reading.photoLabelNames().size()) == i + 1; }, 10))
-                << i;
-            if (i == 1)
-                app.screenshot("photo-two-picked" + suffix, 0.3);
-        }
-    }
+    // The files are browsed on a page of our own, in the interface language, from the pictures' folder.
+    app.tap("galleryFiles");
+    app.run(0.5);
+    EXPECT_TRUE(app.find("galleryUp"));
+    EXPECT_TRUE(app.findText(english ? "Back to the gallery" : "Galeriye dön"));
+    app.screenshot("photo-files" + suffix);
+    app.tap("galleryFiles");
+    app.run(0.5);
+    // Two photos chosen together: the page counts them and names the slot that comes next.
+    EXPECT_TRUE(app.findText(english ? "Next: Cup · 0/3" : "Sıradaki: Fincan · 0/3"));
+    app.tap("galleryPicture0");
+    app.tap("galleryPicture1");
+    EXPECT_TRUE(app.find("gallerySelected1"));
+    EXPECT_TRUE(app.findText("2/3"));
+    app.screenshot("photo-two-chosen" + suffix, 0.3);
+    app.tap("galleryConfirm");
+    ASSERT_TRUE(app.runUntil([&] { return !gallery.isOpen(); }, 2));
+    ASSERT_TRUE(app.runUntil([&] { return reading.photoLabelNames().size() == 2; }, 10));
+    app.screenshot("photo-two-picked" + suffix, 0.3);
+    // Open again for the last one, the two it holds ticked.
+    ASSERT_TRUE(app.runUntil([&] { return gallery.isOpen(); }, 10));
+    app.run(0.5);
+    EXPECT_TRUE(app.find("galleryHeld0"));
+    EXPECT_TRUE(app.findText(english ? "Next: Saucer · 2/3" : "Sıradaki: Tabak · 2/3"));
+    app.screenshot("photo-last-one" + suffix, 0.3);
+    app.tap("galleryPicture2");
+    ASSERT_TRUE(app.runUntil([&] { return !gallery.isOpen(); }, 2));
     ASSERT_TRUE(app.runUntil([&] { return app.player().Mod() == "kahve falı fincan değerlendirme"; }, 20));
     EXPECT_TRUE(reading.filePath().isEmpty());
     app.run(8);
@@ -434,6 +444,9 @@ TEST(PhotoJourney, APhotoPickedAgainStaysInItsTile)
         ASSERT_TRUE(app.runUntil([&] { return gallery.isOpen(); }, 30)) << picture;
         app.run(0.5);
         app.tap("galleryPicture" + QString::number(picture));
+        // While several photos are missing, a tap selects and the button sends.
+        if (gallery.isOpen() && gallery.room() > 1)
+            app.tap("galleryConfirm");
         ASSERT_TRUE(app.runUntil([&] { return !gallery.isOpen(); }, 2)) << picture;
         app.run(0.5);
     };

@@ -25,11 +25,23 @@ struct TarotJourney : WindowHarness {
     QPointF onCanvas(QPointF inPanel) { return inPanel + QPointF(0, kPanelTop); }
 
     // Pulls the top free card of the fan straight up, then carries it to a slot and lets go.
+    // The free card of the fan nearest the middle of the screen, where the user reaches for one.
+    int cardInReach()
+    {
+        int best = -1;
+        for (int card = TarotPanelManager::kFanCards - 1; card >= 0; --card) {
+            if (picker().isUsed(card))
+                continue;
+            const double x = onCanvas(picker().cardPosition(card)).x();
+            if (best < 0 || std::abs(x - 250) < std::abs(onCanvas(picker().cardPosition(best)).x() - 250))
+                best = card;
+        }
+        return best;
+    }
+
     void pullInto(int slot)
     {
-        int card = TarotPanelManager::kFanCards - 1;
-        while (picker().isUsed(card))
-            --card;
+        const int card = cardInReach();
         const QPointF from = onCanvas(picker().cardPosition(card));
         const QPointF to = onCanvas(picker().cardMoveAreas()[slot].position);
         press(from);
@@ -73,6 +85,16 @@ void readThreeCards(bool english)
     EXPECT_EQ(app.tree().chat->manager()->specialFunctions().tarotSohbetleri.size(), 3u);
     app.run(2);
     app.screenshot("tarot-fan" + suffix);
+    // The fan spreads to both sides of the screen.
+    const auto onScreen = [&](int card) {
+        const double x = app.onCanvas(app.picker().cardPosition(card)).x();
+        return x > 0 && x < 500;
+    };
+    int left = 0, right = 0;
+    for (int card = 0; card < TarotPanelManager::kFanCards; ++card)
+        if (onScreen(card))
+            (app.onCanvas(app.picker().cardPosition(card)).x() < 250 ? left : right) += 1;
+    EXPECT_GE(right, 2) << left;
 
     // A turn of the fan by a fling.
     app.drag({80, 740}, {400, 740}, 0.2);
@@ -88,7 +110,8 @@ void readThreeCards(bool english)
 
     app.pullInto(1);
     app.run(3);
-    app.pullInto(2);
+    // A tap on a card places it too, in the slot still free.
+    app.tapAt(app.onCanvas(app.picker().cardPosition(app.cardInReach())));
     app.run(1.2);
     for (const auto& area : app.picker().cardMoveAreas())
         EXPECT_TRUE(area.isUsed);

@@ -116,7 +116,7 @@ TEST_F(SpeechBubbleTest, AMarkedMessageIsSavedOnceAndChargedOnce)
     const RenderedText* inbox = findInbox(stage.savedRecord);
     ASSERT_TRUE(inbox);
     ASSERT_EQ(inbox->renderedTexts.size(), 1u);
-    EXPECT_EQ(inbox->renderedTexts[0]->text, "FincanındaBir yol var");
+    EXPECT_EQ(inbox->renderedTexts[0]->text, "Fincanında\n\nBir yol var") << "each bubble a paragraph";
     EXPECT_EQ(inbox->renderedTexts[0]->uIInformation.title, "Kahve Falı");
     ASSERT_EQ(stage.savedRecord.renderedTexts.size(), 2u);
     EXPECT_EQ(stage.savedRecord.renderedTexts[1].name, "kahve falı");

@@ -35,6 +35,15 @@ TEST_F(ConditionalTest, OptionsThatHoldAddTheirTextAndTheDefaultFollowsAFailedLa
     EXPECT_TRUE(log.contains("burc"));
 }
 
+TEST_F(ConditionalTest, AFallBackToTheDefaultIsLoggedOnceHoweverOftenTheTextIsFilled)
+{
+    state.save("ruh hali", "yorgun");
+    const QString text = "{{data, ruh hali=neşeli, Harikasın | Nasılsın?}}";
+    for (int fill = 0; fill < 3; ++fill)
+        EXPECT_EQ(shown(text), "Nasılsın?");
+    EXPECT_EQ(log.lines().filter("condition failed").size(), 1) << log.lines().join('\n').toStdString();
+}
+
 TEST_F(ConditionalTest, RangesSkipAnOptionWithoutCallingForTheDefault)
 {
     const QString young = "{{data, yasmin=18+yasmax=30, Gençsin | Merhaba}}";

@@ -8,6 +8,9 @@ Item {
 
     required property EnergyManager bar
 
+    // A tap on the pill: where the balance can be topped up.
+    signal tapped
+
     implicitWidth: pill.width
     implicitHeight: pill.height
     onVisibleChanged: {
@@ -16,7 +19,7 @@ Item {
             root.bar.UpdateBars()
     }
     Component.onCompleted: root.bar.onScreen = visible
-    Accessible.role: Accessible.StaticText
+    Accessible.role: Accessible.Button
     Accessible.name: root.bar.label
 
     Rectangle {
@@ -26,7 +29,14 @@ Item {
         height: 44
         radius: height / 2
         color: Theme.faded(Theme.night, 0.72)
-        border.color: Theme.faded(Theme.text, 0.08)
+        border.color: tap.hovered ? Theme.faded(Theme.gold, 0.5) : Theme.faded(Theme.text, 0.08)
+
+        HoverHandler {
+            id: tap
+
+            cursorShape: Qt.PointingHandCursor
+        }
+        TapHandler { onTapped: root.tapped() }
 
         Row {
             id: row

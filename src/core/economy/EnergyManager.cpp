@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace lurova {
 namespace {
@@ -108,9 +109,25 @@ void EnergyManager::apply(float change)
         emit popUpChanged();
         if (m_onScreen && !m_promptShowing)
             ShowNotification();
+        else if (!m_onScreen)
+            m_unseen += m_state.balance(which) - before;
     }
     UpdateBars();
     emit balanceChanged(before, m_state.balance(which));
+}
+
+void EnergyManager::setOnScreen(bool shown)
+{
+    if (shown == m_onScreen)
+        return;
+    m_onScreen = shown;
+    const float unseen = std::exchange(m_unseen, 0.f);
+    if (!shown || std::abs(unseen) < 0.05f || m_promptShowing)
+        return;
+    m_popUpText = (unseen > 0 ? "+" : "") + oneDecimal(unseen, m_state.language()) + ' ' + currencyName();
+    emit popUpChanged();
+    UpdateBars();
+    ShowNotification();
 }
 
 void EnergyManager::UpdateBars()

@@ -22,7 +22,7 @@ class EnergyManager : public QObject {
     Q_PROPERTY(double popUpScale READ popUpScale NOTIFY popUpMoved)
     Q_PROPERTY(bool diamonds READ diamonds CONSTANT)
     // Set by the view and the screens around it.
-    Q_PROPERTY(bool onScreen MEMBER m_onScreen)
+    Q_PROPERTY(bool onScreen READ onScreen WRITE setOnScreen)
     Q_PROPERTY(bool promptShowing MEMBER m_promptShowing)
     Q_PROPERTY(bool inboxStripShown MEMBER m_inboxStripShown)
 
@@ -56,6 +56,10 @@ public:
     double popUpY() const { return m_popUpY; }
     double popUpScale() const { return m_popUpScale; }
     bool diamonds() const { return m_barType == BarType::konsantrasyon; }
+    bool onScreen() const { return m_onScreen; }
+    // A bar that comes back on screen pops up what changed while it was away, so that no charge or refund
+    // goes unseen.
+    void setOnScreen(bool shown);
 
 signals:
     void labelChanged();
@@ -82,6 +86,8 @@ private:
     bool m_onScreen = true;
     bool m_promptShowing = false;
     bool m_inboxStripShown = false;
+    // What changed while the bar was off screen.
+    float m_unseen = 0;
     RoutineGroup m_popUps;
     RoutineSlot m_punch;
 };

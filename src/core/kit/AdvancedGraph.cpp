@@ -39,6 +39,14 @@ void AdvancedGraph::setValues(const QList<double>& values)
         elements.append(Element{.value = value});
 }
 
+QList<double> AdvancedGraph::shares() const
+{
+    QList<double> shares;
+    for (const Element& element : elements)
+        shares << element.value;
+    return shares;
+}
+
 void AdvancedGraph::Initialaze(bool update)
 {
     for (Element& element : elements)

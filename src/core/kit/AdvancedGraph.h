@@ -18,6 +18,8 @@ class AdvancedGraph : public QObject {
     // For each segment, in degrees clockwise from the top: where it starts and how far it is filled.
     Q_PROPERTY(QList<double> starts READ starts NOTIFY drawn)
     Q_PROPERTY(QList<double> sweeps READ sweeps NOTIFY drawn)
+    // Each segment's share of the ring, 0 to 1, for a legend beside it.
+    Q_PROPERTY(QList<double> shares READ shares NOTIFY drawn)
 
 public:
     struct Element {
@@ -39,6 +41,7 @@ public:
 
     QList<double> starts() const;
     QList<double> sweeps() const;
+    QList<double> shares() const;
 
     QList<Element> elements;
     // What is left of the ring for the segments once the gaps between them are taken.

@@ -21,6 +21,10 @@ public:
     {
         return toUpper(text, turkish ? Language::Turkish : Language::English);
     }
+    Q_INVOKABLE QString lower(const QString& text, bool turkish) const
+    {
+        return toLower(text, turkish ? Language::Turkish : Language::English);
+    }
 };
 
 } // namespace lurova

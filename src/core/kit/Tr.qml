@@ -10,6 +10,12 @@ QtObject {
         return turkish ? turkishText : englishText
     }
 
+    // A whole percentage as each language writes it: %35 in Turkish, 35% in English.
+    function percent(value: real): string {
+        const whole = Math.round(value)
+        return turkish ? "%" + whole : whole + "%"
+    }
+
     function upper(text: string): string {
         return Markup.upper(text, turkish)
     }

@@ -33,6 +33,27 @@ Item {
         }
     }
 
+    // A name typed in full picks its city at once, and the suggestions make way: this says which city it is.
+    Row {
+        objectName: "birthCityChosen"
+        y: root.above ? -height - Theme.gap : box.height + Theme.gap
+        spacing: 6
+        visible: !root.field.shown && root.field.selectedName !== ""
+                 && Markup.lower(root.field.selectedName, Tr.turkish) === Markup.lower(box.text.trim(), Tr.turkish)
+
+        Icon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: "check_circle"
+            size: 20
+            color: Theme.turquoise
+        }
+        Caption {
+            anchors.verticalCenter: parent.verticalCenter
+            text: Tr.t(root.field.selectedName + " seçildi", root.field.selectedName + " chosen")
+            color: Theme.turquoise
+        }
+    }
+
     Reveal {
         id: offered
 

@@ -132,6 +132,8 @@ QVariantList FalOyunOner::cells() const
             {"energy", cell.element.energy},
             {"kons", cell.element.kons},
             {"clickable", cell.clickable},
+            {"usedUp",
+             !cell.element.mod.isEmpty() && quotaUsedUp(m_preferences, m_player.datas(), cell.element)},
             {"fortune", cell.fortune},
         });
     }

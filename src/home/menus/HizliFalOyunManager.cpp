@@ -111,6 +111,8 @@ QVariantList HizliFalOyunManager::cells() const
             {"energy", available ? cell.energy : 0},
             {"kons", available ? cell.kons : 0},
             {"clickable", available},
+            // Greyed out because today's uses are spent, which the cell says.
+            {"usedUp", !cell.mod.isEmpty() && quotaUsedUp(m_preferences, m_player.datas(), cell)},
         });
     }
     return list;

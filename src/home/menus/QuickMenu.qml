@@ -129,8 +129,29 @@ ScreenPage {
                         anchors.right: parent.right
                         anchors.top: parent.top
                         anchors.margins: 9
-                        energy: cell.modelData.energy
-                        kons: cell.modelData.kons
+                        energy: (cell.modelData.usedUp ?? false) ? 0 : cell.modelData.energy
+                        kons: (cell.modelData.usedUp ?? false) ? 0 : cell.modelData.kons
+                    }
+                    // Why the cell is dimmed: today's uses are spent; it opens again tomorrow.
+                    Rectangle {
+                        objectName: cell.objectName + "UsedUp"
+                        visible: cell.modelData.usedUp ?? false
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.top: parent.top
+                        anchors.topMargin: 8
+                        width: usedUpText.implicitWidth + 16
+                        height: 24
+                        radius: 12
+                        color: Theme.faded(Theme.night, 0.85)
+                        border.color: Theme.faded(Theme.muted, 0.5)
+
+                        Caption {
+                            id: usedUpText
+
+                            anchors.centerIn: parent
+                            text: Tr.t("Bugünlük bitti", "Done for today")
+                            font.pixelSize: Theme.smallSize - 2
+                        }
                     }
                 }
             }

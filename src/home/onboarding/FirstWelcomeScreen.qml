@@ -202,10 +202,24 @@ Item {
             Caption {
                 width: 360
                 horizontalAlignment: Text.AlignHCenter
-                text: root.interview.locked
-                      ? Tr.t("Konumuna bakıyorum…", "Looking for your location…")
-                      : Tr.t("İstersen sonra ayarlardan da değiştirebilirsin.",
-                             "You can change this later in the settings.")
+                text: Tr.t("Havayı ve bulunduğun şehri yorumlarıma katarım; istersen sonra ayarlardan değiştirebilirsin.",
+                           "I bring the weather and your city into my readings; you can change this later in the settings.")
+            }
+            GoldButton {
+                objectName: "locationYes"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 320
+                text: Tr.t("Evet, konumumu kullan", "Yes, use my location")
+                enabled: !root.interview.locked
+                onClicked: root.interview.answerLocation(true)
+            }
+            OutlineButton {
+                objectName: "locationNo"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 320
+                text: Tr.t("Şimdi değil", "Not now")
+                enabled: !root.interview.locked
+                onClicked: root.interview.answerLocation(false)
             }
         }
     }

@@ -395,15 +395,19 @@ Routine FirstWelcomeScreenManager::pullPageValues()
 
 Routine FirstWelcomeScreenManager::StartLocalazation()
 {
-    m_changeButtonDeactivated = kLocationLockSeconds;
-    emit changed();
-    co_await m_loop.over(kLocationLockSeconds,
-                         [this](double t) { m_changeButtonDeactivated = kLocationLockSeconds * (1 - t); });
+    // The page asks first: nothing is located until the user says yes (answerLocation).
     m_changeButtonDeactivated = 0;
     m_player.AddElementToChatVariableList(QStringLiteral("gps izin"), QStringLiteral("hayır"));
-    if (m_location)
-        m_location->startLocating(true);
     emit changed();
+    co_return;
+}
+
+void FirstWelcomeScreenManager::answerLocation(bool allow)
+{
+    // "gps izin" turns to "evet" once a position arrives.
+    if (allow && m_location)
+        m_location->startLocating(true);
+    ChangePage(true);
 }
 
 void FirstWelcomeScreenManager::setSlotValue(const QString& value)

@@ -103,6 +103,8 @@ public:
     void SohbetSonu(const QString& label);
     void SohbetSonu(bool next);
     Q_INVOKABLE void ChangePage(bool next);
+    // The location page's yes or no; either goes on to the next page.
+    Q_INVOKABLE void answerLocation(bool allow);
     Q_INVOKABLE void SkipSohbetButton();
     // Opens the explanation pages at the first; the script waits under them until they close.
     Q_INVOKABLE void openExplanation();

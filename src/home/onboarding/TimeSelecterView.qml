@@ -31,19 +31,59 @@ Row {
             onClicked: column.stepUp()
             onPressedChanged: column.up(pressed)
         }
-        Repeater {
-            model: column.texts
-            Body {
-                required property string modelData
-                required property int index
-                width: 90
-                horizontalAlignment: Text.AlignHCenter
-                text: modelData
-                color: index === 2 ? Theme.goldLight : Theme.muted
-                opacity: index === 2 ? 1 : 0.75 - Math.abs(index - 2) * 0.25
-                // The title face draws old-style figures, whose 0 reads as an o: numbers keep the text face.
-                font.pixelSize: index === 2 ? Theme.displaySize : Theme.textSize
-                font.weight: index === 2 ? Font.DemiBold : Font.Normal
+        // The numbers turn like the date wheels: under the wheel, and under a drag, a step a notch.
+        Column {
+            id: numbers
+
+            property real dragged: 0
+            readonly property real stepLength: 34
+
+            objectName: "timeNumbers" + column.label
+            spacing: 4
+
+            WheelHandler {
+                acceptedDevices: PointerDevice.AllDevices
+                onWheel: event => {
+                    const steps = Math.max(1, Math.round(Math.abs(event.angleDelta.y) / 120))
+                    for (let step = 0; step < steps; ++step) {
+                        if (event.angleDelta.y < 0)
+                            column.stepUp()
+                        else if (event.angleDelta.y > 0)
+                            column.stepDown()
+                    }
+                }
+            }
+            DragHandler {
+                target: null
+                xAxis.enabled: false
+                onActiveChanged: numbers.dragged = 0
+                onTranslationChanged: {
+                    // Up brings the later numbers, as a wheel's column would move.
+                    while (translation.y - numbers.dragged <= -numbers.stepLength) {
+                        numbers.dragged -= numbers.stepLength
+                        column.stepUp()
+                    }
+                    while (translation.y - numbers.dragged >= numbers.stepLength) {
+                        numbers.dragged += numbers.stepLength
+                        column.stepDown()
+                    }
+                }
+            }
+
+            Repeater {
+                model: column.texts
+                Body {
+                    required property string modelData
+                    required property int index
+                    width: 90
+                    horizontalAlignment: Text.AlignHCenter
+                    text: modelData
+                    color: index === 2 ? Theme.goldLight : Theme.muted
+                    opacity: index === 2 ? 1 : 0.75 - Math.abs(index - 2) * 0.25
+                    // The title face draws old-style figures, whose 0 reads as an o: numbers keep the text face.
+                    font.pixelSize: index === 2 ? Theme.displaySize : Theme.textSize
+                    font.weight: index === 2 ? Font.DemiBold : Font.Normal
+                }
             }
         }
         IconButton {

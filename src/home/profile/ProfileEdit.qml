@@ -100,37 +100,73 @@ ScreenPage {
                 width: parent.width
                 spacing: 12
 
-                TextBox {
-                    objectName: "editDay"
+                Column {
                     width: (parent.width - 36) / 4
-                    placeholderText: Tr.t("Gün", "Day")
-                    inputMethodHints: Qt.ImhDigitsOnly
-                    text: root.editor?.day ?? ""
-                    onTextEdited: root.editor.day = text
+                    spacing: 4
+
+                    Caption {
+                        text: Tr.t("Gün", "Day")
+                        font.pixelSize: Theme.captionSize
+                    }
+                    TextBox {
+                        objectName: "editDay"
+                        width: parent.width
+                        placeholderText: Tr.t("Gün", "Day")
+                        inputMethodHints: Qt.ImhDigitsOnly
+                        text: root.editor?.day ?? ""
+                        onTextEdited: root.editor.day = text
+                    }
                 }
-                TextBox {
-                    objectName: "editYear"
+                Column {
                     width: (parent.width - 36) / 4
-                    placeholderText: Tr.t("Yıl", "Year")
-                    inputMethodHints: Qt.ImhDigitsOnly
-                    text: root.editor?.year ?? ""
-                    onTextEdited: root.editor.year = text
+                    spacing: 4
+
+                    Caption {
+                        text: Tr.t("Yıl", "Year")
+                        font.pixelSize: Theme.captionSize
+                    }
+                    TextBox {
+                        objectName: "editYear"
+                        width: parent.width
+                        placeholderText: Tr.t("Yıl", "Year")
+                        inputMethodHints: Qt.ImhDigitsOnly
+                        text: root.editor?.year ?? ""
+                        onTextEdited: root.editor.year = text
+                    }
                 }
-                TextBox {
-                    objectName: "editHour"
+                Column {
                     width: (parent.width - 36) / 4
-                    placeholderText: Tr.t("Saat", "Hour")
-                    inputMethodHints: Qt.ImhDigitsOnly
-                    text: root.editor?.hour ?? ""
-                    onTextEdited: root.editor.hour = text
+                    spacing: 4
+
+                    Caption {
+                        text: Tr.t("Saat", "Hour")
+                        font.pixelSize: Theme.captionSize
+                    }
+                    TextBox {
+                        objectName: "editHour"
+                        width: parent.width
+                        placeholderText: Tr.t("Saat", "Hour")
+                        inputMethodHints: Qt.ImhDigitsOnly
+                        text: root.editor?.hour ?? ""
+                        onTextEdited: root.editor.hour = text
+                    }
                 }
-                TextBox {
-                    objectName: "editMinute"
+                Column {
                     width: (parent.width - 36) / 4
-                    placeholderText: Tr.t("Dakika", "Minute")
-                    inputMethodHints: Qt.ImhDigitsOnly
-                    text: root.editor?.minute ?? ""
-                    onTextEdited: root.editor.minute = text
+                    spacing: 4
+
+                    Caption {
+                        text: Tr.t("Dakika", "Minute")
+                        font.pixelSize: Theme.captionSize
+                    }
+                    TextBox {
+                        objectName: "editMinute"
+                        width: parent.width
+                        placeholderText: Tr.t("Dakika", "Minute")
+                        inputMethodHints: Qt.ImhDigitsOnly
+                        text: root.editor?.minute ?? ""
+                        onTextEdited: root.editor.minute = text
+                    }
                 }
             }
             TextBox {
@@ -142,6 +178,15 @@ ScreenPage {
                     root.editor.city = text
                     root.cities.ValueChanged(text)
                 }
+            }
+            // A name typed in full picks its city at once; this says which.
+            Caption {
+                objectName: "editCityChosen"
+                visible: !(root.cities?.shown ?? false) && (root.cities?.selectedName ?? "") !== ""
+                         && Markup.lower(root.cities.selectedName, Tr.turkish)
+                            === Markup.lower((root.editor?.city ?? "").trim(), Tr.turkish)
+                text: "✓ " + Tr.t((root.cities?.selectedName ?? "") + " seçildi", (root.cities?.selectedName ?? "") + " chosen")
+                color: Theme.turquoise
             }
             Repeater {
                 model: root.cities?.shown ? root.cities.labels : []
@@ -175,9 +220,34 @@ ScreenPage {
                         text: choice.modelData.label
                         font.pixelSize: Theme.captionSize
                     }
-                    ListView {
+                    // A sign shows what the birth data gives; it can only be worked out again.
+                    Row {
+                        visible: choice.modelData.workedOut ?? false
                         width: parent.width
-                        height: 44
+                        spacing: Theme.gap
+
+                        Body {
+                            objectName: "workedOut" + choice.index
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width - again.width - Theme.gap
+                            text: (choice.modelData.options[choice.modelData.index] ?? "—")
+                                  + "  ·  " + Tr.t("doğum bilgilerinden", "from your birth details")
+                            color: Theme.text
+                            font.pixelSize: Theme.smallSize
+                            elide: Text.ElideRight
+                        }
+                        PillButton {
+                            id: again
+
+                            objectName: "workOut" + choice.index
+                            text: Tr.t("Yeniden hesapla", "Work it out again")
+                            onClicked: root.editor.choose(choice.index, choice.modelData.options.length - 1)
+                        }
+                    }
+                    ListView {
+                        visible: !(choice.modelData.workedOut ?? false)
+                        width: parent.width
+                        height: visible ? 44 : 0
                         orientation: ListView.Horizontal
                         spacing: 8
                         clip: true

@@ -267,6 +267,9 @@ void ProfileEditor::choose(int choice, int option)
 {
     if (choice < 0 || choice >= kChoiceCount || option < 0 || option >= infoOf(choice).options.size())
         return;
+    // The signs follow from the birth: they may be worked out again, never set by hand against it.
+    if (isWorkedOut(choice) && infoOf(choice).options[option] != kHesapla)
+        return;
     m_chosen[choice] = option;
     emit fieldsChanged();
 }
@@ -295,6 +298,7 @@ QVariantList ProfileEditor::choices() const
             {"label", QString::fromUtf8(turkish ? info.turkishLabel : info.englishLabel)},
             {"options", options},
             {"index", m_chosen[choice]},
+            {"workedOut", isWorkedOut(choice)},
         });
     }
     return list;

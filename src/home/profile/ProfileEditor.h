@@ -41,6 +41,8 @@ class ProfileEditor : public QObject {
 public:
     // The choices, by key; each stored value in Turkish.
     enum Choice { gender, maritalStatus, profession, month, sign, moonSign, rising, kChoiceCount };
+    // The three signs, which the birth data decides.
+    static bool isWorkedOut(int choice) { return choice == sign || choice == moonSign || choice == rising; }
     Q_ENUM(Choice)
 
     ProfileEditor(CurrentPlayerData& player, const LocalizationManagerLurova& language,

@@ -27,6 +27,9 @@ Item {
     // Room left at the top for the currency bars.
     property real topInset: 76
 
+    // The profile asks for the account screen, which the start-up owns.
+    signal accountRequested
+
     objectName: "homeScreen"
     visible: welcome.shown
     anchors.fill: parent
@@ -309,6 +312,12 @@ Item {
         target: profile.item
         property: "welcome"
         value: root.welcome
+    }
+    Connections {
+        target: profile.item
+        ignoreUnknownSignals: true
+
+        function onAccountRequested() { root.accountRequested() }
     }
     Binding {
         when: profile.item

@@ -13,6 +13,8 @@ ScreenPage {
     property ProfileEditor editor
     property ProfilePhoto photo
 
+    signal accountRequested
+
     objectName: "profileSummary"
     title: Tr.t("Profilim", "My profile")
     subtitle: Tr.t("Bir bilgiye dokun, ne anlattığını söyleyeyim.", "Tap a detail and I will tell you what it means.")
@@ -29,78 +31,120 @@ ScreenPage {
         photo: root.photo
         size: 76
     }
-    Column {
-        width: parent.width
-        spacing: 10
+    Flickable {
+        id: scroller
 
-        Repeater {
-            model: root.welcome?.profileFields ?? []
+        // Brings the open explanation into view, below the row that asked for it.
+        function reveal(item) {
+            const top = item.mapToItem(column, 0, 0).y
+            const bottom = top + item.height
+            if (bottom > contentY + height)
+                contentY = Math.min(bottom - height + Theme.margin, contentHeight - height)
+            else if (top < contentY)
+                contentY = Math.max(0, top - Theme.margin)
+        }
 
-            Tappable {
-                id: field
+        objectName: "profileScroller"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.height + Theme.margin
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
 
-                required property var modelData
-                required property int index
+        Behavior on contentY { Ease {} }
 
-                objectName: "profileField" + index
-                width: parent.width
-                height: 58
-                text: modelData.label
-                enabled: modelData.key.length > 0
-                opacity: 1
-                onClicked: root.explanations.SetActiveWithKey(modelData.key)
+        Column {
+            id: column
 
-                background: Card {
-                    radius: 16
-                    border.color: root.explanations.currentKey === field.modelData.key && field.modelData.key
-                        ? Theme.faded(Theme.gold, 0.6) : Theme.faded(Theme.text, 0.08)
-                }
-                contentItem: Item {
-                    Caption {
-                        x: 18
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: field.modelData.label
+            width: parent.width
+            spacing: 10
+
+            Repeater {
+                model: root.welcome?.profileFields ?? []
+
+                Column {
+                    id: row
+
+                    required property var modelData
+                    required property int index
+
+                    readonly property bool open: root.explanations.shown && row.modelData.key !== ""
+                                                 && root.explanations.currentKey === row.modelData.key
+
+                    width: column.width
+                    spacing: 8
+
+                    Tappable {
+                        id: field
+
+                        objectName: "profileField" + row.index
+                        width: parent.width
+                        height: 58
+                        text: row.modelData.label
+                        enabled: row.modelData.key.length > 0
+                        opacity: 1
+                        onClicked: root.explanations.SetActiveWithKey(row.modelData.key)
+
+                        background: Card {
+                            radius: 16
+                            border.color: row.open ? Theme.faded(Theme.gold, 0.6) : Theme.faded(Theme.text, 0.08)
+                        }
+                        contentItem: Item {
+                            Caption {
+                                x: 18
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: row.modelData.label
+                            }
+                            Body {
+                                anchors.right: parent.right
+                                anchors.rightMargin: 18
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: parent.width * 0.58
+                                horizontalAlignment: Text.AlignRight
+                                text: row.modelData.value || "—"
+                                font.pixelSize: Theme.smallSize + 1
+                                elide: Text.ElideRight
+                                wrapMode: Text.NoWrap
+                            }
+                        }
                     }
-                    Body {
-                        anchors.right: parent.right
-                        anchors.rightMargin: 18
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width * 0.58
-                        horizontalAlignment: Text.AlignRight
-                        text: field.modelData.value || "—"
-                        font.pixelSize: Theme.smallSize + 1
-                        elide: Text.ElideRight
-                        wrapMode: Text.NoWrap
+                    // The explanation opens under its own row.
+                    Card {
+                        objectName: "explanationBubble"
+                        visible: row.open
+                        width: parent.width
+                        height: explanation.implicitHeight + 32
+                        raised: true
+                        border.color: Theme.faded(Theme.gold, 0.5)
+                        onVisibleChanged: if (visible) Qt.callLater(scroller.reveal, this)
+                        onHeightChanged: if (visible) Qt.callLater(scroller.reveal, this)
+
+                        RichBody {
+                            id: explanation
+
+                            x: 18
+                            y: 16
+                            width: parent.width - 36
+                            tagged: row.open ? root.explanations.text : ""
+                            font.pixelSize: Theme.smallSize + 1
+                        }
                     }
                 }
             }
-        }
-        OutlineButton {
-            objectName: "editProfile"
-            width: parent.width
-            iconName: "edit"
-            text: Tr.t("Bilgilerimi düzenle", "Edit my details")
-            onClicked: root.editor.EditModeOn()
-        }
-        Card {
-            objectName: "explanationBubble"
-            width: parent.width
-            height: explanation.implicitHeight + 32
-            raised: true
-            border.color: Theme.faded(Theme.gold, 0.5)
-            opacity: root.explanations.shown ? 1 : 0
-            visible: opacity > 0
-
-            Behavior on opacity { Ease {} }
-
-            RichBody {
-                id: explanation
-
-                x: 18
-                y: 16
-                width: parent.width - 36
-                tagged: root.explanations.text
-                font.pixelSize: Theme.smallSize + 1
+            OutlineButton {
+                objectName: "editProfile"
+                width: parent.width
+                iconName: "edit"
+                text: Tr.t("Bilgilerimi düzenle", "Edit my details")
+                onClicked: root.editor.EditModeOn()
+            }
+            // Sign-in, sign-out and the account's deletion live on the account screen.
+            OutlineButton {
+                objectName: "openAccount"
+                width: parent.width
+                iconName: "manage_accounts"
+                text: Tr.t("Hesabım", "My account")
+                onClicked: root.accountRequested()
             }
         }
     }

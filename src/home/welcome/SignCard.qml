@@ -10,7 +10,7 @@ Card {
     required property WelcomeScreen welcome
     required property BilgiEkraniManager info
 
-    implicitHeight: 262
+    implicitHeight: 262 + 62
 
     Rectangle {
         id: badge
@@ -65,11 +65,14 @@ Card {
         Repeater {
             model: [
                 {graph: root.info.elementGraph, label: Tr.t("Element", "Element"),
-                 colors: [Theme.coral, Theme.gold, Theme.turquoise, Theme.amethyst]},
+                 colors: [Theme.coral, Theme.gold, Theme.turquoise, Theme.amethyst],
+                 names: [Tr.t("Ateş", "Fire"), Tr.t("Toprak", "Earth"), Tr.t("Hava", "Air"), Tr.t("Su", "Water")]},
                 {graph: root.info.modalityGraph, label: Tr.t("Nitelik", "Mode"),
-                 colors: [Theme.turquoise, Theme.amethyst, Theme.gold]},
+                 colors: [Theme.turquoise, Theme.amethyst, Theme.gold],
+                 names: [Tr.t("Öncü", "Cardinal"), Tr.t("Değişken", "Mutable"), Tr.t("Sabit", "Fixed")]},
                 {graph: root.info.polarityGraph, label: Tr.t("Polarite", "Polarity"),
-                 colors: [Theme.amethyst, Theme.turquoise]}
+                 colors: [Theme.amethyst, Theme.turquoise],
+                 names: [Tr.t("Dişil", "Feminine"), Tr.t("Eril", "Masculine")]}
             ]
 
             Column {
@@ -91,6 +94,36 @@ Card {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: ring.modelData.label
                     font.pixelSize: Theme.captionSize
+                }
+                // What the ring's colours stand for, with their shares.
+                Column {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 1
+
+                    Repeater {
+                        model: ring.modelData.graph ? ring.modelData.graph.shares.length : 0
+
+                        Row {
+                            id: share
+
+                            required property int index
+
+                            spacing: 5
+                            Rectangle {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 7
+                                height: 7
+                                radius: 4
+                                color: ring.modelData.colors[share.index % ring.modelData.colors.length]
+                            }
+                            Caption {
+                                objectName: "ringShare"
+                                text: (ring.modelData.names[share.index] ?? "") + " "
+                                      + Tr.percent(ring.modelData.graph.shares[share.index] * 100)
+                                font.pixelSize: Theme.captionSize - 1
+                            }
+                        }
+                    }
                 }
             }
         }

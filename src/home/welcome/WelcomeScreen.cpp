@@ -503,8 +503,10 @@ void WelcomeScreen::refreshSummary()
     m_signLine = parts.join(QStringLiteral(" · "));
 
     const bool turkish = language == Language::Turkish;
-    const auto readable = [this](const char* name) {
-        return m_player.GetChatVariableValueTranslatable(QString::fromLatin1(name), true);
+    // A word or two of the interview, as a sentence writes it: only its first letter in capitals.
+    const auto readable = [this, language](const char* name) {
+        return upperFirst(m_player.GetChatVariableValueTranslatable(QString::fromLatin1(name), false),
+                          language);
     };
     const auto plain = [this](const char* name) {
         // Numbers without leading zeros.

@@ -237,7 +237,7 @@ bool ChatGptManager::isPending(const RenderedText::Text& entry) const
         [&entry](const std::weak_ptr<RenderedText::Text>& held) { return held.lock().get() == &entry; });
 }
 
-void ChatGptManager::RequestGpt(const QString& messageRaw, FortuneType fortuneType)
+void ChatGptManager::RequestGpt(const QString& messageRaw, FortuneType fortuneType, Sent sent)
 {
     const bool dream = fortuneType == FortuneType::ruya;
     const QString mod = dream ? QStringLiteral("online ruya gpt") : QStringLiteral("online dertles gpt");
@@ -248,7 +248,8 @@ void ChatGptManager::RequestGpt(const QString& messageRaw, FortuneType fortuneTy
            .counted = false,
            .entry = entry,
            .retryKind = QStringLiteral("ChatGPTRequest"),
-           .fortuneType = fortuneType});
+           .fortuneType = fortuneType,
+           .sent = std::move(sent)});
     // The list and the chat's strip show the new reading while it is being written; one that failed at once
     // has told them already.
     if (entry && isPending(*entry) && m_links.inboxChanged)
@@ -468,7 +469,7 @@ void ChatGptManager::start(Request request)
     }
     // Without a service nothing is read or sent: the request fails at once, as honestly as a lost reply.
     if (m_service.address.isEmpty() || !m_links.readConfiguration) {
-        finish(request, std::nullopt);
+        failBeforeSending(request);
         return;
     }
     if (request.entry && request.holdsEntry)
@@ -477,11 +478,36 @@ void ChatGptManager::start(Request request)
         const auto record =
             raw && *raw != QLatin1String("Null") ? ChatGPTOnlineVariables::fromJson(*raw) : std::nullopt;
         if (!record) {
-            finish(request, std::nullopt);
+            failBeforeSending(request);
+            return;
+        }
+        // The server hands out no token when it has no AI service to pass requests on to.
+        if (record->apiKey.isEmpty()) {
+            qInfo() << "No AI service: the server gave no token for it";
+            failBeforeSending(request);
             return;
         }
         send(request, *record);
     });
+}
+
+void ChatGptManager::failBeforeSending(const Request& request)
+{
+    if (!request.sent) {
+        finish(request, std::nullopt);
+        return;
+    }
+    std::erase_if(m_pending, [&request](const std::weak_ptr<RenderedText::Text>& held) {
+        const auto entry = held.lock();
+        return !entry || entry == request.entry;
+    });
+    if (request.refunds && !request.mod.isEmpty() && m_links.refund)
+        m_links.refund(request.mod);
+    if (request.entry && m_links.removeInboxEntry)
+        m_links.removeInboxEntry(request.entry);
+    if (m_links.inboxChanged)
+        m_links.inboxChanged();
+    request.sent(false);
 }
 
 void ChatGptManager::send(Request request, const ChatGPTOnlineVariables& record)
@@ -502,6 +528,8 @@ void ChatGptManager::send(Request request, const ChatGPTOnlineVariables& record)
         http.headers.append({"Authorization", "Bearer " + key.toUtf8()});
     http.body = requestBody(modelOf(request.kind, record), system, user);
     http.timeoutSeconds = m_service.timeoutSeconds;
+    if (request.sent)
+        request.sent(true);
     m_http.send(http, this, [this, request](const HttpResponse& response) {
         // The reply may carry the user's details back: only its size and outcome are logged.
         const auto answer = response.status > 0 ? answerOf(response.body) : std::nullopt;
@@ -534,7 +562,9 @@ void ChatGptManager::finish(const Request& request, const std::optional<QString>
     } else {
         entry.text = GetFailedMessage(request.refunds ? request.mod : QString());
         if (!request.retryKind.isEmpty()) {
-            entry.uIInformation.showTimeStamp = m_clock.now().toSecsSinceEpoch() + kRetryDelaySeconds;
+            // Ready at once: the apology says what happened, rather than a countdown to a reading that
+            // will not come. Staff may still have it sent again.
+            entry.uIInformation.showTimeStamp = m_clock.now().toSecsSinceEpoch();
             entry.gptMessage = request.messageRaw;
             entry.gptRequestType = request.retryKind;
             if (request.retryKind == QLatin1String("ChatGPTRequest"))

@@ -52,8 +52,6 @@ class ChatGptManager : public QObject {
 public:
     // Counted requests allowed from the creation of the main screen.
     static constexpr int kMaxButtonRequest = 20;
-    // How long a failed inbox reading waits before it shows its apology and may be asked again.
-    static constexpr qint64 kRetryDelaySeconds = 3 * 60 * 60;
 
     struct Links {
         // Reads "chatGpt/onlineVariables": the raw JSON, or nothing when it could not be read.
@@ -66,6 +64,8 @@ public:
         std::function<QString()> currentMod;
         // Adds a new inbox entry of that mode with an empty text.
         std::function<RenderedText::Entry(const QString& mod)> addInboxEntry;
+        // Takes an entry out of the inbox again.
+        std::function<void(const RenderedText::Entry&)> removeInboxEntry;
         // The inbox changed and should be saved and drawn again.
         std::function<void()> inboxChanged;
     };
@@ -80,8 +80,11 @@ public:
     ChatGptManager(Http& http, const Clock& clock, const LocalizationManagerLurova& language, Service service,
                    Links links);
 
+    // Told once whether a dream reading went out (true), or failed before it could (false): then its price is
+    // given back and no entry is left waiting for it.
+    using Sent = std::function<void(bool sent)>;
     // A dream (or heart-to-heart) reading into a new inbox entry.
-    void RequestGpt(const QString& messageRaw, FortuneType fortuneType);
+    void RequestGpt(const QString& messageRaw, FortuneType fortuneType, Sent sent = {});
     // A marker text saved to the inbox; its answer becomes the entry's whole text.
     void RequestGptButton3(const QString& messageRaw, RenderedText::Entry addedInboxText);
     void RequestGptButton4(const QString& messageRaw, RenderedText::Entry addedInboxText);
@@ -151,6 +154,7 @@ private:
         // The retry kind stored in the entry on failure; empty keeps none.
         QString retryKind;
         FortuneType fortuneType = FortuneType::ruya;
+        Sent sent;
     };
 
     void RequestInText(GptKind kind, const QString& messageRaw, ShowAnswer show);
@@ -158,6 +162,8 @@ private:
     void start(Request request);
     void send(Request request, const ChatGPTOnlineVariables& record);
     void finish(const Request& request, const std::optional<QString>& answer);
+    // A request that never went out: a new entry made for it goes again, since no reading will fill it.
+    void failBeforeSending(const Request& request);
 
     Http& m_http;
     const Clock& m_clock;

@@ -14,17 +14,19 @@ Row {
     visible: strip.shown && strip.IsActive
     opacity: strip.alpha
 
+    // Three at most fit beside the bottom buttons; the inbox lists every one.
     Repeater {
-        model: root.strip.elements
+        model: Math.min(3, root.strip.elements.length)
 
         delegate: Item {
             id: ring
 
-            required property var modelData
+            required property int index
+            readonly property var modelData: root.strip.elements[index] ?? ({})
             readonly property real progress: modelData.progress
 
-            width: 44
-            height: 44
+            width: 40
+            height: 40
 
             Rectangle {
                 anchors.fill: parent

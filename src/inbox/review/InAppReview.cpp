@@ -196,7 +196,7 @@ void InAppReview::SendReview()
                         m_services->inboxChanged();
                     m_sending = false;
                     emit changed();
-                    m_popUp->LogSuccess(turkish ? QStringLiteral("Mesajınız iletildi.")
+                    m_popUp->LogSuccess(turkish ? QStringLiteral("Mesajın iletildi.")
                                                 : QStringLiteral("Your message has been sent."));
                     emit sent(id);
                 },

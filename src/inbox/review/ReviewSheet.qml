@@ -60,15 +60,45 @@ SlideSheet {
         tagged: root.menu.starReaction
         color: root.menu.starReactionColor
     }
-    NoteBox {
-        id: comment
-
-        objectName: "reviewComment"
+    // The toast rests over the foot of the comment, so that it moves nothing: the buttons stay where the
+    // pointer expects them.
+    Item {
         width: parent.width
-        height: 150
-        placeholderText: Tr.t("Eklemek istediğin bir şey var mı? (isteğe bağlı)", "Anything to add? (optional)")
-        text: root.menu.comment
-        editor.onTextChanged: root.menu.comment = comment.text
+        height: comment.height
+
+        NoteBox {
+            id: comment
+
+            objectName: "reviewComment"
+            width: parent.width
+            height: 150
+            placeholderText: Tr.t("Eklemek istediğin bir şey var mı? (isteğe bağlı)", "Anything to add? (optional)")
+            text: root.menu.comment
+            editor.onTextChanged: root.menu.comment = comment.text
+        }
+        Rectangle {
+            readonly property color tint: root.menu.popUp && root.menu.popUp.style === InAppPopUp.Error ? Theme.coral : Theme.turquoise
+
+            objectName: "reviewToast"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 8
+            height: 56
+            radius: Theme.radius
+            visible: root.menu.popUp !== null && root.menu.popUp.shown
+            color: Theme.raised
+            border.color: Theme.faded(tint, 0.6)
+
+            Body {
+                anchors.centerIn: parent
+                width: parent.width - 2 * Theme.margin
+                horizontalAlignment: Text.AlignHCenter
+                text: root.menu.popUp ? root.menu.popUp.text : ""
+                color: parent.tint
+                font.pixelSize: Theme.smallSize
+            }
+        }
     }
     GoldButton {
         objectName: "reviewSend"
@@ -82,25 +112,5 @@ SlideSheet {
         width: parent.width
         text: Tr.t("Kapat", "Close")
         onClicked: root.menu.ClosePanel()
-    }
-    Rectangle {
-        readonly property color tint: root.menu.popUp && root.menu.popUp.style === InAppPopUp.Error ? Theme.coral : Theme.turquoise
-
-        objectName: "reviewToast"
-        width: parent.width
-        height: 56
-        radius: Theme.radius
-        visible: root.menu.popUp !== null && root.menu.popUp.shown
-        color: Theme.faded(tint, 0.12)
-        border.color: Theme.faded(tint, 0.5)
-
-        Body {
-            anchors.centerIn: parent
-            width: parent.width - 2 * Theme.margin
-            horizontalAlignment: Text.AlignHCenter
-            text: root.menu.popUp ? root.menu.popUp.text : ""
-            color: parent.tint
-            font.pixelSize: Theme.smallSize
-        }
     }
 }

@@ -200,12 +200,26 @@ void OnlineFalPanel::SendOnlineFal()
 {
     if (m_note.isEmpty())
         return;
-    m_sentThisOpening = true;
     if (mod == u"online ruya gpt" || mod == u"online dertles gpt") {
-        m_services.requestGpt(m_note, mod == u"online ruya gpt" ? 0 : 1);
-        drawDescription(Outcome::success);
+        ++m_sending;
+        emit changed();
+        const std::weak_ptr<bool> alive = m_alive;
+        m_services.requestGpt(m_note, mod == u"online ruya gpt" ? 0 : 1, [this, alive](bool sent) {
+            if (alive.expired())
+                return;
+            --m_sending;
+            // A reading that went out empties the note; one that did not keeps it, to be sent again.
+            if (sent) {
+                m_sentThisOpening = true;
+                m_note.clear();
+            }
+            drawDescription(sent ? Outcome::success : Outcome::failure);
+            emit changed();
+        });
         return;
     }
+    // A reading on its way counts as sent unless its storing fails.
+    m_sentThisOpening = true;
     auto pending = std::make_shared<PendingSend>();
     pending->mod = mod;
     OnlineFalData& record = pending->record;
@@ -255,6 +269,7 @@ void OnlineFalPanel::finishSend(const std::shared_ptr<PendingSend>& pending)
     const QString shownMod = mod;
     mod = pending->mod;
     if (pending->failed) {
+        m_sentThisOpening = false;
         drawDescription(Outcome::failure);
     } else {
         qInfo().noquote() << "<color=green>basarili</color>";
@@ -265,6 +280,7 @@ void OnlineFalPanel::finishSend(const std::shared_ptr<PendingSend>& pending)
         m_services.addToInbox(RenderedText::Text(m_services.now(), waiting.mode,
                                                  turkish ? waiting.turkish : waiting.english, "",
                                                  pending->record.ID, true, presentation));
+        m_sentThisOpening = true;
         drawDescription(Outcome::success);
     }
     mod = shownMod;
@@ -287,6 +303,7 @@ void OnlineFalPanel::CloseOnileFalPanel(const QString& argument)
 
 void OnlineFalPanel::Leave()
 {
+    // Only a reading that went out is thanked for: one that failed to leaves as if none was sent.
     CloseOnileFalPanel(m_sentThisOpening ? QStringLiteral("kapat") : QStringLiteral("vazgeç"));
 }
 

@@ -51,8 +51,10 @@ public:
         std::function<void(const QString& path, const QByteArray& bytes, QObject* owner,
                            std::function<void(const QString& error)> done)>
             upload;
-        // The AI reading of a dream (0) or a problem (1), which makes its own inbox entry.
-        std::function<void(const QString& text, int fortuneType)> requestGpt;
+        // The AI reading of a dream (0) or a problem (1), which makes its own inbox entry; `sent` is told
+        // once whether it went out.
+        std::function<void(const QString& text, int fortuneType, std::function<void(bool sent)> sent)>
+            requestGpt;
         std::function<void(RenderedText::Text entry)> addToInbox;
         // The server's clock, in seconds.
         std::function<qint64()> serverSeconds;
@@ -118,6 +120,8 @@ private:
     QList<QUrl> m_photoPictures;
     int m_sending = 0;
     bool m_sentThisOpening = false;
+    // Ties the answers of requests to this panel's life.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace lurova

@@ -170,7 +170,8 @@ void KahveFalManager::labelArrived(int reading, int photoId, const QString& labe
     if (reading != m_reading)
         return;
     if (int(m_labels.size()) < gerekenFotografSayisi) {
-        if (photoUploadType == 0 && !m_reopenPending) {
+        // The gallery opens again for a photo still missing, not for one chosen with the others.
+        if (photoUploadType == 0 && !m_reopenPending && int(m_filePath.size()) < gerekenFotografSayisi) {
             m_reopenPending = true;
             m_openFilePickerDelay.start(FilePickerDelay());
         }
@@ -305,7 +306,22 @@ QString KahveFalManager::galleryPermission() const
 
 void KahveFalManager::pickImage(std::function<void(const QString& path)> picked)
 {
-    m_gallery.pick(std::move(picked));
+    // The gallery says how far the reading is and which slot comes next, and takes the photos still missing
+    // in one go: the first goes to the tile that asked, the others to the free tiles after it.
+    GalleryPicker::Request request{.needed = gerekenFotografSayisi, .held = m_filePath};
+    for (AnswerBubble* tile : m_chat.tiles())
+        if (tile->isTile() && tile->tappable() && !tile->isPhotoPicked()) {
+            request.slot = tile->shownText();
+            break;
+        }
+    request.room = std::max(1, gerekenFotografSayisi - int(m_filePath.size()));
+    m_gallery.pick(
+        [this, picked = std::move(picked)](const QStringList& paths) {
+            picked(paths.isEmpty() ? QString() : paths.front());
+            for (qsizetype i = 1; i < paths.size(); ++i)
+                addPhoto(paths[i]);
+        },
+        request);
 }
 
 void KahveFalManager::addPhoto(const QString& path)

@@ -121,7 +121,8 @@ Item {
                     Art {
                         anchors.fill: parent
                         anchors.margins: 2
-                        name: slot.modelData.face
+                        // Each face names its card in the language of the screen.
+                        name: slot.modelData.face !== "" && !Tr.turkish ? slot.modelData.face + "-en" : slot.modelData.face
                         fillMode: Image.Stretch
                     }
                 }

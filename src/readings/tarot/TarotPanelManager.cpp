@@ -53,6 +53,8 @@ constexpr double kCircleMostTurns = 5;
 constexpr double kCircleSwap = 0.2;
 constexpr double kReadingTime = 8.5;
 constexpr double kSilentCloseTime = 1;
+// A press that moves less than this is a tap: the card goes to the first free slot by itself.
+constexpr double kTapSlop = 12;
 
 double radians(double degrees)
 {
@@ -213,7 +215,8 @@ Routine TarotPanelManager::OpenPanel()
 
     co_await m_loop.endOfFrame();
     m_fanEntry = 0;
-    setFanAngle(std::max(m_firstLimit, m_lastLimit));
+    // The fan opens half turned, so that it spreads to both sides of the screen rather than off its left.
+    setFanAngle((m_firstLimit + m_lastLimit) / 2);
     m_animations.start([](TarotPanelManager* self) -> Routine {
         co_await self->m_loop.seconds(kFlyInDelay);
         co_await self->m_loop.over(kFlyInTime, [self](double t) {
@@ -323,7 +326,24 @@ void TarotPanelManager::SetCardsPivotRotation()
 void TarotPanelManager::dragEnded(double x, double y)
 {
     m_pointer = QPointF(x, y);
-    if (m_followingCard && !m_settling) {
+    // A tap on a card sends it to the first free slot, as a drag there would.
+    const bool tapped = m_pressedCard >= 0 && !m_followingCard && !m_settling && m_userCanInput &&
+                        m_canDrag && m_direction != 1 &&
+                        QLineF(m_beginDragPos, m_pointer).length() < kTapSlop && !m_used[m_pressedCard];
+    if (tapped) {
+        const auto free = std::find_if(m_areas.begin(), m_areas.end(),
+                                       [](const CardMoveArea& area) { return !area.isUsed; });
+        if (free != m_areas.end()) {
+            const int card = m_pressedCard;
+            m_followingCard = card;
+            m_followPosition = cardPosition(card);
+            m_followAngle = cardTurn(card);
+            emit pullChanged();
+            m_copyMove.start(moveCopy(free->position, 0));
+            m_settling = true;
+            m_settle.start(FollowingCardDestroyDelay(kSettleDelay, int(free - m_areas.begin())));
+        }
+    } else if (m_followingCard && !m_settling) {
         // The nearest free slot that is nearer than the card's own place, else back where it came from.
         const int source = *m_followingCard;
         double nearest = QLineF(m_followPosition, cardPosition(source)).length();

@@ -92,16 +92,35 @@ TEST_F(EconomyTest, ThePopUpShowsTheNewestTextAndTheFirstRunHidesIt)
     EXPECT_FALSE(gold.popUpShown());
 }
 
-TEST_F(EconomyTest, APopUpWaitsForABarOnScreenWithNoPromptOver)
+TEST_F(EconomyTest, AChangeOffScreenPopsUpWhenTheBarComesBackAndNoneUnderAPrompt)
 {
+    // A refund and a charge while a whole-screen page hides the bar: the bar shows what they came to on its
+    // return, once.
+    state.gold = 5;
     gold.setProperty("onScreen", false);
-    gold.AddEnergy(1, 0, true);
+    gold.AddEnergy(2, 0, true);
+    gold.AddEnergy(-0.5f, 0, true);
     EXPECT_FALSE(gold.popUpShown());
     gold.setProperty("onScreen", true);
+    EXPECT_TRUE(gold.popUpShown());
+    EXPECT_EQ(gold.popUpText(), "+1,5 ALTIN");
+    run(6);
+    EXPECT_FALSE(gold.popUpShown());
+    gold.setProperty("onScreen", false);
+    gold.setProperty("onScreen", true);
+    EXPECT_FALSE(gold.popUpShown()) << "shown once";
+
+    // A charge that a floor of 0 cut short pops up as what really went.
+    gold.setProperty("onScreen", false);
+    gold.AddEnergy(-10, 0, true);
+    gold.setProperty("onScreen", true);
+    EXPECT_EQ(gold.popUpText(), "-6,5 ALTIN");
+    run(6);
+
     gold.setProperty("promptShowing", true);
     gold.AddEnergy(1, 0, true);
     EXPECT_FALSE(gold.popUpShown());
-    EXPECT_EQ(gold.label(), "ALTIN: 2");
+    EXPECT_EQ(gold.label(), "ALTIN: 1");
 }
 
 TEST_F(EconomyTest, TheCatchUpGrantsWholePeriodsUpToTheCap)

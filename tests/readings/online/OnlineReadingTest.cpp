@@ -54,8 +54,11 @@ struct OnlineReadingTest : testing::Test {
                             uploads << path;
                             pendingUploads.push_back(std::move(done));
                         },
-                    .requestGpt = [this](const QString& text,
-                                         int type) { gpt << QString::number(type) + ":" + text; },
+                    .requestGpt =
+                        [this](const QString& text, int type, std::function<void(bool)> sent) {
+                            gpt << QString::number(type) + ":" + text;
+                            sentAnswers.push_back(std::move(sent));
+                        },
                     .addToInbox = [this](RenderedText::Text entry) { inbox.push_back(std::move(entry)); },
                     .serverSeconds = [] { return qint64(1767000000); },
                     .now =
@@ -83,6 +86,7 @@ struct OnlineReadingTest : testing::Test {
     QList<std::pair<QString, QByteArray>> writes;
     QStringList uploads;
     QStringList gpt;
+    std::vector<std::function<void(bool)>> sentAnswers;
     std::vector<std::function<void(const QString&)>> pendingWrites;
     std::vector<std::function<void(const QString&)>> pendingUploads;
     std::vector<RenderedText::Text> inbox;
@@ -195,6 +199,10 @@ TEST_F(OnlineReadingTest, TheAiReadingsWriteNoRecordAndClosingHandsBackTheKind)
     panel().SendOnlineFal();
     EXPECT_THAT(gpt, ElementsAre("0:I was flying over the sea."));
     EXPECT_TRUE(writes.isEmpty());
+    EXPECT_TRUE(panel().sending());
+    ASSERT_EQ(sentAnswers.size(), 1u);
+    sentAnswers[0](true);
+    EXPECT_FALSE(panel().sending());
     EXPECT_EQ(panel().description(), "Your dream is with me.");
 
     bool readingReset = false;
@@ -237,6 +245,23 @@ TEST_F(OnlineReadingTest, OpeningWithoutPhotosHidesTheirAreaAndSendsTheReadingOf
     EXPECT_THAT(handBacks, ElementsAre("online dertles vazgeç", "online dertles kapat"));
 }
 
+TEST_F(OnlineReadingTest, AnAiReadingThatDidNotGoOutSaysSoAndKeepsTheNote)
+{
+    texts.onlineRuyaBasariliAciklama = {"Rüyan bende."};
+    texts.onlineRuyaBasarisizAciklama = {"Rüyan bana ulaşmadı."};
+    variables["mod"] = "online ruya gpt";
+    panel().open(OnlineSohbetData{});
+    panel().CheckOnlineFalUzunluk("Uçuyordum.");
+    panel().SendOnlineFal();
+    ASSERT_EQ(sentAnswers.size(), 1u);
+    sentAnswers[0](false);
+    EXPECT_EQ(panel().description(), "Rüyan bana ulaşmadı.");
+    EXPECT_EQ(panel().note(), "Uçuyordum.") << "to be sent again";
+    // Nothing went out, so the chat does not thank for a reading: it leaves as if none was sent.
+    panel().Leave();
+    EXPECT_THAT(handBacks, ElementsAre("online ruya gpt vazgeç"));
+}
+
 TEST(OnlineFalData, IdsAreSixCharactersOfTheReadingAlphabet)
 {
     FakeRandom random;
@@ -275,8 +300,13 @@ TEST_F(OnlineReadingTest, LeavingHandsBackWhetherThisOpeningSentAReading)
         variables["mod"] = c.mod;
         panel().open(OnlineSohbetData{});
         panel().CheckOnlineFalUzunluk("Bir şey yazdım.");
-        if (c.send)
+        if (c.send) {
             panel().SendOnlineFal();
+            // The AI reading went out.
+            for (const auto& sent : sentAnswers)
+                sent(true);
+            sentAnswers.clear();
+        }
         panel().Leave();
         EXPECT_THAT(handBacks, ElementsAre(c.handBack));
     }

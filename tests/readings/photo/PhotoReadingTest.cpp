@@ -7,6 +7,7 @@
 #include "readings/photo/KahveFalManager.h"
 #include "readings/photo/PhotoEvaluation.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 
@@ -111,6 +112,9 @@ struct PhotoReadingTest : testing::Test, PresentationFixture {
     {
         ASSERT_TRUE(gallery.isOpen());
         gallery.choose(QUrl::fromLocalFile(path));
+        // Where several photos are missing, a tap selects and the button sends.
+        if (gallery.isOpen())
+            gallery.confirm();
     }
 
     void run(double seconds)
@@ -201,6 +205,62 @@ TEST(ClassifierClientForms, CredentialsAreEncodedAndTokensChecked)
         EXPECT_FALSE(ClassifierClient::isSafeToken(token)) << token;
     // Nothing to encode still sends a photo part.
     EXPECT_EQ(ClassifierClient::encode(QImage()), QByteArray(2, '\0'));
+}
+
+TEST_F(PhotoReadingTest, TheGallerySaysHowFarTheReadingIsAndTakesTheMissingPhotosTogether)
+{
+    showTiles(3);
+    manager.startGalleryReading("kahve falı fotoğraf seç");
+    ASSERT_TRUE(gallery.isOpen());
+    EXPECT_EQ(gallery.progress(), "0/3");
+    EXPECT_EQ(gallery.slot(), "Foto 1");
+    EXPECT_EQ(gallery.room(), 3);
+    gallery.choose(QUrl::fromLocalFile(files[0]));
+    gallery.choose(QUrl::fromLocalFile(files[1]));
+    EXPECT_TRUE(gallery.isOpen()) << "a tap selects while more than one photo is missing";
+    EXPECT_EQ(gallery.progress(), "2/3");
+    EXPECT_EQ(gallery.selectionIndex(QUrl::fromLocalFile(files[1])), 1);
+    gallery.confirm();
+    EXPECT_FALSE(gallery.isOpen());
+    EXPECT_TRUE(tiles[0]->isPhotoPicked());
+    EXPECT_TRUE(tiles[1]->isPhotoPicked());
+    ASSERT_EQ(service.pending.size(), 2u);
+    service.answer(0, "TrKahveFincan");
+    service.answer(0, "TrKahveTabak");
+    run(0.6);
+
+    // Opened again for the last photo alone: the two it holds are ticked and cannot be chosen twice.
+    ASSERT_TRUE(gallery.isOpen());
+    EXPECT_EQ(gallery.progress(), "2/3");
+    EXPECT_EQ(gallery.slot(), "Foto 3");
+    EXPECT_EQ(gallery.room(), 1);
+    EXPECT_TRUE(gallery.isHeld(QUrl::fromLocalFile(files[0])));
+    gallery.choose(QUrl::fromLocalFile(files[0]));
+    EXPECT_TRUE(gallery.isOpen());
+    gallery.choose(QUrl::fromLocalFile(files[2]));
+    EXPECT_FALSE(gallery.isOpen());
+    service.answer(0, "Ayak");
+    EXPECT_EQ(saved["mod"], "kahve falı fincan değerlendirme");
+}
+
+TEST(GalleryBrowser, StartsInThePicturesFolderAndWalksItsFolders)
+{
+    QTemporaryDir root;
+    QDir(root.path()).mkpath("Resimler/Tatil");
+    QDir(root.path()).mkpath("Resimler/.gizli");
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    image.save(root.filePath("Resimler/Tatil/deniz.jpg"));
+    GalleryPicker gallery(root.filePath("Resimler"));
+    gallery.pick([](const QStringList&) {});
+    EXPECT_EQ(gallery.browsedFolder(), root.filePath("Resimler"));
+    EXPECT_EQ(gallery.browsedFolders(), QStringList{"Tatil"}) << "hidden folders stay hidden";
+    gallery.browse(gallery.browsedFolder() + "/Tatil");
+    ASSERT_EQ(gallery.browsedPictures().size(), 1);
+    EXPECT_EQ(gallery.browsedPictures()[0].toLocalFile(), root.filePath("Resimler/Tatil/deniz.jpg"));
+    gallery.browseUp();
+    gallery.browseUp();
+    EXPECT_EQ(gallery.browsedFolder(), root.path());
 }
 
 TEST_F(PhotoReadingTest, AGalleryCoffeeReadingOfThreePhotos)

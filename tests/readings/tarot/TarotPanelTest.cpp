@@ -63,6 +63,22 @@ protected:
         panel->dragEnded(path.back().x(), path.back().y());
     }
 
+    // Slow drags to the left, in the empty space above the fan, until the fan rests at its first limit.
+    void turnToFirstLimit()
+    {
+        for (int attempt = 0; attempt < 20 && panel->fanAngle() != panel->firstLimit(); ++attempt) {
+            drag({450, 120}, {{400, 120},
+                              {350, 120},
+                              {300, 120},
+                              {250, 120},
+                              {250, 120},
+                              {250, 120},
+                              {250, 120},
+                              {250, 120}});
+            run(3);
+        }
+    }
+
     // Pulls the top free card of the fan up and lets it go at a point.
     void pullCardTo(QPointF drop)
     {
@@ -222,6 +238,9 @@ TEST_F(TarotPanel, InputWaitsForTheOpeningAndForADroppedCardToSettle)
 TEST_F(TarotPanel, AFlingKeepsTheFanTurningUntilItSlowsToAStop)
 {
     openPanel();
+    // The fan opens half turned, spread to both sides of the screen.
+    EXPECT_DOUBLE_EQ(panel->fanAngle(), (panel->firstLimit() + panel->lastLimit()) / 2);
+    turnToFirstLimit();
     const double start = panel->fanAngle();
     ASSERT_EQ(start, panel->firstLimit());
     // Dragged right the fan turns back from its limit; the fling carries it on.
@@ -240,6 +259,7 @@ TEST_F(TarotPanel, AFlingKeepsTheFanTurningUntilItSlowsToAStop)
 TEST_F(TarotPanel, AFlingAtALimitLeavesTheFanStill)
 {
     openPanel();
+    turnToFirstLimit();
     const double start = panel->fanAngle();
     drag({250, 300}, {{220, 300}, {190, 300}, {160, 300}, {130, 300}});
     EXPECT_EQ(panel->fanAngle(), start);
