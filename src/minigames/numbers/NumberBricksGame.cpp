@@ -3,6 +3,8 @@
 #include "platform/Audio.h"
 #include "platform/FrameLoop.h"
 
+#include <algorithm>
+
 namespace lurova::numbers {
 
 NumberBricksGame::NumberBricksGame(Services services, const Tivra2048Settings& settings,
@@ -204,7 +206,7 @@ void NumberBricksGame::saveGame()
 void NumberBricksGame::addScore(qint64 points)
 {
     BoardRecord& stored = record();
-    stored.setScore(stored.score + static_cast<int>(points));
+    stored.setScore(static_cast<int>(std::clamp<qint64>(qint64(stored.score) + points, 0, kMaxScore)));
     emit scoreChanged();
 }
 

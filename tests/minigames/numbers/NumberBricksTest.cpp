@@ -123,6 +123,21 @@ TEST(NumberBricks, StoredBoardsAreCheckedBeforeTheyAreResumed)
     EXPECT_TRUE(bricks.restore({2, 0, 4, 0}, {0, 1}, 8));
     EXPECT_EQ(bricks.at({1, 0}), 4) << "x × rows + y";
 
+    // A damaged store may hold any number: a board that could overflow a merge is not resumed, and the
+    // largest one it keeps still merges into a number that holds.
+    constexpr qint64 huge = qint64(1) << 62;
+    EXPECT_FALSE(bricks.restore({huge, huge, 0, 0}, {1, 1}, 2)) << "two of these would overflow";
+    EXPECT_FALSE(bricks.restore({2, 0, 4, 0}, {0, 1}, huge));
+    ASSERT_TRUE(bricks.restore({NumberBricks::kMaxNumber, 0, 0, 0}, {0, 1}, NumberBricks::kMaxNumber));
+    ASSERT_TRUE(bricks.moveDown());
+    EXPECT_EQ(bricks.at({0, 0}), NumberBricks::kMaxNumber) << "the merge stops at the largest number";
+    const auto damaged = numbers::boardFromJson(
+        R"({"score":2147483647,"topScore":2147483647,"field":[2,0,4,0],"isGameOver":false,"themeId":"",)"
+        R"("currentBrick":{"x":0,"y":1},"nextBrick":8})");
+    ASSERT_TRUE(damaged);
+    EXPECT_LE(damaged->score, numbers::kMaxScore);
+    EXPECT_LE(damaged->topScore, numbers::kMaxScore);
+
     const auto record = numbers::boardFromJson(
         R"({"score":12,"topScore":40,"field":[2,0,4,0],"isGameOver":false,"themeId":"gece",)"
         R"("currentBrick":{"x":0,"y":1},"nextBrick":8})");
