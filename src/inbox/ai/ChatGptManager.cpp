@@ -6,6 +6,7 @@
 #include "platform/Http.h"
 #include "platform/Markup.h"
 #include "platform/OutsideJson.h"
+#include "templates/TemplateText.h"
 
 #include <QDebug>
 
@@ -61,12 +62,10 @@ QString text(const Json& object, const char* key)
                                                        : QString();
 }
 
-// An answer as text only: no tag of ours and no placeholder or marker acts inside it.
+// An answer as text only: no tag of ours, no placeholder, marker or bubble break acts inside it.
 QString asPlainAnswer(const QString& answer)
 {
-    static const QString wordJoiner(QChar(0x2060));
-    return disarmTags(answer).replace(QStringLiteral("{{"),
-                                      QStringLiteral("{") + wordJoiner + QStringLiteral("{"));
+    return asPlainWords(disarmTags(answer));
 }
 
 QString systemPrompt(GptKind kind, const ChatGPTOnlineVariables& record, bool turkish)
