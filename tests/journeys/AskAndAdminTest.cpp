@@ -155,6 +155,63 @@ TEST(AskAndAdmin, AQuestionInTheChatIsAnsweredInTheNextBubble)
     EXPECT_NE(asked.find("Benim adım İpek soyadım Yıldız."), std::string::npos) << asked;
 }
 
+// From the chat's menu to the question panel, as a returning user goes there.
+void openTheAskPanel(AskAndAdminJourney& app)
+{
+    app.tree().state->playerData()->datas().dahaOnceGeldi = true;
+    app.tree().state->playerData()->datas().energy = 10;
+    app.tree().startup->intro()->IntroDoneEvent();
+    for (const char* answer : {"Menüye geçelim", "Seninle konuşalım", "Bir şey sor"}) {
+        ASSERT_TRUE(app.waitReal([&] { return app.findText(answer) != nullptr; }, 30)) << answer;
+        app.run(0.5);
+        app.tap(app.findText(answer));
+    }
+    ASSERT_TRUE(app.waitReal([&] { return app.find("askPanel") != nullptr; }));
+    app.run(1);
+}
+
+// Bars and braces typed into the question are words of it: the whole question reaches the AI and the answer
+// takes the block's place in one bubble.
+TEST(AskAndAdmin, AQuestionWithBarsAndBracesReachesTheAiWhole)
+{
+    AskAndAdminJourney app;
+    app.provider.reply(200, completion("Sabırlı ol; güzel günler yakın."));
+    openTheAskPanel(app);
+    const float gold = app.tree().state->playerData()->datas().energy;
+    app.tap("askQuestion");
+    app.type("Aşk || baz}} ne olacak?");
+    app.run(0.3);
+    app.tap("askSend");
+    ASSERT_TRUE(app.waitReal([&] { return app.findText("Sabırlı ol") != nullptr; }));
+    app.run(1);
+    app.screenshot("ask-ai-bars-tr");
+    // No piece of the block is left over in a bubble of its own: only the reply shows the question.
+    EXPECT_FALSE(app.findText("olacak?}}"));
+    ASSERT_EQ(app.provider.received.size(), 1u);
+    QString asked = QString::fromStdString(app.provider.received[0].body["messages"][1]["content"]);
+    asked.remove(QChar(0x2060)).replace(QChar(0x2223), u'|');
+    EXPECT_TRUE(asked.contains("Kullanıcı mesajı:Aşk || baz}} ne olacak?")) << asked.toStdString();
+    EXPECT_EQ(app.tree().state->playerData()->datas().energy, gold - 1) << "the question costs what it says";
+}
+
+// Leaving the field with too few words closes the panel and goes back to the menu, for nothing.
+TEST(AskAndAdmin, LeavingTheQuestionEmptyClosesThePanelForNothing)
+{
+    AskAndAdminJourney app;
+    openTheAskPanel(app);
+    const float gold = app.tree().state->playerData()->datas().energy;
+    app.tap("askQuestion");
+    app.type("ne");
+    app.run(0.3);
+    app.tapAt(app.find("askPanel")->mapToScene(QPointF(250, 20)));
+    ASSERT_TRUE(app.waitReal([&] { return app.find("askPanel") == nullptr; }, 5));
+    EXPECT_EQ(app.tree().state->playerData()->Mod(), "ana menu");
+    app.run(2);
+    app.screenshot("ask-ai-left-empty-tr");
+    EXPECT_EQ(app.tree().state->playerData()->datas().energy, gold);
+    EXPECT_TRUE(app.provider.received.empty());
+}
+
 TEST(AskAndAdmin, AQuestionAboutAReadingInTheInboxIsAnsweredInTheInbox)
 {
     AskAndAdminJourney app;

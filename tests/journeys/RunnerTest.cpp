@@ -18,10 +18,12 @@ void runTheTrack(bool english)
     runner::RunnerGame& game = *app.games().runner();
     ASSERT_TRUE(app.openFromQuickMenu(english ? "Star Run" : "Yıldız Koşusu"));
     ASSERT_TRUE(app.waitFor("runnerView", 30));
-    app.run(1.5);
+    QQuickItem* view = app.find("runnerView");
+    ASSERT_TRUE(view);
+    // The first crystal is near: a glance, then the steering starts.
+    app.run(0.5);
     app.screenshot("runner-start" + suffix, 0);
 
-    QQuickItem* view = app.find("runnerView");
     const QPointF right = view->mapToScene(QPointF(420, 300));
     const QPointF left = view->mapToScene(QPointF(80, 300));
     // Dodging for a while, a half held whenever a crystal is ahead in the lane: the right half pushes the
@@ -75,11 +77,12 @@ TEST(RunnerJourney, ALongRunIsStillStoppedByACrystal)
 {
     GameJourney app(false);
     runner::RunnerGame& game = *app.games().runner();
-    ASSERT_TRUE(app.openFromQuickMenu("Yıldız Koşusu"));
-    ASSERT_TRUE(app.waitFor("runnerView", 30));
     for (int i = 0; i < 5000; ++i)
         app.random.script << 0.0;
+    ASSERT_TRUE(app.openFromQuickMenu("Yıldız Koşusu"));
+    ASSERT_TRUE(app.waitFor("runnerView", 30));
     QQuickItem* view = app.find("runnerView");
+    ASSERT_TRUE(view);
     const QPointF right = view->mapToScene(QPointF(420, 300));
     const QPointF left = view->mapToScene(QPointF(80, 300));
     app.press(right);

@@ -32,7 +32,8 @@ Item {
             GradientStop { position: 0.7; color: Theme.night }
         }
     }
-    InputShield {}
+    // A tap beside the field leaves it, as on a phone.
+    InputShield { onPressed: root.forceActiveFocus() }
 
     Column {
         x: Theme.margin + 8
@@ -64,8 +65,9 @@ Item {
             enabled: !root.menu.loading
             placeholderText: Tr.t("Sorun…", "Your question…")
             editor.onTextChanged: root.menu.OnValueChanged(question.text)
+            // Leaving the field sends the question, or, with too few words, closes the panel.
             editor.onActiveFocusChanged: if (!question.editor.activeFocus && root.menu.shown
-                                                 && !root.menu.loading && question.text.length > 0)
+                                                 && !root.menu.loading)
                                              root.menu.TrySendRequest(question.text)
         }
         Caption {
