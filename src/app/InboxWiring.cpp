@@ -157,7 +157,7 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
         const bool asked = m_ai.RequestInChat(
             marker, text, [engine, shown = QPointer<SpeechBubbleLeft>(bubble)](const QString& answer) {
                 if (shown) {
-                    shown->SetTextObjects(answer);
+                    shown->ShowAiAnswer(answer);
                     shown->SetFirstSizes();
                 }
                 engine->flow().isWaitingForGptResponse = false;

@@ -212,6 +212,56 @@ TEST(AskAndAdmin, LeavingTheQuestionEmptyClosesThePanelForNothing)
     EXPECT_TRUE(app.provider.received.empty());
 }
 
+// The chat's own readings by the online reader: a word from the sky answered in its bubble, the reader given
+// the whole message around the block; and a weekly reading saved to the inbox, which the answer fills.
+TEST(AskAndAdmin, TheSkysWordIsAnsweredInItsBubbleAndTheWeekInTheInbox)
+{
+    AskAndAdminJourney app;
+    app.provider.reply(200, completion("Bugün Ay sana cesaret fısıldıyor."));
+    app.tree().state->playerData()->datas().dahaOnceGeldi = true;
+    app.tree().state->playerData()->datas().energy = 10;
+    app.tree().startup->intro()->IntroDoneEvent();
+    const auto tapAnswer = [&app](const char* answer) {
+        ASSERT_TRUE(app.waitReal([&] { return app.findText(answer) != nullptr; }, 30)) << answer;
+        app.run(0.5);
+        app.tap(app.findText(answer));
+    };
+    tapAnswer("Menüye geçelim");
+    tapAnswer("Yıldızlar ve sayılar");
+    tapAnswer("Yıldızlardan bir söz");
+    ASSERT_TRUE(app.waitReal([&] { return app.findText("Bugün Ay sana cesaret fısıldıyor.") != nullptr; }));
+    ASSERT_TRUE(app.waitReal([&] { return app.findText("Bu söz bugün yanında olsun.") != nullptr; }));
+    app.run(1);
+    app.screenshot("ai-word-from-the-sky-tr");
+    ASSERT_EQ(app.provider.received.size(), 1u);
+    const QString asked = QString::fromStdString(app.provider.received[0].body["messages"][1]["content"]);
+    EXPECT_TRUE(asked.contains("Gözlerimi kapatıp gökyüzüne senin için baktım İpek.")) << asked.toStdString();
+    EXPECT_TRUE(asked.contains("{{gpt4o, Kullanıcıya bugünü için")) << asked.toStdString();
+    EXPECT_TRUE(asked.contains("Bu söz bugün yanında olsun.")) << "the text after the block too";
+    EXPECT_EQ(app.provider.received[0].body["model"], "gpt-4o");
+    EXPECT_FALSE(app.findText("{{gpt4o"));
+
+    app.provider.reply(200,
+                       completion("Aşk: sakin bir hafta. İş: yeni bir kapı. Sağlık: dinlenmeye vakit ayır."));
+    tapAnswer("Başka bir şeye bakalım");
+    tapAnswer("Haftamın yorumu");
+    ASSERT_TRUE(
+        app.waitReal([&] { return app.findText("Yorumun hazır olunca gelen kutuna düşecek.") != nullptr; }));
+    const auto weekly = [&]() -> RenderedText::Entry {
+        for (const auto& entry : findInbox(app.tree().state->playerData()->datas())->renderedTexts)
+            if (entry->mod == "haftalık yorum")
+                return entry;
+        return nullptr;
+    };
+    ASSERT_TRUE(app.waitReal([&] { return weekly() && weekly()->text.startsWith("Aşk: sakin"); }));
+    EXPECT_EQ(app.provider.received.back().body["model"], "gpt-4");
+    EXPECT_GT(weekly()->uIInformation.showTimeStamp, app.clock.now().toSecsSinceEpoch())
+        << "it waits its time";
+    EXPECT_FALSE(app.findText("{{gpt4")) << "the block is never shown";
+    app.run(1);
+    app.screenshot("ai-week-ahead-tr");
+}
+
 TEST(AskAndAdmin, AQuestionAboutAReadingInTheInboxIsAnsweredInTheInbox)
 {
     AskAndAdminJourney app;
