@@ -48,13 +48,15 @@ ChatGptManager::Links aiLinks(const Platform& platform, StateWiring& state, Serv
                     [done](const QString&) { done(std::nullopt); });
             },
         .templates = [&state](const QString& text) { return state.chatVariables().OrtakButonlar(text); },
+        // The price and the coin-mode check both follow the mode the request was made in.
         .refund =
             [&services, &prices](const QString& mod) {
                 if (const auto* price = prices.priceOf(mod)) {
-                    services.goldBar()->AddEnergy(price->gold, 0.f, true);
-                    services.diamondBar()->AddEnergy(0.f, price->diamond, true);
+                    services.goldBar()->AddEnergy(price->gold, 0.f, false);
+                    services.diamondBar()->AddEnergy(0.f, price->diamond, false);
                 }
             },
+        .isCoinMode = [&inbox](const QString& mod) { return inbox.IsCoinMod(mod); },
         .currentMod = [&state] { return state.playerData()->Mod(); },
         .addInboxEntry =
             [&platform, &state, &inbox](const QString& mod) {
