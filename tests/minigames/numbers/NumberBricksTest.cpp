@@ -199,6 +199,54 @@ TEST_F(NumbersInTheChat, ABotFillsTheBoardAndTheGameReports)
     EXPECT_EQ(storedSettings.text("UserProgress").count("tuglalar-canli"), 2) << "once owned, once current";
 }
 
+// A drop takes its first step when the finger lifts; the end shows a second after it comes: the field at its
+// middle size under the end panel, without its restart button.
+TEST_F(NumbersInTheChat, ADropStepsAtOnceAndTheEndShowsASecondLater)
+{
+    openAt("sayı tuğlası");
+    ASSERT_TRUE(runUntil([&] { return game().running(); }, 30));
+    const Cell entry = game().rules()->current();
+    game().touchColumn(entry.x);
+    game().lift();
+    EXPECT_TRUE(game().rules()->falling());
+    EXPECT_EQ(game().rules()->current().y, entry.y - 1) << "one step down before any frame";
+
+    // Dropped in turn until the entry is taken.
+    FakeRandom bot(5);
+    const minigames::GameHost& watched = host();
+    for (int frame = 0; frame < 60 * 600 && !watched.ending() && !watched.reported(); ++frame) {
+        if (!game().animating() && game().rules() && !game().rules()->falling()) {
+            game().touchColumn(bot.integer(0, game().columns()));
+            game().lift();
+        }
+        step();
+    }
+    ASSERT_TRUE(watched.ending());
+    ASSERT_FALSE(watched.reported());
+    EXPECT_EQ(game().fieldSize(), "Big");
+    EXPECT_FALSE(game().gameOverShown());
+    EXPECT_TRUE(game().restartShown());
+    // What the end shows, at the moment it shows it: just before the report, which takes the game away.
+    struct Shown {
+        double at = -1;
+        QString size;
+        bool blocker = false, restart = true, reported = true;
+    } shown;
+    const double ended = loop.time();
+    QObject::connect(&game(), &numbers::NumberBricksGame::fieldChanged, [&] {
+        if (game().gameOverShown() && shown.at < 0)
+            shown = {loop.time() - ended, game().fieldSize(), game().blockerShown(), game().restartShown(),
+                     watched.reported()};
+    });
+    run(1.5);
+    EXPECT_NEAR(shown.at, 1, 0.05);
+    EXPECT_EQ(shown.size, "Middle");
+    EXPECT_TRUE(shown.blocker);
+    EXPECT_FALSE(shown.restart);
+    EXPECT_FALSE(shown.reported) << "then the report";
+    EXPECT_TRUE(watched.reported());
+}
+
 TEST_F(NumbersInTheChat, AnotherModeEndsTheGameSilentlyAndEvenBeforeItStarts)
 {
     openAt("sayı tuğlası");
