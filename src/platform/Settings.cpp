@@ -63,6 +63,8 @@ constexpr Option kOptions[] = {
     {"links.tiktok", "The app's page on TikTok."},
 
     {"developer.code", "The code that opens the developer info. Empty turns it off."},
+    {"developer.suggestions",
+     "1: the suggestions are drawn again and again, and a cell that repeats another is logged."},
 };
 
 bool isKnown(const QString& name)

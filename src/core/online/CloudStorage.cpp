@@ -29,8 +29,6 @@ void CloudStorage::read(const QString& path, QObject* owner, Bytes done)
 void CloudStorage::download(const QString& path, const QString& localPath, QObject* owner, Progress progress,
                             Done done)
 {
-    if (progress)
-        progress(0);
     read(path, owner,
          [localPath, progress = std::move(progress),
           done = std::move(done)](const std::optional<QByteArray>& content, const QString& error) {
@@ -38,8 +36,9 @@ void CloudStorage::download(const QString& path, const QString& localPath, QObje
                  return done(error);
              if (!writeAtomically(localPath, *content))
                  return done("Cannot write " + localPath);
+             // The file comes in one reply: its bytes are all there at once.
              if (progress)
-                 progress(1);
+                 progress(content->size(), content->size());
              done({});
          });
 }

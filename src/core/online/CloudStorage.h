@@ -19,7 +19,8 @@ class CloudStorage : public QObject {
 public:
     // An empty error means success.
     using Done = std::function<void(const QString& error)>;
-    using Progress = std::function<void(double share)>;
+    // The bytes transferred so far, and the bytes in all.
+    using Progress = std::function<void(qint64 transferred, qint64 total)>;
     using Bytes = std::function<void(const std::optional<QByteArray>& content, const QString& error)>;
 
     static constexpr double kTimeoutSeconds = 120;
