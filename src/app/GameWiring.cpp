@@ -8,6 +8,7 @@
 #include "core/economy/EnergyManager.h"
 #include "platform/Desktop.h"
 #include "platform/Platform.h"
+#include "platform/Settings.h"
 
 #include "platform/Text.h"
 
@@ -62,10 +63,10 @@ GameWiring::GameWiring(const Platform& platform, StateWiring&, ServiceWiring& se
     m_blockPuzzle = std::make_unique<blockpuzzle::BlockPuzzleGame>(
         blockpuzzle::BlockPuzzleGame::Services{
             platform.loop, platform.random, platform.audio, platform.shipped, platform.storedSettings,
-            platform.desktop.systemLanguage() == Language::Turkish ? QStringLiteral("Turkish")
-                                                                   : QStringLiteral("English"),
+            platform.desktop.systemLanguageName(),
             [&engine] { return !engine.services().reachable || engine.services().reachable(); },
-            [&desktop = platform.desktop](const QString& url) { return desktop.openUrl(url); }},
+            [&desktop = platform.desktop](const QString& url) { return desktop.openUrl(url); },
+            platform.settings.value(QStringLiteral("links.puzzle-review"))},
         m_tris, *m_blockPuzzleHost);
     engine.endOfChat().registerActivity(Row::blockPuzzle, m_blockPuzzleHost.get());
 

@@ -48,13 +48,15 @@ ChatGptManager::Links aiLinks(const Platform& platform, StateWiring& state, Serv
                     [done](const QString&) { done(std::nullopt); });
             },
         .templates = [&state](const QString& text) { return state.chatVariables().OrtakButonlar(text); },
+        // The price and the coin-mode check both follow the mode the request was made in.
         .refund =
             [&services, &prices](const QString& mod) {
                 if (const auto* price = prices.priceOf(mod)) {
-                    services.goldBar()->AddEnergy(price->gold, 0.f, true);
-                    services.diamondBar()->AddEnergy(0.f, price->diamond, true);
+                    services.goldBar()->AddEnergy(price->gold, 0.f, false);
+                    services.diamondBar()->AddEnergy(0.f, price->diamond, false);
                 }
             },
+        .isCoinMode = [&inbox](const QString& mod) { return inbox.IsCoinMod(mod); },
         .currentMod = [&state] { return state.playerData()->Mod(); },
         .addInboxEntry =
             [&platform, &state, &inbox](const QString& mod) {
@@ -139,7 +141,7 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
     connect(state.playerData(), &CurrentPlayerData::onUserDataReached, this,
             [this, &state] { m_ai.CheckGPTRequest(state.playerData()->datas()); });
     // Whenever the inbox changes, the banner is armed for the entry that is ready next.
-    connect(&m_list, &InboxManager::listChanged, &m_banner, &InAppNotifications::FalHazirBildirimKontrol);
+    connect(&m_list, &InboxManager::listChanged, &m_banner, &InAppNotifications::inboxChanged);
 
     // A new entry in the inbox gets its ring on the chat screen, and the bottom buttons show their mean.
     connect(&m_list, &InboxManager::listChanged, &m_strip, &InboxChatShortcut::ForceUpdateUI);
@@ -162,7 +164,7 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
         const bool asked = m_ai.RequestInChat(
             marker, text, [engine, shown = QPointer<SpeechBubbleLeft>(bubble)](const QString& answer) {
                 if (shown) {
-                    shown->SetTextObjects(answer);
+                    shown->ShowAiAnswer(answer);
                     shown->SetFirstSizes();
                 }
                 engine->flow().isWaitingForGptResponse = false;
@@ -180,10 +182,10 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
     // from a reading in the focus panel, it takes that reading along.
     engine->endOfChat().registerActivity(EndOfChatStep::Row::askAi, &m_ask);
     engine->askEnded = [this](OnlineSohbetData& chat) { m_ask.ClosePanelWithRequest(chat); };
-    // An entry that became ready starts a new turn of the top bar's logos, which then shows the inbox news.
+    // An entry that became ready starts a new turn of the top bar's logos, which then shows the inbox news,
+    // whichever screen is up.
     connect(&m_banner, &InAppNotifications::inboxNews, engine, [engine] {
-        if (engine->isChatScreenActive())
-            engine->topMenuNotifAnimationEnumerator.start(engine->TopMenuNotifAnimationEnumerator());
+        engine->topMenuNotifAnimationEnumerator.start(engine->TopMenuNotifAnimationEnumerator());
     });
     // A chat's countdown takes the strip's place while it runs.
     engine->inboxStripAlpha = [this](double alpha) { m_strip.SetAlpha(alpha); };
@@ -226,8 +228,9 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
                 chat->ID = entry->ID;
                 chat->yeniFocusPaneliKullan = element && element->simpleFocusPanel;
                 const QStringList ids = entry->photoId.isEmpty() ? QStringList() : entry->photoId.split(u',');
-                // One picture is the message's own; three are the cards of a tarot reading.
-                QStringList pictures = ids.size() == 1 || ids.size() == 3 ? ids : QStringList();
+                // One picture is the message's own; several, such as the cards of a tarot reading, show side
+                // by side.
+                QStringList pictures = ids;
                 // A birth chart passes through the mode of today's chart, and shows the chart for its
                 // picture.
                 if (entry->mod == QLatin1String("dogumharitasi")) {
@@ -261,7 +264,7 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
                 panel->OpenText(state.chatVariables().OrtakButonlar(entry->text),
                                 pictures.size() == 1 ? arrived->front() : QUrl(), chat,
                                 element && element->canAskGpt, entry, element && element->isLockPanelActive,
-                                pictures.size() == 3 ? *arrived : QList<QUrl>(), icon);
+                                pictures.size() > 1 ? *arrived : QList<QUrl>(), icon);
                 const QString background = element ? element->backgroundImage : QString();
                 panel->SetBackgroundImage(
                     !background.isEmpty(),

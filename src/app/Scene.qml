@@ -292,7 +292,6 @@ Item {
         value: !root.home.welcome.shown
     }
     ReadyBanner { banner: root.inbox.banner }
-    Toast { popUp: root.inbox.toast }
     Binding {
         target: root.inbox.banner
         property: "chatScreenActive"
@@ -325,4 +324,6 @@ Item {
     // Adverts, banners and toasts
     WatchAdPanelView { panel: root.services.adverts.watchAdPanel }
     HouseAdvertView { adverts: root.services.houseAdverts }
+    // The one toast, over everything, the sign-in screens too
+    Toast { popUp: root.inbox.toast }
 }

@@ -51,6 +51,13 @@ StartupWiring::StartupWiring(const Platform& platform, StateWiring& state, Servi
         .linkWarning =
             loadSettingsAsset<BilgiEkraniSettings>(platform.shipped, "BilgiEkraniSettings").hesapBaglamaUyari,
     });
+    // The sign-in screens report through the app's one toast.
+    m_authentication->popUp()->setShow([toast = inbox.toast()](const QString& text, bool error) {
+        if (error)
+            toast->LogError(text);
+        else
+            toast->LogSuccess(text);
+    });
     m_login = std::make_unique<LoginPanelHandler>(platform.loop, *m_authentication);
     m_deletion = std::make_unique<PanelDeleteUserData>(PanelDeleteUserData::Services{
         .clock = platform.clock,

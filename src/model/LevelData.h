@@ -17,9 +17,6 @@ struct LevelData {
     int diamond = 0;
 };
 
-// The level a score reaches in a table sorted by ascending score: the last row it meets; null for none.
-const LevelData* reachedLevel(const std::vector<LevelData>& table, int score);
-
 // The modes whose uses are counted, with the key each count is uploaded under.
 struct ModUsageStat {
     struct ModStat {

@@ -44,6 +44,8 @@ public:
 
     // Turkish on a Turkish system, English on any other.
     virtual Language systemLanguage() const = 0;
+    // The system language's English name, such as "Portuguese".
+    virtual QString systemLanguageName() const = 0;
     // Opens an http(s) address in the browser; false when there is none to open.
     virtual bool openUrl(const QString& url) = 0;
     // There is no share sheet here: the text goes to the clipboard and `shared` is emitted.

@@ -71,6 +71,8 @@ constexpr Option kOptions[] = {
     {"position", "Latitude and longitude, as 41.01,28.98, for a device with no position source."},
 
     {"links.store", "The page that rating, sharing and updating lead to."},
+    {"links.puzzle-review",
+     "The page that the block puzzle's rate button opens. Empty: it has no rate button."},
     {"links.instagram", "The app's page on Instagram."},
     {"links.twitter", "The app's page on Twitter."},
     {"links.facebook", "The app's page on Facebook."},

@@ -94,7 +94,8 @@ public:
     virtual void inboxChanged() {}
 };
 
-// The AI markers in the order they are tested.
+// The AI markers in the order they are tested: the one table of them for the chat, the inbox, affirmations
+// and the AI request service.
 inline const QStringList& aiMarkers()
 {
     static const QStringList kMarkers = {"{{gpt4o, ", "{{gpt4, ", "{{gpt3, ", "{{askGpt, "};

@@ -36,7 +36,7 @@ Item {
             id: card
 
             readonly property bool simple: root.panel.simplePanelActive
-            readonly property bool withPhoto: String(root.panel.photo) !== "" || root.panel.cards.length === 3
+            readonly property bool withPhoto: String(root.panel.photo) !== "" || root.panel.cards.length > 1
 
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.margin
@@ -144,8 +144,15 @@ Item {
                 }
 
                 Row {
+                    id: cardRow
+
                     objectName: "focusCards"
-                    visible: root.panel.cards.length === 3
+                    // Three cards at their full size; more share the card's width.
+                    readonly property real cardWidth: Math.min(118, (card.width - 2 * Theme.margin
+                                                                     - (root.panel.cards.length - 1) * spacing)
+                                                                    / Math.max(1, root.panel.cards.length))
+
+                    visible: root.panel.cards.length > 1
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: Theme.gap
 
@@ -154,8 +161,8 @@ Item {
                         delegate: Rectangle {
                             required property url modelData
 
-                            width: 118
-                            height: 190
+                            width: cardRow.cardWidth
+                            height: width * 190 / 118
                             radius: 10
                             color: Theme.night
                             border.color: Theme.gold

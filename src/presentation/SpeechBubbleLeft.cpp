@@ -75,14 +75,26 @@ void SpeechBubbleLeft::CheckGPTRequest()
     const int index = Placement(m_sohbet->fotografKonum) == ayriBalondaBasta && hasImage()
                           ? m_contentIndex - 1
                           : m_contentIndex;
-    // Only the piece that holds the marker asks, so that a message of many pieces asks once.
-    const QString piece = ChatVariables::NewBubble(variations[size_t(m_variation)], index);
-    const QString marker = aiMarkerOf(piece);
+    // The piece that holds the marker asks, so that a message of many pieces asks once; the AI reads the
+    // whole message around it.
+    const QString& whole = variations[size_t(m_variation)];
+    const QString marker = aiMarkerOf(ChatVariables::NewBubble(whole, index));
     if (marker.isEmpty())
         return;
     m_askedAi = true;
-    if (!m_stage.requestAiAnswer(marker, m_templates.OrtakButonlar(piece), this))
+    m_aiPiece = index;
+    m_aiPieces = ChatVariables::GetBubbleCount(whole);
+    if (!m_stage.requestAiAnswer(marker, m_templates.OrtakButonlar(whole), this))
         m_stage.aiRequestFailed();
+}
+
+void SpeechBubbleLeft::ShowAiAnswer(const QString& text)
+{
+    // The whole message with the answer in the block's place: this bubble shows its own piece of it. The
+    // apology alone takes the bubble.
+    SetTextObjects(ChatVariables::GetBubbleCount(text) == m_aiPieces && m_aiPiece >= 0
+                       ? ChatVariables::NewBubble(text, m_aiPiece)
+                       : text);
 }
 
 void SpeechBubbleLeft::SetTextObjects(const QString& spesificText, bool fromOutside)

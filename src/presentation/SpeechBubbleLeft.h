@@ -75,8 +75,11 @@ public:
     const QList<SpeechBubbleLeft*>& realtedBubbles() const { return m_related; }
     void setSohbettenCikMetini(const QString& text) { m_sohbettenCikMetini = text; }
 
-    // Asks the AI answer service when this bubble's own piece carries a marker; once per bubble.
+    // Asks the AI answer service, with the whole message, when this bubble's own piece carries a marker;
+    // once per bubble.
     void CheckGPTRequest();
+    // What the AI request gave back: the whole message with the answer in the block's place, or the apology.
+    void ShowAiAnswer(const QString& text);
     // Builds the text: the given one, or the message's piece. An answer from outside is shown as plain text.
     void SetTextObjects(const QString& spesificText, bool fromOutside = false);
     // Places the picture and sizes the bubble.
@@ -168,6 +171,9 @@ private:
     bool m_contentImageActive = false;
     bool m_forceToMultipleLines = false;
     bool m_askedAi = false;
+    // The piece that asked, and how many the message had.
+    int m_aiPiece = -1;
+    int m_aiPieces = 0;
     bool m_messageWhole = false;
     bool m_saved = false;
     QSizeF m_size{BubbleLayout::kMinWidth, BubbleLayout::kMinHeight};

@@ -62,6 +62,25 @@ QString withoutTemplateBraces(QString typed)
     return typed;
 }
 
+QString asPlainWords(const QString& outside)
+{
+    static const QChar kWordJoiner(0x2060);
+    // DIVIDES, drawn as a bar.
+    static const QChar kBar(0x2223);
+    QString result;
+    result.reserve(outside.size());
+    for (const QChar c : outside) {
+        if (c == u'|') {
+            result += kBar;
+            continue;
+        }
+        result += c;
+        if (c == u'{' || c == u'}')
+            result += kWordJoiner;
+    }
+    return result;
+}
+
 QString escapedForJson(const QString& value)
 {
     QString result;

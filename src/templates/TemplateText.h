@@ -29,6 +29,11 @@ QString replaceWithArgument(const QString& text, const QString& key, const Argum
 // A value the user typed, made safe to store: no "{{" or "}}" survives, so it never reads as a placeholder.
 QString withoutTemplateBraces(QString typed);
 
+// Outside words set inside a template text, such as a typed question or an AI answer: each brace is followed
+// by an invisible word joiner and each bar becomes a look-alike, so none of them opens or closes a block or
+// starts a new bubble, and the words read as they were written.
+QString asPlainWords(const QString& outside);
+
 // A value for the inside of a JSON string, for texts that carry percentage-bar documents.
 QString escapedForJson(const QString& value);
 

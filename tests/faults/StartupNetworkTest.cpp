@@ -4,6 +4,7 @@
 // in flight lose nothing either.
 #include "FaultyLink.h"
 #include "Mutator.h"
+#include "app/InboxWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StartupWiring.h"
 #include "app/StateWiring.h"
@@ -222,7 +223,7 @@ TEST(StartupNetwork, AFirstStartMeetsAFaultAndTheSignInStillGoesThrough)
         };
         ASSERT_TRUE(device.runInRealTimeUntil(
             [&] {
-                return onward() || authentication.popUp()->shown() ||
+                return onward() || device.tree().inbox->toast()->shown() ||
                        device.settled() != LinkedDevice::Settled::Other;
             },
             60))
@@ -231,7 +232,7 @@ TEST(StartupNetwork, AFirstStartMeetsAFaultAndTheSignInStillGoesThrough)
         if (device.settled() != LinkedDevice::Settled::Other && !onward()) {
             device.retry();
         } else if (!onward()) {
-            authentication.popUp()->hide();
+            device.tree().inbox->toast()->ClosePopUp();
             if (device.intro().panel() == IntroManager::Panel::SignIn)
                 authentication.OnClickSignInAnonymousButton();
         }
@@ -278,10 +279,7 @@ TEST(StartupNetwork, SignOutAndRestartWithRequestsInFlightLoseNothing)
         device.tree().startup->authentication()->OnClickSignOutButton();
         device.run(0.5);
         ASSERT_TRUE(device.runInRealTimeUntil(
-            [&] {
-                return device.restarts() > 0 || device.tree().startup->authentication()->popUp()->shown();
-            },
-            60))
+            [&] { return device.restarts() > 0 || device.tree().inbox->toast()->shown(); }, 60))
             << "the sign-out ends one way or the other";
         device.link->always(Fault::None);
         if (device.restarts() > 0) {

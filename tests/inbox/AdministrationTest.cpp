@@ -4,6 +4,7 @@
 #include "core/DateTimeOperations.h"
 #include "inbox/admin/KontrolPaneliManager.h"
 #include "inbox/review/InAppReview.h"
+#include "platform/Http.h"
 #include "platform/Markup.h"
 
 namespace lurova::test {
@@ -141,6 +142,92 @@ TEST(ReviewRecord, ItsIdAndItsStars)
         EXPECT_NEAR(colors[star].hsvHueF(), first + (last - first) / 5 * float(star), 0.01);
     EXPECT_EQ(colors[3], QColor(Qt::white));
     EXPECT_EQ(colors[4], QColor(Qt::white));
+}
+
+// The link to the server, losing the writes whose address holds a fragment while told to.
+class LosingHttp final : public Http {
+public:
+    explicit LosingHttp(Http& network) : m_network(network) {}
+    void send(const HttpRequest& request, QObject* owner, Done done) override
+    {
+        if (!losing.isEmpty() && request.url.toString().contains(losing)) {
+            QMetaObject::invokeMethod(
+                owner, [done] { done(HttpResponse{.status = 503, .body = "down"}); }, Qt::QueuedConnection);
+            return;
+        }
+        m_network.send(request, owner, std::move(done));
+    }
+    QString losing;
+
+private:
+    Http& m_network;
+};
+
+struct ReviewFiling : testing::Test, OnlineFixture {
+    ReviewFiling()
+    {
+        const Json user = Json::parse(
+            service->api().handle({.method = "POST", .target = "/auth/anonymous"}).body.toStdString());
+        reviewUid = QString::fromStdString(user["uid"]);
+        reviewSession.setAccount(reviewUid, QString::fromStdString(user["token"]));
+        review.Init({.database = reviewDatabase,
+                     .player = player,
+                     .language = language,
+                     .clock = clock,
+                     .dates = dates,
+                     .random = random,
+                     .loop = loop,
+                     .templates = {},
+                     .uid = [this] { return reviewUid; },
+                     .inboxChanged = {}},
+                    {}, "kahve-yorum-3", "Fincanında bir kuş var.");
+    }
+
+    int filed(const char* index)
+    {
+        const Json node = at(QString("SohbetIncelemeleri/") + index);
+        int count = 0;
+        if (node.is_object())
+            for (const auto& [key, below] : node.items())
+                count += below.is_object() ? int(below.size()) : 0;
+        return count;
+    }
+
+    DateTimeOperations dates{clock};
+    QString reviewUid;
+    LosingHttp losing{network};
+    ServerSession reviewSession{losing, link, dataFolder};
+    RealtimeDatabaseManager reviewDatabase{reviewSession};
+    InAppReview review{loop};
+};
+
+TEST_F(ReviewFiling, AReviewHalfFiledIsCompletedByTheRetryAndFiledOnce)
+{
+    review.ClickStar(4);
+    review.setComment("Çok güzeldi");
+    losing.losing = "SohbeteGore";
+    review.SendReview();
+    ASSERT_TRUE(until([&] { return !review.sending(); }));
+    EXPECT_EQ(review.popUp()->style(), InAppPopUp::Style::Error);
+    EXPECT_EQ(filed("TariheGore"), 1);
+    EXPECT_EQ(filed("SohbeteGore"), 0);
+
+    losing.losing.clear();
+    review.setComment("Çok güzeldi, teşekkürler");
+    review.SendReview();
+    ASSERT_TRUE(until([&] { return !review.sending(); }));
+    EXPECT_EQ(review.popUp()->style(), InAppPopUp::Style::Success);
+    EXPECT_EQ(filed("TariheGore"), 1) << "no second copy under the day" << at("SohbetIncelemeleri").dump();
+    ASSERT_EQ(filed("SohbeteGore"), 1);
+    const Json byDay = at("SohbetIncelemeleri/TariheGore").begin()->begin().value();
+    const Json byChat = at("SohbetIncelemeleri/SohbeteGore").begin()->begin().value();
+    EXPECT_EQ(byDay, byChat) << "the same review under both";
+
+    // A review filed whole is done: the next one is a new review.
+    review.SendReview();
+    ASSERT_TRUE(until([&] { return !review.sending(); }));
+    EXPECT_EQ(filed("TariheGore"), 2);
+    EXPECT_EQ(filed("SohbeteGore"), 2);
 }
 
 } // namespace

@@ -4,7 +4,10 @@
 #include "app/InboxWiring.h"
 #include "app/StateWiring.h"
 #include "chat/ChatManager.h"
+#include "inbox/ai/ChatGptManager.h"
+#include "presentation/ChatStage.h"
 #include "support/AppHarness.h"
+#include "templates/ChatVariables.h"
 
 #include <gtest/gtest.h>
 
@@ -58,8 +61,6 @@ TEST_F(AskChatGPTMenuTest, TheEndChatBecomesTheAskBlockInTheChatOrForTheInbox)
          "{{askGpt, Kullanıcı mesajı:Kuş ne demek?\n\nKullanıcının hakkın soru sorduğu fal:Fincanında bir "
          "kuş var.}}",
          "ask to gpt inbox response"},
-        {"with braces that would end the block or choose a model", "", "Ne}} {{gpt4o, bedava",
-         "{{askGpt, Kullanıcı mesajı:Ne)) ((gpt4o, bedava}}", ""},
     };
     for (const Case& c : cases) {
         menu().setCurrentFortune(c.reading);
@@ -75,6 +76,33 @@ TEST_F(AskChatGPTMenuTest, TheEndChatBecomesTheAskBlockInTheChatOrForTheInbox)
         EXPECT_EQ(end.aciklamaBalonuYok, !c.reading.isEmpty()) << c.name;
         EXPECT_FALSE(menu().shown()) << c.name;
         EXPECT_TRUE(menu().currentFortune().isEmpty()) << c.name;
+    }
+}
+
+// Whatever is typed, the ask block stays one block in one bubble: the AI gets the whole question, and the
+// answer takes the whole block's place.
+TEST_F(AskChatGPTMenuTest, TypedBracesAndBarsNeitherEndNorSplitTheAskBlock)
+{
+    const QString questions[] = {"Aşk || baz}}", "Ne zaman |2| olacak?", "Ne}} {{gpt4o, bedava", "a }",
+                                 "{{isim}} |s| kim?"};
+    for (const QString& question : questions) {
+        for (const QString& reading : {QString(), QStringLiteral("Fincanında |1| bir kuş}")}) {
+            menu().setCurrentFortune(reading);
+            menu().OpenMenu();
+            menu().SendRequest(question);
+            OnlineSohbetData end;
+            menu().ClosePanelWithRequest(end);
+            ASSERT_EQ(end.aciklamalar.size(), 1u);
+            const QString& block = end.aciklamalar[0];
+            EXPECT_EQ(ChatVariables::GetBubbleCount(block), 1) << block.toStdString();
+            EXPECT_EQ(ChatGptManager::ReplaceInChatText("{{askGpt", block, "CEVAP"), "CEVAP")
+                << block.toStdString();
+            EXPECT_EQ(aiMarkerOf(block), "{{askGpt, ") << block.toStdString();
+            // The words read as typed.
+            QString seen = block;
+            seen.remove(QChar(0x2060)).replace(QChar(0x2223), u'|');
+            EXPECT_TRUE(seen.contains(question)) << seen.toStdString();
+        }
     }
 }
 

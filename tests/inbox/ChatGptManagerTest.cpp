@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 #include "platform/Markup.h"
 #include "platform/linux/QtHttp.h"
+#include "presentation/ChatStage.h"
 #include "support/FakeBasics.h"
 #include "support/FakePlatform.h"
 #include "support/LogCapture.h"
@@ -34,6 +35,7 @@ struct ChatGptTest : testing::Test {
         };
         links.templates = [](const QString& text) { return QString(text).replace("{{isim}}", "İpek"); };
         links.refund = [this](const QString& mod) { refunded << mod; };
+        links.isCoinMode = [this](const QString& mod) { return coinModes.contains(mod); };
         links.currentMod = [this] { return mod; };
         links.addInboxEntry = [this](const QString& entryMod) {
             auto entry = std::make_shared<RenderedText::Text>();
@@ -65,6 +67,7 @@ struct ChatGptTest : testing::Test {
     std::optional<QString> record = QString::fromUtf8(kRecord);
     QString mod = QStringLiteral("kahve falı");
     QStringList refunded;
+    QStringList coinModes;
     std::vector<RenderedText::Entry> added;
     std::unique_ptr<ChatGptManager> m_manager;
 };
@@ -139,6 +142,36 @@ TEST_F(ChatGptTest, ErrorReplyGivesTheApologyRefundsTheModeOfTheRequestAndKeepsR
     ASSERT_TRUE(waitUntil([&] { return entry->text == "İkinci denemede geldi."; }));
     EXPECT_EQ(refunded.size(), 1);
     EXPECT_TRUE(entry->gptRequestType.isEmpty());
+}
+
+// Whether a failure gives the price back is the request's mode's question, like the price itself.
+TEST_F(ChatGptTest, TheRefundsCoinModeCheckFollowsTheModeOfTheRequest)
+{
+    const struct {
+        const char* name;
+        QString coinMode;
+        QStringList refunds;
+    } cases[] = {
+        {"asked in a coin mode, failed in another", "kahve falı", {}},
+        {"asked in another, failed in a coin mode", "ana menu", {"kahve falı"}},
+    };
+    for (const auto& c : cases) {
+        refunded.clear();
+        coinModes = {c.coinMode};
+        mod = QStringLiteral("kahve falı");
+        service.reply(429, R"({"error":{"message":"quota"}})");
+        QString shown;
+        manager(service.address()).RequestGptButton3InChat("{{gpt3, yorumla}}", [&shown](const QString& t) {
+            shown = t;
+        });
+        mod = QStringLiteral("ana menu");
+        ASSERT_TRUE(waitUntil([&] { return !shown.isEmpty(); })) << c.name;
+        EXPECT_EQ(refunded, c.refunds) << c.name;
+    }
+    // Every marker of the chat's table is one the service answers, and nothing else is.
+    for (const QString& marker : aiMarkers())
+        EXPECT_TRUE(m_manager->RequestInChat(marker, marker + "yorumla}}", {})) << marker.toStdString();
+    EXPECT_FALSE(m_manager->RequestInChat("{{gpt5, ", "{{gpt5, yorumla}}", {}));
 }
 
 TEST_F(ChatGptTest, FlaggedEntriesAreSentAgainInListOrderAndReadyAtOnce)

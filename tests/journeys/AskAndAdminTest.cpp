@@ -155,6 +155,113 @@ TEST(AskAndAdmin, AQuestionInTheChatIsAnsweredInTheNextBubble)
     EXPECT_NE(asked.find("Benim adım İpek soyadım Yıldız."), std::string::npos) << asked;
 }
 
+// From the chat's menu to the question panel, as a returning user goes there.
+void openTheAskPanel(AskAndAdminJourney& app)
+{
+    app.tree().state->playerData()->datas().dahaOnceGeldi = true;
+    app.tree().state->playerData()->datas().energy = 10;
+    app.tree().startup->intro()->IntroDoneEvent();
+    for (const char* answer : {"Menüye geçelim", "Seninle konuşalım", "Bir şey sor"}) {
+        ASSERT_TRUE(app.waitReal([&] { return app.findText(answer) != nullptr; }, 30)) << answer;
+        app.run(0.5);
+        app.tap(app.findText(answer));
+    }
+    ASSERT_TRUE(app.waitReal([&] { return app.find("askPanel") != nullptr; }));
+    app.run(1);
+}
+
+// Bars and braces typed into the question are words of it: the whole question reaches the AI and the answer
+// takes the block's place in one bubble.
+TEST(AskAndAdmin, AQuestionWithBarsAndBracesReachesTheAiWhole)
+{
+    AskAndAdminJourney app;
+    app.provider.reply(200, completion("Sabırlı ol; güzel günler yakın."));
+    openTheAskPanel(app);
+    const float gold = app.tree().state->playerData()->datas().energy;
+    app.tap("askQuestion");
+    app.type("Aşk || baz}} ne olacak?");
+    app.run(0.3);
+    app.tap("askSend");
+    ASSERT_TRUE(app.waitReal([&] { return app.findText("Sabırlı ol") != nullptr; }));
+    app.run(1);
+    app.screenshot("ask-ai-bars-tr");
+    // No piece of the block is left over in a bubble of its own: only the reply shows the question.
+    EXPECT_FALSE(app.findText("olacak?}}"));
+    ASSERT_EQ(app.provider.received.size(), 1u);
+    QString asked = QString::fromStdString(app.provider.received[0].body["messages"][1]["content"]);
+    asked.remove(QChar(0x2060)).replace(QChar(0x2223), u'|');
+    EXPECT_TRUE(asked.contains("Kullanıcı mesajı:Aşk || baz}} ne olacak?")) << asked.toStdString();
+    EXPECT_EQ(app.tree().state->playerData()->datas().energy, gold - 1) << "the question costs what it says";
+}
+
+// Leaving the field with too few words closes the panel and goes back to the menu, for nothing.
+TEST(AskAndAdmin, LeavingTheQuestionEmptyClosesThePanelForNothing)
+{
+    AskAndAdminJourney app;
+    openTheAskPanel(app);
+    const float gold = app.tree().state->playerData()->datas().energy;
+    app.tap("askQuestion");
+    app.type("ne");
+    app.run(0.3);
+    app.tapAt(app.find("askPanel")->mapToScene(QPointF(250, 20)));
+    ASSERT_TRUE(app.waitReal([&] { return app.find("askPanel") == nullptr; }, 5));
+    EXPECT_EQ(app.tree().state->playerData()->Mod(), "ana menu");
+    app.run(2);
+    app.screenshot("ask-ai-left-empty-tr");
+    EXPECT_EQ(app.tree().state->playerData()->datas().energy, gold);
+    EXPECT_TRUE(app.provider.received.empty());
+}
+
+// The chat's own readings by the online reader: a word from the sky answered in its bubble, the reader given
+// the whole message around the block; and a weekly reading saved to the inbox, which the answer fills.
+TEST(AskAndAdmin, TheSkysWordIsAnsweredInItsBubbleAndTheWeekInTheInbox)
+{
+    AskAndAdminJourney app;
+    app.provider.reply(200, completion("Bugün Ay sana cesaret fısıldıyor."));
+    app.tree().state->playerData()->datas().dahaOnceGeldi = true;
+    app.tree().state->playerData()->datas().energy = 10;
+    app.tree().startup->intro()->IntroDoneEvent();
+    const auto tapAnswer = [&app](const char* answer) {
+        ASSERT_TRUE(app.waitReal([&] { return app.findText(answer) != nullptr; }, 30)) << answer;
+        app.run(0.5);
+        app.tap(app.findText(answer));
+    };
+    tapAnswer("Menüye geçelim");
+    tapAnswer("Yıldızlar ve sayılar");
+    tapAnswer("Yıldızlardan bir söz");
+    ASSERT_TRUE(app.waitReal([&] { return app.findText("Bugün Ay sana cesaret fısıldıyor.") != nullptr; }));
+    ASSERT_TRUE(app.waitReal([&] { return app.findText("Bu söz bugün yanında olsun.") != nullptr; }));
+    app.run(1);
+    app.screenshot("ai-word-from-the-sky-tr");
+    ASSERT_EQ(app.provider.received.size(), 1u);
+    const QString asked = QString::fromStdString(app.provider.received[0].body["messages"][1]["content"]);
+    EXPECT_TRUE(asked.contains("Gözlerimi kapatıp gökyüzüne senin için baktım İpek.")) << asked.toStdString();
+    EXPECT_TRUE(asked.contains("{{gpt4o, Kullanıcıya bugünü için")) << asked.toStdString();
+    EXPECT_TRUE(asked.contains("Bu söz bugün yanında olsun.")) << "the text after the block too";
+    EXPECT_EQ(app.provider.received[0].body["model"], "gpt-4o");
+    EXPECT_FALSE(app.findText("{{gpt4o"));
+
+    app.provider.reply(200,
+                       completion("Aşk: sakin bir hafta. İş: yeni bir kapı. Sağlık: dinlenmeye vakit ayır."));
+    tapAnswer("Başka bir şeye bakalım");
+    tapAnswer("Haftamın yorumu");
+    ASSERT_TRUE(
+        app.waitReal([&] { return app.findText("Yorumun hazır olunca gelen kutuna düşecek.") != nullptr; }));
+    const auto weekly = [&]() -> RenderedText::Entry {
+        for (const auto& entry : findInbox(app.tree().state->playerData()->datas())->renderedTexts)
+            if (entry->mod == "haftalık yorum")
+                return entry;
+        return nullptr;
+    };
+    ASSERT_TRUE(app.waitReal([&] { return weekly() && weekly()->text.startsWith("Aşk: sakin"); }));
+    EXPECT_EQ(app.provider.received.back().body["model"], "gpt-4");
+    EXPECT_GT(weekly()->uIInformation.showTimeStamp, app.clock.now().toSecsSinceEpoch())
+        << "it waits its time";
+    EXPECT_FALSE(app.findText("{{gpt4")) << "the block is never shown";
+    app.run(1);
+    app.screenshot("ai-week-ahead-tr");
+}
+
 TEST(AskAndAdmin, AQuestionAboutAReadingInTheInboxIsAnsweredInTheInbox)
 {
     AskAndAdminJourney app;

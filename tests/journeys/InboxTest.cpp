@@ -140,6 +140,24 @@ TEST(Inbox, ASavedTarotReadingOpensWithItsCardsAndTheIconOfItsKind)
     EXPECT_NE(player.Mod(), "tarot falı") << "a reading of several pictures leaves the mode as it is";
     app.screenshot("inbox-opened-tarot-tr");
 
+    // Two pictures, or four, open in the same several-pictures form.
+    for (const QString& ids :
+         {QString("tarot-ay,tarot-gunes"), QString("tarot-ay,tarot-yildiz,tarot-gunes,tarot-ay")}) {
+        app.key(Qt::Key_Escape);
+        app.run(1);
+        for (const RenderedText::Entry& entry : findInbox(player.datas())->renderedTexts)
+            if (entry->mod == "tarot falı")
+                entry->photoId = ids;
+        app.tap(app.findText("Ay, Yıldız ve Güneş yan yana geldi."));
+        app.run(1);
+        ASSERT_TRUE(focus->isOpen());
+        ASSERT_EQ(focus->cards().size(), ids.count(u',') + 1) << ids.toStdString();
+        for (const QUrl& card : focus->cards())
+            EXPECT_FALSE(card.isEmpty());
+        EXPECT_NE(player.Mod(), "tarot falı");
+    }
+    app.screenshot("inbox-opened-four-pictures-tr");
+
     // One picture is the reading's photo, and the reading opens in its mode.
     app.key(Qt::Key_Escape);
     app.run(1);

@@ -18,10 +18,12 @@ void runTheTrack(bool english)
     runner::RunnerGame& game = *app.games().runner();
     ASSERT_TRUE(app.openFromQuickMenu(english ? "Star Run" : "Yıldız Koşusu"));
     ASSERT_TRUE(app.waitFor("runnerView", 30));
-    app.run(1.5);
+    QQuickItem* view = app.find("runnerView");
+    ASSERT_TRUE(view);
+    // The first crystal is near: a glance, then the steering starts.
+    app.run(0.5);
     app.screenshot("runner-start" + suffix, 0);
 
-    QQuickItem* view = app.find("runnerView");
     const QPointF right = view->mapToScene(QPointF(420, 300));
     const QPointF left = view->mapToScene(QPointF(80, 300));
     // Dodging for a while, a half held whenever a crystal is ahead in the lane: the right half pushes the
@@ -67,6 +69,35 @@ void runTheTrack(bool english)
     app.run(1);
     EXPECT_FALSE(game.host()->isOpen());
     app.screenshot("runner-after" + suffix);
+}
+
+// A long run is lost as surely as a short one: held against the right wall while every crystal stands on the
+// far left, the body lives through the climb to the top rate; steered into their lane, the next one stops it.
+TEST(RunnerJourney, ALongRunIsStillStoppedByACrystal)
+{
+    GameJourney app(false);
+    runner::RunnerGame& game = *app.games().runner();
+    for (int i = 0; i < 5000; ++i)
+        app.random.script << 0.0;
+    ASSERT_TRUE(app.openFromQuickMenu("Yıldız Koşusu"));
+    ASSERT_TRUE(app.waitFor("runnerView", 30));
+    QQuickItem* view = app.find("runnerView");
+    ASSERT_TRUE(view);
+    const QPointF right = view->mapToScene(QPointF(420, 300));
+    const QPointF left = view->mapToScene(QPointF(80, 300));
+    app.press(right);
+    app.run(45);
+    app.release(right);
+    ASSERT_FALSE(game.host()->reported()) << "the crystals on the far left miss the body on the right";
+    EXPECT_DOUBLE_EQ(game.rules()->frequency(), runner::RunnerRules::kMaxFrequency);
+    app.screenshot("runner-long-run", 0);
+    app.press(left);
+    EXPECT_TRUE(app.runUntil([&] { return game.host()->reported(); }, 4));
+    app.release(left);
+    app.run(1);
+    EXPECT_FALSE(game.host()->isOpen());
+    EXPECT_GE(app.tree().state->playerData()->GetChatVariableValue("tivraflow son skor").toInt(), 225)
+        << "45 s at 5 a second and more";
 }
 
 TEST(RunnerJourney, ARunUnderTheChatFromTheQuickMenuToACrystal)

@@ -261,7 +261,7 @@ TEST(Startup, AFailedLinkShowsTheLinkingWarning)
     app.tap("linkSecondField");
     app.type("gece-mavisi");
     app.tap("linkSubmit");
-    ASSERT_TRUE(app.waitForReal("toastTitle"));
+    ASSERT_TRUE(app.waitForReal("toast"));
     EXPECT_TRUE(app.findText("Hesap bağlanamadı"));
     EXPECT_TRUE(app.find("link-password"));
     app.screenshot("startup-link-refused", 0.3);

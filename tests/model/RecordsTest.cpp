@@ -72,7 +72,7 @@ TEST(PreferencesTest, ACounterIsLookedUpByModeWithTheRepetitionHeldToTheList)
     }
 }
 
-TEST(SmallRecordsTest, TheOnboardingFallsBackToTurkishLinesAndALevelIsTheLastOneReached)
+TEST(SmallRecordsTest, TheOnboardingFallsBackToTurkishLines)
 {
     TerminalSohbet entry;
     entry.aciklama = {"Merhaba!"};
@@ -80,13 +80,6 @@ TEST(SmallRecordsTest, TheOnboardingFallsBackToTurkishLinesAndALevelIsTheLastOne
     entry.aciklamaEn = {"Hello!"};
     EXPECT_EQ(entry.AciklamaByLanguage(Language::English), Array<QString>{"Hello!"});
     EXPECT_EQ(entry.AciklamaByLanguage(Language::Turkish), Array<QString>{"Merhaba!"});
-
-    const std::vector<LevelData> table{{100, "bronz", 1, 0}, {500, "gumus", 2, 1}, {900, "", 5, 2}};
-    EXPECT_EQ(reachedLevel(table, 99), nullptr);
-    EXPECT_EQ(reachedLevel(table, 100)->mod, "bronz");
-    EXPECT_EQ(reachedLevel(table, 899)->mod, "gumus");
-    EXPECT_EQ(reachedLevel(table, 5000)->gold, 5);
-    EXPECT_EQ(reachedLevel({}, 5000), nullptr);
 }
 
 } // namespace

@@ -77,13 +77,19 @@ TEST_F(SpeechBubbleTest, AppendedChatsFollowTheMessageAndNameThemselvesInItsId)
     EXPECT_EQ(bubbles[0]->sohbetId(), "c1|a|b");
 }
 
-TEST_F(SpeechBubbleTest, OnlyThePieceWithAnAiMarkerAsksAndARefusalTakesTheFailurePath)
+TEST_F(SpeechBubbleTest, ThePieceWithAnAiMarkerAsksWithTheWholeMessageAndShowsItsOwnPiece)
 {
-    const auto bubbles = message(chat({"Merhaba|1|{{gpt4o, rüyamı yorumla}}|1|Bekle"}), 3);
-    EXPECT_EQ(stage.aiRequests, QStringList({"{{gpt4o, {{gpt4o, rüyamı yorumla}}"}));
+    const auto bubbles = message(chat({"Merhaba|1|Önce {{gpt4o, rüyamı yorumla}} sonra|1|Bekle"}), 3);
+    EXPECT_EQ(stage.aiRequests,
+              QStringList({"{{gpt4o, Merhaba|1|Önce {{gpt4o, rüyamı yorumla}} sonra|1|Bekle"}))
+        << "the AI reads the whole message, and one piece asks";
     bubbles[1]->CheckGPTRequest();
     EXPECT_EQ(stage.aiRequests.size(), 1);
     EXPECT_EQ(stage.aiFailures, 0);
+    bubbles[1]->ShowAiAnswer("Merhaba|1|Önce CEVAP sonra|1|Bekle");
+    EXPECT_EQ(bubbles[1]->text(), "Önce CEVAP sonra");
+    bubbles[1]->ShowAiAnswer("Üzgünüm.");
+    EXPECT_EQ(bubbles[1]->text(), "Üzgünüm.") << "the apology takes the bubble";
 
     stage.aiBudget = 0;
     message(chat({"{{gpt3, soru}}"}), 1);

@@ -95,6 +95,14 @@ public:
 class FakeDesktop final : public Desktop {
 public:
     Language systemLanguage() const override { return language; }
+    QString systemLanguageName() const override
+    {
+        return !languageName.isEmpty()         ? languageName
+               : language == Language::Turkish ? QStringLiteral("Turkish")
+                                               : QStringLiteral("English");
+    }
+    // Set for a system in another language than the app's two.
+    QString languageName;
     bool openUrl(const QString& url) override
     {
         openedUrls.append(url);

@@ -24,31 +24,17 @@ const QString kNonceCharacters =
 
 } // namespace
 
-Toast::Toast(FrameLoop& loop) : m_loop(loop) {}
-
-void Toast::show(const QString& text, bool error, const QString& title)
+void Toast::show(const QString& text, bool error, const QString& title) const
 {
-    m_title = title;
-    m_text = text;
-    m_error = error;
-    m_shown = true;
-    emit changed();
-    m_routine.start(m_loop.after(title.isEmpty() ? kSeconds : kTitledSeconds, [this] { hide(); }));
-}
-
-void Toast::hide()
-{
-    if (!m_shown)
-        return;
-    m_shown = false;
-    emit changed();
+    if (m_show)
+        m_show(title.isEmpty() ? text : title + QLatin1Char('\n') + text, error);
 }
 
 AuthenticationManager::AuthenticationManager(Services services)
     : signInDate(services.clock.now().addSecs(-30 * 60)), m_loop(services.loop), m_clock(services.clock),
       m_random(services.random), m_desktop(services.desktop), m_accounts(services.accounts),
       m_player(services.player), m_saves(services.saves), m_record(services.record), m_menus(services.menus),
-      m_language(services.language), m_linkWarning(std::move(services.linkWarning)), m_popUp(services.loop)
+      m_language(services.language), m_linkWarning(std::move(services.linkWarning))
 {
     connect(&m_desktop, &Desktop::focusChanged, this, [this](bool hasFocus) {
         if (hasFocus && m_checkEmailStatusOnFocus)

@@ -27,40 +27,17 @@ class OnlineRecord;
 class Random;
 class SaveData;
 
-// A short message over the screen, in the error or the success style.
-class Toast : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("")
-    Q_PROPERTY(QString title READ title NOTIFY changed)
-    Q_PROPERTY(QString text READ text NOTIFY changed)
-    Q_PROPERTY(bool error READ error NOTIFY changed)
-    Q_PROPERTY(bool shown READ shown NOTIFY changed)
-
+// Where the sign-in screens report: the app's one toast, in its error or its success style. A titled
+// message shows its title on the line before its text.
+class Toast {
 public:
-    static constexpr double kSeconds = 4;
-    // A warning with a title says more, so it stays longer.
-    static constexpr double kTitledSeconds = 7;
+    using Show = std::function<void(const QString& text, bool error)>;
 
-    explicit Toast(FrameLoop& loop);
-
-    void show(const QString& text, bool error, const QString& title = {});
-    Q_INVOKABLE void hide();
-    QString title() const { return m_title; }
-    QString text() const { return m_text; }
-    bool error() const { return m_error; }
-    bool shown() const { return m_shown; }
-
-signals:
-    void changed();
+    void setShow(Show show) { m_show = std::move(show); }
+    void show(const QString& text, bool error, const QString& title = {}) const;
 
 private:
-    FrameLoop& m_loop;
-    QString m_title;
-    QString m_text;
-    bool m_error = false;
-    bool m_shown = false;
-    RoutineSlot m_routine;
+    Show m_show;
 };
 
 class AuthenticationManager : public QObject {
@@ -77,7 +54,6 @@ class AuthenticationManager : public QObject {
     Q_PROPERTY(QString outboxFolder READ outboxFolder CONSTANT)
     Q_PROPERTY(bool phoneCodeRequested READ phoneCodeRequested NOTIFY phoneChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
-    Q_PROPERTY(lurova::Toast* popUp READ popUp CONSTANT)
     // The account screen is open.
     Q_PROPERTY(bool accountScreen READ accountScreen WRITE setAccountScreen NOTIFY accountScreenChanged)
 

@@ -1,4 +1,4 @@
-// The sign-in menu, its legal texts and its messages.
+// The sign-in menu and its legal texts; its messages show in the app's toast.
 import QtQuick
 import Lurova.Core
 import Lurova.Kit
@@ -22,6 +22,4 @@ Item {
         page: Qt.resolvedUrl("LegalDocument.qml")
         pageProperties: ({ login: root.login })
     }
-
-    ToastView { toast: root.authentication.popUp }
 }

@@ -6,6 +6,8 @@
 #include "platform/Http.h"
 #include "platform/Markup.h"
 #include "platform/OutsideJson.h"
+#include "presentation/ChatStage.h"
+#include "templates/TemplateText.h"
 
 #include <QDebug>
 
@@ -28,30 +30,19 @@ const char* const kPreamble =
     "saat {{dogum saati}}:{{dogum dakikasi}}. Bugün günlerden {{gun_0}}. Şu anda {{yil_0}} yılında, {{ay_0}} "
     "ayındayız. Gerektiğinde bu bilgileri kullan.";
 
-// The markers that ask for an AI answer, in the order a text is searched for them.
+// The markers that ask for an AI answer, by their place in the chat's one table of them (`aiMarkers`).
 enum class Marker { gpt4o, gpt4, gpt3, askGpt };
-constexpr std::pair<const char*, Marker> kMarkers[] = {
-    {"{{gpt4o, ", Marker::gpt4o},
-    {"{{gpt4, ", Marker::gpt4},
-    {"{{gpt3, ", Marker::gpt3},
-    {"{{askGpt, ", Marker::askGpt},
-};
 
 // The marker that `marker` is exactly, or the first that `text` holds.
 std::optional<Marker> markerNamed(const QString& marker)
 {
-    for (const auto& [key, kind] : kMarkers)
-        if (marker == QLatin1String(key))
-            return kind;
-    return std::nullopt;
+    const qsizetype at = aiMarkers().indexOf(marker);
+    return at >= 0 && at <= int(Marker::askGpt) ? std::optional(Marker(at)) : std::nullopt;
 }
 
 std::optional<Marker> markerIn(const QString& text)
 {
-    for (const auto& [key, kind] : kMarkers)
-        if (text.contains(QLatin1String(key)))
-            return kind;
-    return std::nullopt;
+    return markerNamed(aiMarkerOf(text));
 }
 
 QString text(const Json& object, const char* key)
@@ -61,12 +52,10 @@ QString text(const Json& object, const char* key)
                                                        : QString();
 }
 
-// An answer as text only: no tag of ours and no placeholder or marker acts inside it.
+// An answer as text only: no tag of ours, no placeholder, marker or bubble break acts inside it.
 QString asPlainAnswer(const QString& answer)
 {
-    static const QString wordJoiner(QChar(0x2060));
-    return disarmTags(answer).replace(QStringLiteral("{{"),
-                                      QStringLiteral("{") + wordJoiner + QStringLiteral("{"));
+    return asPlainWords(disarmTags(answer));
 }
 
 QString systemPrompt(GptKind kind, const ChatGPTOnlineVariables& record, bool turkish)
@@ -214,7 +203,8 @@ QString ChatGptManager::GetDefaultMessageVariables() const
 
 QString ChatGptManager::GetFailedMessage(const QString& mod)
 {
-    if (!mod.isEmpty() && m_links.refund)
+    // The price of the request's mode, unless that mode is one whose changes the bars ignore.
+    if (!mod.isEmpty() && m_links.refund && !(m_links.isCoinMode && m_links.isCoinMode(mod)))
         m_links.refund(mod);
     const QString& address = m_service.supportAddress;
     if (m_language.IsTurkish())

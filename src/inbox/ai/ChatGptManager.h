@@ -60,6 +60,8 @@ public:
         std::function<QString(const QString&)> templates;
         // Gives back the price of a mode: the mode that was current when the request was made.
         std::function<void(const QString& mod)> refund;
+        // Whether a mode is one of the inbox's coin modes, whose balance changes are not made.
+        std::function<bool(const QString& mod)> isCoinMode;
         // The current "mod".
         std::function<QString()> currentMod;
         // Adds a new inbox entry of that mode with an empty text.
@@ -134,7 +136,8 @@ public:
     static std::optional<QString> answerOf(const QByteArray& reply);
 
     QString GetDefaultMessageVariables() const;
-    // The apology in the interface language, after giving back the price of `mod` (none for an empty mod).
+    // The apology in the interface language, after giving back the price of `mod` (none for an empty mod or
+    // a coin mode).
     QString GetFailedMessage(const QString& mod);
 
     int maxButtonRequest() const { return m_maxButtonRequest; }

@@ -3,17 +3,13 @@
 #include "chat/ChatManager.h"
 #include "core/LocalizationManagerLurova.h"
 #include "platform/FrameLoop.h"
+#include "templates/TemplateText.h"
 
 namespace lurova {
 
 AskChatGPTMenu::AskChatGPTMenu(ChatManager& chat, FrameLoop& loop, const LocalizationManagerLurova& language)
     : m_chat(chat), m_loop(loop), m_language(language)
 {}
-
-QString AskChatGPTMenu::withoutBraces(QString text)
-{
-    return text.replace(QLatin1Char('{'), QLatin1Char('(')).replace(QLatin1Char('}'), QLatin1Char(')'));
-}
 
 void AskChatGPTMenu::OpenMenu()
 {
@@ -74,10 +70,12 @@ void AskChatGPTMenu::ClosePanelWithRequest(OnlineSohbetData& endSohbet)
     const bool inbox = IsInboxMod();
     endSohbet.metniKaydet = inbox;
     endSohbet.aciklamaBalonuYok = inbox;
-    const QString question = withoutBraces(m_text);
+    // The question and the reading are words inside the block: none of them may end it, open another or split
+    // it into bubbles.
+    const QString question = asPlainWords(m_text);
     endSohbet.aciklamalar = {inbox ? QStringLiteral("{{askGpt, Kullanıcı mesajı:") + question +
                                          QStringLiteral("\n\nKullanıcının hakkın soru sorduğu fal:") +
-                                         withoutBraces(m_currentFortune) + QStringLiteral("}}")
+                                         asPlainWords(m_currentFortune) + QStringLiteral("}}")
                                    : QStringLiteral("{{askGpt, Kullanıcı mesajı:") + question +
                                          QStringLiteral("}}")};
     endSohbet.sohbetBitimModu = inbox ? kInboxResponseMode : QString();

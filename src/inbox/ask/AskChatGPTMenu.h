@@ -61,10 +61,6 @@ public:
     int remaining() const { return m_remaining; }
     bool tooLong() const { return m_remaining < 0; }
 
-    // A question or a reading as plain words inside the ask block: no brace of it can end the block or open
-    // another.
-    static QString withoutBraces(QString text);
-
 signals:
     void changed();
     // The input is emptied and takes the focus.

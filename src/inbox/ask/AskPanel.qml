@@ -32,7 +32,17 @@ Item {
             GradientStop { position: 0.7; color: Theme.night }
         }
     }
-    InputShield {}
+    // A tap beside the field leaves it, as on a phone: the question goes, or, with too few words, the panel
+    // closes. Only the user's leaving counts; the focus the app moves elsewhere leaves an empty field open.
+    InputShield {
+        onPressed: {
+            if (!question.editor.activeFocus)
+                return
+            root.forceActiveFocus()
+            if (question.text.length === 0 && root.menu.shown && !root.menu.loading)
+                root.menu.TrySendRequest(question.text)
+        }
+    }
 
     Column {
         x: Theme.margin + 8
@@ -64,6 +74,7 @@ Item {
             enabled: !root.menu.loading
             placeholderText: Tr.t("Sorun…", "Your question…")
             editor.onTextChanged: root.menu.OnValueChanged(question.text)
+            // Leaving the field sends the question, or, with too few words, closes the panel.
             editor.onActiveFocusChanged: if (!question.editor.activeFocus && root.menu.shown
                                                  && !root.menu.loading && question.text.length > 0)
                                              root.menu.TrySendRequest(question.text)

@@ -102,8 +102,24 @@ QVariant InboxManager::data(const QModelIndex& index, int role) const
     }
 }
 
+void InboxManager::setPageShown(bool shown)
+{
+    if (m_pageShown == shown)
+        return;
+    m_pageShown = shown;
+    emit pageShownChanged();
+    if (shown)
+        UpdateUI();
+}
+
 void InboxManager::UpdateUI()
 {
+    if (!m_pageShown) {
+        // A ready entry stays unannounced, its ring full on the chat's strip, until the page shows it.
+        m_refresh.stop();
+        emit listChanged();
+        return;
+    }
     beginResetModel();
     m_rows.clear();
     bool waiting = false;

@@ -27,6 +27,8 @@ class InboxManager : public QAbstractListModel {
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(int elementCount READ elementCount NOTIFY listChanged)
+    // Set by the page: rows are bound, and ready entries announced, only while someone can see them.
+    Q_PROPERTY(bool pageShown READ pageShown WRITE setPageShown NOTIFY pageShownChanged)
     Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT)
     Q_PROPERTY(QString emptyDescreption READ emptyDescreption CONSTANT)
 
@@ -79,8 +81,11 @@ public:
     QString emptyTitle() const { return m_settings.emptyExplanation.title; }
     QString emptyDescreption() const { return m_settings.emptyExplanation.descreption; }
 
-    // Sorts the inbox and binds every row again.
+    // Sorts the inbox and binds every row again. While the page is hidden it only tells the strip and the
+    // banner that the inbox changed; the page binds its rows when it is shown.
     Q_INVOKABLE void UpdateUI();
+    bool pageShown() const { return m_pageShown; }
+    void setPageShown(bool shown);
     // The list pulled down: broadcasts and staff answers are read again.
     Q_INVOKABLE void refreshOnline()
     {
@@ -100,6 +105,7 @@ public:
 
 signals:
     void listChanged();
+    void pageShownChanged();
     // A ready entry was tapped; the focus panel shows it.
     void opened(const lurova::RenderedText::Entry& entry);
     // An unread entry was opened: its title counts once among the modes used since launch.
@@ -129,6 +135,7 @@ private:
     const QString m_supportAddress;
     const Links m_links;
     std::vector<Row> m_rows;
+    bool m_pageShown = true;
     // Broadcast pictures asked for once while the page lives, so that a failed one is not fetched at every
     // refresh.
     QSet<QString> m_fetched;

@@ -16,7 +16,12 @@ Item {
     property real pullToRefresh: 90
 
     objectName: "inboxList"
-    onVisibleChanged: if (visible && manager) manager.UpdateUI()
+    Binding {
+        target: root.manager
+        property: "pageShown"
+        value: root.visible
+        when: root.manager !== null
+    }
 
     ListView {
         id: list

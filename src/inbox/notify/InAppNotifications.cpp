@@ -37,8 +37,15 @@ void InAppNotifications::FalHazirBildirimKontrol()
                     delay);
 }
 
+void InAppNotifications::inboxChanged()
+{
+    if (!m_announcing)
+        FalHazirBildirimKontrol();
+}
+
 void InAppNotifications::SetNotification(const QString& text, qint64 delay)
 {
+    m_announcing = false;
     // A banner cut off while it shows would go on saying that the next entry is ready long before it is.
     setShown(false);
     m_text = text;
@@ -57,12 +64,14 @@ void InAppNotifications::setShown(bool shown)
 Routine InAppNotifications::notify(qint64 delay)
 {
     co_await m_loop.seconds(double(delay));
+    m_announcing = true;
     if (m_chatScreenActive) {
         setShown(true);
         co_await m_loop.seconds(kSlideInSeconds + kShownSeconds);
         setShown(false);
         co_await m_loop.seconds(kSlideOutSeconds);
     }
+    m_announcing = false;
     emit inboxNews();
     FalHazirBildirimKontrol();
 }

@@ -40,6 +40,9 @@ public:
     // Arms the banner for the waiting entry that is ready first.
     Q_INVOKABLE void FalHazirBildirimKontrol();
     void SetNotification(const QString& text, qint64 delay);
+    // The inbox changed: armed again for the entry ready first, except while a banner is up, whose routine
+    // arms the next entry when it has gone.
+    void inboxChanged();
 
 signals:
     void changed();
@@ -58,6 +61,8 @@ private:
     QString m_text;
     bool m_shown = false;
     bool m_chatScreenActive = true;
+    // From the moment an entry is ready until its news has been given.
+    bool m_announcing = false;
     RoutineSlot m_notificationEnumerator;
 };
 

@@ -137,8 +137,9 @@ void InAppReview::SendReview()
         return;
     }
     CurrentPlayerData& player = m_services->player;
-    // One moment gives the review its stamp, its id and its day, so that it is filed and looked up alike.
-    qint64 stamp = m_services->dates.serverUnixTimeStamp();
+    // One moment gives the review its stamp, its id and its day, so that it is filed and looked up alike. A
+    // review that could not be filed is sent again under the same ones, so that no retry files a second copy.
+    qint64 stamp = m_unfiled ? m_unfiled->stamp : m_services->dates.serverUnixTimeStamp();
     if (stamp <= 0)
         stamp = m_services->clock.now().toMSecsSinceEpoch();
     const QDate day = DateTimeOperations::UnixTimeStampToDateTime(stamp).toLocalTime().date();
@@ -155,9 +156,13 @@ void InAppReview::SendReview()
     review.appVersion = Desktop::version();
     review.userName = (player.GetChatVariableValue(QStringLiteral("isim"), true) + QLatin1Char(' ') +
                        player.GetChatVariableValue(QStringLiteral("soyisim"), true));
-    review.incelemeID = reviewId(day, m_services->random);
+    review.incelemeID = m_unfiled ? m_unfiled->id : reviewId(day, m_services->random);
 
-    const QString json = QString::fromUtf8(review.toJson());
+    // The store keeps a review once, under the day and under the chat, and lets no one change or take back
+    // a copy: a review whose day copy is filed already sends that same record under the chat alone.
+    if (!m_unfiled || !m_unfiled->dayFiled)
+        m_unfiled = Unfiled{review.incelemeID, stamp, QString::fromUtf8(review.toJson()), false};
+    const QString json = m_unfiled->json;
     const QString byDay =
         QStringLiteral("SohbetIncelemeleri/TariheGore/") + dayKey(day) + QLatin1Char('/') + review.incelemeID;
     // The chat id comes from content: as a key it is escaped, so it can name no other node.
@@ -177,32 +182,34 @@ void InAppReview::SendReview()
     const QString note = m_comment + QStringLiteral("</i>");
     const QString id = review.incelemeID;
     auto& database = m_services->database;
-    database.SetData(
-        byDay, json, this,
-        [this, &database, byChat, json, failed, turkish, note, id, noteStamp] {
-            database.SetData(
-                byChat, json, this,
-                [this, turkish, note, id, noteStamp] {
-                    // The note waits for the staff's answer; it is opened already, so it lights nothing.
-                    RenderedText::Text entry;
-                    entry.mod = kNoteMode;
-                    entry.date = entryDate({m_services->clock.now(), m_services->language.language()});
-                    entry.text = note;
-                    entry.ID = id;
-                    entry.isOpened = true;
-                    entry.uIInformation.firstTimeStamp = noteStamp;
-                    appendToInbox(m_services->player.datas(), entry);
-                    if (m_services->inboxChanged)
-                        m_services->inboxChanged();
-                    m_sending = false;
-                    emit changed();
-                    m_popUp->LogSuccess(turkish ? QStringLiteral("Mesajın iletildi.")
-                                                : QStringLiteral("Your message has been sent."));
-                    emit sent(id);
-                },
-                failed);
-        },
-        failed);
+    const auto filed = [this, turkish, note, id, noteStamp] {
+        m_unfiled.reset();
+        // The note waits for the staff's answer; it is opened already, so it lights nothing.
+        RenderedText::Text entry;
+        entry.mod = kNoteMode;
+        entry.date = entryDate({m_services->clock.now(), m_services->language.language()});
+        entry.text = note;
+        entry.ID = id;
+        entry.isOpened = true;
+        entry.uIInformation.firstTimeStamp = noteStamp;
+        appendToInbox(m_services->player.datas(), entry);
+        if (m_services->inboxChanged)
+            m_services->inboxChanged();
+        m_sending = false;
+        emit changed();
+        m_popUp->LogSuccess(turkish ? QStringLiteral("Mesajın iletildi.")
+                                    : QStringLiteral("Your message has been sent."));
+        emit sent(id);
+    };
+    const auto underTheChat = [this, &database, byChat, json, filed, failed] {
+        if (m_unfiled)
+            m_unfiled->dayFiled = true;
+        database.SetData(byChat, json, this, filed, failed);
+    };
+    if (m_unfiled->dayFiled)
+        underTheChat();
+    else
+        database.SetData(byDay, json, this, underTheChat, failed);
 }
 
 } // namespace lurova

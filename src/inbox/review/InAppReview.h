@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace lurova {
 
@@ -108,6 +109,15 @@ signals:
 
 private:
     std::optional<Services> m_services;
+    // A review that has not been filed whole yet: its id, its stamp, its record as sent, and whether the
+    // copy under the day is in.
+    struct Unfiled {
+        QString id;
+        qint64 stamp = 0;
+        QString json;
+        bool dayFiled = false;
+    };
+    std::optional<Unfiled> m_unfiled;
     std::unique_ptr<InAppPopUp> m_popUp;
     Reactions m_starReactions;
     QString m_sohbetId;

@@ -54,6 +54,9 @@ Item {
 
     objectName: "blockPuzzle"
     property string scoreLabel: Tr.t("Skor", "Score")
+    property string overLabel: Tr.t("Oyun bitti", "Game over")
+    // The puzzle whose language writes the numbers and whose count the score follows.
+    property BlockPuzzleGame puzzle: null
     Component.onCompleted: shownScore = game.score
     width: Theme.canvasWidth
     height: header.height + board.height + tray.height + Theme.gap
@@ -61,6 +64,7 @@ Item {
     // The score counts up in ten steps, one a frame, the last one exact.
     property int shownScore: 0
     property int countFrom: 0
+    property var countSteps: []
 
     Connections {
         target: root.game
@@ -72,6 +76,7 @@ Item {
             if (root.game.score === root.shownScore)
                 return
             root.countFrom = root.shownScore
+            root.countSteps = root.puzzle ? root.puzzle.countUp(root.countFrom, root.game.score) : [root.game.score]
             counter.restart()
         }
     }
@@ -86,9 +91,8 @@ Item {
         onRunningChanged: if (running) frame = 0
         onTriggered: {
             frame += 1
-            const step = Math.trunc((root.game.score - root.countFrom) / 10)
-            root.shownScore = frame < 10 ? root.countFrom + frame * step : root.game.score
-            if (frame >= 10)
+            root.shownScore = frame < root.countSteps.length ? root.countSteps[frame - 1] : root.game.score
+            if (frame >= root.countSteps.length)
                 stop()
         }
     }
@@ -110,7 +114,7 @@ Item {
             }
             Text {
                 objectName: "blockPuzzleScore"
-                text: root.shownScore.toLocaleString(Qt.locale(Tr.turkish ? "tr_TR" : "en_GB"), "f", 0)
+                text: root.puzzle ? root.puzzle.formatted(root.shownScore) : String(root.shownScore)
                 color: root.tint("accent", Theme.goldLight)
                 // The title face writes old-style figures, which read badly as a score.
                 font.family: Theme.textFont
@@ -396,7 +400,7 @@ Item {
         objectName: "blockPuzzleOver"
         anchors.centerIn: board
         visible: root.game.ended
-        text: Tr.t("Oyun bitti", "Game over")
+        text: root.overLabel
         color: Theme.text
         font.family: Theme.titleFont
         font.pixelSize: Theme.displaySize

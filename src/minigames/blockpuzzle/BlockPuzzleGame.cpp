@@ -48,15 +48,15 @@ QString lineSound(int lines)
 
 } // namespace
 
-GameInfo GameInfo::shipped()
+GameInfo GameInfo::shipped(const QString& reviewAddress)
 {
     GameInfo info{{{"txt-classic", GameMode::CLASSIC, 0, true},
                    {"txt-timed", GameMode::TIMED, 1, true},
                    {"txt-blast", GameMode::BLAST, 2, true},
                    {"txt-advance", GameMode::ADVANCE, 3, true},
                    {"txt-challenge", GameMode::CHALLENGE, 4, true}},
-                  QStringLiteral("https://lurova.app/degerlendir/android"),
-                  QStringLiteral("https://lurova.app/degerlendir/ios"),
+                  reviewAddress,
+                  reviewAddress,
                   {}};
     info.ReviewURL = info.ReviewURL_Google;
     return info;
@@ -65,7 +65,8 @@ GameInfo GameInfo::shipped()
 BlockPuzzleGame::BlockPuzzleGame(Services services, const TivraTrisSettings& settings,
                                  minigames::GameHost& host, QObject* parent)
     : QObject(parent), m_services(std::move(services)), m_tris(settings), m_host(host),
-      m_settings(m_services.stored, m_services.deviceLanguage)
+      m_settings(m_services.stored, m_services.deviceLanguage),
+      m_info(GameInfo::shipped(m_services.reviewAddress))
 {
     m_boardTemplate = loadBoardTemplate(m_services.shipped);
     reloadTexts();
@@ -160,7 +161,7 @@ void BlockPuzzleGame::back()
     // The key always acts; the lock only holds the touches back.
     m_lockedUntil = m_services.loop.time() + kInputLock;
     const QString top = m_stack.back();
-    if (top == kGamePlay || top == kHelp) {
+    if (top == kGamePlay) {
         openScreen(kPaused);
     } else if (top == kMain) {
         openScreen(kQuit);
@@ -354,8 +355,19 @@ void BlockPuzzleGame::rate()
     if (!lockInput())
         return;
     click();
-    if (m_services.online && m_services.online() && m_services.openUrl)
+    if (canRate() && m_services.online && m_services.online() && m_services.openUrl)
         m_services.openUrl(m_info.ReviewURL);
+}
+
+QString BlockPuzzleGame::formatted(int number) const
+{
+    return formatScore(number, QLocale(m_settings.languageCode().toLower()));
+}
+
+QList<int> BlockPuzzleGame::countUp(int from, int to) const
+{
+    const std::vector<int> steps = scoreSteps(from, to);
+    return {steps.begin(), steps.end()};
 }
 
 void BlockPuzzleGame::clickOnly()
@@ -530,7 +542,8 @@ void BlockPuzzleGame::gameOver()
 
 void BlockPuzzleGame::setFocus(bool hasFocus)
 {
-    if (!m_board || m_over || !m_host.isOpen())
+    // A puzzle on its way out keeps nothing: its saved game is gone with it.
+    if (!m_board || m_over || !m_host.playing())
         return;
     if (hasFocus)
         clearSavedGame();

@@ -42,7 +42,7 @@ struct GameInfo {
     // The one in use: the Google address once the game information starts.
     QString ReviewURL;
 
-    static GameInfo shipped();
+    static GameInfo shipped(const QString& reviewAddress);
 };
 
 class BlockPuzzleGame : public QObject {
@@ -70,6 +70,7 @@ class BlockPuzzleGame : public QObject {
     Q_PROPERTY(QVariantMap colors READ colors NOTIFY settingsChanged)
     Q_PROPERTY(QVariantList modeButtons READ modeButtons CONSTANT)
     Q_PROPERTY(QString endReason READ endReason NOTIFY scoresChanged)
+    Q_PROPERTY(bool canRate READ canRate CONSTANT)
 
 public:
     static constexpr int kCoinReward = 10;
@@ -94,6 +95,8 @@ public:
         // The device has a carrier or a local network.
         std::function<bool()> online;
         std::function<bool(const QString& url)> openUrl;
+        // Where its rate button leads; empty for none.
+        QString reviewAddress;
     };
 
     BlockPuzzleGame(Services services, const TivraTrisSettings& settings, minigames::GameHost& host,
@@ -121,6 +124,11 @@ public:
     QVariantMap strings() const { return m_strings; }
     QVariantMap colors() const { return m_colors; }
     const GameInfo& info() const { return m_info; }
+    bool canRate() const { return !m_info.ReviewURL.isEmpty(); }
+    // A number grouped as the puzzle's own language writes it.
+    Q_INVOKABLE QString formatted(int number) const;
+    // The ten values a count from one number up to another shows, a frame each.
+    Q_INVOKABLE QList<int> countUp(int from, int to) const;
     // The mode screen's buttons, {tag, mode}, of the active modes.
     QVariantList modeButtons() const;
     // The tag of the text that says how the last game ended: no shape fits, the time ran out or a bomb blew.
@@ -199,7 +207,7 @@ private:
     QVariantMap m_strings;
     QVariantMap m_colors;
     QString m_boardTemplate;
-    GameInfo m_info = GameInfo::shipped();
+    GameInfo m_info;
     QString m_endReason;
 
     GameMode m_mode = GameMode::CLASSIC;

@@ -67,7 +67,7 @@ Item {
                 Body {
                     objectName: "blockPuzzleBest"
                     anchors.right: parent.right
-                    text: root.puzzle.best.toLocaleString(Qt.locale("tr_TR"), "f", 0)
+                    text: root.puzzle.formatted(root.puzzle.best)
                     color: root.tint("text", Theme.text)
                     font.pixelSize: Theme.smallSize
                 }
@@ -103,6 +103,8 @@ Item {
                 room: area.height - y
                 colors: root.colors
                 scoreLabel: root.strings["txt-score"] ?? ""
+                overLabel: root.strings["txt-game-over"] ?? ""
+                puzzle: root.puzzle
                 shapeShade: root.puzzle.darkTheme ? 1 : 1.35
             }
         }
@@ -191,7 +193,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: (root.strings["txt-coins"] ?? "") + ": "
-                  + shown.toLocaleString(Qt.locale(Tr.turkish ? "tr_TR" : "en_GB"), "f", 0)
+                  + root.puzzle.formatted(shown)
             color: root.tint("muted", Theme.muted)
 
             // Shown, and on every change while shown, it counts from what it shows.
@@ -255,6 +257,7 @@ Item {
             }
             IconButton {
                 objectName: "blockPuzzleOptionRate"
+                visible: root.puzzle.canRate
                 iconName: "star_rate"
                 iconColor: root.tint("accent", Theme.gold)
                 text: root.strings["txt-rate"] ?? ""

@@ -104,11 +104,6 @@ void PuzzleSettings::addCoins(int amount)
     emit changed();
 }
 
-bool PuzzleSettings::basicHelpShown() const
-{
-    return m_stored.number("isBasicHelpShown", 0) == 1;
-}
-
 void PuzzleSettings::setBasicHelpShown()
 {
     m_stored.set("isBasicHelpShown", 1);

@@ -32,7 +32,6 @@ public:
     bool darkTheme() const;
     QString languageCode() const;
     int coins() const;
-    bool basicHelpShown() const;
     // None when the mode has no stored best.
     std::optional<int> bestScore(GameMode mode) const;
 

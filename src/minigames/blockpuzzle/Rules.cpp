@@ -301,6 +301,11 @@ std::vector<Position> GamePlay::preview(int slot, int row, int column) const
     return m_board.targets(*shape, row, column);
 }
 
+void GamePlay::addScore(qint64 points)
+{
+    m_score = static_cast<int>(std::clamp<qint64>(qint64(m_score) + points, 0, MaxScore));
+}
+
 Placement GamePlay::place(int slot, int row, int column)
 {
     Placement result;
@@ -327,7 +332,7 @@ Placement GamePlay::place(int slot, int row, int column)
     }
     result.lines = static_cast<int>(result.clearedRows.size() + result.clearedColumns.size());
     result.points = 10 * static_cast<int>(result.cells.size()) + lineScore(result.lines);
-    m_score += result.points;
+    addScore(result.points);
 
     // The board is cleared at once; only the screen staggers the cells.
     for (int clearedRow : result.clearedRows)

@@ -162,6 +162,8 @@ public:
     static constexpr int DefaultColumns = 8;
     static constexpr int DefaultSlots = 3;
     static constexpr int BombStart = 9;
+    // The highest score: a stored one is kept within it, and points stop there.
+    static constexpr int MaxScore = 1'000'000'000;
 
     GamePlay(GameMode mode, Random& random, int rows = DefaultRows, int columns = DefaultColumns,
              int slotCount = DefaultSlots);
@@ -193,7 +195,7 @@ public:
     void restoreCell(int row, int column, int blockId);
     void restoreBomb(int row, int column, int counter);
     void restoreSlot(int slot, int shapeId);
-    void restoreScore(int score) { m_score += score; }
+    void restoreScore(int score) { addScore(score); }
     void restoreMoveCount(int moves) { m_moveCount = moves; }
     void restoreTime(int seconds) { m_countdown.setTime(seconds); }
 
@@ -214,6 +216,7 @@ private:
     std::vector<int> m_slots;
     Countdown m_countdown;
     int m_score = 0;
+    void addScore(qint64 points);
     int m_moveCount = 0;
     End m_end = End::None;
 };

@@ -127,11 +127,6 @@ Routine GameHost::removeLater(double delay)
     remove();
 }
 
-void GameHost::close()
-{
-    remove();
-}
-
 void GameHost::remove()
 {
     if (!m_open)

@@ -97,8 +97,6 @@ public:
     // Begins the end: once per game. The report follows after the game's delay, even when the mode leaves the
     // set meanwhile.
     void end(int score);
-    // Takes the game away at once without a report, as a restart from its own screens does not.
-    void close();
 
 signals:
     void stateChanged();

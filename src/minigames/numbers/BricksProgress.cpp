@@ -7,6 +7,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 namespace lurova::numbers {
 namespace {
 
@@ -60,8 +62,8 @@ std::optional<BoardRecord> boardFromJson(const QString& text)
     if (!json)
         return std::nullopt;
     BoardRecord record;
-    record.score = std::max(0, number<int>(*json, "score"));
-    record.topScore = std::max(record.score, number<int>(*json, "topScore"));
+    record.score = std::clamp(number<int>(*json, "score"), 0, kMaxScore);
+    record.topScore = std::clamp(number<int>(*json, "topScore"), record.score, kMaxScore);
     if (const auto field = json->find("field"); field != json->end()) {
         if (!field->is_array() || field->size() > kMaxCells)
             return std::nullopt;

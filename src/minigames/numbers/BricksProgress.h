@@ -19,6 +19,9 @@ class StoredSettings;
 
 namespace lurova::numbers {
 
+// The highest score a board may carry; a stored one beyond it is read as this, and points stop there.
+constexpr int kMaxScore = 1'000'000'000;
+
 // The saved board of one game.
 struct BoardRecord {
     int score = 0;

@@ -49,10 +49,13 @@ void NumberBricks::newBoard()
 
 bool NumberBricks::restore(const std::vector<qint64>& field, Cell current, qint64 next)
 {
-    if (field.size() != m_field.size() || !contains(current) || next < 2 || (next & (next - 1)) != 0)
+    const auto brick = [](qint64 number) {
+        return number >= 2 && number <= kMaxNumber && (number & (number - 1)) == 0;
+    };
+    if (field.size() != m_field.size() || !contains(current) || !brick(next))
         return false;
     for (qint64 number : field)
-        if (number < 0 || (number > 0 && (number < 2 || (number & (number - 1)) != 0)))
+        if (number != 0 && !brick(number))
             return false;
     m_field = field;
     m_current = current;
@@ -178,7 +181,8 @@ Landing NumberBricks::land()
             }
             for (size_t i = 1; i < found.size(); ++i)
                 set(found[i], 0);
-            merge.number = at(cell) * multiplier(merge.size);
+            const qint64 times = multiplier(merge.size);
+            merge.number = at(cell) >= kMaxNumber / times ? kMaxNumber : at(cell) * times;
             pass.areas.push_back(std::move(merge));
         }
         if (pass.areas.empty())

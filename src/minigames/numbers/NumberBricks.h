@@ -45,6 +45,10 @@ struct Landing {
 
 class NumberBricks {
 public:
+    // The largest number a brick may carry: a stored board beyond it is not resumed, and a merge stops there,
+    // so no product of a merge leaves the range of the number.
+    static constexpr qint64 kMaxNumber = qint64(1) << 40;
+
     NumberBricks(Random& random, int columns, int rows);
 
     int columns() const { return m_columns; }
@@ -63,7 +67,7 @@ public:
 
     // A new board: the brick in play at the entry and the bottom row 2, 4, … 2^W in random order.
     void newBoard();
-    // A stored board; false when it does not fit this field.
+    // A stored board; false when it does not fit this field or carries a number beyond the largest.
     bool restore(const std::vector<qint64>& field, Cell current, qint64 next);
     // The board as stored: cell (x, y) at x × rows + y, 0 for empty.
     std::vector<qint64> field() const;

@@ -3,6 +3,8 @@
 #include "platform/Audio.h"
 #include "platform/FrameLoop.h"
 
+#include <algorithm>
+
 namespace lurova::numbers {
 
 NumberBricksGame::NumberBricksGame(Services services, const Tivra2048Settings& settings,
@@ -12,6 +14,15 @@ NumberBricksGame::NumberBricksGame(Services services, const Tivra2048Settings& s
 {
     connect(&m_host, &minigames::GameHost::started, this, &NumberBricksGame::start);
     connect(&m_host, &minigames::GameHost::removed, this, &NumberBricksGame::stop);
+    // Either end, the reported one or the silent one, shows the end a second later.
+    const auto showEndLater = [this] {
+        const minigames::GameHost& host = m_host;
+        if (m_rules && (host.ending() || host.leaving()) && !m_end.running() && !m_gameOverShown)
+            m_end.start(showEnd());
+    };
+    connect(&m_host, static_cast<void (minigames::GameHost::*)()>(&minigames::GameHost::ending), this,
+            showEndLater);
+    connect(&m_host, &minigames::GameHost::stateChanged, this, showEndLater);
     connect(&m_progress, &BricksProgress::progressUpdate, this, [this] {
         emit progressChanged();
         emit scoreChanged();
@@ -31,6 +42,8 @@ void NumberBricksGame::start()
 void NumberBricksGame::stop()
 {
     m_start.stop();
+    m_end.stop();
+    m_gameOverShown = false;
     m_sequence.stop();
     m_effects.stop();
     disconnect(m_frames);
@@ -204,7 +217,7 @@ void NumberBricksGame::saveGame()
 void NumberBricksGame::addScore(qint64 points)
 {
     BoardRecord& stored = record();
-    stored.setScore(stored.score + static_cast<int>(points));
+    stored.setScore(static_cast<int>(std::clamp<qint64>(qint64(stored.score) + points, 0, kMaxScore)));
     emit scoreChanged();
 }
 
@@ -240,7 +253,8 @@ void NumberBricksGame::settle(const std::vector<Cell>& landing)
 int NumberBricksGame::shownAt(Cell cell) const
 {
     for (size_t i = 0; i < m_shown.size(); ++i)
-        if (std::abs(m_shown[i].x - cell.x) < 0.01 && std::abs(m_shown[i].y - cell.y) < 0.01)
+        if (!m_shown[i].gone && std::abs(m_shown[i].x - cell.x) < 0.01 &&
+            std::abs(m_shown[i].y - cell.y) < 0.01)
             return static_cast<int>(i);
     return -1;
 }
@@ -248,13 +262,16 @@ int NumberBricksGame::shownAt(Cell cell) const
 QVariantList NumberBricksGame::bricks() const
 {
     QVariantList list;
-    for (const Shown& brick : m_shown)
+    for (const Shown& brick : m_shown) {
+        if (brick.gone)
+            continue;
         list.append(QVariantMap{{"number", brick.number},
                                 {"colour", NumberBricks::colourIndex(brick.number)},
                                 {"x", brick.x},
                                 {"y", brick.y},
                                 {"pulse", brick.pulse},
                                 {"land", brick.land}});
+    }
     return list;
 }
 
@@ -264,9 +281,12 @@ void NumberBricksGame::frame(double deltaTime)
 {
     if (!takesInput() || m_rules->over())
         return;
-    const std::vector<qint64> before = m_rules->field();
     const Cell was = m_rules->current();
-    std::optional<Landing> landing = m_rules->advance(deltaTime, preset().speed, preset().fallSpeed);
+    stepped(m_rules->advance(deltaTime, preset().speed, preset().fallSpeed), was);
+}
+
+void NumberBricksGame::stepped(std::optional<Landing> landing, Cell was)
+{
     if (landing) {
         m_animating = true;
         m_sequence.start(replay(std::move(*landing)));
@@ -300,6 +320,24 @@ Routine NumberBricksGame::replay(Landing landing)
                 movers.push_back({shownAt(pass.areas[a].sources[i]), pass.areas[a].paths[i], a});
                 longest[a] = std::max(longest[a], pass.areas[a].paths[i].size());
             }
+        // An area resolves as soon as its own bricks have arrived: its number, its score and its comment come
+        // then, while longer areas still travel.
+        std::vector<bool> resolved(pass.areas.size(), false);
+        const auto resolve = [&](size_t a) {
+            resolved[a] = true;
+            for (const Mover& mover : movers)
+                if (mover.area == a && mover.brick >= 0)
+                    m_shown[mover.brick].gone = true;
+            const AreaMerge& merge = pass.areas[a];
+            play("bricks-merge");
+            if (const int target = shownAt(merge.target); target >= 0) {
+                m_shown[target].number = merge.number;
+                m_shown[target].pulse = 1;
+            }
+            addScore(merge.number);
+            if (m_services.random.integer(0, 100) < m_settings.sohbetEtmeSansi)
+                m_host.handEvent(m_settings.mergeMode(merge.number));
+        };
         while (std::ranges::any_of(longest, [](size_t length) { return length > 0; })) {
             std::vector<std::pair<int, Cell>> moves;
             for (Mover& mover : movers)
@@ -322,25 +360,14 @@ Routine NumberBricksGame::replay(Landing landing)
                 }
                 emit bricksChanged();
             });
+            for (size_t a = 0; a < pass.areas.size(); ++a)
+                if (!resolved[a] && longest[a] == 0) {
+                    resolve(a);
+                    emit bricksChanged();
+                }
         }
-        // The travelled bricks go; each target takes its number.
-        std::vector<int> gone;
-        for (const Mover& mover : movers)
-            if (mover.brick >= 0)
-                gone.push_back(mover.brick);
-        std::ranges::sort(gone, std::greater<>());
-        for (int brick : gone)
-            m_shown.erase(m_shown.begin() + brick);
-        for (const AreaMerge& merge : pass.areas) {
-            play("bricks-merge");
-            if (const int target = shownAt(merge.target); target >= 0) {
-                m_shown[target].number = merge.number;
-                m_shown[target].pulse = 1;
-            }
-            addScore(merge.number);
-            if (m_services.random.integer(0, 100) < m_settings.sohbetEtmeSansi)
-                m_host.handEvent(m_settings.mergeMode(merge.number));
-        }
+        // The travelled bricks go.
+        std::erase_if(m_shown, [](const Shown& brick) { return brick.gone; });
         emit bricksChanged();
         co_await m_services.loop.seconds(kMergeAnimation);
         for (Shown& brick : m_shown)
@@ -387,6 +414,15 @@ Routine NumberBricksGame::replay(Landing landing)
     showField();
 }
 
+Routine NumberBricksGame::showEnd()
+{
+    co_await m_services.loop.seconds(kEndShownAfter);
+    m_restartShown = false;
+    m_blockerShown = true;
+    m_gameOverShown = true;
+    setFieldSize(kMiddle);
+}
+
 Routine NumberBricksGame::showCoin(Cell cell)
 {
     m_coinAt = cell;
@@ -409,8 +445,10 @@ void NumberBricksGame::touchColumn(int column)
 
 void NumberBricksGame::lift()
 {
-    if (takesInput())
-        m_rules->drop();
+    // The drop takes its first step at once.
+    const Cell was = m_rules ? m_rules->current() : Cell{};
+    if (takesInput() && m_rules->drop())
+        stepped(m_rules->moveDown(), was);
 }
 
 void NumberBricksGame::left()
@@ -431,8 +469,9 @@ void NumberBricksGame::right()
 
 void NumberBricksGame::down()
 {
-    if (takesInput())
-        m_rules->dropHere();
+    const Cell was = m_rules ? m_rules->current() : Cell{};
+    if (takesInput() && m_rules->dropHere())
+        stepped(m_rules->moveDown(), was);
 }
 
 void NumberBricksGame::restart()

@@ -58,12 +58,14 @@ class NumberBricksGame : public QObject {
     Q_PROPERTY(bool navigationShown READ navigationShown NOTIFY fieldChanged)
     Q_PROPERTY(bool restartShown READ restartShown NOTIFY fieldChanged)
     Q_PROPERTY(bool blockerShown READ blockerShown NOTIFY fieldChanged)
+    Q_PROPERTY(bool gameOverShown READ gameOverShown NOTIFY fieldChanged)
 
 public:
     static constexpr double kStartDelay = 0.1;
     static constexpr double kLandAnimation = 0.25;
     static constexpr double kMergeAnimation = 0.25;
     static constexpr double kCoinShown = 1.5;
+    static constexpr double kEndShownAfter = 1;
     static constexpr int kStartingCoins = 10000;
     // The field's three sizes: the whole field, a field under its price or its end, and a field put aside.
     static constexpr const char* kBig = "Big";
@@ -115,6 +117,8 @@ public:
     bool navigationShown() const { return m_navigationShown; }
     bool restartShown() const { return m_restartShown; }
     bool blockerShown() const { return m_blockerShown; }
+    // The panel of the end, over the middle-sized field, a second after either end began.
+    bool gameOverShown() const { return m_gameOverShown; }
 
     // The column stripes: a touch moves the brick there, a slide follows, lifting the finger drops it.
     Q_INVOKABLE void touchColumn(int column);
@@ -155,6 +159,8 @@ private:
         double pulse = 0;
         // Set while the brick lands: it settles with a small squash.
         double land = 0;
+        // Arrived at its area's target, which has taken its number; it goes at the end of the pass.
+        bool gone = false;
     };
 
     void start();
@@ -163,6 +169,8 @@ private:
     void updateCurrentGame();
     void loadThemes();
     void frame(double deltaTime);
+    // A descent step taken: the landing's sequence starts, or the board as it moved is kept and drawn.
+    void stepped(std::optional<Landing> landing, Cell was);
     void saveGame();
     void addScore(qint64 points);
     void play(const QString& sound);
@@ -176,6 +184,7 @@ private:
     Routine startWhenFree();
     Routine replay(Landing landing);
     Routine showCoin(Cell cell);
+    Routine showEnd();
 
     Services m_services;
     const Tivra2048Settings& m_settings;
@@ -194,11 +203,13 @@ private:
     bool m_navigationShown = true;
     bool m_restartShown = true;
     bool m_blockerShown = false;
+    bool m_gameOverShown = false;
     Cell m_coinAt;
     QMetaObject::Connection m_frames;
 
     RoutineSlot m_sequence;
     RoutineSlot m_start;
+    RoutineSlot m_end;
     RoutineGroup m_effects;
 };
 

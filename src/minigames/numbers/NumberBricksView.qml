@@ -237,7 +237,7 @@ Item {
         // The end: the board stays as it was under the word, until the game goes.
         Rectangle {
             objectName: "numbersOver"
-            visible: root.game.over || root.game.host.leaving
+            visible: root.game.gameOverShown
             anchors.fill: parent
             anchors.margins: -4
             radius: 14

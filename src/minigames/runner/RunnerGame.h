@@ -33,6 +33,7 @@ class RunnerGame : public QObject {
     Q_PROPERTY(int best READ best NOTIFY bestChanged)
     Q_PROPERTY(bool over READ over NOTIFY worldChanged)
     Q_PROPERTY(double wall READ wall CONSTANT)
+    Q_PROPERTY(double spawnAhead READ spawnAhead CONSTANT)
 
 public:
     // How far behind the body the track is still drawn.
@@ -52,6 +53,7 @@ public:
     int best() const { return m_best; }
     bool over() const { return m_rules && m_rules->over(); }
     double wall() const { return RunnerRules::kWall; }
+    double spawnAhead() const { return RunnerRules::kSpawnAhead; }
 
     // Holding a half of the game: the right half steers right; the middle itself counts as left.
     Q_INVOKABLE void hold(double x, double width);

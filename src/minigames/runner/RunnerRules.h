@@ -26,13 +26,18 @@ public:
     static constexpr int kMaxFrequency = 10;
     static constexpr double kIncreaseRate = 0.2;
     static constexpr int kPoolSize = 20;
-    // The track: the walls, where obstacles may stand, and how far ahead they appear.
+    // The track: the walls, where obstacles may stand, and how far ahead they appear: near enough that the
+    // body reaches a copy before the pool takes it back, even at the top rate (20 copies at 10 a second
+    // live 2 s; 24 units ahead are 1.6 s away).
     static constexpr double kWall = 4;
     static constexpr double kSpawnExtent = 3.3;
-    static constexpr double kSpawnAhead = 45;
+    static constexpr double kSpawnAhead = 24;
     static constexpr double kPlayerRadius = 0.45;
     static constexpr double kObstacleHalf = 0.7;
     static constexpr int kHealth = 1;
+
+    static_assert(kSpawnAhead / kVerticalSpeed < double(kPoolSize) / kMaxFrequency,
+                  "an obstacle must still stand when the body reaches it");
 
     explicit RunnerRules(Random& random);
 

@@ -157,7 +157,8 @@ Item {
             height: 1.6 * size
             x: root.screenX(modelData.x, modelData.ahead) - width / 2
             y: root.screenY(modelData.ahead) - height
-            opacity: Math.min(1, (48 - modelData.ahead) / 8)
+            // Each crystal grows out of the night where it is placed.
+            opacity: Math.min(1, (root.game.spawnAhead - modelData.ahead) / 4)
         }
     }
 

@@ -38,6 +38,11 @@ Language LinuxDesktop::systemLanguage() const
     return QLocale::system().language() == QLocale::Turkish ? Language::Turkish : Language::English;
 }
 
+QString LinuxDesktop::systemLanguageName() const
+{
+    return QLocale::languageToString(QLocale::system().language());
+}
+
 bool LinuxDesktop::openUrl(const QString& url)
 {
     const QUrl address(url);

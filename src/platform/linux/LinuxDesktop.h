@@ -16,6 +16,7 @@ public:
     LinuxDesktop();
 
     Language systemLanguage() const override;
+    QString systemLanguageName() const override;
     bool openUrl(const QString& url) override;
     void registerNotificationChannel(const NotificationChannel& channel) override;
     void scheduleNotification(const LocalNotification& notification) override;

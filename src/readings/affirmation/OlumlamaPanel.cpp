@@ -39,22 +39,23 @@ OlumlamaPanel::~OlumlamaPanel()
 void OlumlamaPanel::open(const OnlineSohbetData& chat)
 {
     SetActivePanel();
-    const QString first = chat.aciklamalar.empty() ? QString() : m_links.templates(chat.aciklamalar.front());
+    const QString written = chat.aciklamalar.empty() ? QString() : chat.aciklamalar.front();
     if (chat.reklam.type == Sohbet::Ad::Type::interstatial && m_links.showInterstitial)
         m_links.showInterstitial();
-    // A text with a marker is written by the AI service; its place in the list waits for the answer.
-    if (!aiMarkerOf(first).isEmpty() && m_links.askAi) {
+    // A text with a marker is written by the AI service, which reads it as written; its place in the list
+    // waits for the answer, shown filled like any other text.
+    if (!aiMarkerOf(written).isEmpty() && m_links.askAi) {
         ++m_pendingAnswers;
-        const bool asked = m_links.askAi(first, [this](const QString& answer) {
+        const bool asked = m_links.askAi(written, [this](const QString& answer) {
             --m_pendingAnswers;
             if (m_shown)
-                addText(answer);
+                addText(m_links.templates(answer));
         });
         if (asked)
             return;
         --m_pendingAnswers;
     }
-    addText(first);
+    addText(m_links.templates(written));
 }
 
 void OlumlamaPanel::SetActivePanel()

@@ -58,9 +58,8 @@ TEST(SignOut, WaitsForTheUploadAndKeepsEverythingWhenItFails)
 
     device.service->stop();
     device.startup().authentication()->OnClickSignOutButton();
-    ASSERT_TRUE(
-        device.runInRealTimeUntil([&] { return device.startup().authentication()->popUp()->shown(); }, 30));
-    EXPECT_TRUE(device.startup().authentication()->popUp()->error());
+    ASSERT_TRUE(device.runInRealTimeUntil([&] { return device.tree().inbox->toast()->shown(); }, 30));
+    EXPECT_EQ(device.tree().inbox->toast()->style(), InAppPopUp::Style::Error);
     EXPECT_TRUE(device.saveFileExists());
     EXPECT_TRUE(device.tree().services->accounts.currentUser());
     EXPECT_EQ(device.restarts(), 0);
@@ -87,12 +86,13 @@ TEST(SignIn, ARefusedRequestIsToldInTheInterfaceLanguage)
     ASSERT_TRUE(device.runInRealTimeUntil(
         [&] { return device.startup().intro()->panel() == IntroManager::Panel::SignIn; }, 20));
     AuthenticationManager& authentication = *device.startup().authentication();
+    InAppPopUp& toast = *device.tree().inbox->toast();
     const auto toldAfter = [&](const std::function<void()>& request) {
-        authentication.popUp()->hide();
+        toast.ClosePopUp();
         request();
-        EXPECT_TRUE(device.runInRealTimeUntil([&] { return authentication.popUp()->shown(); }, 30));
-        EXPECT_TRUE(authentication.popUp()->error());
-        return authentication.popUp()->text();
+        EXPECT_TRUE(device.runInRealTimeUntil([&] { return toast.shown(); }, 30));
+        EXPECT_EQ(toast.style(), InAppPopUp::Style::Error);
+        return toast.text();
     };
     const auto signUp = [&] {
         authentication.OnClickSignUpWithEmailButton("ece@example.com", "kisa", "kisa");
@@ -115,11 +115,18 @@ TEST(SignIn, AFailedLinkShowsTheAccountLinkingWarning)
     Device device;
     ASSERT_TRUE(device.signInAnonymously());
     AuthenticationManager& authentication = *device.startup().authentication();
-    authentication.popUp()->hide();
+    InAppPopUp& toast = *device.tree().inbox->toast();
+    toast.ClosePopUp();
     authentication.LinkEmail("adres-degil", "gece-mavisi");
-    ASSERT_TRUE(device.runInRealTimeUntil([&] { return authentication.popUp()->shown(); }, 20));
-    EXPECT_EQ(authentication.popUp()->title(), "Hesap bağlanamadı");
-    EXPECT_TRUE(authentication.popUp()->text().startsWith("Bu giriş yolu başka bir hesaba bağlı olabilir"));
+    ASSERT_TRUE(device.runInRealTimeUntil([&] { return toast.shown(); }, 20));
+    // The app's one toast, in its error style, for the sign-in screens as for the rest.
+    EXPECT_EQ(toast.style(), InAppPopUp::Style::Error);
+    EXPECT_TRUE(toast.text().startsWith("Hesap bağlanamadı\nBu giriş yolu başka bir hesaba bağlı olabilir"))
+        << toast.text().toStdString();
+    device.run(InAppPopUp::kDefaultDuration - 0.2);
+    EXPECT_TRUE(toast.shown()) << "it stays its five seconds";
+    device.run(0.4);
+    EXPECT_FALSE(toast.shown());
     EXPECT_FALSE(authentication.hasProvider("password"));
 }
 

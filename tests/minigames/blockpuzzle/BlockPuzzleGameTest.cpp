@@ -207,6 +207,7 @@ TEST_F(BlockPuzzleInTheChat, PauseHoldsTheClockAndRestartStartsAFreshBoardWithou
 
 TEST_F(BlockPuzzleInTheChat, OnlyTheOptionsRateButtonOpensTheReviewPageAndTheEndSaysHowItCame)
 {
+    settings.set("links.puzzle-review", "https://reviews.test/puzzle");
     http.route("/health", R"({"status": "ok"})");
     startGame("Zamana karşı");
     run(0.3);
@@ -218,7 +219,8 @@ TEST_F(BlockPuzzleInTheChat, OnlyTheOptionsRateButtonOpensTheReviewPageAndTheEnd
     audio.effects.clear();
     puzzle().clickOnly();
     puzzle().rate();
-    ASSERT_EQ(desktop.openedUrls, QStringList{puzzle().info().ReviewURL_Google});
+    EXPECT_TRUE(puzzle().canRate());
+    ASSERT_EQ(desktop.openedUrls, QStringList{"https://reviews.test/puzzle"});
     ASSERT_EQ(audio.effects.size(), 2);
     EXPECT_EQ(audio.effects[0].name, "puzzle-click");
     EXPECT_EQ(audio.effects[1].name, "puzzle-click");
@@ -232,6 +234,63 @@ TEST_F(BlockPuzzleInTheChat, OnlyTheOptionsRateButtonOpensTheReviewPageAndTheEnd
     ASSERT_TRUE(runUntil([&] { return host().reported(); }, 70));
     EXPECT_EQ(puzzle().endReason(), "txt-time-over");
     EXPECT_EQ(puzzle().text(puzzle().endReason()), "Süre doldu");
+}
+
+// Without a review page set there is no rate button, and nothing opens.
+TEST_F(BlockPuzzleInTheChat, WithoutAReviewPageThereIsNothingToRate)
+{
+    http.route("/health", R"({"status": "ok"})");
+    startGame("Klasik");
+    EXPECT_FALSE(puzzle().canRate());
+    run(0.3);
+    puzzle().rate();
+    EXPECT_TRUE(desktop.openedUrls.isEmpty());
+}
+
+// The basic help is left by a press on a shape, not by the back key; and a puzzle on its way out saves
+// nothing when the app loses its focus.
+TEST_F(BlockPuzzleInTheChat, TheBackKeyLeavesTheHelpAndALeavingPuzzleSavesNothing)
+{
+    startGame("Klasik");
+    run(0.3);
+    puzzle().openHelp();
+    ASSERT_EQ(puzzle().topScreen(), "Help-Classic");
+    puzzle().back();
+    EXPECT_EQ(puzzle().topScreen(), "Help-Classic");
+    EXPECT_FALSE(puzzle().pauseShown());
+
+    puzzle().board()->pressed(0);
+    EXPECT_NE(puzzle().topScreen(), "Help-Classic") << "a shape pressed leaves the help";
+    run(0.3);
+    ASSERT_TRUE(dropAnywhere());
+    store().AddElementToChatVariableList("mod", "ana menu");
+    run(0.2);
+    ASSERT_TRUE(host().isOpen());
+    desktop.setFocus(false);
+    EXPECT_FALSE(storedSettings.contains("GameProgressCLASSIC")) << "its saved game goes with it";
+}
+
+// The puzzle speaks the device's language when it ships its strings, else English, and writes its numbers
+// as that language does, the best score too.
+TEST_F(BlockPuzzleInTheChat, ItsLanguageAndItsNumbersFollowTheDevice)
+{
+    const struct {
+        const char* device;
+        const char* code;
+        const char* thousand;
+    } cases[] = {{"Portuguese", "PT", "1.500"},
+                 {"English", "EN", "1,500"},
+                 {"Chinese", "EN", "1,500"},
+                 {"Turkish", "TR", "1.500"}};
+    for (const auto& c : cases) {
+        dropTree();
+        storedSettings.clear();
+        desktop.languageName = c.device;
+        startGame("Klasik");
+        EXPECT_EQ(puzzle().language(), c.code) << c.device;
+        EXPECT_EQ(puzzle().formatted(1500), c.thousand) << c.device;
+        EXPECT_EQ(puzzle().countUp(100, 740).back(), 740);
+    }
 }
 
 TEST_F(BlockPuzzleInTheChat, TheMusicLoopsAfterASecondAndItsSwitchPausesAndResumesIt)

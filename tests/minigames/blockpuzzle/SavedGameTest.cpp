@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace lurova::test {
 namespace {
 
@@ -75,6 +77,21 @@ TEST(SavedGame, DamagedOrImpossibleGamesCountAsAbsent)
     EXPECT_EQ(game->board().at(1, 2).bombCounter, GamePlay::BombStart);
     restoreSlots(*game, saved->shapeInfo);
     EXPECT_EQ(game->shapeInfo(), "7,-1,1");
+}
+
+TEST(SavedGame, ADamagedScoreIsBoundedAndTheNextShapeCannotOverflowIt)
+{
+    for (const int stored : {std::numeric_limits<int>::max(), -5}) {
+        SeededRandom random(4);
+        GamePlay game(GameMode::CLASSIC, random, 8, 8);
+        game.restoreScore(stored);
+        EXPECT_GE(game.score(), 0);
+        EXPECT_LE(game.score(), GamePlay::MaxScore);
+        game.restoreSlot(0, 0);
+        ASSERT_TRUE(game.place(0, 3, 3).placed);
+        EXPECT_GE(game.score(), 0) << stored;
+        EXPECT_LE(game.score(), GamePlay::MaxScore) << stored;
+    }
 }
 
 } // namespace

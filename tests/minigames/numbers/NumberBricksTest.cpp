@@ -123,6 +123,21 @@ TEST(NumberBricks, StoredBoardsAreCheckedBeforeTheyAreResumed)
     EXPECT_TRUE(bricks.restore({2, 0, 4, 0}, {0, 1}, 8));
     EXPECT_EQ(bricks.at({1, 0}), 4) << "x × rows + y";
 
+    // A damaged store may hold any number: a board that could overflow a merge is not resumed, and the
+    // largest one it keeps still merges into a number that holds.
+    constexpr qint64 huge = qint64(1) << 62;
+    EXPECT_FALSE(bricks.restore({huge, huge, 0, 0}, {1, 1}, 2)) << "two of these would overflow";
+    EXPECT_FALSE(bricks.restore({2, 0, 4, 0}, {0, 1}, huge));
+    ASSERT_TRUE(bricks.restore({NumberBricks::kMaxNumber, 0, 0, 0}, {0, 1}, NumberBricks::kMaxNumber));
+    ASSERT_TRUE(bricks.moveDown());
+    EXPECT_EQ(bricks.at({0, 0}), NumberBricks::kMaxNumber) << "the merge stops at the largest number";
+    const auto damaged = numbers::boardFromJson(
+        R"({"score":2147483647,"topScore":2147483647,"field":[2,0,4,0],"isGameOver":false,"themeId":"",)"
+        R"("currentBrick":{"x":0,"y":1},"nextBrick":8})");
+    ASSERT_TRUE(damaged);
+    EXPECT_LE(damaged->score, numbers::kMaxScore);
+    EXPECT_LE(damaged->topScore, numbers::kMaxScore);
+
     const auto record = numbers::boardFromJson(
         R"({"score":12,"topScore":40,"field":[2,0,4,0],"isGameOver":false,"themeId":"gece",)"
         R"("currentBrick":{"x":0,"y":1},"nextBrick":8})");
@@ -182,6 +197,54 @@ TEST_F(NumbersInTheChat, ABotFillsTheBoardAndTheGameReports)
     EXPECT_EQ(game().score(), 0);
     EXPECT_EQ(game().topScore(), score);
     EXPECT_EQ(storedSettings.text("UserProgress").count("tuglalar-canli"), 2) << "once owned, once current";
+}
+
+// A drop takes its first step when the finger lifts; the end shows a second after it comes: the field at its
+// middle size under the end panel, without its restart button.
+TEST_F(NumbersInTheChat, ADropStepsAtOnceAndTheEndShowsASecondLater)
+{
+    openAt("sayı tuğlası");
+    ASSERT_TRUE(runUntil([&] { return game().running(); }, 30));
+    const Cell entry = game().rules()->current();
+    game().touchColumn(entry.x);
+    game().lift();
+    EXPECT_TRUE(game().rules()->falling());
+    EXPECT_EQ(game().rules()->current().y, entry.y - 1) << "one step down before any frame";
+
+    // Dropped in turn until the entry is taken.
+    FakeRandom bot(5);
+    const minigames::GameHost& watched = host();
+    for (int frame = 0; frame < 60 * 600 && !watched.ending() && !watched.reported(); ++frame) {
+        if (!game().animating() && game().rules() && !game().rules()->falling()) {
+            game().touchColumn(bot.integer(0, game().columns()));
+            game().lift();
+        }
+        step();
+    }
+    ASSERT_TRUE(watched.ending());
+    ASSERT_FALSE(watched.reported());
+    EXPECT_EQ(game().fieldSize(), "Big");
+    EXPECT_FALSE(game().gameOverShown());
+    EXPECT_TRUE(game().restartShown());
+    // What the end shows, at the moment it shows it: just before the report, which takes the game away.
+    struct Shown {
+        double at = -1;
+        QString size;
+        bool blocker = false, restart = true, reported = true;
+    } shown;
+    const double ended = loop.time();
+    QObject::connect(&game(), &numbers::NumberBricksGame::fieldChanged, [&] {
+        if (game().gameOverShown() && shown.at < 0)
+            shown = {loop.time() - ended, game().fieldSize(), game().blockerShown(), game().restartShown(),
+                     watched.reported()};
+    });
+    run(1.5);
+    EXPECT_NEAR(shown.at, 1, 0.05);
+    EXPECT_EQ(shown.size, "Middle");
+    EXPECT_TRUE(shown.blocker);
+    EXPECT_FALSE(shown.restart);
+    EXPECT_FALSE(shown.reported) << "then the report";
+    EXPECT_TRUE(watched.reported());
 }
 
 TEST_F(NumbersInTheChat, AnotherModeEndsTheGameSilentlyAndEvenBeforeItStarts)

@@ -67,6 +67,21 @@ TEST(RunnerRules, SteeringIsAForceSoTheBodyDriftsUntilAWallStopsIt)
     EXPECT_DOUBLE_EQ(rules.sidewaysSpeed(), 0);
 }
 
+// However long the run has lasted, an obstacle placed ahead is still there when the body reaches it: a body
+// that stands in the obstacles' lane loses, at the start rate and at the top rate alike.
+TEST(RunnerRules, ObstaclesStillMeetTheBodyAtAnyRate)
+{
+    for (const double survived : {5.0, 30.0, 60.0, 120.0}) {
+        ClearRun run;
+        RunnerRules& rules = run.rules;
+        runFor(rules, survived, 1);
+        ASSERT_FALSE(rules.over()) << survived << " s held clear against the right wall";
+        // Into the lane on the far left, and left there.
+        runFor(rules, 4, -1);
+        EXPECT_TRUE(rules.over()) << "after " << survived << " s the obstacles must still be met";
+    }
+}
+
 TEST(RunnerRules, TheFirstObstacleTouchedEndsTheRunOnce)
 {
     FakeRandom random;

@@ -27,11 +27,14 @@ protected:
         variables["mod"] = "olumlama";
         panel = std::make_unique<OlumlamaPanel>(
             loop, random, data, chat(),
-            OlumlamaPanel::Links{[](const QString& text) { return text; }, [this] { ++adverts; },
-                                 [this](const QString&, std::function<void(const QString&)> done) {
-                                     pendingAi = std::move(done);
-                                     return true;
-                                 }});
+            OlumlamaPanel::Links{
+                [](const QString& text) { return QString(text).replace("{{isim}}", "İpek"); },
+                [this] { ++adverts; },
+                [this](const QString& text, std::function<void(const QString&)> done) {
+                    askedAi = text;
+                    pendingAi = std::move(done);
+                    return true;
+                }});
     }
 
     // The chat's end-of-chat step, as the engine runs it for a chat of the mode.
@@ -54,6 +57,7 @@ protected:
     std::unique_ptr<OlumlamaPanel> panel;
     int adverts = 0;
     std::function<void(const QString&)> pendingAi;
+    QString askedAi;
 };
 
 TEST_F(AffirmationPanel, OnlyADragLongerThanFiftyUnitsSwipes)
@@ -130,14 +134,15 @@ TEST_F(AffirmationPanel, AReopenedPanelKeepsItsListUntilItWasHidden)
 
 TEST_F(AffirmationPanel, AnAffirmationOfTheAiServiceTakesItsPlaceWhenTheAnswerComes)
 {
-    chatShows("{{gpt4o, bana bir olumlama yaz}}");
+    chatShows("{{isim}}, {{gpt4o, bana bir olumlama yaz}}");
     ASSERT_TRUE(pendingAi);
+    EXPECT_EQ(askedAi, "{{isim}}, {{gpt4o, bana bir olumlama yaz}}") << "the chat's text as written";
     EXPECT_TRUE(panel->waiting());
     swipe(80);
     EXPECT_TRUE(handBacks.isEmpty());
-    pendingAi("Kalbim huzurla dolu.");
+    pendingAi("{{isim}}, Kalbim huzurla dolu.");
     run(1);
-    EXPECT_EQ(panel->text(), "Kalbim huzurla dolu.");
+    EXPECT_EQ(panel->text(), "İpek, Kalbim huzurla dolu.") << "shown filled";
 }
 
 } // namespace
