@@ -135,11 +135,12 @@ TEST(SignIn, ALinkedAddressCountsOnceItsMailedLinkIsOpened)
     Device device;
     ASSERT_TRUE(device.signInAnonymously());
     AuthenticationManager& authentication = *device.startup().authentication();
-    authentication.popUp()->hide();
+    InAppPopUp& toast = *device.tree().inbox->toast();
+    toast.ClosePopUp();
     authentication.LinkEmail("ece@example.com", "gece-mavisi");
-    ASSERT_TRUE(device.runInRealTimeUntil([&] { return authentication.popUp()->shown(); }, 20));
-    EXPECT_FALSE(authentication.popUp()->error());
-    EXPECT_TRUE(authentication.popUp()->text().startsWith("E-posta adresine bir bağlantı gönderdik"));
+    ASSERT_TRUE(device.runInRealTimeUntil([&] { return toast.shown(); }, 20));
+    EXPECT_NE(toast.style(), InAppPopUp::Style::Error);
+    EXPECT_TRUE(toast.text().contains("E-posta adresine bir bağlantı gönderdik")) << toast.text().toStdString();
     EXPECT_FALSE(authentication.hasProvider("password"));
 
     // The user opens the mail's link, then comes back to the app.
