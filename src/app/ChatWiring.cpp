@@ -11,7 +11,6 @@
 #include "platform/Platform.h"
 #include "platform/ShippedFiles.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 
@@ -64,7 +63,8 @@ ChatWiring::ChatWiring(const Platform& platform, StateWiring& state, ServiceWiri
                             showPage(page);
                     },
                 .openUrl = [&platform](const QString& url) { platform.desktop.openUrl(url); },
-                .quit = [] { QCoreApplication::quit(); },
+                // The app's one way out: it saves, uploads and waits for the upload first.
+                .quit = [&platform] { platform.desktop.quit(); },
                 .savePlayer = [&player] { player.SavePlayerData(); },
             },
         // A downloaded package in the data folder wins; until there is one, those that ship with the app.
@@ -75,6 +75,7 @@ ChatWiring::ChatWiring(const Platform& platform, StateWiring& state, ServiceWiri
                         const QString downloaded = data.path("/" + name);
                         return QFile::exists(downloaded) ? downloaded : shipped.path("packages/" + name);
                     },
+                .shippedPath = [&shipped](const QString& name) { return shipped.path("packages/" + name); },
                 .mainName =
                     [&player, &desktop] {
                         return GetOnlineDataPackageNameByLanguage(player.GetChatVariableValue("language"),

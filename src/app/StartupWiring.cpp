@@ -30,7 +30,8 @@ StartupWiring::StartupWiring(const Platform& platform, StateWiring& state, Servi
         player, state.saves(), services.database, services.storage, *this, Desktop::version(),
         store == QLatin1String("Android") ? ReleaseGates::StorePlatform::android
         : store == QLatin1String("iOS")   ? ReleaseGates::StorePlatform::ios
-                                          : ReleaseGates::StorePlatform::other);
+                                          : ReleaseGates::StorePlatform::other,
+        platform.desktop.systemLanguage());
     m_crash = std::make_unique<CrashManager>(
         loadSettingsAsset<CrashHandleData>(platform.shipped, "CrashHandleData"), player, *state.language(),
         *services.goldBar(), *services.diamondBar());

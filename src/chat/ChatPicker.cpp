@@ -304,9 +304,11 @@ SharedChat ChatPicker::SohbetPicker2()
             continue;
         }
         const Verdict verdict = examine(*candidate);
+        // A chat whose last conditions name no known operator is neither taken nor refused: it stays in the
+        // pool, but it was examined and moves on with the others, or its bucket would never empty.
+        examined.push_back({candidate, position});
         if (verdict == Verdict::undecided)
             continue;
-        examined.push_back({candidate, position});
         drop();
         if (verdict == Verdict::picked)
             picked = SohbetiSec(candidate);

@@ -7,6 +7,7 @@
 #include "core/scroller/ScrollRect.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace lurova::test {
 namespace {
@@ -352,7 +353,7 @@ TEST_F(Dispatch, TheFirstRowThatClaimsTheModeActs)
     EXPECT_EQ(EndOfChatStep::rules().size(), 20u);
 }
 
-TEST_F(Conversation, PackagesLoadTheSmallOneFirstAndKeepItWhenTheMainIsUnreadable)
+TEST_F(Conversation, PackagesLoadTheSmallOneFirstAndFallBackToTheShippedOneWhenTheMainIsUnreadable)
 {
     SaveData& saves = tree().state->saves();
     ASSERT_TRUE(saves.SaveSmallOnlineSohbets({chatOf("kucuk", "ilk geliş")}));
@@ -370,12 +371,39 @@ TEST_F(Conversation, PackagesLoadTheSmallOneFirstAndKeepItWhenTheMainIsUnreadabl
     broken.write("bozuk");
     broken.close();
     chat().modSohbetManager().OnlineFallariYukle(true, false, false);
-    run(1);
-    EXPECT_FALSE(store().isMainOnlineDataDownloaded);
-    ASSERT_EQ(chat().modSohbetManager().onlineSohbetCache().size(), 1u);
-    EXPECT_EQ(chat().modSohbetManager().onlineSohbetCache().front()->ID, "kucuk");
+    // The damaged download goes, to be fetched again; the package that ships with the app stands in.
+    ASSERT_TRUE(runUntil([&] { return store().isMainOnlineDataDownloaded; }));
+    EXPECT_GT(chat().modSohbetManager().onlineSohbetCache().size(), 1u);
     EXPECT_FALSE(QFile::exists(mainFile));
+    EXPECT_TRUE(QFile::exists(shipped.package("online.lurova")));
     EXPECT_TRUE(log.contains("okunamadi"));
+}
+
+// With no download yet the shipped package is the one read: unreadable, it is left where it is, and the
+// small package's chats stay.
+TEST_F(Conversation, AnUnreadableShippedPackageIsNeverDeleted)
+{
+    QTemporaryDir folder;
+    const auto inFolder = [&](const QString& name) { return folder.filePath(name); };
+    QFile broken(inFolder("online.lurova"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("bozuk");
+    broken.close();
+    ASSERT_TRUE(tree().state->saves().SaveSmallOnlineSohbets({chatOf("kucuk", "ilk geliş")}));
+    const QString small = tree().state->saves().path(SaveData::kSmallOnlineFile);
+    ModSohbetManager lists(
+        store(), flow(),
+        {.path = [&](const QString& name) { return name.startsWith("small") ? small : inFolder(name); },
+         .shippedPath = inFolder,
+         .mainName = [] { return QStringLiteral("online.lurova"); },
+         .smallName = [] { return QStringLiteral("smallOnline.lurova"); }});
+    lists.OnlineFallariYukle(true, false, false);
+    ASSERT_TRUE(runUntil([&] { return log.contains("okunamadi"); }));
+    run(1);
+    EXPECT_TRUE(QFile::exists(inFolder("online.lurova")));
+    EXPECT_FALSE(store().isMainOnlineDataDownloaded);
+    ASSERT_EQ(lists.onlineSohbetCache().size(), 1u);
+    EXPECT_EQ(lists.onlineSohbetCache().front()->ID, "kucuk");
 }
 
 } // namespace

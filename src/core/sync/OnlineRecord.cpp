@@ -169,6 +169,10 @@ void OnlineRecord::SendDataOnline(Uploaded uploaded)
     const auto& user = m_accounts.currentUser();
     if (!user) {
         qWarning().noquote() << "Henüz giriş yapılmadığı için databaseye veri kaydedilmedi.";
+        // What the player did on this device is kept on it all the same: the chats already seen and the
+        // day stamps would otherwise be lost with the run.
+        m_player.SavePlayerData();
+        m_player.lastOnlineSave = m_clock.now();
         return skip();
     }
     ++m_inFlight;

@@ -312,6 +312,41 @@ TEST(OnlineRecord, QuittingWaitsForTheUploadThenLetsTheAppGo)
     EXPECT_EQ(device.service->api().tree().read({{"Users", uid, "energy"}}), 9);
 }
 
+// The chat's own way out ("Uygulamadan çık") is the app's one quit: it uploads and waits for the upload.
+TEST(OnlineRecord, TheChatsQuitKeyUploadsAndWaitsLikeAnyQuit)
+{
+    Device device;
+    ASSERT_TRUE(device.signInAnonymously());
+    const QString uid = device.tree().services->accounts.currentUser()->uid;
+    device.player().datas().energy = 7;
+    device.clock.advance(60);
+    QSignalSpy exited(&device.desktop, &Desktop::readyToExit);
+    device.tree().chat->manager()->specialFunctions().OzelFonksiyonlar(QStringLiteral("uygulamadn çık"));
+    EXPECT_TRUE(device.desktop.isQuitting());
+    ASSERT_TRUE(device.runInRealTimeUntil([&] { return exited.count() == 1; }, 10));
+    EXPECT_EQ(device.service->api().tree().read({{"Users", uid, "energy"}}), 7);
+}
+
+// A player on this device keeps what she has seen and her day stamps when the app goes to the background,
+// account or not, so the next visit greets her with something new.
+TEST(FocusLoss, SavesBothFilesOnTheDeviceWithoutAnAccountToo)
+{
+    AppHarness device;
+    device.startAtHome([&] { device.tree().state->playerData()->setAbleToWriteDataOnline(); });
+    CurrentPlayerData& player = *device.tree().state->playerData();
+    player.localPlayerDatas().dahaOnceGelenSohbetler.push_back(QStringLiteral("selam-1"));
+    player.datas().energy = 4;
+    device.clock.advance(20);
+    device.desktop.setFocus(false);
+    device.dropTree();
+
+    device.startAtHome();
+    const CurrentPlayerData& next = *device.tree().state->playerData();
+    EXPECT_EQ(next.datas().energy, 4);
+    const auto& seen = next.localPlayerDatas().dahaOnceGelenSohbetler;
+    EXPECT_NE(std::find(seen.begin(), seen.end(), QStringLiteral("selam-1")), seen.end());
+}
+
 TEST(ReadingLocks, TheShippedLocksAreReadOnceTheRecordIsIn)
 {
     Device device;
@@ -428,6 +463,20 @@ TEST(ContentPackages, ACurrentCacheDownloadsNothing)
     ASSERT_TRUE(device.runInRealTimeUntil([&] { return device.log.contains("guncel oldugu icin"); }, 10));
     EXPECT_EQ(downloads(), before);
     EXPECT_EQ(device.player().datas().onlineDatabaseVersion, version);
+}
+
+// The download and the chat engine choose the package by one rule: "language" at its default follows the
+// device, so an English device fetches and loads the English packages.
+TEST(ContentPackages, AnEnglishDeviceDownloadsTheEnglishPackages)
+{
+    Device device;
+    device.desktop.language = Language::English;
+    ASSERT_TRUE(device.signInAnonymously());
+    ASSERT_TRUE(device.runInRealTimeUntil(
+        [&] { return device.log.contains("Online database basari ile alindi"); }, 20));
+    EXPECT_TRUE(QFile::exists(device.dataFolder.path("onlineEng.lurova")));
+    EXPECT_TRUE(QFile::exists(device.dataFolder.path("smallOnlineEng.lurova")));
+    EXPECT_FALSE(QFile::exists(device.dataFolder.path("online.lurova")));
 }
 
 TEST(SpeedUp, HalvesTheWaitAndTakesOneGoldOnlyForARealSpeedUp)
