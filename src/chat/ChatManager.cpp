@@ -106,7 +106,10 @@ void ChatManager::frame(double deltaTime)
     }
 
     if (m_flow.sohbet && m_flow.chatIsActive && !m_flow.isWaitingForGptResponse) {
-        const OnlineSohbetData& chat = *m_flow.sohbet;
+        // The timer's end moves on to the next chat, and a reloaded package may hold no other reference
+        // to this one: it is kept alive until the frame is done with it.
+        const SharedChat shown = m_flow.sohbet;
+        const OnlineSohbetData& chat = *shown;
         if (m_flow.AiMessageDelay > 0) {
             m_flow.AiMessageDelay -= dt;
             if (m_flow.sohbetTimer > 0)

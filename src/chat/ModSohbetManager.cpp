@@ -274,9 +274,10 @@ void ModSohbetManager::OnlineFallariYukle(bool callBack, bool skipSmallPackage, 
     runInBackground([smallPath] { return SaveData::LoadOnlineSohbets(smallPath); }, this,
                     [this, readMain](ChatCollection chats) {
                         // The main package already holds everything the small one has.
+                        // A second read of the small package, which the start-up may ask for before the
+                        // first main one is in, replaces the first rather than placing its chats twice.
                         if (!m_mainApplied) {
-                            m_onlineSohbetCache = chats;
-                            AddMods(chats);
+                            replaceMods(chats);
                             emit loaded();
                         }
                         readMain();

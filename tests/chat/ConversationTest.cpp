@@ -196,6 +196,36 @@ TEST_F(Conversation, TimerKindsStandStillWhileTheyShould)
     EXPECT_EQ(shownId(), "zamanli");
 }
 
+// A package read again while a timed chat is shown drops every other reference to it; its timer still runs
+// out safely (the sanitizer build reads freed memory here otherwise).
+TEST_F(Conversation, ATimedChatOutlivesAPackageReloadUntilItsTimerEnds)
+{
+    auto timed = chatOf("zamanli", "m");
+    timed->sayac = 1;
+    timed->sayacTipi = SayacTipi::textEkranda;
+    open({timed}, "m");
+    timed.reset();
+    ASSERT_TRUE(runUntil([&] { return shownId() == "zamanli" && !flow().isCreatingBubbles; }));
+    chat().modSohbetManager().replaceMods({withAnswers(chatOf("yeni", "ana menu"), {answerOf("Tamam")})});
+    flow().tumSohbetler.clear();
+    EXPECT_TRUE(runUntil([&] { return shownId() == "yeni"; }));
+}
+
+// The start-up may read the packages a second time before the first main package is in: the small
+// package's chats are placed once all the same.
+TEST_F(Conversation, ASecondReadOfTheSmallPackageDoesNotPlaceItsChatsTwice)
+{
+    ASSERT_TRUE(tree().state->saves().SaveSmallOnlineSohbets({chatOf("kucuk", "ilk geliş")}));
+    ModSohbetManager& lists = chat().modSohbetManager();
+    lists.OnlineFallariYukle(true, false, true);
+    lists.OnlineFallariYukle(true, false, true);
+    ASSERT_TRUE(runUntil([&] { return log.lines().filter("olusturma islemi tamamlandi").size() >= 2; }));
+    run(1);
+    store().AddElementToChatVariableList("mod", "ilk geliş");
+    EXPECT_EQ(lists.ChooseSohbetList().size(), 1u);
+    EXPECT_EQ(lists.TotalSohbetElementCount(), 2);
+}
+
 TEST_F(Conversation, TheColumnHoldsStillWhileItsBubblesComeAndTheAnswersSendTheTopBarAway)
 {
     // A countdown fades the strip of waiting readings until it runs out.

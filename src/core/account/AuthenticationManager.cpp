@@ -277,8 +277,16 @@ void AuthenticationManager::VerificateEmail()
 void AuthenticationManager::CheckEmailVerification()
 {
     m_checkEmailStatusOnFocus = false;
-    m_accounts.reload(this, [this](const AuthResult&) {
+    const QString checked = m_userId;
+    m_accounts.reload(this, [this, checked](const AuthResult&) {
         emit userChanged();
+        // Once this account's record is in place the start-up has nothing left to do for it: running it
+        // again would read the files over what the player did since, raise the record's arrival a second
+        // time and replay the intro. The account screen reads the fresh state from `userChanged`.
+        if (m_player.isAbleToWriteDataOnline() && !checked.isEmpty() && checked == m_userId) {
+            qInfo().noquote() << "E-posta doğrulama durumu yenilendi.";
+            return;
+        }
         emit initializeRequested();
     });
 }

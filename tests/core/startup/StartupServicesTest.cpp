@@ -347,6 +347,32 @@ TEST(FocusLoss, SavesBothFilesOnTheDeviceWithoutAnAccountToo)
     EXPECT_NE(std::find(seen.begin(), seen.end(), QStringLiteral("selam-1")), seen.end());
 }
 
+// Coming back from the mail to the account screen refreshes the account, and nothing else: what the player
+// did meanwhile stays, the record's arrival is not raised again and the intro does not play again.
+TEST(SignIn, CheckingTheVerificationOnReturnLosesAndDoublesNothing)
+{
+    Device device;
+    ASSERT_TRUE(device.signIn([&] {
+        device.startup().authentication()->OnClickSignUpWithEmailButton("ece@example.com", "gece-mavisi",
+                                                                        "gece-mavisi");
+    }));
+    AuthenticationManager& authentication = *device.startup().authentication();
+    authentication.VerificateEmail();
+    ASSERT_TRUE(
+        device.runInRealTimeUntil([&] { return device.log.contains("Email sent successfully."); }, 10));
+    QSignalSpy arrivals(&device.player(), &CurrentPlayerData::onUserDataReached);
+    QSignalSpy refreshed(&authentication, &AuthenticationManager::userChanged);
+    device.desktop.setFocus(false);
+    device.player().datas().energy = 11;
+    device.desktop.setFocus(true);
+    ASSERT_TRUE(device.runInRealTimeUntil([&] { return refreshed.count() > 0; }, 10));
+    device.run(3);
+    EXPECT_EQ(device.player().datas().energy, 11);
+    EXPECT_EQ(arrivals.count(), 0);
+    EXPECT_TRUE(device.inside());
+    EXPECT_EQ(device.startup().intro()->panel(), IntroManager::Panel::None);
+}
+
 TEST(ReadingLocks, TheShippedLocksAreReadOnceTheRecordIsIn)
 {
     Device device;
