@@ -9,6 +9,7 @@
 #include "platform/Desktop.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
+#include "platform/Settings.h"
 #include "platform/ShippedFiles.h"
 
 #include <QDebug>
@@ -62,7 +63,12 @@ ChatWiring::ChatWiring(const Platform& platform, StateWiring& state, ServiceWiri
                         if (showPage)
                             showPage(page);
                     },
-                .openUrl = [&platform](const QString& url) { platform.desktop.openUrl(url); },
+                .openUrl = [&platform](const QString& url) { return platform.desktop.openUrl(url); },
+                .share =
+                    [&platform](const QString& subject, const QString& text, const QString& url) {
+                        platform.desktop.share({.subject = subject, .text = text, .url = url});
+                        return true;
+                    },
                 // The app's one way out: it saves, uploads and waits for the upload first.
                 .quit = [&platform] { platform.desktop.quit(); },
                 .savePlayer = [&player] { player.SavePlayerData(); },
@@ -93,6 +99,17 @@ ChatWiring::ChatWiring(const Platform& platform, StateWiring& state, ServiceWiri
         .reachable = [&services] { return services.reachability.reachable(); },
         .scrollEnabled = [&services](bool enabled) { services.scroller()->setEnabled(enabled); },
     });
+    // The pages that the rating, sharing and follow keys lead to are settings of the deployment.
+    const Settings& settings = platform.settings;
+    m_manager->specialFunctions().links = {
+        .rate = settings.value("links.store"),
+        .store = settings.value("links.store"),
+        .storeTitle = QStringLiteral("Lurova"),
+        .facebook = settings.value("links.facebook"),
+        .twitter = settings.value("links.twitter"),
+        .instagram = settings.value("links.instagram"),
+        .tiktok = settings.value("links.tiktok"),
+    };
     services.loading()->setChat(m_manager.get());
     services.adverts()->setChat(m_manager.get());
 }

@@ -2,16 +2,25 @@
 #include "app/ChatWiring.h"
 #include "app/HomeWiring.h"
 #include "app/InboxWiring.h"
+#include "app/PresentationWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StartupWiring.h"
 #include "app/StateWiring.h"
 #include "chat/ChatManager.h"
 #include "core/SaveData.h"
+#include "core/economy/EarnEnergyButton.h"
+#include "core/economy/PlayerEconomy.h"
+#include "core/kit/MenuManager.h"
 #include "core/store/SpeedUpProcessPopUp.h"
+#include "core/store/StoreMenu.h"
 #include "inbox/list/InboxManager.h"
 #include "model/Inbox.h"
 #include "platform/Desktop.h"
+#include "platform/HouseAdverts.h"
+#include "platform/Markup.h"
 #include "platform/linux/QtHttp.h"
+#include "presentation/AnswerBubble.h"
+#include "presentation/ChatScreen.h"
 #include "server/Api.h"
 #include "server/Service.h"
 #include "server/TreeStore.h"
@@ -371,6 +380,57 @@ TEST(SignIn, CheckingTheVerificationOnReturnLosesAndDoublesNothing)
     EXPECT_EQ(arrivals.count(), 0);
     EXPECT_TRUE(device.inside());
     EXPECT_EQ(device.startup().intro()->panel(), IntroManager::Panel::None);
+}
+
+// The settings chat leads to the store, where an advert and each page to follow earn gold, the latter once.
+TEST(TheStore, TheSettingsChatLeadsToItAndItsButtonsEarnGold)
+{
+    AppHarness device;
+    device.http.route("/health", "ok");
+    device.startInTheChat();
+    CurrentPlayerData& player = *device.tree().state->playerData();
+    ASSERT_TRUE(device.runUntil([&] { return player.isMainOnlineDataDownloaded; }));
+    ChatManager& chat = *device.tree().chat->manager();
+    const auto tapAnswer = [&](const QString& text) {
+        AnswerBubble* found = nullptr;
+        const bool shown = device.runUntil([&] {
+            for (AnswerBubble* bubble : device.tree().presentation->screen()->answerBubbles())
+                if (withoutTags(bubble->shownText()) == text && !chat.isCreatingBubbles())
+                    found = bubble;
+            return found != nullptr;
+        });
+        if (found)
+            found->tapped();
+        return shown;
+    };
+    ASSERT_TRUE(device.runUntil([&] { return chat.flow().sohbet && !chat.isCreatingBubbles(); }));
+    chat.ClickVirtualButton("ayarlar");
+    ASSERT_TRUE(tapAnswer("Uygulama"));
+    ASSERT_TRUE(tapAnswer("Mağaza"));
+    StoreMenu* store = nullptr;
+    ASSERT_TRUE(device.runUntil(
+        [&] { return (store = device.tree().services->menus()->content()->find<StoreMenu>()) != nullptr; }));
+    EXPECT_TRUE(chat.flow().otomatikOdak);
+
+    PlayerEconomy& economy = device.tree().services->economy();
+    const float gold = economy.balance(Currency::Gold);
+    ASSERT_FALSE(store->followNames().isEmpty());
+    EXPECT_EQ(store->followNames().front(), "Instagram");
+    store->Follow(0);
+    store->Follow(0);
+    EXPECT_EQ(device.desktop.openedUrls.size(), 2);
+    EXPECT_EQ(device.desktop.openedUrls.front(), "https://lurova.app/instagram");
+    EXPECT_EQ(economy.balance(Currency::Gold), gold + 1) << "a page's gold is granted once";
+    EXPECT_FALSE(store->followReward(0)->enabled());
+
+    store->FreeEnergyButton();
+    EXPECT_TRUE(store->loadingMenu());
+    ASSERT_TRUE(device.runUntil([&] { return device.adverts.showing(); }));
+    device.run(HouseAdverts::kRewardedSeconds + 1);
+    device.adverts.close();
+    device.run(0.1);
+    EXPECT_EQ(economy.balance(Currency::Gold), gold + 2);
+    EXPECT_FALSE(store->loadingMenu());
 }
 
 TEST(ReadingLocks, TheShippedLocksAreReadOnceTheRecordIsIn)
