@@ -433,6 +433,13 @@ TEST(TheStore, TheSettingsChatLeadsToItAndItsButtonsEarnGold)
     EXPECT_FALSE(store->loadingMenu());
 }
 
+// The bars take no change in the inbox's coin modes: the economy knows them from the home screen's settings.
+TEST(TheStore, TheBarsKnowTheInboxCoinModes)
+{
+    AppHarness device;
+    EXPECT_EQ(device.tree().services->economy().homeSettings(), &device.tree().home->settings());
+}
+
 TEST(ReadingLocks, TheShippedLocksAreReadOnceTheRecordIsIn)
 {
     Device device;
