@@ -184,6 +184,30 @@ TEST(Wallpapers, AHomePageOpenedFromTheChatBringsTheEditWallpaper)
     EXPECT_EQ(intro.wallpaper(), IntroManager::Wallpaper::Edit);
 }
 
+// The clips that ship are the ones the backgrounds play: the home screens', the chat's video and the coffee
+// reading's, each of them a shipped file.
+TEST(Wallpapers, TheShippedClipsPlayWhereTheyBelong)
+{
+    AppHarness device;
+    device.startAtHome(
+        [&] { device.tree().state->playerData()->AddElementToChatVariableList("wallpaper tipi", "video"); });
+    IntroManager& intro = *device.tree().startup->intro();
+    EXPECT_EQ(intro.wallpaper(), IntroManager::Wallpaper::Edit);
+    EXPECT_EQ(intro.editClip(), "chat-nebula");
+    device.tree().startup->intro()->IntroDoneEvent();
+    ASSERT_TRUE(device.runUntil([&] { return intro.wallpaper() == IntroManager::Wallpaper::Chat; }));
+    device.run(0.5);
+    EXPECT_TRUE(intro.chatVideo());
+    EXPECT_EQ(intro.chatClip(), "chat-nebula");
+    intro.SetKahveFaliWallpaperActive(true);
+    device.run(2.1);
+    EXPECT_EQ(intro.chatClip(), "cup-steam");
+    for (const QString& clip : {intro.editClip(), intro.chatClip()})
+        EXPECT_FALSE(device.shipped.media(clip).isEmpty()) << clip.toStdString();
+    // Before the player chooses an intro kind, the photo intro waits its half second.
+    EXPECT_EQ(device.tree().state->playerData()->GetChatVariableValue("introtipi"), "ayarlanmadi");
+}
+
 TEST(OnlineRecord, TwoDataFoldersOfOneAccountShowTheSameState)
 {
     Device first;
