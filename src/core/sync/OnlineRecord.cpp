@@ -27,6 +27,15 @@ OnlineRecord::OnlineRecord(FrameLoop& loop, const Clock& clock, Desktop& desktop
 {
     // Quitting waits, for a bounded time, for the uploads still on their way: the quit rule's own upload is
     // made by another listener of the same signal, so the wait begins a frame later.
+    // Right after a sign-in the record may arrive before the account's details: its e-mail address and the
+    // administrator check then follow the details.
+    connect(&m_accounts, &AuthClient::detailsRead, this, [this] {
+        const auto& user = m_accounts.currentUser();
+        if (!user || !m_player.isAbleToWriteDataOnline() || m_player.datas().kullaniciEmail == user->email)
+            return;
+        m_player.datas().kullaniciEmail = user->email;
+        GetAdminInformations();
+    });
     connect(&m_desktop, &Desktop::quitting, this, [this] {
         m_desktop.holdQuit();
         m_routines.start(waitForUploadsAtQuit());

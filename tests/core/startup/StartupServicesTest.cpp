@@ -113,7 +113,42 @@ TEST(SignIn, ARefusedRequestIsToldInTheInterfaceLanguage)
     device.service->stop();
     EXPECT_EQ(toldAfter([&] { authentication.RequestPhoneCode("+90 555 000 00 00"); }),
               "The server could not be reached. Check your connection and try again.");
+    // A sign-in by e-mail says the same whatever kept it from succeeding, no reply included.
+    EXPECT_EQ(
+        toldAfter([&] { authentication.OnClickSignInWithEmailButton("ece@example.com", "yanlis-sifre"); }),
+        "No account matches what you entered. Please check it and try again.");
     EXPECT_FALSE(device.tree().services->accounts.currentUser());
+}
+
+// The record may come before the account's details right after a sign-in, and take no e-mail address: the
+// address, and with it the administrator check, follow once the details are read.
+TEST(SignIn, TheAccountsAddressFollowsARecordThatCameFirst)
+{
+    Device device;
+    ASSERT_TRUE(device.signIn([&] {
+        device.startup().authentication()->OnClickSignUpWithEmailButton("su@example.com", "dolunay-9",
+                                                                        "dolunay-9");
+    }));
+    EXPECT_EQ(device.player().datas().kullaniciEmail, "su@example.com");
+    device.player().datas().kullaniciEmail.clear();
+    bool reloaded = false;
+    device.tree().services->accounts.reload(&device.player(), [&](const AuthResult&) { reloaded = true; });
+    ASSERT_TRUE(device.runInRealTimeUntil([&] { return reloaded; }, 10));
+    EXPECT_EQ(device.player().datas().kullaniciEmail, "su@example.com");
+}
+
+// The nonce of an outside provider's sign-in: characters of the nonce set, fresh from the cryptographic
+// source each time.
+TEST(SignIn, NoncesComeFromTheCryptographicSource)
+{
+    const QString set = "0123456789ABCDEFGHIJKLMNOPQRSTUVXYZabcdefghijklmnopqrstuvwxyz-._";
+    const QString first = AuthenticationManager::GenerateRandomString(32);
+    ASSERT_EQ(first.size(), 32);
+    for (const QChar c : first)
+        EXPECT_TRUE(set.contains(c)) << int(c.unicode());
+    EXPECT_NE(AuthenticationManager::GenerateRandomString(32), first);
+    EXPECT_TRUE(AuthenticationManager::GenerateRandomString(0).isEmpty());
+    EXPECT_EQ(AuthenticationManager::GenerateSHA256NonceFromRawNonce(first).size(), 64);
 }
 
 TEST(SignIn, AFailedLinkShowsTheAccountLinkingWarning)
@@ -389,6 +424,7 @@ TEST(SignIn, CheckingTheVerificationOnReturnLosesAndDoublesNothing)
         device.startup().authentication()->OnClickSignUpWithEmailButton("ece@example.com", "gece-mavisi",
                                                                         "gece-mavisi");
     }));
+    EXPECT_FALSE(device.log.contains("ece@example.com")) << "no address in the log";
     AuthenticationManager& authentication = *device.startup().authentication();
     authentication.VerificateEmail();
     ASSERT_TRUE(
