@@ -50,7 +50,14 @@ ChatWiring::ChatWiring(const Platform& platform, StateWiring& state, ServiceWiri
                 .download =
                     [&storage](const QString& stored, const QString& local, QObject* owner,
                                std::function<void(const QString&)> done) {
-                        storage.download(stored, local, owner, {}, std::move(done));
+                        storage.download(
+                            stored, local, owner,
+                            [](qint64 transferred, qint64 total) {
+                                qInfo().noquote() << QStringLiteral("Progress: %1 of %2 bytes transferred.")
+                                                         .arg(transferred)
+                                                         .arg(total);
+                            },
+                            std::move(done));
                     },
                 .localPath = [&data](const QString& name) { return data.path("/" + name); },
                 .open = [&audio](const QString& path) { return audio.open(path); },

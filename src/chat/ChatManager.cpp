@@ -438,11 +438,13 @@ void ChatManager::SetDeactive()
     m_chatScreenActive = false;
     emit screenChanged();
     topMenuNotifAnimationEnumerator.stop();
+    m_logoGrow.stop();
 }
 
 Routine ChatManager::TopMenuNotifAnimationEnumerator()
 {
     FrameLoop& loop = m_services.loop;
+    m_logoGrow.stop();
     m_topMenuLogo = 1;
     m_topMenuLogoScale = 1;
     emit logoChanged();
@@ -452,7 +454,7 @@ Routine ChatManager::TopMenuNotifAnimationEnumerator()
         co_await loop.seconds(kLogoCycleDelay);
         co_await foldLogo(1, 0);
         m_topMenuLogo = m_topMenuLogo == 1 ? 2 : 1;
-        co_await foldLogo(0, 1);
+        m_logoGrow.start(foldLogo(0, 1));
     }
 }
 

@@ -310,8 +310,8 @@ TEST_F(Conversation, AHandBackDuringAPickArmsItAgain)
         many.push_back(chatOf(QString::number(i), "m", Priority::normal, {condition("hic", "olmaz")}));
     many.push_back(withAnswers(chatOf("baska", "baska"), {answerOf("Tamam")}));
     open(many, "m");
-    step();
-    ASSERT_FALSE(flow().spawned);
+    // The step into the mode takes the answers' slide before the pick begins.
+    ASSERT_TRUE(runUntil([&] { return !flow().spawned; }));
     chat().ClickVirtualButton("baska");
     ASSERT_TRUE(waitForChat("baska"));
 }
@@ -458,6 +458,7 @@ TEST_F(Conversation, AChatSoundIsFetchedByPlainNameAndPlaysWithTheFirstBubble)
     // The player reads the download as it loads; it goes a while later.
     const QString download = audio.tracks.front()->path;
     EXPECT_TRUE(QFile::exists(download));
+    EXPECT_TRUE(log.contains("Progress: 3 of 3 bytes transferred."));
     run(10.5);
     EXPECT_FALSE(QFile::exists(download));
 

@@ -211,6 +211,16 @@ TEST_F(Picker, LargeBucketsRetireOnlyTheChatsExamined)
     EXPECT_EQ(total, chats.size());
 }
 
+// An expected value is lower-cased by the interface language, as the store's own values are: an English
+// interface reads "KIZ" as "kiz", not as the Turkish "kız".
+TEST_F(Picker, ExpectedValuesAreLowerCasedByTheInterfaceLanguage)
+{
+    language.SelectLanguage(LocalizationManagerLurova::kEnglish);
+    store.AddElementToChatVariableList("takma ad", "KIZ");
+    load({chatOf("c", "m", Priority::normal, {condition("takma ad", "KIZ")})});
+    EXPECT_EQ(pickId(), "c");
+}
+
 // A package may carry an operator that the engine does not know: the reader keeps the number, and the pick
 // neither takes the chat nor stalls on it, but moves on to the next bucket.
 TEST_F(Picker, AnUnknownOperatorFromAPackageNeitherPicksNorStalls)

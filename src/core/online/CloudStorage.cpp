@@ -29,8 +29,6 @@ void CloudStorage::read(const QString& path, QObject* owner, Bytes done)
 void CloudStorage::download(const QString& path, const QString& localPath, QObject* owner, Progress progress,
                             Done done)
 {
-    if (progress)
-        progress(0);
     read(path, owner,
          [localPath, progress = std::move(progress),
           done = std::move(done)](const std::optional<QByteArray>& content, const QString& error) {
@@ -39,7 +37,7 @@ void CloudStorage::download(const QString& path, const QString& localPath, QObje
              if (!writeAtomically(localPath, *content))
                  return done("Cannot write " + localPath);
              if (progress)
-                 progress(1);
+                 progress(content->size(), content->size());
              done({});
          });
 }

@@ -19,14 +19,15 @@ class CloudStorage : public QObject {
 public:
     // An empty error means success.
     using Done = std::function<void(const QString& error)>;
-    using Progress = std::function<void(double share)>;
+    // Bytes transferred so far of the whole file's bytes.
+    using Progress = std::function<void(qint64 transferred, qint64 total)>;
     using Bytes = std::function<void(const std::optional<QByteArray>& content, const QString& error)>;
 
     static constexpr double kTimeoutSeconds = 120;
 
     explicit CloudStorage(ServerSession& session);
 
-    // Writes the stored file to `localPath` atomically, reporting progress up to exactly 1.
+    // Writes the stored file to `localPath` atomically, reporting its bytes once they are all in.
     void download(const QString& path, const QString& localPath, QObject* owner, Progress progress,
                   Done done);
     void read(const QString& path, QObject* owner, Bytes done);

@@ -180,7 +180,10 @@ void ProfilePhoto::DownloadProfilePhotoFile(const QString& fileName)
     const int download = ++m_download;
     m_storage.download(
         kFolder + QLatin1Char('/') + fileName, localPath, this,
-        [](double share) { qInfo().noquote() << QStringLiteral("Progress: %1%").arg(qRound(share * 100)); },
+        [](qint64 transferred, qint64 total) {
+            qInfo().noquote()
+                << QStringLiteral("Progress: %1%").arg(total > 0 ? transferred * 100 / total : 0);
+        },
         [this, localPath, download](const QString& error) {
             if (!error.isEmpty()) {
                 qInfo().noquote() << "basarisiz";

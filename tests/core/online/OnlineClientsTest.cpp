@@ -125,14 +125,17 @@ TEST_F(OnlineClientsTest, ASignInIsKeptAcrossARestartAndFilesGoUpAndDown)
     storage.upload("UserImages/" + session.uid() + ".jpg", "photo bytes", &owner, uploaded.receiver());
     EXPECT_EQ(await(uploaded), "");
     Pending<QString> downloaded;
-    QList<double> progress;
+    QList<std::pair<qint64, qint64>> progress;
     const QString local = dataFolder.path("UserImages/" + session.uid() + ".jpg");
     storage.download(
-        "UserImages/" + session.uid() + ".jpg", local, &owner, [&](double share) { progress << share; },
+        "UserImages/" + session.uid() + ".jpg", local, &owner,
+        [&](qint64 transferred, qint64 total) {
+            progress.append({transferred, total});
+        },
         downloaded.receiver());
     EXPECT_EQ(await(downloaded), "");
     EXPECT_EQ(readFile(local), "photo bytes");
-    EXPECT_EQ(progress, QList<double>({0.0, 1.0}));
+    EXPECT_EQ(progress, (QList<std::pair<qint64, qint64>>{{11, 11}}));
 
     again.signOut();
     EXPECT_FALSE(again.currentUser());
