@@ -463,7 +463,9 @@ TEST(TheStore, TheSettingsChatLeadsToItAndItsButtonsEarnGold)
             found->tapped();
         return shown;
     };
-    ASSERT_TRUE(device.runUntil([&] { return chat.flow().sohbet && !chat.isCreatingBubbles(); }));
+    ASSERT_TRUE(device.runUntil([&] {
+        return !device.tree().presentation->screen()->answerBubbles().empty() && !chat.isCreatingBubbles();
+    }));
     chat.ClickVirtualButton("ayarlar");
     ASSERT_TRUE(tapAnswer("Uygulama"));
     ASSERT_TRUE(tapAnswer("Mağaza"));
