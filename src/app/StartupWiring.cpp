@@ -110,6 +110,8 @@ StartupWiring::StartupWiring(const Platform& platform, StateWiring& state, Servi
         m_followRewards.push_back(std::make_unique<EarnEnergyButton>(
             QString::fromLatin1(follow.rewardId), kFollowGold, 0, services.economy(), *services.goldBar(),
             *services.diamondBar()));
+        // A parent keeps the views from taking the button as theirs when they ask for it.
+        m_followRewards.back()->setParent(this);
         m_follows.push_back({QString::fromLatin1(follow.name), url, m_followRewards.back().get()});
     }
 
