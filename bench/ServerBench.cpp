@@ -45,7 +45,8 @@ int send(quint16 port, const QByteArray& method, const QByteArray& target, const
 void concurrentClients(Report& report)
 {
     QTemporaryDir folder;
-    server::Service service({.dataFolder = folder.path(), .threads = 4});
+    // Its clients all come from loopback: the count of new accounts per address would stop the bench itself.
+    server::Service service({.dataFolder = folder.path(), .threads = 4, .limits = {.signUpsPerAddress = 0}});
     QString error;
     const quint16 port = service.listen("127.0.0.1", 0, &error);
 

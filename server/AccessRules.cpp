@@ -106,12 +106,12 @@ Decision timestampOnly(const Caller&, bool, const Json& value, bool exact)
 
 Decision ownerOrAdministratorWrites(const Caller& caller, [[maybe_unused]] bool owns, const Json&, bool)
 {
-    return (caller.isUser() && owns) || caller.isAdministrator ? allow() : refuse();
+    return (caller.isUser() && owns) || caller.panelUnlocked ? allow() : refuse();
 }
 
 Decision administratorWrites(const Caller& caller, [[maybe_unused]] bool owns, const Json&, bool)
 {
-    return caller.isAdministrator ? allow() : refuse();
+    return caller.panelUnlocked ? allow() : refuse();
 }
 
 Decision administratorDeletes(const Caller& caller, [[maybe_unused]] bool owns, const Json& value, bool)
@@ -124,9 +124,20 @@ Decision ownerDeletes(const Caller& caller, [[maybe_unused]] bool owns, const Js
     return caller.isUser() && owns && value.is_null() ? allow() : refuse();
 }
 
+// The app adds what it counted in one session: a whole number, and never a great many.
+constexpr qint64 kLargestCounterStep = 1000;
+
+bool isCounterStep(const Json& value)
+{
+    if (!isIncrementPlaceholder(value))
+        return false;
+    const Json& step = value[".sv"]["increment"];
+    return step.is_number_integer() && step.get<qint64>() >= 1 && step.get<qint64>() <= kLargestCounterStep;
+}
+
 Decision addsToCounter(const Caller& caller, [[maybe_unused]] bool owns, const Json& value, bool exact)
 {
-    return caller.isUser() && exact && isIncrementPlaceholder(value) ? allow() : refuse();
+    return caller.isUser() && exact && isCounterStep(value) ? allow() : refuse();
 }
 
 Decision ownerCreates(const Caller& caller, [[maybe_unused]] bool owns, const Json& value, bool exact)
@@ -245,8 +256,9 @@ bool mayWriteFile(const Caller& caller, const NodePath& path, qint64 size)
         return path.depth() == 2 && name.startsWith(caller.uid) &&
                extension.match(name.mid(caller.uid.size())).hasMatch() && size < kLargestProfilePhoto;
     }
+    // A reading's photos: OnlineFallar/<uid>/<reading>/<name>, never deeper.
     if (top == "OnlineFallar")
-        return path.depth() >= 3 && path.keys[1] == caller.uid;
+        return path.depth() == 4 && path.keys[1] == caller.uid;
     return false;
 }
 

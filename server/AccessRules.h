@@ -17,6 +17,8 @@ struct Caller {
     // Empty unless the address has been verified.
     QString verifiedEmail;
     bool isAdministrator = false;
+    // The administrator has given the panel's password in this session: the panel's writes need it.
+    bool panelUnlocked = false;
     // A token came with the request but the server does not know it (expired, signed out, deleted).
     bool presentedUnknownToken = false;
     bool isUser() const { return !uid.isEmpty(); }

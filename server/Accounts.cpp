@@ -10,13 +10,19 @@ namespace lurova::server {
 namespace {
 
 constexpr qint64 kMinute = 60 * 1000;
+constexpr qint64 kHour = 60 * kMinute;
 constexpr qint64 kSessionLifetime = 60 * 24 * 60 * kMinute;
 constexpr qint64 kVerificationLifetime = 24 * 60 * kMinute;
 constexpr qint64 kResetLifetime = 60 * kMinute;
 constexpr qint64 kPhoneCodeLifetime = 10 * kMinute;
 constexpr int kPhoneCodeDigits = 6;
-constexpr int kFailuresAllowed = 5;
-constexpr qint64 kFailureWindow = 15 * kMinute;
+// Sign-in guesses: an address from one source gets kFailuresAllowed; one source gets this many for all the
+// addresses it tries; an address from everywhere gets a few a minute, so that strangers can hold its owner
+// back for a minute at most; and the whole server has a ceiling.
+constexpr int kGuessesPerSource = 20;
+constexpr int kGuessesPerAddress = 10;
+constexpr qint64 kAddressWindow = kMinute;
+constexpr int kGuessesEverywhere = 1000;
 constexpr qsizetype kShortestPassword = 6;
 constexpr qsizetype kLongestText = 320;
 
@@ -27,10 +33,23 @@ QString normalEmail(const QString& email)
     return email.trimmed().toLower();
 }
 
+// An address that starts with "-" would read as an option to the outbox command.
 bool looksLikeEmail(const QString& email)
 {
-    static const QRegularExpression pattern(R"(^[^@\s]+@[^@\s]+\.[^@\s]+$)");
+    static const QRegularExpression pattern(R"(^[^@\s-][^@\s]*@[^@\s]+\.[^@\s]+$)");
     return email.size() <= kLongestText && pattern.match(email).hasMatch();
+}
+
+// Checked against an unknown address, so that it takes as long to refuse as a known one.
+const QString& standInHash()
+{
+    static const QString hash = hashPassword(randomToken());
+    return hash;
+}
+
+QString sourceName(const QString& source)
+{
+    return source.isEmpty() ? QString("this server") : source;
 }
 
 bool looksLikePhone(const QString& phone)
@@ -51,27 +70,29 @@ QString passwordProblem(const QString& password)
 } // namespace
 
 Accounts::Accounts(Database& database, const Outbox& outbox, QString publicAddress, QByteArray localKey,
-                   Now now)
+                   Now now, Limits limits)
     : m_database(database), m_outbox(outbox), m_publicAddress(std::move(publicAddress)),
-      m_localKey(std::move(localKey)), m_now(std::move(now))
+      m_localKey(std::move(localKey)), m_now(std::move(now)), m_limits(limits)
 {}
 
-bool Accounts::isThrottled(const QString& name)
+bool Accounts::isThrottled(const QString& name, int allowed, qint64 window)
 {
+    if (allowed <= 0)
+        return false;
     bool throttled = false;
     m_database.read([&] {
         QSqlQuery query = m_database.run("SELECT failures, since FROM attempts WHERE name = ?", {name});
-        throttled = query.next() && query.value(0).toInt() >= kFailuresAllowed &&
-                    query.value(1).toLongLong() + kFailureWindow > m_now();
+        throttled = query.next() && query.value(0).toInt() >= allowed &&
+                    query.value(1).toLongLong() + window > m_now();
     });
     return throttled;
 }
 
-void Accounts::noteFailure(const QString& name)
+void Accounts::noteFailure(const QString& name, qint64 window)
 {
     const qint64 now = m_now();
     m_database.write([&] {
-        m_database.run("DELETE FROM attempts WHERE name = ? AND since + ? <= ?", {name, kFailureWindow, now});
+        m_database.run("DELETE FROM attempts WHERE name = ? AND since + ? <= ?", {name, window, now});
         m_database.run(
             "INSERT INTO attempts (name, failures, since) VALUES (?, 1, ?) ON CONFLICT (name) DO UPDATE "
             "SET failures = attempts.failures + 1",
@@ -169,23 +190,52 @@ std::optional<Account> Accounts::account(const QString& uid)
     return found;
 }
 
-Outcome Accounts::signInAnonymously()
+std::optional<Outcome> Accounts::refusesNewAccount(const QString& source)
 {
+    // The app's own server has one user, on loopback: only a shared server counts its newcomers.
+    if (!m_localKey.isEmpty())
+        return std::nullopt;
+    if ((!source.isEmpty() &&
+         isThrottled("new accounts from " + source, m_limits.signUpsPerAddress, kHour)) ||
+        isThrottled("new accounts", m_limits.signUpsPerHour, kHour))
+        return Outcome::refused(429, "Too many new accounts; try again later");
+    return std::nullopt;
+}
+
+void Accounts::noteNewAccount(const QString& source)
+{
+    if (!m_localKey.isEmpty())
+        return;
+    if (!source.isEmpty() && m_limits.signUpsPerAddress > 0)
+        noteFailure("new accounts from " + source, kHour);
+    if (m_limits.signUpsPerHour > 0)
+        noteFailure("new accounts", kHour);
+}
+
+Outcome Accounts::signInAnonymously(const QString& source)
+{
+    if (const auto refused = refusesNewAccount(source))
+        return *refused;
+    noteNewAccount(source);
     return newSession(createAccount({}, {}, {}));
 }
 
-Outcome Accounts::signUp(const QString& email, const QString& password)
+Outcome Accounts::signUp(const QString& email, const QString& password, const QString& source)
 {
     const QString address = normalEmail(email);
     if (!looksLikeEmail(address))
         return Outcome::refused(400, "That is not an e-mail address");
     if (const QString problem = passwordProblem(password); !problem.isEmpty())
         return Outcome::refused(400, problem);
-    if (uidOfEmail(address))
-        return Outcome::refused(409, "An account with that e-mail exists already");
+    if (const auto refused = refusesNewAccount(source))
+        return *refused;
+    noteNewAccount(source);
+    // Hashed before the address is looked up, so that a known address takes as long as a new one.
     const QString hash = hashPassword(password);
     if (hash.isEmpty())
         return Outcome::refused(503, "The server cannot hash the password now");
+    if (uidOfEmail(address))
+        return Outcome::refused(409, "An account with that e-mail exists already");
     try {
         return newSession(createAccount(address, hash, {}));
     } catch (const StoreError&) {
@@ -196,11 +246,17 @@ Outcome Accounts::signUp(const QString& email, const QString& password)
     }
 }
 
-Outcome Accounts::signIn(const QString& email, const QString& password)
+Outcome Accounts::signIn(const QString& email, const QString& password, const QString& source)
 {
     const QString address = normalEmail(email);
-    const QString throttle = "sign-in " + address;
-    if (isThrottled(throttle))
+    // A stranger's guesses hold back the guesser, and the owner only briefly.
+    const QString fromHere = "sign-in " + address + " from " + sourceName(source);
+    const QString fromSource = "sign-in from " + sourceName(source);
+    const QString ofAddress = "sign-in " + address;
+    const QString everywhere = "sign-in anywhere";
+    if (isThrottled(fromHere) || isThrottled(fromSource, kGuessesPerSource) ||
+        isThrottled(ofAddress, kGuessesPerAddress, kAddressWindow) ||
+        isThrottled(everywhere, kGuessesEverywhere, kAddressWindow))
         return Outcome::refused(429, "Too many attempts; try again later");
     QString uid;
     QString hash;
@@ -212,8 +268,13 @@ Outcome Accounts::signIn(const QString& email, const QString& password)
             hash = query.value(1).toString();
         }
     });
-    if (uid.isEmpty() || !passwordMatches(password, hash)) {
-        noteFailure(throttle);
+    // An unknown address is checked against a stand-in, so that it is refused as slowly as a known one.
+    const bool matches = passwordMatches(password, uid.isEmpty() || hash.isEmpty() ? standInHash() : hash);
+    if (uid.isEmpty() || hash.isEmpty() || !matches) {
+        noteFailure(fromHere);
+        noteFailure(fromSource);
+        noteFailure(ofAddress, kAddressWindow);
+        noteFailure(everywhere, kAddressWindow);
         return Outcome::refused(401, "No account matches that e-mail and password");
     }
     return newSession(uid);
@@ -234,9 +295,42 @@ std::optional<Account> Accounts::accountOfToken(const QString& token)
     return uid.isEmpty() ? std::nullopt : account(uid);
 }
 
+bool Accounts::hasSession(const QString& uid, const QString& sessionDigest)
+{
+    bool live = false;
+    m_database.read([&] {
+        live =
+            m_database
+                .run("SELECT 1 FROM secrets WHERE hash = ? AND kind = 'session' AND uid = ? AND expires > ?",
+                     {sessionDigest, uid, m_now()})
+                .next();
+    });
+    return live;
+}
+
+void Accounts::unlockPanel(const QString& uid, const QString& sessionToken)
+{
+    storeSecret("panel", "panel " + sessionToken, uid, {}, kSessionLifetime);
+}
+
+bool Accounts::isPanelUnlocked(const QString& sessionToken)
+{
+    bool unlocked = false;
+    m_database.read([&] {
+        unlocked = m_database
+                       .run("SELECT 1 FROM secrets WHERE hash = ? AND kind = 'panel' AND expires > ?",
+                            {secretDigest("panel " + sessionToken), m_now()})
+                       .next();
+    });
+    return unlocked;
+}
+
 void Accounts::signOut(const QString& token)
 {
-    m_database.write([&] { m_database.run("DELETE FROM secrets WHERE hash = ?", {secretDigest(token)}); });
+    m_database.write([&] {
+        m_database.run("DELETE FROM secrets WHERE hash = ? OR hash = ?",
+                       {secretDigest(token), secretDigest("panel " + token)});
+    });
 }
 
 Outcome Accounts::sendVerificationMail(const QString& uid)
@@ -289,13 +383,45 @@ Outcome Accounts::sendPasswordReset(const QString& email)
 Outcome Accounts::confirmEmail(const QString& code)
 {
     QString email;
-    const std::optional<QString> uid = takeSecret("verify", code, &email);
+    if (const std::optional<QString> uid = takeSecret("verify", code, &email)) {
+        m_database.write([&] {
+            m_database.run("UPDATE accounts SET email_verified = 1 WHERE uid = ? AND email = ?",
+                           {*uid, email});
+        });
+        return {.uid = *uid};
+    }
+    QString detail;
+    const std::optional<QString> uid = takeSecret("link", code, &detail);
     if (!uid)
         return Outcome::refused(400, "The link has expired or was used already");
+    const QString address = detail.section(u'\n', 0, 0);
+    const QString hash = detail.section(u'\n', 1);
+    Outcome result{.uid = *uid};
     m_database.write([&] {
-        m_database.run("UPDATE accounts SET email_verified = 1 WHERE uid = ? AND email = ?", {*uid, email});
+        QSqlQuery holder =
+            m_database.run("SELECT uid, email_verified FROM accounts WHERE email = ?", {address});
+        if (holder.next() && holder.value(0).toString() != *uid) {
+            if (holder.value(1).toInt() != 0) {
+                result = Outcome::refused(409, "Another account has proved that address already");
+                return;
+            }
+            // Whoever proves the address owns it: an account that only claimed it lets go.
+            const QString claimant = holder.value(0).toString();
+            holder.finish();
+            m_database.run("UPDATE accounts SET email = NULL, password_hash = NULL WHERE uid = ?",
+                           {claimant});
+            m_database.run("DELETE FROM secrets WHERE uid = ? AND kind IN ('session', 'panel')", {claimant});
+        }
+        holder.finish();
+        if (m_database.run("SELECT 1 FROM accounts WHERE uid = ? AND password_hash IS NOT NULL", {*uid})
+                .next()) {
+            result = Outcome::refused(409, "The account has a password already");
+            return;
+        }
+        m_database.run("UPDATE accounts SET email = ?, password_hash = ?, email_verified = 1 WHERE uid = ?",
+                       {address, hash, *uid});
     });
-    return {.uid = *uid};
+    return result;
 }
 
 bool Accounts::isResetCode(const QString& code)
@@ -320,11 +446,20 @@ Outcome Accounts::resetPassword(const QString& code, const QString& password)
         return Outcome::refused(400, "The link has expired or was used already");
     const QString hash = hashPassword(password);
     m_database.write([&] {
-        // The link proves the address, so it counts as verified; every old session ends.
+        // The link proves the address, so the account is the prover's: it counts as verified and every old
+        // session ends. Ways in that were added before the address was proved are not the prover's.
+        QSqlQuery current =
+            m_database.run("SELECT email_verified FROM accounts WHERE uid = ? AND email = ?", {*uid, email});
+        const bool wasProved = current.next() && current.value(0).toInt() != 0;
+        current.finish();
         m_database.run(
             "UPDATE accounts SET password_hash = ?, email_verified = 1 WHERE uid = ? AND email = ?",
             {hash, *uid, email});
-        m_database.run("DELETE FROM secrets WHERE uid = ? AND kind = 'session'", {*uid});
+        if (!wasProved) {
+            m_database.run("UPDATE accounts SET phone = NULL WHERE uid = ? AND email = ?", {*uid, email});
+            m_database.run("DELETE FROM linked_providers WHERE uid = ?", {*uid});
+        }
+        m_database.run("DELETE FROM secrets WHERE uid = ? AND kind IN ('session', 'panel', 'link')", {*uid});
     });
     return {.uid = *uid};
 }
@@ -371,7 +506,7 @@ Outcome Accounts::checkPhoneCode(const QString& verificationId, const QString& c
     return {};
 }
 
-Outcome Accounts::signInWithPhone(const QString& verificationId, const QString& code)
+Outcome Accounts::signInWithPhone(const QString& verificationId, const QString& code, const QString& source)
 {
     QString phone;
     if (Outcome checked = checkPhoneCode(verificationId, code, phone); !checked.ok())
@@ -382,7 +517,13 @@ Outcome Accounts::signInWithPhone(const QString& verificationId, const QString& 
         if (query.next())
             uid = query.value(0).toString();
     });
-    return newSession(uid.isEmpty() ? createAccount({}, {}, phone) : uid);
+    if (uid.isEmpty()) {
+        if (const auto refused = refusesNewAccount(source))
+            return *refused;
+        noteNewAccount(source);
+        uid = createAccount({}, {}, phone);
+    }
+    return newSession(uid);
 }
 
 Outcome Accounts::linkPhone(const QString& uid, const QString& verificationId, const QString& code)
@@ -409,14 +550,29 @@ Outcome Accounts::linkPassword(const QString& uid, const QString& email, const Q
     const std::optional<Account> current = account(uid);
     if (current && current->providers.contains("password"))
         return Outcome::refused(409, "The account has a password already");
-    if (const auto owner = uidOfEmail(address); owner && *owner != uid)
-        return Outcome::refused(409, "Another account has that e-mail");
+    if (isThrottled("mail " + uid))
+        return Outcome::refused(429, "Too many mails; try again later");
+    noteFailure("mail " + uid);
     const QString hash = hashPassword(password);
-    m_database.write([&] {
-        m_database.run("UPDATE accounts SET email = ?, password_hash = ?, email_verified = 0 WHERE uid = ?",
-                       {address, hash, uid});
-    });
-    return {.uid = uid};
+    if (hash.isEmpty())
+        return Outcome::refused(503, "The server cannot hash the password now");
+    // Nothing changes until the mailed link proves the address: until then it neither signs in nor keeps
+    // its owner from signing up.
+    const QString code = randomToken();
+    storeSecret("link", code, uid, address + u'\n' + hash, kVerificationLifetime);
+    const bool sent = m_outbox.send(
+        {.kind = "mail",
+         .to = address,
+         .subject = "Lurova: e-posta adresini bağla / link your e-mail",
+         .text = QString("Merhaba,\n\nBu adresi Lurova hesabına bağlamak için bu bağlantıyı aç:\n"
+                         "To link this address to your Lurova account, open this link:\n\n"
+                         "%1/auth/action?mode=verifyEmail&code=%2\n\n"
+                         "Bu isteği sen yapmadıysan bu e-postayı yok say.\n"
+                         "If you did not ask for this, ignore this mail.\n")
+                     .arg(m_publicAddress, code)});
+    if (!sent)
+        return Outcome::refused(502, "The mail could not be sent");
+    return {.uid = uid, .detail = "mailed"};
 }
 
 QString Accounts::localProof(const QByteArray& key, const QString& provider, const QString& email)
@@ -430,7 +586,8 @@ bool Accounts::isLocalProof(const QString& provider, const QString& email, const
            looksLikeEmail(normalEmail(email)) && sameSecret(proof, localProof(m_localKey, provider, email));
 }
 
-Outcome Accounts::signInLocal(const QString& provider, const QString& email, const QString& proof)
+Outcome Accounts::signInLocal(const QString& provider, const QString& email, const QString& proof,
+                              const QString& source)
 {
     if (m_localKey.isEmpty())
         return Outcome::refused(403, "This server does not accept that provider");
@@ -445,6 +602,9 @@ Outcome Accounts::signInLocal(const QString& provider, const QString& email, con
             uid = query.value(0).toString();
     });
     if (uid.isEmpty()) {
+        if (const auto refused = refusesNewAccount(source))
+            return *refused;
+        noteNewAccount(source);
         uid = createAccount({}, {}, {});
         m_database.write([&] {
             m_database.run("INSERT INTO linked_providers (uid, provider, subject) VALUES (?, ?, ?)",

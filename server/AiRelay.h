@@ -8,19 +8,24 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace lurova::server {
 
+class Accounts;
 class TreeStore;
 
 struct AiRelayOptions {
     // The provider, without the "/v1/..." path; empty turns the relay off.
     QString address;
     QString key;
-    // Requests allowed to one user in one day (UTC).
+    // Requests allowed to one user in one day (UTC), and to one address whichever accounts it uses.
     int dailyLimit = 60;
+    int addressDailyLimit = 240;
+    // The whole request, from sending to the last byte of the answer.
     double timeoutSeconds = 60;
 };
 
@@ -35,29 +40,39 @@ public:
     using Forward = std::function<Reply(const QString& url, const QString& key, const QByteArray& body,
                                         double timeoutSeconds)>;
 
-    AiRelay(TreeStore& tree, AiRelayOptions options, std::function<qint64()> now, Forward forward = {});
+    AiRelay(TreeStore& tree, Accounts& accounts, AiRelayOptions options, std::function<qint64()> now,
+            Forward forward = {});
 
     bool isOn() const { return !m_options.address.isEmpty(); }
-    // The token that a user presents to the relay; empty when the relay is off.
-    QString tokenFor(const QString& uid) const;
+    // The token that a user presents to the relay, made for the session that reads it: it ends with that
+    // session. Empty when the relay is off.
+    QString tokenFor(const QString& uid, const QString& sessionToken) const;
     ApiResponse handle(const ApiRequest& request);
+
+    // Requests waiting on the provider give up at once while stopped.
+    void stopWaiting() { m_stopping->store(true); }
+    void startWaiting() { m_stopping->store(false); }
 
     // The model names that the app asks for, and the only ones passed on.
     static bool isKnownModel(const std::string& model);
-    // Over Qt's network stack, on the calling thread.
+    // Over Qt's network stack, on the calling thread, until the deadline or until `stopping`.
     static Reply forwardOverHttp(const QString& url, const QString& key, const QByteArray& body,
-                                 double timeoutSeconds);
+                                 double timeoutSeconds, const std::atomic<bool>& stopping);
 
 private:
     std::optional<QString> userOfToken(const QString& token) const;
-    QString digestFor(const QString& uid, qint64 day) const;
-    // Counts one request of the user today; false when the limit is reached.
-    bool takeOne(const QString& uid);
+    QString digestFor(const QString& uid, qint64 day, const QString& session) const;
+    // Counts one request today under `path`; false when `limit` is reached.
+    bool takeOne(const NodePath& path, int limit);
+    // The messages to pass on, or none when the request is not of the app's shape.
+    std::optional<Json> messagesToPass(const Json& body);
     qint64 today() const;
 
     TreeStore& m_tree;
+    Accounts& m_accounts;
     AiRelayOptions m_options;
     std::function<qint64()> m_now;
+    std::shared_ptr<std::atomic<bool>> m_stopping = std::make_shared<std::atomic<bool>>(false);
     Forward m_forward;
 };
 

@@ -87,17 +87,62 @@ Api::Api(Database& database, ServiceOptions options)
       m_outbox(std::make_unique<Outbox>(m_options.outboxFolder, m_options.outboxCommand)),
       m_tree(std::make_unique<TreeStore>(database)), m_files(std::make_unique<FileStore>(database)),
       m_accounts(std::make_unique<Accounts>(database, *m_outbox, m_options.publicAddress, m_options.localKey,
-                                            m_options.now)),
+                                            m_options.now, m_options.limits)),
       m_astrology(std::make_unique<astrology::AstrologyService>(m_options.publicAddress)),
       m_classifier(std::make_unique<classification::ClassifierStandIn>()),
-      m_relay(std::make_unique<AiRelay>(*m_tree,
+      m_relay(std::make_unique<AiRelay>(*m_tree, *m_accounts,
                                         AiRelayOptions{.address = m_options.ai.address,
                                                        .key = m_options.ai.key,
-                                                       .dailyLimit = m_options.ai.dailyLimit},
+                                                       .dailyLimit = m_options.ai.dailyLimit,
+                                                       .addressDailyLimit = m_options.limits.aiPerAddress,
+                                                       .timeoutSeconds = m_options.limits.aiSeconds},
                                         m_options.now))
 {}
 
 Api::~Api() = default;
+
+Lane Api::laneOf(const QByteArray& method, const QByteArray& target)
+{
+    const QByteArray path = beforeQuery(target);
+    if (path == "/v1/chat/completions")
+        return Lane::Ai;
+    // Each of these hashes a password, or decodes or draws a picture.
+    static const QByteArrayList kHeavy = {"/auth/signup", "/auth/signin", "/auth/link",
+                                          "/auth/administrator"};
+    if ((method == "POST" && (kHeavy.contains(path) || path == "/auth/action")) ||
+        path.startsWith("/classification/") || path.startsWith("/astrology/"))
+        return Lane::Heavy;
+    return Lane::Quick;
+}
+
+qint64 Api::bodyLimit(const QByteArray& method, const QByteArray& target, const QByteArray& authorization)
+{
+    const QByteArray path = beforeQuery(target);
+    if (method == "GET" || method == "DELETE" || method == "HEAD")
+        return kLargestAnonymousBody;
+    if (path == "/v1/chat/completions")
+        return kLargestRelayBody;
+    if (path.startsWith("/classification/v1/functions/"))
+        return authorization.startsWith("Bearer ") && m_classifier->isToken(authorization.mid(7))
+                   ? kLargestImageBody
+                   : kLargestAnonymousBody;
+    if (!path.startsWith("/db/") && !path.startsWith("/files/"))
+        return kLargestAnonymousBody;
+    if (!authorization.startsWith("Bearer ") ||
+        !m_accounts->accountOfToken(QString::fromLatin1(authorization.mid(7))))
+        return kLargestAnonymousBody;
+    return path.startsWith("/files/") ? kLargestFileBody : kLargestJsonBody;
+}
+
+void Api::stopWaiting()
+{
+    m_relay->stopWaiting();
+}
+
+void Api::startWaiting()
+{
+    m_relay->startWaiting();
+}
 
 void Api::setPublicAddress(const QString& address)
 {
@@ -122,6 +167,8 @@ Caller Api::callerOf(const ApiRequest& request)
         const Json record = m_tree->read({{"Admins", administratorKey(account->email)}});
         caller.isAdministrator =
             record.is_object() && textAt(record, "email") == account->email.toStdString();
+        caller.panelUnlocked =
+            caller.isAdministrator && m_accounts->isPanelUnlocked(QString::fromLatin1(authorization.mid(7)));
     }
     return caller;
 }
@@ -139,8 +186,6 @@ ApiResponse Api::handle(const ApiRequest& request)
             return action(request);
         if (rawPath.startsWith("/astrology/"))
             return m_astrology->handle(request, rawPath.mid(10));
-        if (rawPath.startsWith("/classification/"))
-            return m_classifier->handle(request, rawPath.mid(15));
         // The scratch quizzes' animated pictures are art for everyone: a picture element sends no token.
         if (rawPath.startsWith("/media/"))
             return animatedPicture(request, rawPath.mid(7));
@@ -150,6 +195,8 @@ ApiResponse Api::handle(const ApiRequest& request)
 
         // A stale token does not stand in the way of signing in again.
         const Caller caller = callerOf(request);
+        if (rawPath.startsWith("/classification/"))
+            return m_classifier->handle(request, rawPath.mid(15), caller.isUser());
         if (rawPath.startsWith("/db/") || rawPath == "/db")
             return database(request, QString::fromUtf8(rawPath.mid(4)), caller);
         if (rawPath.startsWith("/files/"))
@@ -183,7 +230,8 @@ ApiResponse Api::database(const ApiRequest& request, const QString& rawPath, con
         Json node = m_tree->read(path);
         if (decision.verdict == Verdict::AllowIf && !decision.condition(node))
             return refused(caller);
-        return json(200, withRelayToken(decision.filter ? decision.filter(node) : node, path, caller));
+        return json(200, withRelayToken(decision.filter ? decision.filter(node) : node, path, caller,
+                                        QString::fromLatin1(request.headers.value("authorization").mid(7))));
     }
 
     Json value;
@@ -202,18 +250,22 @@ ApiResponse Api::database(const ApiRequest& request, const QString& rawPath, con
     const Decision decision = decideDatabaseWrite(caller, path, value);
     if (decision.verdict != Verdict::Allow && decision.verdict != Verdict::AllowIf)
         return refused(caller);
-    if (!m_tree->write(path, value, m_options.now(), decision.condition))
-        return refused(caller);
+    try {
+        if (!m_tree->write(path, value, m_options.now(), decision.condition, m_options.limits.recordBytes))
+            return refused(caller);
+    } catch (const RecordTooLarge&) {
+        return failure(413, QString("A record holds at most %1 bytes").arg(m_options.limits.recordBytes));
+    }
     return json(200, nullptr);
 }
 
-Json Api::withRelayToken(Json node, const NodePath& path, const Caller& caller)
+Json Api::withRelayToken(Json node, const NodePath& path, const Caller& caller, const QString& session)
 {
     // The AI configuration carries, in place of any key stored there, the caller's own relay token.
     static const QStringList kConfiguration = {"chatGpt", "onlineVariables"};
     if (path.keys.mid(0, 2) != kConfiguration)
         return node;
-    const std::string token = m_relay->tokenFor(caller.uid).toStdString();
+    const std::string token = m_relay->tokenFor(caller.uid, session).toStdString();
     if (path.depth() == 2 && node.is_object())
         node["apiKey"] = token;
     else if (path.depth() == 3 && path.keys[2] == "apiKey")
@@ -255,10 +307,15 @@ ApiResponse Api::files(const ApiRequest& request, const QString& rawPath, const 
         return request.body.size() >= kLargestProfilePhoto && caller.isUser()
                    ? failure(413, "The file is too large")
                    : refused(caller);
-    if (request.method == "DELETE")
+    if (request.method == "DELETE") {
         m_files->remove(path);
-    else
-        m_files->write(path, request.body, m_options.now());
+        return json(200, nullptr);
+    }
+    // A user's files count together, wherever the rules let them lie.
+    const QStringList own = {"OnlineFallar/" + caller.uid + u'/', "UserImages/" + caller.uid + u'.'};
+    if (!m_files->writeWithin(path, request.body, m_options.now(), own, m_options.limits.userFileBytes,
+                              m_options.limits.userFiles))
+        return failure(413, "Your stored files have reached their limit");
     return json(200, nullptr);
 }
 
@@ -286,12 +343,13 @@ ApiResponse Api::auth(const ApiRequest& request, const QString& route, const Cal
         return request.method == method && routeOnly == name;
     };
 
+    const QString& source = request.source;
     if (is("POST", "anonymous"))
-        return outcome(m_accounts->signInAnonymously());
+        return outcome(m_accounts->signInAnonymously(source));
     if (is("POST", "signup"))
-        return outcome(m_accounts->signUp(text(body, "email"), text(body, "password")));
+        return outcome(m_accounts->signUp(text(body, "email"), text(body, "password"), source));
     if (is("POST", "signin"))
-        return outcome(m_accounts->signIn(text(body, "email"), text(body, "password")));
+        return outcome(m_accounts->signIn(text(body, "email"), text(body, "password"), source));
     if (is("POST", "reset"))
         return outcome(m_accounts->sendPasswordReset(text(body, "email")));
     if (is("POST", "phone")) {
@@ -299,10 +357,10 @@ ApiResponse Api::auth(const ApiRequest& request, const QString& route, const Cal
         return outcome(sent, {{"verificationId", sent.detail.toStdString()}});
     }
     if (is("POST", "phone/signin"))
-        return outcome(m_accounts->signInWithPhone(text(body, "verificationId"), text(body, "code")));
+        return outcome(m_accounts->signInWithPhone(text(body, "verificationId"), text(body, "code"), source));
     if (is("POST", "local"))
-        return outcome(
-            m_accounts->signInLocal(text(body, "provider"), text(body, "email"), text(body, "proof")));
+        return outcome(m_accounts->signInLocal(text(body, "provider"), text(body, "email"),
+                                               text(body, "proof"), source));
 
     if (!caller.isUser())
         return refused(caller);
@@ -342,8 +400,12 @@ ApiResponse Api::auth(const ApiRequest& request, const QString& route, const Cal
         return outcome(m_accounts->sendVerificationMail(caller.uid));
     if (is("POST", "link")) {
         const QString provider = text(body, "provider");
-        if (provider == "password")
-            return outcome(m_accounts->linkPassword(caller.uid, text(body, "email"), text(body, "password")));
+        // The address is mailed a link; it is linked once that is opened.
+        if (provider == "password") {
+            const Outcome mailed =
+                m_accounts->linkPassword(caller.uid, text(body, "email"), text(body, "password"));
+            return outcome(mailed, {{"mailed", mailed.ok()}});
+        }
         if (provider == "phone")
             return outcome(
                 m_accounts->linkPhone(caller.uid, text(body, "verificationId"), text(body, "code")));
@@ -359,6 +421,9 @@ ApiResponse Api::auth(const ApiRequest& request, const QString& route, const Cal
             m_accounts->noteFailure(throttle);
             return failure(403, "The password is wrong");
         }
+        // The panel's writes are this session's from now on.
+        m_accounts->unlockPanel(caller.uid,
+                                QString::fromLatin1(request.headers.value("authorization").mid(7)));
         return json(200, Json::object());
     }
     return failure(404, "There is no such account operation");

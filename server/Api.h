@@ -3,6 +3,7 @@
 #pragma once
 
 #include "server/JsonTree.h"
+#include "server/Limits.h"
 #include "server/NodePath.h"
 
 #include <QByteArray>
@@ -35,6 +36,8 @@ struct ApiRequest {
     // Lower-case names.
     QHash<QByteArray, QByteArray> headers;
     QByteArray body;
+    // The address that the request came from, for the throttles; empty for the server's own calls.
+    QString source;
 };
 
 struct ApiResponse {
@@ -58,10 +61,21 @@ struct ServiceOptions {
         QString key;
         int dailyLimit = 60;
     } ai;
+    Limits limits;
 };
 
 constexpr qint64 kLargestJsonBody = 4 << 20;
-constexpr qint64 kLargestFileBody = 32 << 20;
+constexpr qint64 kLargestFileBody = 8 << 20;
+// What a caller without a session may send: the sign-in forms, the astrology questions, the AI relay.
+constexpr qint64 kLargestAnonymousBody = 64 << 10;
+// One AI request: the prompts and one message.
+constexpr qint64 kLargestRelayBody = 256 << 10;
+// A photo to classify.
+constexpr qint64 kLargestImageBody = 2 << 20;
+
+// Where a request is answered: quick ones beside each other, and the slow kinds (password hashing, image
+// work, waiting on the AI service) on threads of their own, so that they never hold up the quick ones.
+enum class Lane { Quick, Heavy, Ai };
 
 class Api {
 public:
@@ -69,8 +83,15 @@ public:
     ~Api();
 
     ApiResponse handle(const ApiRequest& request);
+    static Lane laneOf(const QByteArray& method, const QByteArray& target);
+    // The largest body that this request may carry, known from its header alone: only a signed-in caller
+    // may send a large one.
+    qint64 bodyLimit(const QByteArray& method, const QByteArray& target, const QByteArray& authorization);
     // Before it serves.
     void setPublicAddress(const QString& address);
+    // While stopped, requests that wait on an outside service give up at once.
+    void stopWaiting();
+    void startWaiting();
 
     TreeStore& tree() { return *m_tree; }
     AiRelay& relay() { return *m_relay; }
@@ -83,7 +104,7 @@ private:
     ApiResponse database(const ApiRequest& request, const QString& rawPath, const Caller& caller);
     ApiResponse files(const ApiRequest& request, const QString& rawPath, const Caller& caller);
     ApiResponse animatedPicture(const ApiRequest& request, const QByteArray& rawPath);
-    Json withRelayToken(Json node, const NodePath& path, const Caller& caller);
+    Json withRelayToken(Json node, const NodePath& path, const Caller& caller, const QString& session);
     ApiResponse auth(const ApiRequest& request, const QString& route, const Caller& caller);
     ApiResponse action(const ApiRequest& request);
     bool checksAdministratorPassword(const Caller& caller, const QString& password);

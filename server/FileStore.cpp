@@ -38,6 +38,36 @@ void FileStore::write(const NodePath& path, const QByteArray& content, qint64 no
     });
 }
 
+bool FileStore::writeWithin(const NodePath& path, const QByteArray& content, qint64 nowMilliseconds,
+                            const QStringList& prefixes, qint64 largestTotal, int mostFiles)
+{
+    bool fits = true;
+    m_database.write([&] {
+        qint64 bytes = content.size();
+        qint64 files = 1;
+        for (const QString& prefix : prefixes) {
+            // Every path that starts with the prefix sorts below the prefix with its last character raised.
+            QString end = prefix;
+            end.back() = QChar(end.back().unicode() + 1);
+            QSqlQuery query = m_database.run(
+                "SELECT count(*), coalesce(sum(length(content)), 0) FROM files WHERE path >= ? AND path < ? "
+                "AND path <> ?",
+                {prefix, end, path.text()});
+            if (query.next()) {
+                files += query.value(0).toLongLong();
+                bytes += query.value(1).toLongLong();
+            }
+        }
+        fits = (largestTotal <= 0 || bytes <= largestTotal) && (mostFiles <= 0 || files <= mostFiles);
+        if (fits)
+            m_database.run(
+                "INSERT INTO files (path, content, updated) VALUES (?, ?, ?) ON CONFLICT (path) DO UPDATE "
+                "SET content = excluded.content, updated = excluded.updated",
+                {path.text(), content, nowMilliseconds});
+    });
+    return fits;
+}
+
 bool FileStore::remove(const NodePath& path)
 {
     bool removed = false;

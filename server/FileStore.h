@@ -4,6 +4,7 @@
 #include "server/NodePath.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 #include <optional>
 
@@ -18,6 +19,10 @@ public:
     std::optional<QByteArray> read(const NodePath& path);
     // Replaces the file. Throws StoreError.
     void write(const NodePath& path, const QByteArray& content, qint64 nowMilliseconds);
+    // Replaces the file if, with it, the files whose paths start with one of `prefixes` stay within
+    // `largestTotal` bytes and `mostFiles` files (0: no bound). False, changing nothing, when they would not.
+    bool writeWithin(const NodePath& path, const QByteArray& content, qint64 nowMilliseconds,
+                     const QStringList& prefixes, qint64 largestTotal, int mostFiles);
     // False when there was none.
     bool remove(const NodePath& path);
     // The file's size, without reading it.

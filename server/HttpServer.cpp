@@ -3,11 +3,15 @@
 #include "server/Api.h"
 #include "server/Database.h"
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -22,13 +26,97 @@ using tcp = asio::ip::tcp;
 
 constexpr auto kRequestTime = std::chrono::seconds(20);
 constexpr auto kIdleTime = std::chrono::seconds(60);
-constexpr auto kDrainTime = std::chrono::seconds(2);
 constexpr std::uint32_t kLargestHeader = 16 * 1024;
+// Out of descriptors or memory, accepting again at once would only spin.
+constexpr auto kAcceptPause = std::chrono::milliseconds(100);
+// Requests that may wait for a thread of the slow lanes; more are told to come back. A quick request needs
+// no such bound: each connection has one request at a time, and the connections are capped.
+constexpr int kHeavyWaiting = 64;
+constexpr int kAiWaitingPerThread = 2;
+
+// Threads that answer one lane's requests, each with its own connection to the database.
+class Lane {
+public:
+    // `mostWaiting`: 0 for no bound.
+    Lane(Database& database, int threads, int mostWaiting)
+        : m_work(asio::make_work_guard(m_context)), m_mostWaiting(mostWaiting)
+    {
+        for (int index = 0; index < std::max(1, threads); ++index) {
+            m_threads.emplace_back([this, &database] {
+                m_context.run();
+                database.closeThreadConnection();
+            });
+        }
+    }
+    ~Lane() { stop(); }
+
+    // False when too many requests wait already.
+    bool post(std::function<void()> job)
+    {
+        if (m_pending.fetch_add(1) >= m_mostWaiting && m_mostWaiting > 0) {
+            --m_pending;
+            return false;
+        }
+        asio::post(m_context, [this, job = std::move(job)] {
+            job();
+            --m_pending;
+        });
+        return true;
+    }
+
+    void stop()
+    {
+        m_work.reset();
+        m_context.stop();
+        for (std::thread& thread : m_threads)
+            thread.join();
+        m_threads.clear();
+    }
+
+private:
+    asio::io_context m_context;
+    asio::executor_work_guard<asio::io_context::executor_type> m_work;
+    std::atomic<int> m_pending{0};
+    int m_mostWaiting;
+    std::vector<std::thread> m_threads;
+};
+
+struct Lanes {
+    Lanes(Database& database, const HttpOptions& options)
+        : quick(database, options.threads, 0), heavy(database, options.heavyThreads, kHeavyWaiting),
+          ai(database, options.aiThreads, options.aiThreads * (1 + kAiWaitingPerThread))
+    {}
+
+    Lane& of(server::Lane kind)
+    {
+        switch (kind) {
+        case server::Lane::Heavy:
+            return heavy;
+        case server::Lane::Ai:
+            return ai;
+        case server::Lane::Quick:
+            break;
+        }
+        return quick;
+    }
+
+    Lane quick;
+    Lane heavy;
+    Lane ai;
+};
 
 // One connection: reads a request, answers it, and waits for the next, each within its time.
 class Session : public std::enable_shared_from_this<Session> {
 public:
-    Session(tcp::socket socket, Api& api) : m_stream(std::move(socket)), m_api(api) {}
+    Session(tcp::socket socket, Api& api, Lanes& lanes, std::atomic<int>& open, const QString& trustedProxy)
+        : m_stream(std::move(socket)), m_api(api), m_lanes(lanes), m_open(open), m_trustedProxy(trustedProxy)
+    {
+        beast::error_code ignored;
+        const tcp::endpoint peer = m_stream.socket().remote_endpoint(ignored);
+        if (!ignored)
+            m_source = QString::fromStdString(peer.address().to_string());
+    }
+    ~Session() { --m_open; }
 
     void start() { readHeader(kIdleTime); }
 
@@ -37,7 +125,7 @@ private:
     {
         m_parser.emplace();
         m_parser->header_limit(kLargestHeader);
-        // The largest of all; once the address is known, the body gets the limit of its kind.
+        // Nothing of the body is read before its limit is known.
         m_parser->body_limit(static_cast<std::uint64_t>(kLargestFileBody));
         m_stream.expires_after(wait);
         http::async_read_header(
@@ -56,10 +144,13 @@ private:
             return answerAndClose(400, "The request is not valid HTTP");
         if (error)
             return close();
-        const auto target = m_parser->get().target();
+        // The caller is known before a large body is taken in: one without a session sends a small one.
+        const auto& header = m_parser->get();
+        const auto authorization = header[http::field::authorization];
         const std::uint64_t limit = static_cast<std::uint64_t>(
-            target.starts_with("/files/") || target.starts_with("/classification/") ? kLargestFileBody
-                                                                                    : kLargestJsonBody);
+            m_api.bodyLimit(QByteArray::fromStdString(std::string(header.method_string())),
+                            QByteArray::fromStdString(std::string(header.target())),
+                            QByteArray::fromStdString(std::string(authorization))));
         if (m_parser->content_length().value_or(0) > limit)
             return answerAndClose(413, "The body is too large");
         m_parser->body_limit(limit);
@@ -78,14 +169,32 @@ private:
         if (error)
             return answerAndClose(400, "The request is not valid HTTP");
         const auto& incoming = m_parser->get();
-        ApiRequest request{.method = QByteArray::fromStdString(std::string(incoming.method_string())),
-                           .target = QByteArray::fromStdString(std::string(incoming.target())),
-                           .body = QByteArray::fromStdString(incoming.body())};
+        auto request = std::make_shared<ApiRequest>(
+            ApiRequest{.method = QByteArray::fromStdString(std::string(incoming.method_string())),
+                       .target = QByteArray::fromStdString(std::string(incoming.target())),
+                       .body = QByteArray::fromStdString(incoming.body()),
+                       .source = m_source});
         for (const auto& field : incoming)
-            request.headers.insert(QByteArray::fromStdString(std::string(field.name_string())).toLower(),
-                                   QByteArray::fromStdString(std::string(field.value())));
-        const ApiResponse answer = m_api.handle(request);
-        send(answer.status, answer.contentType, answer.body, incoming.keep_alive());
+            request->headers.insert(QByteArray::fromStdString(std::string(field.name_string())).toLower(),
+                                    QByteArray::fromStdString(std::string(field.value())));
+        // Behind the operator's proxy, the client is the last address that the proxy added.
+        if (!m_trustedProxy.isEmpty() && m_source == m_trustedProxy &&
+            request->headers.contains("x-forwarded-for"))
+            request->source =
+                QString::fromLatin1(request->headers.value("x-forwarded-for").split(',').last().trimmed());
+        const bool keepAlive = incoming.keep_alive();
+        // No deadline runs while the lane answers: the lane has its own.
+        m_stream.expires_never();
+        const bool queued =
+            m_lanes.of(Api::laneOf(request->method, request->target))
+                .post([self = shared_from_this(), request, keepAlive] {
+                    auto answer = std::make_shared<ApiResponse>(self->m_api.handle(*request));
+                    asio::post(self->m_stream.get_executor(), [self, answer, keepAlive] {
+                        self->send(answer->status, answer->contentType, answer->body, keepAlive);
+                    });
+                });
+        if (!queued)
+            send(503, "application/json", "{\"error\":\"The server is busy; try again shortly\"}", false);
     }
 
     void answerAndClose(int status, const char* message)
@@ -124,35 +233,60 @@ private:
     beast::tcp_stream m_stream;
     beast::flat_buffer m_buffer;
     std::optional<http::request_parser<http::string_body>> m_parser;
-    std::vector<char> m_drain;
     Api& m_api;
+    Lanes& m_lanes;
+    std::atomic<int>& m_open;
+    QString m_trustedProxy;
+    QString m_source;
 };
 
 } // namespace
 
 struct HttpServer::State {
-    State(Api& api, Database& database) : api(api), database(database) {}
+    State(Api& api, Database& database, HttpOptions options) : api(api), database(database), options(options)
+    {}
 
     void accept()
     {
-        acceptor.async_accept(asio::make_strand(context),
-                              [this](beast::error_code error, tcp::socket socket) {
-                                  if (!acceptor.is_open())
-                                      return;
-                                  if (!error)
-                                      std::make_shared<Session>(std::move(socket), api)->start();
-                                  accept();
-                              });
+        acceptor.async_accept(
+            asio::make_strand(context), [this](beast::error_code error, tcp::socket socket) {
+                if (!acceptor.is_open())
+                    return;
+                if (error) {
+                    // Most often the process is out of descriptors: wait for some to close.
+                    pause.expires_after(kAcceptPause);
+                    pause.async_wait([this](beast::error_code) {
+                        if (acceptor.is_open())
+                            accept();
+                    });
+                    return;
+                }
+                if (open.fetch_add(1) >= options.connections) {
+                    --open;
+                    beast::error_code ignored;
+                    socket.close(ignored);
+                } else {
+                    std::make_shared<Session>(std::move(socket), api, *lanes, open, options.trustedProxy)
+                        ->start();
+                }
+                accept();
+            });
     }
 
     Api& api;
     Database& database;
+    HttpOptions options;
+    std::atomic<int> open{0};
     asio::io_context context;
     tcp::acceptor acceptor{context};
+    asio::steady_timer pause{context};
+    std::unique_ptr<Lanes> lanes;
     std::vector<std::thread> threads;
 };
 
-HttpServer::HttpServer(Api& api, Database& database) : m_state(std::make_unique<State>(api, database)) {}
+HttpServer::HttpServer(Api& api, Database& database, HttpOptions options)
+    : m_state(std::make_unique<State>(api, database, options))
+{}
 
 HttpServer::~HttpServer()
 {
@@ -175,10 +309,14 @@ quint16 HttpServer::bind(const QString& host, quint16 port, QString* error)
     return m_state->acceptor.local_endpoint().port();
 }
 
-void HttpServer::serve(int threads)
+void HttpServer::serve()
 {
+    m_state->api.startWaiting();
+    m_state->lanes = std::make_unique<Lanes>(m_state->database, m_state->options);
     m_state->accept();
-    for (int index = 0; index < std::max(1, threads); ++index) {
+    // The sockets need few threads: they only read and write.
+    constexpr int kSocketThreads = 2;
+    for (int index = 0; index < kSocketThreads; ++index) {
         m_state->threads.emplace_back([state = m_state.get()] {
             state->context.run();
             state->database.closeThreadConnection();
@@ -190,14 +328,22 @@ void HttpServer::stop()
 {
     if (m_state->threads.empty())
         return;
+    // A request waiting on the AI service gives up now rather than at its deadline.
+    m_state->api.stopWaiting();
     asio::post(m_state->context, [state = m_state.get()] {
         beast::error_code ignored;
         state->acceptor.close(ignored);
+        state->pause.cancel();
     });
+    // The lanes first, so that no answer is posted to sockets that are gone.
+    m_state->lanes->quick.stop();
+    m_state->lanes->heavy.stop();
+    m_state->lanes->ai.stop();
     m_state->context.stop();
     for (std::thread& thread : m_state->threads)
         thread.join();
     m_state->threads.clear();
+    m_state->lanes.reset();
 }
 
 } // namespace lurova::server

@@ -24,6 +24,8 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <sys/resource.h>
+
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -88,6 +90,12 @@ int serve(Service& service, const QStringList&, const Options& options)
     if (colon <= 0 || !portIsNumber || port < 0 || port > 65535) {
         complain("--listen takes HOST:PORT, such as " + QString(kDefaultListen));
         return 2;
+    }
+    // Each connection holds a descriptor: take all that the system allows the process.
+    rlimit descriptors{};
+    if (getrlimit(RLIMIT_NOFILE, &descriptors) == 0 && descriptors.rlim_cur < descriptors.rlim_max) {
+        descriptors.rlim_cur = descriptors.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &descriptors);
     }
     QString error;
     const quint16 bound = service.listen(listen.left(colon), quint16(port), &error);
@@ -263,8 +271,8 @@ int runCommandLine(const QStringList& arguments)
                                       "postgresql://...");
     const QCommandLineOption publicAddress("public-address",
                                            "Where links in mails lead, such as https://host.", "URL");
-    const QCommandLineOption outbox("outbox-command",
-                                    "Sends each mail and text: COMMAND KIND TO, text on input.", "COMMAND");
+    const QCommandLineOption outbox(
+        "outbox-command", "Sends each mail and text: COMMAND -- KIND TO, text on input.", "COMMAND");
     const QCommandLineOption threads("threads", "Threads that answer requests.", "N", "4");
     const QCommandLineOption shared("shared", "The shipped files to seed from.", "DIR",
                                     ShippedFiles().root());
@@ -298,6 +306,25 @@ int runCommandLine(const QStringList& arguments)
     const Options options{.listen = pick(listen, "server.listen", kDefaultListen),
                           .shared = parser.value(shared)};
 
+    // A setting's number, or the built-in value when it is empty or not a number.
+    const auto count = [&](const char* setting, auto fallback) {
+        bool isNumber = false;
+        const double value = settings.value(setting).toDouble(&isNumber);
+        return isNumber && value >= 0 ? decltype(fallback)(std::min(value, 1e15)) : fallback;
+    };
+    const Limits defaults;
+    const Limits limits{
+        .connections = std::max(1, count("server.connections", defaults.connections)),
+        .recordBytes = count("server.record-limit", defaults.recordBytes),
+        .userFileBytes = count("server.files-limit", defaults.userFileBytes),
+        .userFiles = count("server.files-count", defaults.userFiles),
+        .signUpsPerAddress = count("server.signups-per-address", defaults.signUpsPerAddress),
+        .signUpsPerHour = count("server.signups-per-hour", defaults.signUpsPerHour),
+        .aiPerAddress = count("ai.limit-per-address", defaults.aiPerAddress),
+        .aiConcurrent = std::clamp(count("ai.concurrent", defaults.aiConcurrent), 1, 256),
+        .aiSeconds = std::max(1.0, count("ai.timeout", defaults.aiSeconds)),
+    };
+
     try {
         Service service({
             .dataFolder = parser.value(dataDir),
@@ -308,6 +335,8 @@ int runCommandLine(const QStringList& arguments)
             .aiAddress = settings.value("ai.address"),
             .aiKey = settings.value("ai.key"),
             .aiDailyLimit = std::max(0, pick(aiLimit, "ai.limit", "60").toInt()),
+            .limits = limits,
+            .trustedProxy = settings.value("server.trusted-proxy"),
         });
         return command->run(service, positional.mid(1), options);
     } catch (const StoreError& error) {

@@ -20,11 +20,14 @@ bool Outbox::send(const Message& message) const
     const QString content =
         QString("To: %1\nSubject: %2\n\n%3\n").arg(message.to, message.subject, message.text);
     if (!m_command.isEmpty()) {
-        QStringList words = QProcess::splitCommand(m_command);
-        if (words.isEmpty())
+        const QStringList words = QProcess::splitCommand(m_command);
+        if (words.isEmpty() || message.to.startsWith(u'-'))
             return false;
+        // The operator's own options end before the kind and the recipient, which are never options.
+        const QString program = words.first();
+        const QStringList arguments = words.mid(1) + QStringList{"--", message.kind, message.to};
         QProcess process;
-        process.start(words.takeFirst(), words + QStringList{message.kind, message.to});
+        process.start(program, arguments);
         if (!process.waitForStarted(kCommandMilliseconds))
             return false;
         process.write(content.toUtf8());

@@ -15,7 +15,7 @@ struct Message {
 
 class Outbox {
 public:
-    // With a command, each message is given to it as `command KIND RECIPIENT` with the text on its input;
+    // With a command, each message is given to it as `command -- KIND RECIPIENT` with the text on its input;
     // the command is run directly, never through a shell.
     Outbox(QString folder, QString command) : m_folder(std::move(folder)), m_command(std::move(command)) {}
 

@@ -26,6 +26,7 @@ Service::Service(ServiceConfig config) : m_config(std::move(config))
             .localKey = m_config.localKey,
             .now = m_config.now ? m_config.now : [] { return QDateTime::currentMSecsSinceEpoch(); },
             .ai = {.address = m_config.aiAddress, .key = m_config.aiKey, .dailyLimit = m_config.aiDailyLimit},
+            .limits = m_config.limits,
         });
 }
 
@@ -42,7 +43,13 @@ QString Service::outboxFolder() const
 
 quint16 Service::listen(const QString& host, quint16 port, QString* error)
 {
-    m_http = std::make_unique<HttpServer>(*m_api, *m_database);
+    m_http = std::make_unique<HttpServer>(
+        *m_api, *m_database,
+        HttpOptions{.threads = m_config.threads,
+                    // Without a service the relay answers at once.
+                    .aiThreads = m_config.aiAddress.isEmpty() ? 1 : m_config.limits.aiConcurrent,
+                    .connections = m_config.limits.connections,
+                    .trustedProxy = m_config.trustedProxy});
     const quint16 bound = m_http->bind(host, port, error);
     if (bound == 0)
         return 0;
@@ -50,7 +57,7 @@ quint16 Service::listen(const QString& host, quint16 port, QString* error)
     if (m_config.publicAddress.isEmpty())
         m_config.publicAddress = QString("http://%1:%2").arg(host).arg(bound);
     m_api->setPublicAddress(m_config.publicAddress);
-    m_http->serve(m_config.threads);
+    m_http->serve();
     return bound;
 }
 

@@ -2,6 +2,8 @@
 // server and lurova-server are both this.
 #pragma once
 
+#include "server/Api.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,7 +12,6 @@
 
 namespace lurova::server {
 
-class Api;
 class Database;
 class HttpServer;
 
@@ -28,6 +29,9 @@ struct ServiceConfig {
     QString aiAddress;
     QString aiKey;
     int aiDailyLimit = 60;
+    Limits limits;
+    // The address of a proxy in front of the server, whose X-Forwarded-For names the real client.
+    QString trustedProxy;
     // Milliseconds since 1970; the system's clock when empty.
     std::function<qint64()> now;
 };

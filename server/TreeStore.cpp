@@ -130,23 +130,27 @@ void TreeStore::removeFrom(const NodePath& path)
     m_database.run("DELETE FROM nodes WHERE path >= ? AND path < ?", {from, to});
 }
 
-void TreeStore::insertRows(const NodePath& path, const Json& value)
+void TreeStore::insertRows(const NodePath& path, const Json& value, qint64 largestRecord)
 {
     if (value.is_null() || (value.is_object() && value.empty()))
         return;
     if (value.is_object() && cutsBelow(path)) {
         for (const auto& [key, child] : value.items())
-            insertRows(path.child(QString::fromStdString(key)), child);
+            insertRows(path.child(QString::fromStdString(key)), child, largestRecord);
         return;
     }
     if (path.isRoot())
         throw StoreError("The root of the database holds only keys");
+    const std::string text = value.dump();
+    // Every write rewrites its record whole: a bound on the record keeps each write short.
+    if (largestRecord > 0 && qint64(text.size()) > largestRecord)
+        throw RecordTooLarge("The record would grow past its limit");
     m_database.run("INSERT INTO nodes (path, value) VALUES (?, ?)",
-                   {path.text(), QString::fromStdString(value.dump())});
+                   {path.text(), QString::fromStdString(text)});
 }
 
 bool TreeStore::write(const NodePath& path, const Json& value, qint64 nowMilliseconds,
-                      const Precondition& precondition)
+                      const Precondition& precondition, qint64 largestRecord)
 {
     if (path.isRoot() && !value.is_object() && !value.is_null())
         throw StoreError("The root of the database holds only keys");
@@ -161,7 +165,7 @@ bool TreeStore::write(const NodePath& path, const Json& value, qint64 nowMillise
             Json changed = row->value;
             setNodeAt(changed, inside, resolvePlaceholders(value, current, nowMilliseconds));
             removeFrom(row->path);
-            insertRows(row->path, changed);
+            insertRows(row->path, changed, largestRecord);
             return;
         }
         const bool needsCurrent = precondition || containsPlaceholder(value);
@@ -169,7 +173,7 @@ bool TreeStore::write(const NodePath& path, const Json& value, qint64 nowMillise
         if (precondition && !(allowed = precondition(current)))
             return;
         removeFrom(path);
-        insertRows(path, normalized(resolvePlaceholders(value, current, nowMilliseconds)));
+        insertRows(path, normalized(resolvePlaceholders(value, current, nowMilliseconds)), largestRecord);
     });
     return allowed;
 }

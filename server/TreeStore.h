@@ -6,10 +6,16 @@
 #include "server/NodePath.h"
 
 #include <functional>
+#include <stdexcept>
 
 namespace lurova::server {
 
 class Database;
+
+// A write that would leave a record larger than the caller allows; nothing changed.
+struct RecordTooLarge : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 class TreeStore {
 public:
@@ -23,9 +29,10 @@ public:
     // The node with its children in key order; null when it holds nothing.
     Json read(const NodePath& path);
     // Replaces the node (null deletes it), filling in the placeholders. False when the precondition refused;
-    // nothing changed then. Throws StoreError.
+    // nothing changed then. Throws StoreError, and RecordTooLarge when a record would outgrow
+    // `largestRecord` bytes of JSON (0: any size).
     bool write(const NodePath& path, const Json& value, qint64 nowMilliseconds,
-               const Precondition& precondition = {});
+               const Precondition& precondition = {}, qint64 largestRecord = 0);
 
     // Where the tree is cut into rows: a record lies at one of these, "*" being any key.
     static bool isRecordRoot(const NodePath& path);
@@ -39,7 +46,7 @@ private:
     std::optional<Row> rowHolding(const NodePath& path);
     Json assembleBelow(const NodePath& path);
     void removeFrom(const NodePath& path);
-    void insertRows(const NodePath& path, const Json& value);
+    void insertRows(const NodePath& path, const Json& value, qint64 largestRecord);
 
     Database& m_database;
 };

@@ -54,6 +54,8 @@ std::optional<Json> bodyOf(const ApiRequest& request)
     return std::move(parsed.value);
 }
 
+constexpr int kDefaultWheelSize = 500;
+
 bool inRange(double value, double low, double high)
 {
     return std::isfinite(value) && value >= low && value <= high;
@@ -72,6 +74,11 @@ std::optional<BirthMoment> birthOf(const Json& body)
     const auto zone = number(body, "tzone");
     if (!day || !month || !year || !hour || !minute || !latitude || !longitude || !zone)
         return std::nullopt;
+    // Each range is checked on the number as sent: a number out of int's reach cannot be made an int.
+    if (!inRange(*day, 1, 31) || !inRange(*month, 1, 12) || !inRange(*year, 1, 9999) ||
+        !inRange(*hour, 0, 23) || !inRange(*minute, 0, 59) || !inRange(*latitude, -89.9, 89.9) ||
+        !inRange(*longitude, -180, 180) || !inRange(*zone, -14, 14))
+        return std::nullopt;
     const BirthMoment moment{static_cast<int>(*day),
                              static_cast<int>(*month),
                              static_cast<int>(*year),
@@ -80,9 +87,7 @@ std::optional<BirthMoment> birthOf(const Json& body)
                              *latitude,
                              *longitude,
                              *zone};
-    if (!QDate(moment.year, moment.month, moment.day).isValid() || !inRange(*year, 1, 9999) ||
-        !inRange(*hour, 0, 23) || !inRange(*minute, 0, 59) || !inRange(*latitude, -89.9, 89.9) ||
-        !inRange(*longitude, -180, 180) || !inRange(*zone, -14, 14))
+    if (!QDate(moment.year, moment.month, moment.day).isValid())
         return std::nullopt;
     return moment;
 }
@@ -270,7 +275,9 @@ ApiResponse AstrologyService::wheelChart(const ApiRequest& request)
                              colorOf(body, "inner_circle_background", defaults.innerCircle),
                              colorOf(body, "sign_icon_color", defaults.signIcon),
                              colorOf(body, "sign_background", defaults.signBackground)};
-    const int size = std::clamp(static_cast<int>(number(body, "chart_size").value_or(500)), 200, 1000);
+    const double asked = number(body, "chart_size").value_or(kDefaultWheelSize);
+    const int size =
+        inRange(asked, -1e9, 1e9) ? static_cast<int>(std::clamp(asked, 200.0, 1000.0)) : kDefaultWheelSize;
     const QByteArray png = drawWheel(chart.bodies, chart.ascendant, colors, size);
     const QByteArray name =
         QCryptographicHash::hash(request.body, QCryptographicHash::Sha256).toHex().left(32) + ".png";

@@ -11,7 +11,7 @@
 namespace lurova::server::classification {
 namespace {
 
-constexpr qsizetype kLargestBody = kLargestFileBody;
+constexpr qsizetype kLargestBody = kLargestImageBody;
 // The photo is judged at this size, in grey.
 constexpr int kSample = 32;
 // Darker than this on average, or flatter than this in spread, and there is nothing to read.
@@ -98,14 +98,20 @@ QByteArray ClassifierStandIn::dataPart(const QByteArray& body, const QByteArray&
     return {};
 }
 
-ApiResponse ClassifierStandIn::handle(const ApiRequest& request, const QByteArray& path)
+bool ClassifierStandIn::isToken(const QByteArray& token)
+{
+    QMutexLocker lock(&m_mutex);
+    return m_tokens.contains(token);
+}
+
+ApiResponse ClassifierStandIn::handle(const ApiRequest& request, const QByteArray& path, bool isSignedIn)
 {
     if (request.method != "POST")
         return refusal(405, "Only POST is answered here");
     if (request.body.size() > kLargestBody)
         return refusal(413, "The body is too large");
     if (path == "/connect/token")
-        return token(request);
+        return isSignedIn ? token(request) : refusal(401, "Sign in first");
     const QByteArray prefix = "/v1/functions/";
     if (path.startsWith(prefix) && path.endsWith("/invoke"))
         return invoke(request, path.mid(prefix.size(), path.size() - prefix.size() - 7));

@@ -7,10 +7,13 @@
 #include "app/StateWiring.h"
 #include "core/SettingsAssets.h"
 #include "core/economy/PlayerEconomy.h"
+#include "platform/Desktop.h"
 #include "platform/Platform.h"
+#include "platform/Settings.h"
 #include "presentation/ChatScreen.h"
 #include "presentation/PanelShowWholeTextManager.h"
 #include "presentation/PhotoManager.h"
+#include "readings/calendar/FortuneClenderData.h"
 
 #include <QBuffer>
 #include <QPointer>
@@ -28,6 +31,8 @@ public:
     {
         m_chat.SetActive();
         m_chat.flow().chatIsActive = true;
+        // The background follows "background id", which the home screen kept or cleared on the way in.
+        m_chat.SetChatBackround();
     }
     void setReklamSonuModu(const QString& mod) override
     {
@@ -75,7 +80,7 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
       m_profile(*state.playerData(), *state.language(), m_settings, m_preferences, m_welcome, m_info,
                 m_signLookups, m_citySuggestions, platform.clock),
       m_quickMenu(m_settings, m_preferences, *state.playerData(), *state.language(), *services.goldBar(),
-                  *services.diamondBar(), m_welcome),
+                  *services.diamondBar(), m_welcome, platform.loop),
       m_position(platform.settings),
       m_weather(platform.http, platform.settings, platform.loop, platform.clock, *state.playerData(),
                 m_position, CitySource(&CountryCityDatabase::shared)),
@@ -107,6 +112,17 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
     m_interview->setLookups(&m_signLookups);
     m_interview->setLocation(&m_weather);
     m_welcome.onLocationNeeded = [this] { m_weather.locate(false); };
+    // Updating and rating lead to the app's page in the store; a rating earns a diamond.
+    m_welcome.prompts()->openStore = [&platform] {
+        if (const QString page = platform.settings.value("links.store"); !page.isEmpty())
+            platform.desktop.openUrl(page);
+    };
+    m_welcome.prompts()->setDiamondBar(services.diamondBar());
+    m_welcome.calendarMode =
+        loadSettingsAsset<FortuneClenderData>(platform.shipped, QStringLiteral("FortuneClenderData"))
+            .modStart;
+    if (platform.settings.value("developer.suggestions") == QLatin1String("1"))
+        m_suggestions.startDuplicateCheck(platform.loop);
     connect(&m_citySuggestions, &InputFieldSuggestion::cityForInterview, m_interview.get(),
             &FirstWelcomeScreenManager::setAnswer);
     setChat(m_engineChat.get());
@@ -141,14 +157,19 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
                                       static_cast<float>(birth.longitude));
     };
     m_welcome.onAstrologyLookupNeeded = [this](const BirthValues& birth) {
-        m_profile.SendAstrologyApiRequestIfDatasChanged(birth);
+        m_profile.SendAstrologyApiRequestIfDatasChanged(birth, false);
     };
     // The start event reads the broadcasts; every page of the info screen that the chat opens reads all
     // feeds.
     InboxFeeds* feeds = inbox.feeds();
-    m_welcome.onStarted = [feeds, banner = inbox.banner()] {
-        feeds->GetOnlineSystemMessages([] {});
-        banner->StartEvent();
+    m_welcome.onBroadcastsNeeded = [feeds] { feeds->GetOnlineSystemMessages([] {}); };
+    m_welcome.onReadyBannerNeeded = [banner = inbox.banner()] { banner->StartEvent(); };
+    m_welcome.onPhotoSizeNeeded = [this] { m_photo.SetProfilePhotoSize(); };
+    m_welcome.onDropdownsNeeded = [this] { m_profile.TranslateAllDropDowns(); };
+    m_welcome.signedInAccount = [auth = services.auth()]() -> std::optional<std::pair<QString, QString>> {
+        if (const auto& user = auth->currentUser())
+            return std::pair{user->email, user->uid};
+        return std::nullopt;
     };
     feeds->setInboxDot([this] { m_info.CheckInboxNotificationState(); });
     // Whatever the inbox page changes (a read, a deletion, an announced reading) shows on the dot at once.
@@ -156,6 +177,9 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
     // The chat's top bar asks whether the inbox holds news when the chat screen shows.
     chat.manager()->inboxHasNews = [this] { return m_info.CheckInboxNotificationState(); };
     inbox.setPanelIcon([this](bool shown) { m_info.setKontrolPaneliButonu(shown); });
+    // The top bar leaves as soon as the chat screen opens; the chat's scrolling brings it back.
+    if (ChatScreen* screen = presentation.screen())
+        connect(chat.manager(), &ChatManager::onActive, screen, &ChatScreen::hideTopBar);
     // Asked about a reading of the inbox, the question goes on in the chat.
     if (PanelShowWholeTextManager* focus = presentation.screen() ? presentation.screen()->focus() : nullptr)
         connect(focus, &PanelShowWholeTextManager::askGptRequested, this, [this] {
@@ -180,7 +204,9 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
                 return photo->picture();
             return {};
         });
-    chat.showPage = [this, feeds](SpecialFunctions::Page page) {
+    chat.showPage = [this, feeds, engine = chat.manager()](SpecialFunctions::Page page) {
+        // Coming back, the chat keeps its background only if it showed one when it was left.
+        WelcomeScreen::activateBackground = !engine->chatBackground().isEmpty();
         feeds->InboxOnlineUpdate([] {});
         showPage(page == SpecialFunctions::Page::inbox           ? 1
                  : page == SpecialFunctions::Page::fortuneRights ? 2

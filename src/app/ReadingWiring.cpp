@@ -223,10 +223,11 @@ ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, Servi
             CurrentSonrakiSohbetHavuzu(*(*last)->answer(), engine.modSohbetManager().onlineSohbetCache()),
             (*last)->bubbleType(), (*last)->textVariation(), !shown->tepkiBalonuYok);
     };
-    m_classifier = std::make_unique<ClassifierClient>(platform.http, platform.settings, platform.server);
+    ServerSession& session = services.serverSession;
+    m_classifier =
+        std::make_unique<ClassifierClient>(platform.http, platform.settings, platform.server, &session);
     m_gallery = std::make_unique<GalleryPicker>(platform.settings.value("gallery.folder"));
     CloudStorage& storage = services.storage;
-    ServerSession& session = services.serverSession;
     LoadingMenuManager& loading = *services.loading();
     m_photos = std::make_unique<KahveFalManager>(
         platform.loop, *m_classifier, *m_gallery,

@@ -238,6 +238,13 @@ Item {
         }
     }
 
+    // The update and rating prompts, over the chat as it opens
+    StorePromptView {
+        prompts: root.home.welcome.prompts
+        goldBar: root.services.goldBar
+        diamondBar: root.services.diamondBar
+    }
+
     // The readings that take the whole screen
     PercentilePanel { bars: root.readings.bars }
     ScratchCardPanel { card: root.readings.scratch }

@@ -21,17 +21,18 @@ struct FocusPanelData {
     };
     std::vector<VideoData> videoDatas;
 
-    // The mode's video, played once over the message when the panel opens in one of its modes.
+    // The mode's video, shown over the message for the clip's own length when the panel opens in one of its
+    // modes; then the panel does what `onVideoEnd` names ("flare": the photo lights up), or nothing.
     struct ModeVideo {
         std::vector<QString> mods;
         QString video;
+        QString onVideoEnd;
     };
     // The birth chart's modes: their message's photo is the wheel chart, shown large while its video plays
     // and `delay` seconds more.
     struct WheelChart {
         std::vector<QString> mods;
         QString video;
-        float seconds = 3;
         float delay = 1.5f;
     };
     std::vector<ModeVideo> modeVideos;
@@ -83,8 +84,8 @@ const FocusPanelData::VideoData* pickMiniVideo(const FocusPanelData& data, const
 } // namespace lurova
 
 LUROVA_RECORD(lurova::FocusPanelData::VideoData, "FocusPanelData+VideoData", video, mod, degiskenler)
-LUROVA_RECORD(lurova::FocusPanelData::ModeVideo, "FocusPanelData+ModeVideo", mods, video)
-LUROVA_RECORD(lurova::FocusPanelData::WheelChart, "FocusPanelData+WheelChart", mods, video, seconds, delay)
+LUROVA_RECORD(lurova::FocusPanelData::ModeVideo, "FocusPanelData+ModeVideo", mods, video, onVideoEnd)
+LUROVA_RECORD(lurova::FocusPanelData::WheelChart, "FocusPanelData+WheelChart", mods, video, delay)
 LUROVA_RECORD(lurova::FocusPanelData, "FocusPanelData", videoDatas, modeVideos, wheelChart)
 LUROVA_RECORD(lurova::ZoomPanelData::SohbetInceleme::YildizTepki, "ZoomPanelData+SohbetInceleme+YildizTepki",
               yildiz1, yildiz1En, yildiz2, yildiz2En, yildiz3, yildiz3En, yildiz4, yildiz4En, yildiz5,

@@ -23,14 +23,30 @@ constexpr Option kOptions[] = {
     {"server.public-address",
      "Where the links in lurova-server's mails lead. Empty: the address it listens on."},
     {"server.outbox-command",
-     "Sends lurova-server's mails and texts: run as COMMAND KIND TO, the text on input."},
+     "Sends lurova-server's mails and texts: run as COMMAND -- KIND TO, the text on input."},
     {"server.threads", "How many threads of lurova-server answer requests. Empty: 4."},
+    {"server.connections",
+     "How many connections lurova-server keeps open at once; more are closed as they come. Empty: 1000."},
+    {"server.record-limit", "The largest record that one user may store, in bytes of JSON. Empty: 1048576."},
+    {"server.files-limit", "The bytes of files that one user may store in all. Empty: 67108864."},
+    {"server.files-count", "How many files one user may store. Empty: 100."},
+    {"server.signups-per-address", "New accounts that lurova-server makes for one address in an hour. 0: no "
+                                   "limit. Empty: 20."},
+    {"server.signups-per-hour", "New accounts that lurova-server makes in an hour in all. 0: no limit. "
+                                "Empty: 2000."},
+    {"server.trusted-proxy",
+     "The address of a proxy in front of lurova-server whose X-Forwarded-For names the client. Empty: none."},
 
     {"ai.address",
      "A chat-completions service, without the /v1/... path. lurova-server passes the AI readings of "
      "signed-in users on to it; the app hands it to its own server."},
     {"ai.key", "Its key. It stays with the server: users get a token that opens only the AI service."},
     {"ai.limit", "How many AI requests lurova-server passes on for one user in a day. Empty: 60."},
+    {"ai.limit-per-address", "How many AI requests lurova-server passes on from one address in a day, "
+                             "whichever accounts send them. 0: no limit. Empty: 240."},
+    {"ai.concurrent", "How many AI requests lurova-server waits on at once; more are told to come back. "
+                      "Empty: 16."},
+    {"ai.timeout", "Seconds that one AI request may take in all, to the last byte of the answer. Empty: 60."},
     {"support.address", "The e-mail address that the app's failure notices give."},
 
     {"astrology.address", "An astrology service. Empty: lurova-server computes the charts."},
@@ -61,6 +77,8 @@ constexpr Option kOptions[] = {
     {"links.tiktok", "The app's page on TikTok."},
 
     {"developer.code", "The code that opens the developer info. Empty turns it off."},
+    {"developer.suggestions",
+     "1: the suggestions are drawn again and again, and a cell that repeats another is logged."},
 };
 
 bool isKnown(const QString& name)

@@ -187,8 +187,35 @@ Item {
                     anchors.fill: parent
                     source: root.panel.modeVideo
                     loop: false
-                    onFinished: root.panel.modeVideoEnded()
-                    onFailed: root.panel.modeVideoEnded()
+                }
+            }
+
+            // The light that a mode's video can leave behind when it has run: the card's edge glows gold and
+            // fades.
+            Rectangle {
+                id: flare
+
+                objectName: "focusFlare"
+                anchors.fill: parent
+                radius: card.radius
+                color: Theme.faded(Theme.goldLight, 0.12)
+                border.color: Theme.gold
+                border.width: 3
+                opacity: 0
+                visible: opacity > 0
+
+                SequentialAnimation {
+                    id: flareGlow
+
+                    NumberAnimation { target: flare; property: "opacity"; to: 1; duration: 150; easing.type: Easing.OutQuad }
+                    NumberAnimation { target: flare; property: "opacity"; to: 0; duration: 900; easing.type: Easing.InQuad }
+                }
+                Connections {
+                    target: root.panel
+                    function onModeVideoEnded(event: string) {
+                        if (event === "flare")
+                            flareGlow.restart()
+                    }
                 }
             }
 

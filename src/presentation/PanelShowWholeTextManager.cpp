@@ -98,18 +98,22 @@ void PanelShowWholeTextManager::startModeVideo(bool tarot)
     m_modeVideo.clear();
     m_zoomPhotoShown = false;
     m_wheelChartPlaying = false;
+    m_modeVideoRoutine.stop();
     const FocusPanelData::ModeVideo* video = nullptr;
-    if (!m_mod.isEmpty())
+    if (!m_mod.isEmpty() && !tarot)
         for (const auto& entry : m_miniVideos.modeVideos)
             if (std::find(entry.mods.begin(), entry.mods.end(), m_mod) != entry.mods.end()) {
                 video = &entry;
                 break;
             }
     const bool wheel = wheelChartMode();
-    // A tarot message plays no mode video; a birth chart's plays inside its large wheel chart instead.
-    if (video && !tarot && !wheel && m_media)
+    // A birth chart's video plays inside its large wheel chart instead; a tarot message's chart opens
+    // large whether or not its mode has a video.
+    if (video && !wheel && m_media) {
         m_modeVideo = m_media(video->video);
-    m_zoomPhotoShown = wheel && video && !m_photo.isEmpty();
+        m_modeVideoRoutine.start(modeVideoRoutine(clipLength(m_modeVideo), video->onVideoEnd));
+    }
+    m_zoomPhotoShown = wheel && (video || tarot);
     emit videoChanged();
     if (wheel)
         m_wheelChartRoutine.start(wheelChart());
@@ -117,13 +121,21 @@ void PanelShowWholeTextManager::startModeVideo(bool tarot)
         m_wheelChartRoutine.stop();
 }
 
+Routine PanelShowWholeTextManager::modeVideoRoutine(double seconds, QString event)
+{
+    co_await m_loop.seconds(seconds);
+    emit modeVideoEnded(event);
+    m_modeVideo.clear();
+    emit videoChanged();
+}
+
 Routine PanelShowWholeTextManager::wheelChart()
 {
     co_await m_loop.seconds(kWheelChartStart);
     m_wheelChartPlaying = true;
     emit videoChanged();
-    const FocusPanelData::WheelChart& chart = m_miniVideos.wheelChart;
-    co_await m_loop.seconds(double(chart.seconds) + double(chart.delay));
+    const double length = clipLength(wheelChartVideo());
+    co_await m_loop.seconds(length + double(m_miniVideos.wheelChart.delay));
     m_zoomPhotoShown = false;
     m_wheelChartPlaying = false;
     emit videoChanged();
@@ -132,14 +144,6 @@ Routine PanelShowWholeTextManager::wheelChart()
 QUrl PanelShowWholeTextManager::wheelChartVideo() const
 {
     return m_wheelChartPlaying && m_media ? m_media(m_miniVideos.wheelChart.video) : QUrl();
-}
-
-void PanelShowWholeTextManager::modeVideoEnded()
-{
-    if (m_modeVideo.isEmpty())
-        return;
-    m_modeVideo.clear();
-    emit videoChanged();
 }
 
 void PanelShowWholeTextManager::layOut(bool withPhoto)
@@ -275,6 +279,7 @@ void PanelShowWholeTextManager::ClosePanel()
     m_captionRoutine.stop();
     m_photoView.Close();
     m_wheelChartRoutine.stop();
+    m_modeVideoRoutine.stop();
     m_modeVideo.clear();
     m_zoomPhotoShown = false;
     m_wheelChartPlaying = false;

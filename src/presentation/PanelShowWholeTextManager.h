@@ -6,6 +6,7 @@
 #include "model/FocusPanelData.h"
 #include "model/OnlineSohbetData.h"
 #include "model/RenderedText.h"
+#include "platform/ClipLength.h"
 #include "platform/Routine.h"
 #include "presentation/PinchToZoomPanel.h"
 
@@ -97,8 +98,8 @@ public:
                        std::function<void()> unlocked, std::function<void()> dismissed)>
         lock;
 
-    // The mode's video has played to its end.
-    Q_INVOKABLE void modeVideoEnded();
+    // The running time of a clip, in seconds; the clip's own header unless a test says otherwise.
+    std::function<double(const QUrl&)> clipLength = clipSeconds;
     // The chat paused for the message now shown; closing the panel lets it go on.
     void holdChat() { m_holdsChat = true; }
     Q_INVOKABLE void ClosePanel();
@@ -155,6 +156,8 @@ signals:
     void rateRequested(const QString& chatId, const QString& text);
     void inboxChanged();
     void videoChanged();
+    // The mode's video has run its length; `event` is its entry's `onVideoEnd`.
+    void modeVideoEnded(const QString& event);
 
 private:
     void begin(SharedChat sohbet, bool askGpt, const QString& icon);
@@ -165,6 +168,7 @@ private:
     Routine askGpt();
     // The mode's video and, for a birth-chart message with a photo, the large wheel chart.
     void startModeVideo(bool tarot);
+    Routine modeVideoRoutine(double seconds, QString event);
     Routine wheelChart();
 
     ChatStage& m_stage;
@@ -203,6 +207,7 @@ private:
     RoutineSlot m_captionRoutine;
     RoutineSlot m_askRoutine;
     RoutineSlot m_wheelChartRoutine;
+    RoutineSlot m_modeVideoRoutine;
 };
 
 } // namespace lurova

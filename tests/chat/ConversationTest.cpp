@@ -241,7 +241,8 @@ TEST_F(Conversation, TheColumnHoldsStillWhileItsBubblesComeAndTheAnswersSendTheT
     InboxChatShortcut& strip = *tree().inbox->strip();
     ASSERT_TRUE(runUntil([&] { return flow().isCreatingBubbles; }));
     ASSERT_TRUE(runUntil([&] { return !scroller.enabled(); }));
-    EXPECT_TRUE(screen().topBarShown());
+    // The top bar left when the chat screen opened.
+    EXPECT_FALSE(screen().topBarShown());
     ASSERT_TRUE(waitForAnswers());
     EXPECT_TRUE(scroller.enabled());
     EXPECT_FALSE(screen().topBarShown());

@@ -158,6 +158,26 @@ TEST_F(InfoScreenTest, TheTickerShowsEveryTextOnceAndScrollsWideOnesLonger)
 namespace lurova::test {
 namespace {
 
+TEST_F(InfoScreenTest, ReadingTheSameTickerTextsAgainKeepsTheRound)
+{
+    http.route("/db/OnlineTexts/kayanYazi", R"(["A","B","C"])");
+    OnlineTextsManager& texts = home().onlineTexts();
+    texts.GetDatas();
+    ASSERT_TRUE(runUntil([&] { return texts.kayanYaziTexts.size() == 3; }, 5));
+    TopBarSlideText& ticker = *home().ticker();
+    ticker.canvasWidth = 500;
+    ticker.textWidth = TopBarSlideText::kDefaultWidth;
+    // Every draw takes the first text left in the round.
+    random.script = QList<double>(10, 0.0);
+    QStringList shown;
+    QObject::connect(&ticker, &TopBarSlideText::textChanged, [&] { shown << ticker.text(); });
+    ticker.setActive(true);
+    // The next start reads the same texts while the first one crosses the bar.
+    texts.GetDatas();
+    run(3 * TopBarSlideText::kDuration - 0.5);
+    EXPECT_EQ(shown, (QStringList{"A", "B", "C"}));
+}
+
 TEST_F(InfoScreenTest, TheChartsSharesAreShownAndKeptAsWholeNumbers)
 {
     AstrologyLookups::AstrologyGraphs graphs;

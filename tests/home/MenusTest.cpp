@@ -214,5 +214,59 @@ TEST_F(MenusTest, AQuickMenuTapShortOfAPriceOpensTheChatThatSaysSo)
     }
 }
 
+TEST_F(MenusTest, TheQuickMenusTabBarFollowsItsTabAlsoWhenItOpensAgain)
+{
+    HizliFalOyunManager& menu = *home().quickMenu();
+    menu.SetActive(true);
+    EXPECT_EQ(menu.tabs()->activeIndex(), 0);
+    menu.SetSubMenuState("motivasyon");
+    EXPECT_EQ(menu.tabs()->activeIndex(), 2);
+    // The indicator glides there.
+    run(SliderNavigationButtonManager::kAnimationDuration / 2);
+    EXPECT_GT(menu.indicator()->position(), 0);
+    EXPECT_LT(menu.indicator()->position(), 2);
+    run(SliderNavigationButtonManager::kAnimationDuration);
+    EXPECT_DOUBLE_EQ(menu.indicator()->position(), 2);
+    menu.SetActive(false);
+    menu.SetActive(true);
+    EXPECT_EQ(menu.state(), "motivasyon");
+    EXPECT_EQ(menu.tabs()->activeIndex(), 2);
+    EXPECT_DOUBLE_EQ(menu.indicator()->position(), 2);
+}
+
+TEST_F(MenusTest, TheNavigationBarsLightOneButtonOrNone)
+{
+    FolderNavigationButtonsManager folders(3);
+    for (const auto& [index, lit] : {std::pair{1, 1}, std::pair{-1, -1}, std::pair{3, -1}, std::pair{2, 2}}) {
+        folders.SetButtonActive(index);
+        EXPECT_EQ(folders.activeIndex(), lit) << index;
+        for (int panel = 0; panel < 3; ++panel)
+            EXPECT_EQ(folders.panelShown(panel), panel == lit) << index << " " << panel;
+    }
+    SliderNavigationButtonManager slider(loop, 3);
+    slider.ClickButtonWithoutAnimation(2);
+    EXPECT_DOUBLE_EQ(slider.position(), 2);
+    slider.ClickButton(7);
+    run(1);
+    EXPECT_DOUBLE_EQ(slider.position(), 2);
+}
+
+TEST_F(MenusTest, TheDuplicateCheckLogsTheFirstTwoCellsThatRepeat)
+{
+    auto& menus = const_cast<BilgiEkraniSettings&>(home().settings()).hizliFalOyun;
+    // Six distinct fortunes: no cell repeats another, round after round.
+    menus.fallar.clear();
+    for (const char* title : {"A", "B", "C", "D", "E", "F"})
+        menus.fallar.push_back(Element{.title = title, .mod = QString(title).toLower()});
+    home().suggestions()->falSecmeYuzdesi = 101;
+    home().suggestions()->startDuplicateCheck(loop);
+    run(1);
+    EXPECT_FALSE(log.contains("Ayni element bulundu!"));
+    // One fortune: the other cells fall back to the default element, which repeats.
+    menus.fallar.resize(1);
+    run(0.3);
+    EXPECT_TRUE(log.contains("Ayni element bulundu!"));
+}
+
 } // namespace
 } // namespace lurova::test

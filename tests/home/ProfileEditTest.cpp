@@ -117,10 +117,54 @@ TEST_F(ProfileEditTest, UnchangedBirthKeepsTheSignsAndHesaplaAsksAgain)
     });
     ASSERT_TRUE(editor().CheckInputItems());
     EXPECT_EQ(variable("burc"), "ikizler");
+    ASSERT_TRUE(runUntil([&] { return requests > 0; }, 20));
+    run(1);
+    // The birth is the same: a failed look-up keeps the signs it has.
+    EXPECT_EQ(variable("yukselen"), "aslan");
+    EXPECT_EQ(variable("ayburcu"), "balık");
+}
+
+TEST_F(ProfileEditTest, AFailedLookUpClearsTheSignsOnlyWhenTheBirthChanged)
+{
+    // Offline: every look-up fails.
+    http.route("/astrology", [&](const HttpRequest&) { return HttpResponse{.status = 500}; });
+    http.route("/v1/", [&](const HttpRequest&) { return HttpResponse{.status = 500}; });
+
+    // A start that lacks the moon sign asks for both, and keeps the ascendant it has.
+    set("ayburcu", "");
+    welcome().StartEvent(false);
+    run(2);
+    EXPECT_EQ(variable("yukselen"), "aslan");
+
+    // A birth time that changed makes the old signs wrong: they go.
+    set("ayburcu", "balık");
+    editor().EditModeOn();
+    editor().hour = "11";
+    ASSERT_TRUE(editor().CheckInputItems());
     ASSERT_TRUE(runUntil([&] { return variable("yukselen").isEmpty(); }, 20));
-    // A failed look-up after a real change leaves no sign of the old birth.
     EXPECT_EQ(variable("ayburcu"), "");
-    EXPECT_GT(requests, 0);
+}
+
+TEST_F(ProfileEditTest, TheEditViewShowsTheEditPagesMessageAndGivesThePagesBack)
+{
+    auto& texts = home().onlineTexts();
+    texts.karsilamaTexts = {"Merhaba"};
+    texts.duzenlemeTexts = {"<b>Bilgilerini</b> güncel tut."};
+    texts.gelenKutusuTexts = {"Kutu"};
+    texts.falHaklariTexts = {"Haklar"};
+    BilgiEkraniManager& info = *home().info();
+    info.KarsilamaMetniAyarla(false);
+    editor().EditModeOff();
+    info.KarsilamaMetniAyarla(QStringLiteral("gelenKutusu"));
+    editor().EditModeOn();
+    EXPECT_EQ(info.currentKarsilamaMetniType(), "duzenleme");
+    EXPECT_TRUE(info.karsilamaMetni().contains("<b>Bilgilerini</b>"));
+    // The edit view's subtitle is plain text.
+    EXPECT_TRUE(info.editMessage().startsWith("Bilgilerini "));
+    EXPECT_FALSE(info.editMessage().contains('<'));
+    editor().EditModeOn();
+    editor().EditModeOff();
+    EXPECT_EQ(info.karsilamaMetni(), "Kutu");
 }
 
 TEST_F(ProfileEditTest, CancellingNeedsEveryRequiredValue)

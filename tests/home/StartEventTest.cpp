@@ -3,6 +3,8 @@
 #include "home/welcome/OnlineKey.h"
 #include "support/Printers.h"
 
+#include <ctime>
+
 #include "HomeFixture.h"
 
 namespace lurova::test {
@@ -33,6 +35,79 @@ TEST_F(StartEventTest, TheFirstStartOfANewRecordIsANewDayAndTheSecondCountsOn)
     EXPECT_EQ(variable("kac gun tanisma"), "4");
     EXPECT_EQ(variable("oturum sayisi"), "1");
     EXPECT_EQ(variable("bugun"), "7");
+}
+
+TEST_F(StartEventTest, DaysAreCalendarDaysAcrossTheClockChanges)
+{
+    // Local times of a zone with summer time: the night of 31 March 2024 has 23 hours there.
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    const struct {
+        QDateTime now;
+        PlayerData::Date lastActive;
+        PlayerData::Date met;
+        const char* gunFarki;
+        const char* kacGunTanisma;
+    } cases[] = {
+        {QDateTime(QDate(2024, 4, 1), QTime(9, 0)), PlayerData::Date(2024, 3, 31, 0, 0, 0),
+         PlayerData::Date(2024, 3, 1, 0, 0, 0), "1", "31"},
+        {QDateTime(QDate(2024, 8, 1), QTime(9, 0)), PlayerData::Date(2024, 3, 30, 0, 0, 0),
+         PlayerData::Date(2024, 1, 1, 0, 0, 0), "124", "213"},
+        // Back in winter time: the night of 27 October has 25 hours.
+        {QDateTime(QDate(2024, 10, 28), QTime(9, 0)), PlayerData::Date(2024, 10, 27, 0, 0, 0),
+         PlayerData::Date(2024, 10, 20, 12, 0, 0), "1", "7"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.now.toString(Qt::ISODate).toStdString());
+        clock.set(test.now);
+        player().datas().lastActiveDay = test.lastActive;
+        player().datas().tanismaTarihi = test.met;
+        welcome().StartEvent(false);
+        EXPECT_EQ(variable("gun farki"), test.gunFarki);
+        EXPECT_EQ(variable("kac gun tanisma"), test.kacGunTanisma);
+    }
+    if (zone.isEmpty())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+    tzset();
+}
+
+TEST_F(StartEventTest, ItsStepsComeInTheirOrderAndTheAccountLineNamesTheUser)
+{
+    // Nobody signed in: no account line.
+    welcome().StartEvent(false);
+    EXPECT_EQ(welcome().accountLine(), "");
+    welcome().signedInAccount = [] {
+        return std::optional(std::pair<QString, QString>("ipek@ornek.com", "u42"));
+    };
+
+    QStringList steps;
+    welcome().onBroadcastsNeeded = [&] { steps << "broadcasts"; };
+    welcome().onPhotoSizeNeeded = [&] { steps << "avatar"; };
+    welcome().onAstrologyLookupNeeded = [&](const BirthValues&) { steps << "signs"; };
+    welcome().onReadyBannerNeeded = [&] { steps << "banner"; };
+    welcome().onLocationNeeded = [&] { steps << "weather"; };
+    welcome().onDropdownsNeeded = [&] { steps << "dropdowns"; };
+    welcome().onGraphsNeeded = [&](const BirthValues&) { steps << "graphs"; };
+    welcome().StartEvent(false);
+    EXPECT_EQ(steps,
+              (QStringList{"broadcasts", "avatar", "signs", "banner", "weather", "dropdowns", "graphs"}));
+
+    EXPECT_EQ(welcome().accountLine(), "E-Posta: ipek@ornek.com\nID: u42");
+}
+
+TEST_F(StartEventTest, TheSummaryGivesTheBirthTimeAsHourDotMinute)
+{
+    set("dogum saati", "9");
+    set("dogum dakikasi", "5");
+    welcome().refreshSummary();
+    QString shown;
+    for (const QVariant& field : welcome().profileFields())
+        if (field.toMap()["key"] == "dogumSaati")
+            shown = field.toMap()["value"].toString();
+    EXPECT_EQ(shown, "9.5");
 }
 
 TEST_F(StartEventTest, TheDailyGoldFillsUpToTwentyAndNeverTakes)

@@ -166,7 +166,7 @@ TEST(AiRelayOff, WithoutAProviderTheTokenIsEmptyAndTheRelayRefusesAtOnce)
 {
     QTemporaryDir folder;
     server::Service service({.dataFolder = folder.filePath("server")});
-    EXPECT_EQ(service.api().relay().tokenFor("someone"), "");
+    EXPECT_EQ(service.api().relay().tokenFor("someone", "a session"), "");
     const server::ApiResponse signedIn =
         service.api().handle({.method = "POST", .target = "/auth/anonymous"});
     const Json user = Json::parse(signedIn.body.toStdString());

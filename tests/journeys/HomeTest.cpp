@@ -3,9 +3,11 @@
 #include "app/AppTree.h"
 #include "app/ChatWiring.h"
 #include "app/HomeWiring.h"
+#include "app/PresentationWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
 #include "core/economy/PlayerEconomy.h"
+#include "presentation/ChatScreen.h"
 #include "support/WindowHarness.h"
 
 #include "Profile.h"
@@ -166,6 +168,15 @@ TEST(Home, TheQuickMenuShowsEveryTab)
         app.run(0.5);
         EXPECT_TRUE(app.findText(english ? "Wheel Of Luck" : "Şans Çarkı"));
         app.screenshot(english ? "home-quick-games-en" : "home-quick-games-tr");
+        // Closed and opened again, the bar still lights the games beside their cells.
+        app.key(Qt::Key_Escape);
+        ASSERT_TRUE(app.runUntil([&] { return !app.find("quickMenu"); }, 3));
+        app.tap("openQuickMenu");
+        ASSERT_TRUE(app.waitFor("quickMenu", 3));
+        app.run(0.5);
+        EXPECT_TRUE(app.findText(english ? "Wheel Of Luck" : "Şans Çarkı"));
+        EXPECT_TRUE(app.find("quickTabs1")->property("checked").toBool());
+        EXPECT_FALSE(app.find("quickTabs0")->property("checked").toBool());
     }
 }
 
@@ -175,6 +186,41 @@ TEST(Home, TalkingToLurovaLeavesTheHomeScreenForTheChat)
     ASSERT_TRUE(app.runUntil([&] { return app.tree().state->playerData()->isDatabaseLoaded(); }, 10));
     app.tap("talkButton");
     app.run(1);
+    EXPECT_FALSE(app.tree().home->welcome()->shown());
+    EXPECT_TRUE(app.tree().chat->manager()->isChatScreenActive());
+}
+
+TEST(Home, AnUpdateIsOfferedAsTheChatOpensAndTheTopBarMakesRoom)
+{
+    for (const bool english : {false, true}) {
+        HomeJourney app(true, english);
+        ASSERT_TRUE(app.runUntil([&] { return app.tree().state->playerData()->isDatabaseLoaded(); }, 10));
+        app.tree().state->playerData()->localPlayerDatas().showUpdateNotification = true;
+        // The draws as the chat opens (its weather chance, then the prompt's) fall high.
+        app.random.script = {0.9, 0.9, 0.9, 0.9, 0.9};
+        app.tap("talkButton");
+        ASSERT_TRUE(app.waitFor("updatePrompt", 3));
+        // The chat screen opened: the top bar is out of the way, and no currency pop-up covers the prompt.
+        EXPECT_FALSE(app.tree().presentation->screen()->topBarShown());
+        EXPECT_TRUE(app.tree().services->goldBar()->property("promptShowing").toBool());
+        app.screenshot(english ? "home-update-prompt-en" : "home-update-prompt-tr");
+        app.tap("updateButton");
+        ASSERT_TRUE(app.runUntil([&] { return !app.tree().home->welcome()->prompts()->showing(); }, 3));
+        EXPECT_FALSE(app.tree().services->goldBar()->property("promptShowing").toBool());
+        EXPECT_FALSE(app.tree().state->playerData()->localPlayerDatas().showUpdateNotification);
+    }
+}
+
+TEST(Home, TheCalendarAndTheGreetingHaveTheirButtons)
+{
+    HomeJourney app;
+    ASSERT_TRUE(app.runUntil([&] { return app.tree().state->playerData()->isDatabaseLoaded(); }, 10));
+    app.tap("renewGreeting");
+    app.run(0.3);
+    EXPECT_TRUE(app.findText("Bu gece ay senden yana."));
+    app.tap("openCalendar");
+    app.run(1);
+    EXPECT_EQ(app.tree().state->playerData()->GetChatVariableValue("takvimMod"), "transit");
     EXPECT_FALSE(app.tree().home->welcome()->shown());
     EXPECT_TRUE(app.tree().chat->manager()->isChatScreenActive());
 }

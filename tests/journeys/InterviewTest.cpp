@@ -6,10 +6,24 @@
 namespace lurova::test {
 namespace {
 
-// Walks the whole interview with real input in one language, with a picture of every page.
+CurrentPlayerData& playerOf(WindowHarness& app)
+{
+    return *app.tree().state->playerData();
+}
+
+QString fieldText(WindowHarness& app)
+{
+    return app.find("interviewField")->property("text").toString();
+}
+
+// Walks the whole interview with real input in one language, with a picture of every page. On the way it goes
+// back a page and on again, which keeps every answer as it was.
 void walk(bool turkish)
 {
     const QString prefix = turkish ? "interview-tr-" : "interview-en-";
+    // On the English interface the name and the surname are words that have Turkish pairs.
+    const QString name = turkish ? "Ayşe" : "leo";
+    const QString surname = turkish ? "Yıldız" : "single";
     WindowHarness app;
     app.tree().state->language()->SetLanguage(turkish ? 0 : 1);
     FirstWelcomeScreenManager& interview = *app.tree().home->interview();
@@ -20,14 +34,26 @@ void walk(bool turkish)
     app.tap("skipButton");
     ASSERT_TRUE(app.waitFor("interviewField"));
     app.screenshot(prefix + "2-name");
-    app.type("Ayşe");
+    app.type(name);
     app.tap("bigContinueButton");
     ASSERT_TRUE(app.runUntil([&] { return interview.label() == "soyisim-sor"; }, 30));
     app.run(0.5);
-    app.type("Yıldız");
+    EXPECT_EQ(fieldText(app), "");
+    app.type(surname);
     app.screenshot(prefix + "3-surname");
     app.tap("continueButton");
     ASSERT_TRUE(app.waitFor("monthWheel"));
+    // Back to the surname: it stands in the field, and Continue takes it as it is.
+    app.run(0.5);
+    app.tap("backButton");
+    ASSERT_TRUE(app.runUntil([&] { return interview.label() == "soyisim-sor" && !interview.locked(); }, 30));
+    app.run(0.5);
+    EXPECT_EQ(fieldText(app), surname);
+    app.screenshot(prefix + "3-surname-again");
+    app.tap("continueButton");
+    ASSERT_TRUE(
+        app.runUntil([&] { return interview.label() == "dogum-tarihi-sor" && !interview.locked(); }, 30));
+    app.run(0.5);
     QQuickItem* month = app.find("monthWheel");
     const QPointF centre = app.centreOf(month);
     app.drag(centre, centre - QPointF(0, 2 * 56), 0.4);
@@ -58,6 +84,16 @@ void walk(bool turkish)
         app.run(0.8);
         app.tap("continueButton");
     }
+    // Back from the location page to the profession, and on: the wheel shows the choice made, which stays.
+    ASSERT_TRUE(app.runUntil([&] { return interview.label() == "konum-sor" && !interview.locked(); }, 30));
+    const QString profession = playerOf(app).GetChatVariableValue("meslek");
+    app.tap("backButton");
+    ASSERT_TRUE(app.runUntil([&] { return interview.label() == "meslek-sor" && !interview.locked(); }, 30));
+    app.run(0.5);
+    EXPECT_EQ(interview.choicePicker()->wheel.CurrentValue(), interview.choices().value(1));
+    app.screenshot(prefix + "7-choice-again");
+    app.tap("continueButton");
+    EXPECT_EQ(playerOf(app).GetChatVariableValue("meslek"), profession);
     ASSERT_TRUE(app.runUntil([&] { return interview.label() == "konum-sor"; }, 30));
     app.screenshot(prefix + "8-location", 0.3);
     app.run(3.2);
@@ -67,8 +103,8 @@ void walk(bool turkish)
     ASSERT_TRUE(app.runUntil([&] { return !interview.active(); }, 30));
 
     CurrentPlayerData& store = *app.tree().state->playerData();
-    EXPECT_EQ(store.GetChatVariableValue("isim"), "ayşe");
-    EXPECT_EQ(store.GetChatVariableValue("soyisim"), "yıldız");
+    EXPECT_EQ(store.GetChatVariableValue("isim"), turkish ? "ayşe" : "leo");
+    EXPECT_EQ(store.GetChatVariableValue("soyisim"), turkish ? "yıldız" : "single");
     // The month that the wheel came to rest on after the drag.
     const int monthShown = interview.datePicker()->month.SelectedItem() + 1;
     EXPECT_GT(monthShown, 1);
@@ -79,10 +115,12 @@ void walk(bool turkish)
     EXPECT_TRUE(store.GetChatVariableValue("dogum sehri enlem").startsWith("37."));
     EXPECT_EQ(store.GetChatVariableValue("cinsiyet"), "erkek");
     EXPECT_EQ(store.GetChatVariableValue("medeni durum"), "ilişkisi var");
+    EXPECT_EQ(store.GetChatVariableValue("meslek"), "çalışıyorum");
     EXPECT_TRUE(store.datas().introGosterildi);
 }
 
-// Opens the four explanation pages from the interview, closes them once, and goes through them to the end.
+// Opens the four explanation pages from the interview, closes them once, and reads them through at the first
+// question, which then stands as it was: the pages never end the interview.
 void explain(bool turkish)
 {
     const QString prefix = turkish ? "interview-tr-explanation-" : "interview-en-explanation-";
@@ -97,6 +135,9 @@ void explain(bool turkish)
     ASSERT_TRUE(app.runUntil([&] { return !interview.explanationShown(); }, 5));
     ASSERT_TRUE(app.runUntil([&] { return interview.label() != "hosgeldin"; }, 10));
 
+    ASSERT_TRUE(app.runUntil([&] { return interview.label() == "isim-sor"; }, 30));
+    app.run(0.5);
+    app.type("Ayşe");
     app.tap("explanationOpen");
     ASSERT_TRUE(app.waitFor("explanationButton"));
     for (int page = 0; page < FirstWelcomeScreenManager::kExplanationPages; ++page) {
@@ -105,8 +146,16 @@ void explain(bool turkish)
         app.screenshot(prefix + QString::number(page + 1));
         app.tap("explanationButton");
     }
-    ASSERT_TRUE(app.runUntil([&] { return !interview.active(); }, 5));
-    EXPECT_TRUE(app.tree().state->playerData()->datas().introGosterildi);
+    ASSERT_TRUE(app.runUntil([&] { return !interview.explanationShown(); }, 5));
+    app.run(0.5);
+    app.screenshot(prefix + "back-to-the-question");
+    EXPECT_TRUE(interview.active());
+    EXPECT_EQ(interview.label(), "isim-sor");
+    EXPECT_EQ(fieldText(app), "Ayşe");
+    EXPECT_FALSE(app.tree().state->playerData()->datas().introGosterildi);
+    app.tap("bigContinueButton");
+    ASSERT_TRUE(app.runUntil([&] { return interview.label() == "soyisim-sor"; }, 30));
+    EXPECT_EQ(app.tree().state->playerData()->GetChatVariableValue("isim"), "ayşe");
 }
 
 TEST(InterviewJourney, Turkish)

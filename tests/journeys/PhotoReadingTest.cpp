@@ -76,7 +76,7 @@ struct PhotoJourney : WindowHarness {
                 call.headers.insert(name.toLower(), value);
             call.body = request.body;
             const server::ApiResponse answer =
-                standIn.handle(call, request.url.path().toUtf8().mid(int(strlen("/classification"))));
+                standIn.handle(call, request.url.path().toUtf8().mid(int(strlen("/classification"))), true);
             return HttpResponse{answer.status, answer.body, {}};
         });
     }

@@ -267,6 +267,47 @@ TEST(Startup, AFailedLinkShowsTheLinkingWarning)
     app.screenshot("startup-link-refused", 0.3);
 }
 
+// A linked address counts once its owner opens the mailed link: the app says so, and coming back to it after
+// the link finds the new way of signing in.
+TEST(Startup, ALinkedAddressWaitsForItsMailedLink)
+{
+    StartupJourney app;
+    ASSERT_TRUE(app.asAGuestIntoTheChat());
+    ASSERT_TRUE(app.toTheAccountScreen("link-password"));
+    app.tap("link-password");
+    ASSERT_TRUE(app.waitFor("linkFirstField"));
+    app.tap("linkFirstField");
+    app.type("nur@example.com");
+    app.tap("linkSecondField");
+    app.type("gece-mavisi");
+    app.tap("linkSubmit");
+    ASSERT_TRUE(app.waitForReal("toast"));
+    EXPECT_TRUE(
+        app.findText("E-posta adresine bir bağlantı gönderdik. Onu açtığında adres hesabına bağlanır."));
+    EXPECT_TRUE(app.find("link-password"));
+    app.screenshot("startup-link-mailed", 0.3);
+
+    QString link;
+    for (const QFileInfo& file : QDir(app.service->outboxFolder()).entryInfoList(QDir::Files)) {
+        QFile text(file.filePath());
+        text.open(QIODevice::ReadOnly);
+        link = QRegularExpression(R"((http\S+mode=verifyEmail\S+))")
+                   .match(QString::fromUtf8(text.readAll()))
+                   .captured(1);
+    }
+    ASSERT_FALSE(link.isEmpty());
+    QNetworkAccessManager browser;
+    QNetworkReply* opened = browser.get(QNetworkRequest(QUrl(link)));
+    ASSERT_TRUE(app.runInRealTimeUntil([&] { return opened->isFinished(); }, 10));
+    EXPECT_EQ(opened->error(), QNetworkReply::NoError);
+    opened->deleteLater();
+    app.desktop.setFocus(false);
+    app.desktop.setFocus(true);
+    ASSERT_TRUE(app.runInRealTimeUntil([&] { return app.find("unlink-password") != nullptr; }, 10));
+    EXPECT_TRUE(app.findText("nur@example.com"));
+    app.screenshot("startup-link-proved");
+}
+
 // The mail is really sent: its link, opened as a browser would, proves the address, and coming back to the
 // app reads the account again.
 TEST(Startup, TheVerificationPanelSendsTheMailAndComingBackReadsTheAccount)

@@ -229,8 +229,8 @@ TEST_F(AnswerBubbleTest, GalleryPicksFeedTheReadingAndAPickAgainReplacesTheTiles
     reading.labels["/photos/1.jpg"] = "tabak";
     reading.next = {"/photos/2.jpg"};
     tile.tapped();
+    // The reading puts the new photo into the tile it frees.
     EXPECT_EQ(reading.replaced, QStringList{"/photos/1.jpg > /photos/2.jpg"});
-    EXPECT_EQ(tile.currentImagePath(), "/photos/2.jpg");
     EXPECT_EQ(reading.paths, QStringList({"/photos/2.jpg"}));
     EXPECT_TRUE(reading.labels.empty());
     EXPECT_TRUE(stage.clicks.empty());

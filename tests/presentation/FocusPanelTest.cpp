@@ -82,10 +82,10 @@ TEST_F(FocusPanelTest, TarotMessagesShowOneOrThreeCardsAndOtherwiseTheMessagePho
     EXPECT_TRUE(focus.photo().isEmpty());
 }
 
-TEST_F(FocusPanelTest, TheModesVideoPlaysOnceAndABirthChartShowsItsWheelLargeForAWhile)
+TEST_F(FocusPanelTest, TheModesVideoRunsItsClipsOwnLengthAndABirthChartShowsItsWheelLargeForAWhile)
 {
-    miniVideos.modeVideos = {{{"kahve falı", "doğum haritası"}, "cup-steam"}};
-    miniVideos.wheelChart = {{"doğum haritası"}, "chat-nebula", 3, 1.5f};
+    miniVideos.modeVideos = {{{"kahve falı"}, "cup-steam", "flare"}, {{"doğum haritası"}, "chat-nebula", ""}};
+    miniVideos.wheelChart = {{"doğum haritası"}, "chat-nebula", 1.5f};
     SharedChat chat = this->chat({"Fincanın"});
     chat->imageID = "coin";
     chat->fotografKonum = Sohbet::contentPhotoLocation::balonIcindeBasta;
@@ -93,34 +93,82 @@ TEST_F(FocusPanelTest, TheModesVideoPlaysOnceAndABirthChartShowsItsWheelLargeFor
 
     stage.variables["mod"] = "kahve falı";
     auto focus = panel();
+    // The clips' lengths come from the clips, not from the panel's data.
+    std::vector<QUrl> measured;
+    focus.clipLength = [&](const QUrl& clip) {
+        measured.push_back(clip);
+        return clip.path().endsWith("cup-steam") ? 2.0 : 2.5;
+    };
+    QStringList ends;
+    QObject::connect(&focus, &PanelShowWholeTextManager::modeVideoEnded,
+                     [&](const QString& event) { ends << event; });
     focus.OpenPanel(bubbles, chat, false);
     EXPECT_EQ(focus.modeVideo(), QUrl("file:///clips/cup-steam"));
     EXPECT_FALSE(focus.zoomPhotoShown());
-    focus.modeVideoEnded();
+    run(1.9);
+    EXPECT_FALSE(focus.modeVideo().isEmpty());
+    EXPECT_TRUE(ends.isEmpty());
+    run(0.2);
     EXPECT_TRUE(focus.modeVideo().isEmpty());
+    EXPECT_EQ(ends, QStringList{"flare"});
+    // Closed before its end, the video raises nothing.
+    focus.OpenPanel(bubbles, chat, false);
+    focus.ClosePanel();
+    run(3);
+    EXPECT_EQ(ends.size(), 1);
     // A tarot message plays none.
     focus.OpenPanel(bubbles, chat, false, QList<QUrl>{QUrl("image://art/a")});
     EXPECT_TRUE(focus.modeVideo().isEmpty());
 
+    // The birth chart keeps its mode video hidden and opens large, even before its picture is there.
     stage.variables["mod"] = "doğum haritası";
-    focus.OpenPanel(bubbles, chat, false);
+    const auto plainBubbles = message(this->chat({"Gökyüzün"}), 1);
+    focus.OpenPanel(plainBubbles, chat, false);
     EXPECT_TRUE(focus.wheelChartMode());
     EXPECT_TRUE(focus.modeVideo().isEmpty());
     EXPECT_TRUE(focus.zoomPhotoShown());
     EXPECT_TRUE(focus.wheelChartVideo().isEmpty());
     run(0.2);
     EXPECT_EQ(focus.wheelChartVideo(), QUrl("file:///clips/chat-nebula"));
-    run(4.2);
+    EXPECT_EQ(measured.back(), QUrl("file:///clips/chat-nebula"));
+    run(3.7);
     EXPECT_TRUE(focus.zoomPhotoShown());
     run(0.3);
     EXPECT_FALSE(focus.zoomPhotoShown());
     EXPECT_TRUE(focus.isOpen());
+    EXPECT_EQ(ends.size(), 1);
 
-    // Without a video of its own the birth chart does not open large.
+    // Without a video of its own the birth chart does not open large; its tarot form always does.
     miniVideos.modeVideos.clear();
     auto plain = panel();
     plain.OpenPanel(bubbles, chat, false);
     EXPECT_FALSE(plain.zoomPhotoShown());
+    plain.OpenPanel(bubbles, chat, false, QList<QUrl>{QUrl("image://art/a")});
+    EXPECT_TRUE(plain.zoomPhotoShown());
+}
+
+TEST(ClipLength, AClipsHeaderGivesItsSeconds)
+{
+    // The smallest header: the file's signature, then a segment of unknown size whose info holds the scale
+    // of its clock and the length counted in it, after an element that is stepped over.
+    const auto bytes = [](const QByteArray& info) {
+        return QByteArray::fromHex("1A45DFA3 84 42868101") +
+               QByteArray::fromHex("18538067 01FFFFFFFFFFFFFF") + QByteArray::fromHex("EC 82 0000") +
+               QByteArray::fromHex("1549A966") + char(0x80 | info.size()) + info;
+    };
+    const struct {
+        const char* info;
+        double seconds;
+    } cases[] = {
+        {"2AD7B1 83 0F4240 4489 84 45FA0000", 8.0},         // a 4-byte length of 8000 ms
+        {"2AD7B1 83 0F4240 4489 88 40AF400000000000", 4.0}, // an 8-byte length of 4000 ms
+        {"4489 84 453B8000", 3.0},                          // the clock's scale left at its default
+        {"2AD7B1 83 0F4240", 0},                            // no length at all
+    };
+    for (const auto& entry : cases)
+        EXPECT_DOUBLE_EQ(webmSeconds(bytes(QByteArray::fromHex(entry.info))), entry.seconds) << entry.info;
+    EXPECT_EQ(webmSeconds(QByteArray("not a clip")), 0);
+    EXPECT_EQ(clipSeconds(QUrl::fromLocalFile("/nowhere/clip.webm")), 0);
 }
 
 TEST_F(FocusPanelTest, TheSimplePanelSizesStepWithinTheirRange)

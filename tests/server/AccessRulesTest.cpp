@@ -7,9 +7,11 @@ namespace lurova::test {
 namespace {
 
 using server::Json;
+using server::textAt;
 
 // The callers of a scenario.
-enum class Who { Nobody, Owner, Other, Administrator };
+// A locked administrator has not given the panel's password in that session.
+enum class Who { Nobody, Owner, Other, Administrator, LockedAdministrator };
 
 struct Case {
     const char* name;
@@ -33,7 +35,17 @@ struct AccessRulesTest : testing::TestWithParam<Case>, ServerFixture {
         const auto put = [this](const char* path, const char* json) {
             service->api().tree().write(*server::parseDatabasePath(path).path, Json::parse(json), 1);
         };
-        put("Admins/yoneticilurovatest", R"({"name": "Yönetici", "email": "yonetici@lurova.test"})");
+        service->api().tree().write({{"Admins", "yoneticilurovatest"}},
+                                    {{"name", "Yönetici"},
+                                     {"email", "yonetici@lurova.test"},
+                                     {"passwordHash", server::hashPassword("panel sifresi").toStdString()}},
+                                    1);
+        locked = {administrator.uid,
+                  QString::fromStdString(
+                      textAt(expect(200, "POST", "/auth/signin",
+                                    R"({"email": "yonetici@lurova.test", "password": "gizli sifre"})"),
+                             "token"))};
+        expect(200, "POST", "/auth/administrator", R"({"password": "panel sifresi"})", administrator.token);
         put("Users/" + QString(owner.uid).toUtf8(), R"({"energy": 1})");
         put("Versions/Release", R"(["1.0.0"])");
         put("OnlineFallar/" + owner.uid.toUtf8() + "/f1", R"({"not": "ilk"})");
@@ -52,6 +64,8 @@ struct AccessRulesTest : testing::TestWithParam<Case>, ServerFixture {
             return other.token;
         case Who::Administrator:
             return administrator.token;
+        case Who::LockedAdministrator:
+            return locked.token;
         }
         return {};
     }
@@ -59,6 +73,7 @@ struct AccessRulesTest : testing::TestWithParam<Case>, ServerFixture {
     Session owner;
     Session other;
     Session administrator;
+    Session locked;
 };
 
 TEST_P(AccessRulesTest, AnswersAsTheTableSays)
@@ -82,6 +97,10 @@ const Case kCases[] = {
     {"NobodyCannotRead", Who::Nobody, "GET", "/db/Users/$me", "", 401},
     {"AdministratorReadsAnyRecord", Who::Administrator, "GET", "/db/Users/$me", "", 200},
     {"AdministratorWritesAnyRecord", Who::Administrator, "PUT", "/db/Users/$me/energy", "9", 200},
+    {"ALockedPanelWritesNoOnesRecord", Who::LockedAdministrator, "PUT", "/db/Users/$me/energy", "9", 403},
+    {"ALockedPanelWritesNoOnlineTexts", Who::LockedAdministrator, "PUT", "/db/OnlineTexts/kayanYazi",
+     R"(["x"])", 403},
+    {"ALockedPanelStillReads", Who::LockedAdministrator, "GET", "/db/Users/$me", "", 200},
     {"NoOneListsTheUsers", Who::Administrator, "GET", "/db/Users", "", 403},
     {"UsersReadTheGates", Who::Owner, "GET", "/db/Versions/Release", "", 200},
     {"UsersCannotChangeTheGates", Who::Owner, "PUT", "/db/Bakim", "true", 403},
@@ -92,6 +111,12 @@ const Case kCases[] = {
     {"UsersAddToACounter", Who::Owner, "PUT", "/db/ModUsage/1-6-2026/tarot", R"({".sv":{"increment":2}})",
      200},
     {"UsersCannotSetACounter", Who::Owner, "PUT", "/db/ModUsage/1-6-2026/tarot", "100", 403},
+    {"UsersCannotSubtractFromACounter", Who::Owner, "PUT", "/db/ModUsage/1-6-2026/tarot",
+     R"({".sv":{"increment":-1000000}})", 403},
+    {"UsersCannotAddAHugeStep", Who::Owner, "PUT", "/db/UsersInformation/meslek/x",
+     R"({".sv":{"increment":1e300}})", 403},
+    {"UsersCannotAddAFraction", Who::Owner, "PUT", "/db/ModUsage/1-6-2026/tarot",
+     R"({".sv":{"increment":0.5}})", 403},
     {"NoOneAddsBelowACounter", Who::Owner, "PUT", "/db/ModUsage/1-6-2026/tarot/alt",
      R"({".sv":{"increment":1}})", 403},
     {"NoOneAddsToAWholeDayOfCounters", Who::Owner, "PUT", "/db/ModUsage/1-6-2026",

@@ -14,7 +14,7 @@ struct AstrologyRequestsTest : testing::Test, ServerFixture {
 
     // 5 June 1920, 15:41 at Istanbul, three hours east: 12:41 universal. The reference ephemeris has the
     // Sun at 74.5 (Gemini), the Moon at 296.0 (Capricorn) and the ascendant at 198.1 (Libra).
-    static QByteArray birth(const char* extra = "")
+    static QByteArray birth(const QByteArray& extra = "")
     {
         return QByteArray(R"({"day":5,"month":6,"year":1920,"hour":15,"min":41,"lat":41.01,"lon":28.97,)") +
                R"("tzone":3.0)" + extra + "}";
@@ -83,6 +83,12 @@ TEST_F(AstrologyRequestsTest, TheWheelIsDrawnAndServed)
     EXPECT_EQ(image.pixelColor(2, 2).alpha(), 0);
 
     EXPECT_EQ(call("GET", "/astrology/charts/unknown.png").status, 404);
+    // A size out of all reason gets the nearest size drawn.
+    for (const char* size : {"1e300", "-1e300", "\"nan\""}) {
+        const Json huge = expect(200, "POST", "/astrology/v1/natal_wheel_chart",
+                                 birth(QByteArray(R"(,"chart_size":)") + size));
+        EXPECT_EQ(huge["status"], true) << size;
+    }
 }
 
 TEST_F(AstrologyRequestsTest, RefusesWhatIsNotABirth)
@@ -96,6 +102,15 @@ TEST_F(AstrologyRequestsTest, RefusesWhatIsNotABirth)
         {"/astrology/v1/general_ascendant_report/tropical", R"({"day":1,"month":2,"year":1990})"},
         {"/astrology/v1/timezone_with_dst", R"({"latitude":41,"longitude":29,"date":"1990-3-5"})"},
         {"/astrology/v1/timezone_with_dst", R"({"latitude":95,"longitude":29,"date":"3-5-1990"})"},
+        // Numbers beyond an int's reach, which must be refused before they are made one.
+        {"/astrology/v1/planets/tropical",
+         R"({"day":1e300,"month":2,"year":1990,"hour":1,"min":0,"lat":1,"lon":1,"tzone":0})"},
+        {"/astrology/v1/planets/tropical",
+         R"({"day":1,"month":2,"year":-1e300,"hour":1,"min":0,"lat":1,"lon":1,"tzone":0})"},
+        {"/astrology/v1/natal_wheel_chart",
+         R"({"day":1,"month":"1e20","year":1990,"hour":1,"min":0,"lat":1,"lon":1,"tzone":0})"},
+        {"/astrology/v1/planets/tropical",
+         R"({"day":1,"month":2,"year":1990,"hour":"nan","min":0,"lat":1,"lon":1,"tzone":0})"},
     };
     for (const auto& [target, body] : cases) {
         SCOPED_TRACE(body.toStdString());

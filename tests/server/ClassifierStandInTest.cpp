@@ -40,7 +40,7 @@ struct ClassifierStandInTest : testing::Test {
     {
         ApiRequest request{.method = "POST", .target = "/classification/connect/token"};
         request.body = ClassifierClient::tokenForm("any client", "s3cret&=");
-        const auto answer = standIn.handle(request, "/connect/token");
+        const auto answer = standIn.handle(request, "/connect/token", true);
         EXPECT_EQ(answer.status, 200);
         const auto reply = nlohmann::json::parse(answer.body.toStdString());
         return QByteArray::fromStdString(reply["access_token"].get<std::string>());
@@ -53,7 +53,7 @@ struct ClassifierStandInTest : testing::Test {
         request.headers.insert("authorization", "Bearer " + bearer);
         request.headers.insert("content-type", "multipart/form-data; boundary=b0undary");
         request.body = ClassifierClient::invokeBody(ClassifierClient::encode(photo), "b0undary");
-        const auto answer = standIn.handle(request, "/v1/functions/" + function + "/invoke");
+        const auto answer = standIn.handle(request, "/v1/functions/" + function + "/invoke", false);
         if (answer.status != 200)
             return {answer.status, {}};
         return {200, nlohmann::json::parse(answer.body.toStdString())["labelName"].get<std::string>()};
@@ -93,7 +93,13 @@ TEST_F(ClassifierStandInTest, RefusesWhatItDidNotIssueOrDoesNotKnow)
     EXPECT_EQ(invoke("kahve", detailed(), "made-up").first, 401);
     EXPECT_EQ(invoke("telve", detailed(), token()).first, 404);
     ApiRequest wrongGrant{.method = "POST", .body = "grant_type=password"};
-    EXPECT_EQ(standIn.handle(wrongGrant, "/connect/token").status, 400);
+    EXPECT_EQ(standIn.handle(wrongGrant, "/connect/token", true).status, 400);
+    // A token is only for a signed-in user, and a photo is small.
+    ApiRequest stranger{.method = "POST", .body = ClassifierClient::tokenForm("any client", "s3cret")};
+    EXPECT_EQ(standIn.handle(stranger, "/connect/token", false).status, 401);
+    ApiRequest large{.method = "POST", .body = QByteArray(server::kLargestImageBody + 1, 'x')};
+    large.headers.insert("authorization", "Bearer " + token());
+    EXPECT_EQ(standIn.handle(large, "/v1/functions/kahve/invoke", false).status, 413);
 }
 
 } // namespace

@@ -55,6 +55,10 @@ AuthenticationManager::AuthenticationManager(Services services)
     connect(&m_desktop, &Desktop::focusChanged, this, [this](bool hasFocus) {
         if (hasFocus && m_checkEmailStatusOnFocus)
             CheckEmailVerification();
+        if (hasFocus && m_refreshProvidersOnFocus) {
+            m_refreshProvidersOnFocus = false;
+            GetAllEmails();
+        }
     });
 }
 
@@ -172,6 +176,8 @@ void AuthenticationManager::GetAllEmails()
             }
         m_providers = providers;
         emit providersChanged();
+        // A link may have given the account its address.
+        emit userChanged();
     });
 }
 
@@ -363,8 +369,16 @@ void AuthenticationManager::LinkProvider(const QString& provider)
 
 void AuthenticationManager::LinkEmail(const QString& email, const QString& password)
 {
-    m_accounts.linkPassword(email.trimmed(), password, this,
-                            [this](const AuthResult& result) { linked(result.ok, result.error); });
+    m_accounts.linkPassword(email.trimmed(), password, this, [this](const AuthResult& result) {
+        if (result.ok) {
+            say("E-posta adresine bir bağlantı gönderdik. Onu açtığında adres hesabına bağlanır.",
+                "We sent a link to your e-mail address. Once you open it, the address is linked to your "
+                "account.",
+                false);
+            m_refreshProvidersOnFocus = true;
+        }
+        linked(result.ok, result.error);
+    });
 }
 
 void AuthenticationManager::linked(bool ok, const QString& error)

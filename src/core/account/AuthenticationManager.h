@@ -199,6 +199,8 @@ private:
     QString m_userId;
     bool m_userSignedIn = false;
     bool m_checkEmailStatusOnFocus = false;
+    // A linked address waits for its mailed link: coming back to the app looks at the providers again.
+    bool m_refreshProvidersOnFocus = false;
     bool m_busy = false;
     bool m_accountScreen = false;
     bool m_signingOut = false;

@@ -51,9 +51,14 @@ ScreenPage {
         "own cards; no data goes to an advertising network.")
     readonly property string rights: Tr.t(
         "<b>Hakların.</b> Hesap ekranından verilerini sıfırlayabilir, hesabını silebilir ve giriş yollarını kaldırabilirsin. " +
-        "Verilerini sıfırladığında bu cihazdaki dosyalar ve sunucudaki kaydın yeni bir kayıtla değiştirilir.",
+        "Verilerini sıfırladığında bu cihazdaki dosyalar ve sunucudaki kaydın yeni bir kayıtla değiştirilir. " +
+        "Hesabını sildiğinde giriş bilgilerin (e-posta adresin, telefon numaran, şifre özetin ve bağlı giriş yolların) " +
+        "silinir; sunucudaki oyuncu kaydın ve profil fotoğrafın kalır. Kaydının da temizlenmesini istiyorsan hesabını silmeden önce verilerini sıfırla.",
         "<b>Your rights.</b> From the account screen you can reset your data, delete your account and remove ways of " +
-        "signing in. Resetting your data replaces the files on this device and your record on the server with a fresh one.")
+        "signing in. Resetting your data replaces the files on this device and your record on the server with a fresh one. " +
+        "Deleting your account removes your sign-in details (your e-mail address, phone number, password digest and " +
+        "linked ways of signing in); your player record and profile photo stay on the server. To have your record cleared " +
+        "as well, reset your data before you delete the account.")
 
     function body(): string {
         switch (document) {

@@ -36,6 +36,7 @@ void CloudStorage::download(const QString& path, const QString& localPath, QObje
                  return done(error);
              if (!writeAtomically(localPath, *content))
                  return done("Cannot write " + localPath);
+             // The file comes in one reply: its bytes are all there at once.
              if (progress)
                  progress(content->size(), content->size());
              done({});

@@ -19,7 +19,7 @@ class CloudStorage : public QObject {
 public:
     // An empty error means success.
     using Done = std::function<void(const QString& error)>;
-    // Bytes transferred so far of the whole file's bytes.
+    // The bytes transferred so far, and the bytes in all.
     using Progress = std::function<void(qint64 transferred, qint64 total)>;
     using Bytes = std::function<void(const std::optional<QByteArray>& content, const QString& error)>;
 
@@ -27,7 +27,7 @@ public:
 
     explicit CloudStorage(ServerSession& session);
 
-    // Writes the stored file to `localPath` atomically, reporting its bytes once they are all in.
+    // Writes the stored file to `localPath` atomically, reporting progress up to exactly 1.
     void download(const QString& path, const QString& localPath, QObject* owner, Progress progress,
                   Done done);
     void read(const QString& path, QObject* owner, Bytes done);

@@ -12,7 +12,20 @@ Item {
     readonly property real step: 52 + Theme.gap
     readonly property var labels: field ? field.labels : []
 
+    // Back from the on-screen keyboard, which may have swallowed the tap on a suggestion.
+    Connections {
+        target: root.Window.window
+        function onActiveChanged() {
+            if (root.Window.window?.active && root.field)
+                root.field.focusReturned(first.hovered, second.hovered,
+                                         first.hovered ? first.mapToGlobal(first.width / 2, first.height / 2)
+                                                       : second.mapToGlobal(second.width / 2, second.height / 2))
+        }
+    }
+
     OutlineButton {
+        id: first
+
         objectName: "suggestion0"
         width: root.width
         text: root.labels.length > 0 ? root.labels[0] : ""
@@ -21,6 +34,8 @@ Item {
         onClicked: root.field.ClickSuggestionButton(0)
     }
     OutlineButton {
+        id: second
+
         objectName: "suggestion1"
         visible: root.labels.length > 1
         width: root.width

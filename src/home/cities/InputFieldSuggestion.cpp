@@ -154,6 +154,17 @@ void InputFieldSuggestion::choose(const City& city)
     }
 }
 
+void InputFieldSuggestion::focusReturned(bool pointerOnFirst, bool pointerOnSecond, QPointF pointer)
+{
+    const qsizetype offered = shown() ? labels().size() : 0;
+    if (offered > 0 && pointerOnFirst)
+        ClickSuggestionButton(0);
+    else if (offered > 1 && pointerOnSecond)
+        ClickSuggestionButton(1);
+    else
+        qInfo().noquote() << "Pointer:" << pointer.x() << pointer.y();
+}
+
 void InputFieldSuggestion::SaveButton()
 {
     if (!m_selectedCity)

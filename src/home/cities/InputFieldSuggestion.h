@@ -6,6 +6,7 @@
 #include "home/cities/CountryCityDatabase.h"
 
 #include <QObject>
+#include <QPointF>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -47,6 +48,9 @@ public:
     // The user typed: search for the text.
     Q_INVOKABLE void ValueChanged(const QString& text);
     Q_INVOKABLE void ClickSuggestionButton(int index);
+    // The app has focus again: a tap that the on-screen keyboard swallowed still chooses the suggestion
+    // that the pointer last lay on, the first before the second.
+    Q_INVOKABLE void focusReturned(bool pointerOnFirst, bool pointerOnSecond, QPointF pointer);
     Q_INVOKABLE void SaveButton();
     Q_INVOKABLE void EditButton();
     Q_INVOKABLE void ChageSuggetsState(bool value);

@@ -7,6 +7,7 @@
 #include "home/texts/OnlineTextsManager.h"
 #include "model/Inbox.h"
 #include "platform/Clock.h"
+#include "platform/Markup.h"
 #include "platform/Random.h"
 #include "templates/ChatVariables.h"
 
@@ -121,6 +122,11 @@ void BilgiEkraniManager::KarsilamaMetniAyarla(const QString& type)
     else
         m_karsilamaMetni = karsilamaMesaji;
     emit karsilamaMetniChanged();
+}
+
+QString BilgiEkraniManager::editMessage() const
+{
+    return withoutTags(duzenlemeMesaji);
 }
 
 void BilgiEkraniManager::KarsilamaMetniGuncelle()

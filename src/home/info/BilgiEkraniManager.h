@@ -25,6 +25,8 @@ class BilgiEkraniManager : public QObject {
     QML_UNCREATABLE("")
     Q_PROPERTY(QString karsilamaMetni READ karsilamaMetni NOTIFY karsilamaMetniChanged)
     Q_PROPERTY(QString currentKarsilamaMetniType READ currentKarsilamaMetniType NOTIFY karsilamaMetniChanged)
+    // The edit page's message without its tags, for the edit view's plain subtitle.
+    Q_PROPERTY(QString editMessage READ editMessage NOTIFY karsilamaMetniChanged)
     Q_PROPERTY(bool inboxNotification READ inboxNotification NOTIFY inboxNotificationChanged)
     Q_PROPERTY(bool isEditMode READ isEditMode NOTIFY editModeChanged)
     Q_PROPERTY(bool kontrolPaneliButonu READ kontrolPaneliButonu NOTIFY adminIconsChanged)
@@ -77,6 +79,7 @@ public:
     QString karsilamaMetni() const { return m_karsilamaMetni; }
     QString currentKarsilamaMetniType() const { return m_currentKarsilamaMetniType; }
     bool inboxNotification() const { return m_inboxNotification; }
+    QString editMessage() const;
     bool isEditMode() const { return m_isEditMode; }
     bool kontrolPaneliButonu() const { return m_kontrolPaneliButonu; }
     bool onlineFalMevcutIcon() const { return m_onlineFalMevcutIcon; }

@@ -179,6 +179,9 @@ void OpenWeatherApi::WeatherApiRequest()
             qWarning().noquote() << "The weather reply has no condition";
             return;
         }
+        // The day is stamped with the first value, so that whatever this reply writes is forgotten with the
+        // day, however little it held.
+        m_player.CreateDataOrSaveOnCurrentOne(kWeatherDay, m_clock.now().date().toString(Qt::ISODate));
         const QJsonObject condition = weather[0].toObject();
         m_player.AddElementToChatVariableList(names.id, QString::number(condition["id"].toInt()));
         m_player.AddElementToChatVariableList(names.main, condition["main"].toString().toLower());
@@ -195,7 +198,6 @@ void OpenWeatherApi::WeatherApiRequest()
         m_player.AddElementToChatVariableList(names.temp_min, temperature("temp_min"));
         m_player.AddElementToChatVariableList(
             names.humidity, formatNumber(static_cast<float>(main["humidity"].toDouble()), language));
-        m_player.CreateDataOrSaveOnCurrentOne(kWeatherDay, m_clock.now().date().toString(Qt::ISODate));
         if (!reply["wind"].isObject()) {
             qWarning().noquote() << "The weather reply has no wind";
             emit weatherWritten();

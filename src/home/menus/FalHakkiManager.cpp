@@ -75,8 +75,7 @@ void FalHakkiManager::FalAcButonu(int index)
     if (!row.hizliFalOyunElement || row.remaeningCount <= 0)
         return;
     const auto element = *row.hizliFalOyunElement;
-    charge(m_gold, m_diamonds, element);
-    m_home.ButtonSohbeteGec(element.mod);
+    m_home.ButtonSohbeteGec(element.mod, [this, element] { charge(m_gold, m_diamonds, element); });
 }
 
 QVariantList FalHakkiManager::rows() const

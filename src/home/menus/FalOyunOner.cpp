@@ -8,7 +8,10 @@
 #include "home/menus/MenuTitles.h"
 #include "home/welcome/WelcomeScreen.h"
 #include "platform/Clock.h"
+#include "platform/FrameLoop.h"
 #include "platform/Random.h"
+
+#include <QDebug>
 
 namespace lurova {
 
@@ -84,9 +87,37 @@ void FalOyunOner::ClickButton(int index)
         m_home.ButtonSohbeteGec(QStringLiteral("konsantrasyon bitti"));
         return;
     }
-    m_home.ButtonSohbeteGec(element.mod);
-    charge(m_gold, m_diamonds, element);
-    sonOneriDate = m_clock.now().addSecs(-10 * 60);
+    m_home.ButtonSohbeteGec(element.mod, [this, element] {
+        charge(m_gold, m_diamonds, element);
+        sonOneriDate = m_clock.now().addSecs(-10 * 60);
+    });
+}
+
+void FalOyunOner::startDuplicateCheck(FrameLoop& loop)
+{
+    m_duplicateCheck.start(duplicateCheck(loop));
+}
+
+QString FalOyunOner::cellText(int index) const
+{
+    const auto& element = m_cells[index].element;
+    return element.sanaOzelTitle.isEmpty() ? element.title : element.sanaOzelTitle;
+}
+
+Routine FalOyunOner::duplicateCheck(FrameLoop& loop)
+{
+    for (;;) {
+        updateUI();
+        co_await loop.seconds(kDuplicateCheckSeconds);
+        for (int first = 0; first < kCellCount; ++first)
+            for (int second = first + 1; second < kCellCount; ++second)
+                if (cellText(first) == cellText(second)) {
+                    qCritical().noquote() << "Ayni element bulundu!";
+                    qCritical().noquote() << cellText(first);
+                    qCritical().noquote() << cellText(second);
+                    co_return;
+                }
+    }
 }
 
 QVariantList FalOyunOner::cells() const

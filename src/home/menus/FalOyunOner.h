@@ -5,6 +5,7 @@
 
 #include "model/BilgiEkraniSettings.h"
 #include "model/PreferencesObject.h"
+#include "platform/Routine.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -16,6 +17,7 @@ namespace lurova {
 class Clock;
 class CurrentPlayerData;
 class EnergyManager;
+class FrameLoop;
 class HomeChat;
 class LocalizationManagerLurova;
 class Random;
@@ -32,6 +34,8 @@ public:
     static constexpr int kCellCount = 6;
     // Minutes after the last draw that showing the strip draws anew.
     static constexpr int kRedrawMinutes = 5;
+    // Seconds between two draws of the developer's duplicate check.
+    static constexpr double kDuplicateCheckSeconds = 0.1;
 
     FalOyunOner(const BilgiEkraniSettings& settings, const PreferencesObject& preferences,
                 CurrentPlayerData& player, const LocalizationManagerLurova& language, EnergyManager& gold,
@@ -44,6 +48,9 @@ public:
     // The strip came into view.
     Q_INVOKABLE void enable();
     Q_INVOKABLE void ClickButton(int index);
+    // A check for the developer: draws the strip again and again, and logs the first two cells that show
+    // the same text.
+    void startDuplicateCheck(FrameLoop& loop);
 
     const BilgiEkraniSettings::HizliFalOyun::Element& element(int index) const
     {
@@ -65,6 +72,8 @@ private:
         bool fortune = true;
     };
     void draw(int index);
+    QString cellText(int index) const;
+    Routine duplicateCheck(FrameLoop& loop);
 
     const BilgiEkraniSettings& m_settings;
     const PreferencesObject& m_preferences;
@@ -77,6 +86,7 @@ private:
     Random& m_random;
     HomeChat* m_chat = nullptr;
     std::vector<Cell> m_cells{kCellCount};
+    RoutineSlot m_duplicateCheck;
 };
 
 } // namespace lurova

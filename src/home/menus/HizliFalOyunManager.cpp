@@ -13,9 +13,9 @@ namespace lurova {
 HizliFalOyunManager::HizliFalOyunManager(const BilgiEkraniSettings& settings,
                                          const PreferencesObject& preferences, CurrentPlayerData& player,
                                          const LocalizationManagerLurova& language, EnergyManager& gold,
-                                         EnergyManager& diamonds, WelcomeScreen& home)
+                                         EnergyManager& diamonds, WelcomeScreen& home, FrameLoop& loop)
     : m_settings(settings), m_preferences(preferences), m_player(player), m_language(language), m_gold(gold),
-      m_diamonds(diamonds), m_home(home)
+      m_diamonds(diamonds), m_home(home), m_indicator(loop, static_cast<int>(kTabs.size()))
 {
     connect(&m_language, &LocalizationManagerLurova::languageChanged, this, &HizliFalOyunManager::updateUI);
     connect(&m_gold, &EnergyManager::labelChanged, this, &HizliFalOyunManager::updateUI);
@@ -29,8 +29,13 @@ void HizliFalOyunManager::SetActive(bool shown)
         return;
     m_shown = shown;
     emit shownChanged();
-    if (shown)
+    if (shown) {
+        // The bar opens on the tab whose cells show.
+        const int tab = static_cast<int>(kTabs.indexOf(m_state));
+        m_tabs.SetButtonActive(tab);
+        m_indicator.ClickButtonWithoutAnimation(tab);
         emit updateUI();
+    }
 }
 
 void HizliFalOyunManager::SetSubMenuState(const QString& state)
@@ -39,6 +44,9 @@ void HizliFalOyunManager::SetSubMenuState(const QString& state)
     if (!tab)
         return;
     m_state = state;
+    const int index = static_cast<int>(kTabs.indexOf(state));
+    m_tabs.SetButtonActive(index);
+    m_indicator.ClickButton(index);
     m_frameColor = tab->color;
     elements.clear();
     for (const auto& element : tab->elements) {
@@ -78,8 +86,7 @@ void HizliFalOyunManager::ClickButton(int index)
         return;
     }
     SetActive(false);
-    m_home.ButtonSohbeteGec(cell.mod);
-    charge(m_gold, m_diamonds, cell);
+    m_home.ButtonSohbeteGec(cell.mod, [this, cell] { charge(m_gold, m_diamonds, cell); });
 }
 
 QString HizliFalOyunManager::energyText() const

@@ -2,6 +2,7 @@
 // diamonds, greyed out without a mode or once its daily quota is used up.
 #pragma once
 
+#include "home/menus/NavigationBars.h"
 #include "model/BilgiEkraniSettings.h"
 #include "model/PreferencesObject.h"
 
@@ -13,6 +14,7 @@ namespace lurova {
 
 class CurrentPlayerData;
 class EnergyManager;
+class FrameLoop;
 class HomeChat;
 class LocalizationManagerLurova;
 class WelcomeScreen;
@@ -28,6 +30,9 @@ class HizliFalOyunManager : public QObject {
     Q_PROPERTY(QString energyText READ energyText NOTIFY updateUI)
     Q_PROPERTY(QString konsText READ konsText NOTIFY updateUI)
     Q_PROPERTY(bool shown READ shown WRITE SetActive NOTIFY shownChanged)
+    // The tab bar: the lit tab, and the indicator that glides under it.
+    Q_PROPERTY(lurova::FolderNavigationButtonsManager* tabs READ tabs CONSTANT)
+    Q_PROPERTY(lurova::SliderNavigationButtonManager* indicator READ indicator CONSTANT)
 
 public:
     // Three rows of three cells.
@@ -36,7 +41,7 @@ public:
 
     HizliFalOyunManager(const BilgiEkraniSettings& settings, const PreferencesObject& preferences,
                         CurrentPlayerData& player, const LocalizationManagerLurova& language,
-                        EnergyManager& gold, EnergyManager& diamonds, WelcomeScreen& home);
+                        EnergyManager& gold, EnergyManager& diamonds, WelcomeScreen& home, FrameLoop& loop);
 
     void setChat(HomeChat* chat) { m_chat = chat; }
 
@@ -55,6 +60,8 @@ public:
     QString energyText() const;
     QString konsText() const;
     bool shown() const { return m_shown; }
+    FolderNavigationButtonsManager* tabs() { return &m_tabs; }
+    SliderNavigationButtonManager* indicator() { return &m_indicator; }
 
     std::vector<BilgiEkraniSettings::HizliFalOyun::Element> elements;
 
@@ -74,6 +81,8 @@ private:
     QString m_state;
     QString m_frameColor;
     bool m_shown = false;
+    FolderNavigationButtonsManager m_tabs{static_cast<int>(kTabs.size())};
+    SliderNavigationButtonManager m_indicator;
 };
 
 } // namespace lurova

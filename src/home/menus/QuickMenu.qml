@@ -19,14 +19,62 @@ ScreenPage {
         width: parent.width
         spacing: 18
 
-        Tabs {
+        // The tab bar: the lit tab follows the menu's own tab, also when the menu opens again, and the
+        // indicator glides under it.
+        Rectangle {
+            id: bar
+
+            readonly property list<string> titles: [Tr.t("Fallar", "Readings"), Tr.t("Oyunlar", "Games"),
+                Tr.t("Motivasyon", "Motivation"), Tr.t("Astroloji", "Astrology")]
+            readonly property real tabWidth: (width - 16) / titles.length
+
             objectName: "quickTabs"
             width: parent.width
-            titles: [Tr.t("Fallar", "Readings"), Tr.t("Oyunlar", "Games"), Tr.t("Motivasyon", "Motivation"),
-                Tr.t("Astroloji", "Astrology")]
-            onChosen: index => {
-                currentIndex = index
-                root.menu.SetSubMenuState(["fallar", "oyunlar", "motivasyon", "astroloji"][index])
+            height: 72
+            radius: height / 2
+            color: Theme.surface
+            border.color: Theme.faded(root.menu?.frameColor ?? Theme.gold, 0.35)
+
+            Rectangle {
+                objectName: "quickTabsIndicator"
+                x: 8 + (root.menu?.indicator.position ?? 0) * bar.tabWidth
+                y: 8
+                width: bar.tabWidth
+                height: bar.height - 16
+                radius: height / 2
+                color: Theme.raised
+                border.color: Theme.faded(root.menu?.frameColor ?? Theme.gold, 0.5)
+            }
+            Row {
+                x: 8
+                y: 8
+
+                Repeater {
+                    model: bar.titles.length
+
+                    Tappable {
+                        id: tab
+
+                        required property int index
+                        readonly property bool lit: root.menu?.tabs.activeIndex === index
+
+                        objectName: "quickTabs" + index
+                        width: bar.tabWidth
+                        height: bar.height - 16
+                        radius: height / 2
+                        text: bar.titles[index]
+                        checked: lit
+                        Accessible.role: Accessible.PageTab
+                        onClicked: root.menu.SetSubMenuState(["fallar", "oyunlar", "motivasyon", "astroloji"][index])
+
+                        Caption {
+                            anchors.centerIn: parent
+                            text: tab.text
+                            color: tab.lit ? Theme.gold : Theme.muted
+                            font.weight: tab.lit ? Font.DemiBold : Font.Normal
+                        }
+                    }
+                }
             }
         }
         Grid {

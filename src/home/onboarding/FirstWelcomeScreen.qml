@@ -87,17 +87,21 @@ Item {
             width: parent.width - 4 * Theme.margin
             placeholderText: Tr.t("Buraya yaz", "Write here")
             onTextEdited: {
-                root.interview.setAnswer(text)
+                root.interview.OnValueChange(text)
                 root.interview.typingBar.textChanged(text)
             }
             onEditingFinished: root.interview.typingBar.editingFinished(text)
-            Keys.onReturnPressed: root.interview.ChangePage(true)
-            // Each page that asks for a text begins empty, with the keyboard on it.
-            onVisibleChanged: {
-                if (visible) {
-                    clear()
-                    root.interview.typingBar.textChanged("")
-                    forceActiveFocus()
+            Keys.onReturnPressed: root.interview.continueButton.tap()
+            // Each page that asks for a text shows the answer it was given before (empty the first time),
+            // with the keyboard on it.
+            Connections {
+                target: root.interview
+                function onInputPageOpened() {
+                    if (root.interview.pageKind !== FirstWelcomeScreenManager.TextPage)
+                        return
+                    field.text = root.interview.fieldText
+                    root.interview.typingBar.textChanged(field.text)
+                    field.forceActiveFocus()
                 }
             }
         }
@@ -241,7 +245,7 @@ Item {
             anchors.fill: parent
             text: Tr.t("Devam", "Continue")
             enabled: !root.interview.locked
-            onClicked: root.interview.ChangePage(true)
+            onClicked: root.interview.continueButton.tap()
         }
         OutlineButton {
             objectName: "backButton"
@@ -260,7 +264,7 @@ Item {
             height: parent.height
             text: Tr.t("Devam", "Continue")
             enabled: !root.interview.locked
-            onClicked: root.interview.ChangePage(true)
+            onClicked: root.interview.continueButton.tap()
         }
     }
 

@@ -92,6 +92,7 @@ FirstWelcomeScreenManager::FirstWelcomeScreenManager(FrameLoop& loop, const Cloc
         if (m_inputShown && pageKind() == ChoicePage)
             ChoiceButton(m_choicePicker.wheel.CurrentValue());
     });
+    connect(&m_continueButton, &DelayButton::onClick, this, [this] { ChangePage(true); });
     // One input page per label of an input entry, in the order of the script.
     QStringList inputLabels;
     for (const TerminalSohbet& entry : m_script)
@@ -154,8 +155,11 @@ void FirstWelcomeScreenManager::SohbetSonu(const QString& label)
         m_ekrandakiSohbetSayisi = 0;
         m_inputShown = true;
         m_buttonsShown = true;
+        // A page shows the answer it was given before, so that Back and Continue change nothing.
         if (entry->popUpIndex == ChoicePage)
-            m_choicePicker.setValues(choices());
+            m_choicePicker.setValues(choices(), storedChoice());
+        m_fieldText =
+            entry->popUpIndex == TextPage ? m_typedAnswers.value(m_kaydedilecekDegiskenAdi) : QString();
         m_pagePull.start(pullPageValues());
     } else {
         m_skipSohbetButtonActivate.start(showSkipButtonLater());
@@ -194,6 +198,8 @@ void FirstWelcomeScreenManager::SohbetSonu(const QString& label)
     else if (action == QLatin1String("start gps"))
         m_startLocalazation.start(StartLocalazation());
     emit changed();
+    if (isInput(entry))
+        emit inputPageOpened();
 }
 
 void FirstWelcomeScreenManager::SohbetSonu(bool next)
@@ -248,8 +254,8 @@ void FirstWelcomeScreenManager::ChangePageIlkAnlatim()
         emit changed();
         return;
     }
-    m_explanationShown = false;
-    end();
+    // Past the last page the reader goes back to the script, to the question where it stood.
+    closeExplanation();
 }
 
 void FirstWelcomeScreenManager::closeExplanation()
@@ -330,10 +336,7 @@ Routine FirstWelcomeScreenManager::changePage(bool next)
         emit changed();
     });
     if (next) {
-        // What the user typed is kept as text: braces of it would read as template code in every message.
-        if (!m_kaydedilecekDegiskenDegeri.isEmpty() && !m_kaydedilecekDegiskenAdi.isEmpty())
-            m_player.AddElementToChatVariableList(m_kaydedilecekDegiskenAdi,
-                                                  withoutTemplateBraces(m_kaydedilecekDegiskenDegeri));
+        saveAnswer();
         m_kaydedilecekDegiskenDegeri.clear();
         if (m_pageNumber < m_inputPageCount - 1)
             ++m_pageNumber;
@@ -381,6 +384,10 @@ Routine FirstWelcomeScreenManager::pullPageValues()
     case ChoicePage:
         ChoiceButton(m_choicePicker.wheel.CurrentValue());
         break;
+    case TextPage:
+        if (!m_fieldText.isEmpty())
+            setSlotValue(m_fieldText);
+        break;
     default:
         break;
     }
@@ -405,6 +412,38 @@ void FirstWelcomeScreenManager::setSlotValue(const QString& value)
         return;
     m_kaydedilecekDegiskenDegeri = value;
     emit changed();
+}
+
+void FirstWelcomeScreenManager::saveAnswer()
+{
+    if (m_kaydedilecekDegiskenDegeri.isEmpty() || m_kaydedilecekDegiskenAdi.isEmpty())
+        return;
+    if (pageKind() == ChoicePage) {
+        m_player.AddElementToChatVariableList(m_kaydedilecekDegiskenAdi, m_kaydedilecekDegiskenDegeri);
+        return;
+    }
+    // What the user typed is kept as text: braces of it would read as template code in every message. A
+    // name or a city is never taken for an English word that has a Turkish pair ("leo" is not "aslan").
+    const QString typed = withoutTemplateBraces(m_kaydedilecekDegiskenDegeri);
+    if (pageKind() == TextPage)
+        m_typedAnswers.insert(m_kaydedilecekDegiskenAdi, typed);
+    m_player.CreateDataOrSaveOnCurrentOne(m_kaydedilecekDegiskenAdi, toLower(typed, m_language.language()));
+}
+
+int FirstWelcomeScreenManager::storedChoice() const
+{
+    const QString stored = m_player.GetChatVariableValue(m_kaydedilecekDegiskenAdi);
+    if (stored.isEmpty())
+        return 0;
+    // Stored in Turkish whatever the interface language; the two lists run side by side.
+    for (const ChoiceList& list : kChoiceLists) {
+        if (m_kaydedilecekDegiskenAdi != QLatin1String(list.variable))
+            continue;
+        for (qsizetype i = 0; i < list.turkish.size(); ++i)
+            if (toLower(list.turkish[i], Language::Turkish) == stored)
+                return static_cast<int>(i);
+    }
+    return 0;
 }
 
 void FirstWelcomeScreenManager::ChoiceButton(const QString& text)
@@ -463,7 +502,8 @@ void FirstWelcomeScreenManager::SoyisimKontrol()
     if (!name.contains(pattern))
         return;
     name.remove(pattern);
-    m_player.AddElementToChatVariableList(QStringLiteral("isim"), name);
+    // Written back as it stands, like the typed name itself.
+    m_player.CreateDataOrSaveOnCurrentOne(QStringLiteral("isim"), name);
 }
 
 void FirstWelcomeScreenManager::BurcVeYasKayit()

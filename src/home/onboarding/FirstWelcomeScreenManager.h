@@ -7,9 +7,11 @@
 #include "home/onboarding/EntryPicker.h"
 #include "home/onboarding/TimeSelecter.h"
 #include "home/onboarding/WheelPickers.h"
+#include "home/widgets/DelayButton.h"
 #include "home/widgets/SlideWithTyping.h"
 #include "platform/Routine.h"
 
+#include <QHash>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -43,11 +45,15 @@ class FirstWelcomeScreenManager : public QObject {
     Q_PROPERTY(bool logoActive READ logoActive NOTIFY changed)
     Q_PROPERTY(bool locked READ locked NOTIFY changed)
     Q_PROPERTY(QString answer READ answer NOTIFY changed)
+    // What a text page's field shows when it opens: the answer given to it before, if any.
+    Q_PROPERTY(QString fieldText READ fieldText NOTIFY changed)
     Q_PROPERTY(QStringList choices READ choices NOTIFY changed)
     Q_PROPERTY(lurova::WheelDatePicker* datePicker READ datePicker CONSTANT)
     Q_PROPERTY(lurova::WheelStringListPicker* choicePicker READ choicePicker CONSTANT)
     Q_PROPERTY(lurova::TimeSelecter* timeSelecter READ timeSelecter CONSTANT)
     Q_PROPERTY(lurova::SlideWithTyping* typingBar READ typingBar CONSTANT)
+    // The continue buttons: a tap moves on, and taps right after it are not taken.
+    Q_PROPERTY(lurova::DelayButton* continueButton READ continueButton CONSTANT)
     // The explanation pages over the terminal: whether they are open, and the page that shows.
     Q_PROPERTY(bool explanationShown READ explanationShown NOTIFY changed)
     Q_PROPERTY(int pageNumberIlkAnlatim READ pageNumberIlkAnlatim NOTIFY changed)
@@ -79,6 +85,8 @@ public:
     static constexpr double kWheelItemHeight = 56;
     // Characters of an answer that fill the typing bar.
     static constexpr int kTypingBarLength = 12;
+    // Seconds after a continue in which another tap is not taken: the page's slide out and in.
+    static constexpr double kContinueCoolDown = 2 * kSlideSeconds;
     // The explanation pages: past the last, the interview ends.
     static constexpr int kExplanationPages = 4;
 
@@ -98,13 +106,15 @@ public:
     Q_INVOKABLE void SkipSohbetButton();
     // Opens the explanation pages at the first; the script waits under them until they close.
     Q_INVOKABLE void openExplanation();
-    // The explanation pages' button: the next page, and past the last one the interview ends.
+    // The explanation pages' button: the next page, and past the last one back to the script.
     Q_INVOKABLE void ChangePageIlkAnlatim();
     // Back from the explanation pages to the script, where it stood.
     Q_INVOKABLE void closeExplanation();
 
     // The answer slot, filled by the input pages.
     Q_INVOKABLE void setAnswer(const QString& value) { setSlotValue(value); }
+    // A text field of a page changed: its text is the answer.
+    Q_INVOKABLE void OnValueChange(const QString& text) { setSlotValue(text); }
     // A choice of the page's wheel, or a choice button's own label.
     Q_INVOKABLE void ChoiceButton(const QString& text);
     // The date wheels turned: the year fills the slot, and the birth date is written at once.
@@ -121,6 +131,7 @@ public:
     TimeSelecter* timeSelecter() { return &m_timeSelecter; }
     // The bar under a text page's field.
     SlideWithTyping* typingBar() { return &m_typingBar; }
+    DelayButton* continueButton() { return &m_continueButton; }
 
     bool active() const { return m_active; }
     QString screenText() const { return m_screenText; }
@@ -139,6 +150,7 @@ public:
     bool logoActive() const { return m_logoActive; }
     bool locked() const { return m_changeButtonDeactivated > 0 || m_changing; }
     QString answer() const { return m_kaydedilecekDegiskenDegeri; }
+    QString fieldText() const { return m_fieldText; }
     // The choices of the wheel on a choice page, in the interface language; stored in Turkish.
     QStringList choices() const;
     QString aciklama() const { return m_aciklama; }
@@ -151,6 +163,8 @@ public:
 
 signals:
     void changed();
+    // An input page opened (also on the way back): its widgets take the page's values now.
+    void inputPageOpened();
     // The script reached its end: the record says so, and the home screen and the chat take over.
     void interviewEnded();
 
@@ -167,6 +181,10 @@ private:
     // A page of the explanation slides in; presses meanwhile are not taken.
     Routine turnExplanationPage();
     void setSlotValue(const QString& value);
+    // Writes the answer of the page that is left: typed text as it stands, a choice as its Turkish pair.
+    void saveAnswer();
+    // The position of the stored answer among the page's choices; the first when it is none of them.
+    int storedChoice() const;
     EntryPicker::Facts facts() const;
     void SoyisimKontrol();
     void BurcVeYasKayit();
@@ -208,6 +226,10 @@ private:
     QStringList m_oncekiSohbetEtiket;
     QString m_kaydedilecekDegiskenAdi;
     QString m_kaydedilecekDegiskenDegeri;
+    QString m_fieldText;
+    // What was typed on each text page, by the variable it fills, so that a page shows it again on the
+    // way back.
+    QHash<QString, QString> m_typedAnswers;
     double m_changeButtonDeactivated = 0;
     bool m_saatPopClosed = false;
     bool m_explanationShown = false;
@@ -218,6 +240,7 @@ private:
     WheelStringListPicker m_choicePicker;
     TimeSelecter m_timeSelecter;
     SlideWithTyping m_typingBar{m_loop, kTypingBarLength};
+    DelayButton m_continueButton{m_loop, kContinueCoolDown, false};
 
     RoutineSlot m_timeLookups;
     RoutineSlot m_pagePull;

@@ -1,5 +1,5 @@
-// Four short pages on what Lurova is, over the interview. Past the last one the interview ends and the chat
-// opens; closing them goes back to the questions where they stood.
+// Four short pages on what Lurova is, over the interview. They may be read at any point; past the last one,
+// or on closing them, the interview goes on where it stood.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Lurova.Kit
@@ -37,8 +37,8 @@ Item {
         {
             art: "inbox",
             title: Tr.t("Gelen kutun", "Your inbox"),
-            body: Tr.t("Zaman isteyen yorumların hazır olunca gelen kutuna düşer, ben de sana haber veririm. Hazırsan başlayalım.",
-                       "Readings that take time arrive in your inbox when they are ready, and I let you know. If you are ready, let us begin.")
+            body: Tr.t("Zaman isteyen yorumların hazır olunca gelen kutuna düşer, ben de sana haber veririm. Hazırsan kaldığımız yerden devam edelim.",
+                       "Readings that take time arrive in your inbox when they are ready, and I let you know. When you are ready, we go on where we left off.")
         }
     ]
 
@@ -158,7 +158,7 @@ Item {
         y: 920
         width: parent.width - 2 * Theme.margin
         height: 66
-        text: root.last ? Tr.t("Başlayalım", "Let's begin") : Tr.t("Devam", "Continue")
+        text: root.last ? Tr.t("Sohbete dön", "Back to our talk") : Tr.t("Devam", "Continue")
         onClicked: root.interview.ChangePageIlkAnlatim()
     }
 

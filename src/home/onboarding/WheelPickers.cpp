@@ -119,14 +119,14 @@ WheelStringListPicker::WheelStringListPicker(FrameLoop& loop, double itemHeight)
     });
 }
 
-void WheelStringListPicker::setValues(const QStringList& values)
+void WheelStringListPicker::setValues(const QStringList& values, int selected)
 {
     m_updatingPicker = true;
     if (wheel.items().empty())
         wheel.Init(values);
     else
         wheel.SetData(values);
-    wheel.Select(0);
+    wheel.Select(selected);
     m_updatingPicker = false;
     emit ValueChange();
 }

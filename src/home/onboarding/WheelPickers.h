@@ -93,8 +93,8 @@ class WheelStringListPicker : public QObject {
 public:
     WheelStringListPicker(FrameLoop& loop, double itemHeight);
 
-    // The list of the page shown; the selection starts at its first choice.
-    void setValues(const QStringList& values);
+    // The list of the page shown, with the choice that it starts on.
+    void setValues(const QStringList& values, int selected = 0);
     EndlessWheel* listWheel() { return &wheel; }
 
     FiniteWheel wheel;

@@ -11,10 +11,15 @@ ScreenPage {
     property ProfileEditor editor
     property InputFieldSuggestion cities
     property ProfilePhoto photo
+    // The edit page's message of the online texts, when there is one.
+    property string message
+    // The signed-in account's e-mail and id.
+    property string accountLine
 
     objectName: "profileEdit"
     title: Tr.t("Bilgilerim", "My details")
-    subtitle: Tr.t("Yorumların bu bilgilerle sana özel olur.", "Your readings are made for you from these.")
+    subtitle: message !== "" ? message
+                             : Tr.t("Yorumların bu bilgilerle sana özel olur.", "Your readings are made for you from these.")
     onClosed: root.editor?.EditModeCancelButton()
 
     // The picture, beside the title; a tap opens the chooser.
@@ -217,6 +222,14 @@ ScreenPage {
                 width: parent.width
                 text: Tr.t("Kaydet", "Save")
                 onClicked: root.editor.EditModeOkButton()
+            }
+            // Which account these details belong to.
+            Caption {
+                objectName: "accountLine"
+                width: parent.width
+                visible: text !== ""
+                horizontalAlignment: Text.AlignHCenter
+                text: root.accountLine
             }
         }
     }

@@ -86,6 +86,11 @@ void ProfileEditor::EditModeOn()
         m_photo->SetProfilePhotoSize();
     m_editMode = true;
     emit editModeChanged();
+    // The edit view has its own message; the page's comes back when it closes.
+    if (m_info.currentKarsilamaMetniType() != QLatin1String("duzenleme")) {
+        m_messageBeforeEdit = m_info.currentKarsilamaMetniType();
+        m_info.KarsilamaMetniAyarla(QStringLiteral("duzenleme"));
+    }
 }
 
 void ProfileEditor::EditModeOff()
@@ -93,6 +98,9 @@ void ProfileEditor::EditModeOff()
     m_info.EndEditMod();
     m_editMode = false;
     emit editModeChanged();
+    if (m_info.currentKarsilamaMetniType() == QLatin1String("duzenleme"))
+        m_info.KarsilamaMetniAyarla(m_messageBeforeEdit.isEmpty() ? QStringLiteral("karsilama")
+                                                                  : m_messageBeforeEdit);
     const QString intro = m_player.GetChatVariableValue("introtipi");
     if (intro != "ses" && intro != "sessiz" && intro != "ayarlanmadi")
         m_player.AddElementToChatVariableList("introtipi", "video");
@@ -171,9 +179,11 @@ bool ProfileEditor::CheckInputItems()
         m_player.AddElementToChatVariableList(
             "burc", Burc::BurcHesapla(integerOf(day), monthNumber, Language::Turkish));
         SendAstrologyApiRequestIfDatasChanged(
-            yearText, monthText, day, hour, minute,
-            selected ? stripped(selected->lat) : m_player.GetChatVariableValue("dogum sehri enlem"),
-            selected ? stripped(selected->lng) : m_player.GetChatVariableValue("dogum sehri boylam"));
+            BirthValues::of(
+                yearText, monthText, day, hour, minute,
+                selected ? stripped(selected->lat) : m_player.GetChatVariableValue("dogum sehri enlem"),
+                selected ? stripped(selected->lng) : m_player.GetChatVariableValue("dogum sehri boylam")),
+            !unchanged);
     }
 
     // A name and a surname are stored as typed, in lower case, and never through the English pairs; their
@@ -296,12 +306,14 @@ void ProfileEditor::SendAstrologyApiRequestIfDatasChanged(const QString& dogumYi
                                                           const QString& lon)
 {
     SendAstrologyApiRequestIfDatasChanged(
-        BirthValues::of(dogumYili, dogumAyi, dogumGunu, dogumSaati, dogumDakikasi, lat, lon));
+        BirthValues::of(dogumYili, dogumAyi, dogumGunu, dogumSaati, dogumDakikasi, lat, lon), true);
 }
 
-void ProfileEditor::SendAstrologyApiRequestIfDatasChanged(const BirthValues& birth)
+void ProfileEditor::SendAstrologyApiRequestIfDatasChanged(const BirthValues& birth, bool birthChanged)
 {
-    const auto failed = [this] {
+    const auto failed = [this, birthChanged] {
+        if (!birthChanged)
+            return;
         // The old signs belong to the old birth: without them the next start asks again.
         m_player.AddElementToChatVariableList("yukselen", "");
         m_player.AddElementToChatVariableList("ayburcu", "");

@@ -60,6 +60,8 @@ public:
     // The fields and choices from the stored values.
     void SetTextsOfInputObjects();
     Q_INVOKABLE void choose(int choice, int option);
+    // The choices' options are shown in the interface language: after a change of it, they are read again.
+    void TranslateAllDropDowns() { emit fieldsChanged(); }
     // The stored value of a choice, "" when none is chosen.
     QString chosen(Choice choice) const;
     void setChosen(Choice choice, const QString& storedValue);
@@ -70,8 +72,10 @@ public:
                                                const QString& dogumGunu, const QString& dogumSaati,
                                                const QString& dogumDakikasi, const QString& lat,
                                                const QString& lon);
-    // The same for a birth already read, as the home screen's start asks when a sign is missing.
-    void SendAstrologyApiRequestIfDatasChanged(const BirthValues& birth);
+    // The same for a birth already read. `birthChanged` says whether it differs from the stored one: when
+    // the home screen's start asks for a missing sign, or the user asks to work the signs out again, a
+    // failure keeps the signs that are there.
+    void SendAstrologyApiRequestIfDatasChanged(const BirthValues& birth, bool birthChanged);
 
     bool editMode() const { return m_editMode; }
     QVariantList choices() const;
@@ -100,6 +104,8 @@ private:
     const Clock& m_clock;
     bool m_editMode = false;
     int m_chosen[kChoiceCount] = {-1, -1, -1, -1, -1, -1, -1};
+    // The page message shown before the edit view took its own.
+    QString m_messageBeforeEdit;
 };
 
 } // namespace lurova

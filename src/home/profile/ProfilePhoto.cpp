@@ -182,7 +182,7 @@ void ProfilePhoto::DownloadProfilePhotoFile(const QString& fileName)
         kFolder + QLatin1Char('/') + fileName, localPath, this,
         [](qint64 transferred, qint64 total) {
             qInfo().noquote()
-                << QStringLiteral("Progress: %1%").arg(total > 0 ? transferred * 100 / total : 0);
+                << QStringLiteral("Progress: %1 of %2 bytes transferred.").arg(transferred).arg(total);
         },
         [this, localPath, download](const QString& error) {
             if (!error.isEmpty()) {

@@ -60,8 +60,10 @@ void OnlineTextsManager::GetDatas()
             path, this,
             [this, path, list](const std::optional<QString>& raw) {
                 if (auto texts = raw ? stringsOf(*raw) : std::nullopt) {
+                    // The same ticker texts read again at the next start leave the ticker's round as it is.
+                    const bool changed = *list != *texts;
                     *list = std::move(*texts);
-                    if (list == &kayanYaziTexts)
+                    if (list == &kayanYaziTexts && changed)
                         emit kayanYaziTextsChanged();
                 } else {
                     qCritical().noquote() << path << "holds no list of texts.";

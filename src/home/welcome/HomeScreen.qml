@@ -58,30 +58,81 @@ Item {
 
         Title {
             objectName: "homeTitle"
-            width: parent.width
+            width: parent.width - adminIcons.width
             text: root.welcome.page === 0 ? root.welcome.greeting
                 : root.welcome.page === 1 ? Tr.t("Gelen Kutusu", "Inbox") : Tr.t("Fal Hakları", "Fortune Rights")
             font.pixelSize: Theme.displaySize
             wrapMode: Text.NoWrap
             elide: Text.ElideRight
         }
-        RichBody {
-            objectName: "homeMessage"
+        Item {
             width: parent.width
-            tagged: root.info.karsilamaMetni
-            color: Theme.muted
-            font.pixelSize: Theme.smallSize + 1
+            height: Math.max(message.height, renew.visible ? renew.height : 0)
+
+            RichBody {
+                id: message
+
+                objectName: "homeMessage"
+                width: parent.width - (renew.visible ? renew.width + 4 : 0)
+                anchors.verticalCenter: parent.verticalCenter
+                tagged: root.info.karsilamaMetni
+                color: Theme.muted
+                font.pixelSize: Theme.smallSize + 1
+            }
+            // Another greeting, on the summary page only.
+            IconButton {
+                id: renew
+
+                objectName: "renewGreeting"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: 36
+                height: 36
+                visible: root.welcome.page === 0 && root.info.karsilamaMetni !== ""
+                iconName: "autorenew"
+                iconColor: Theme.muted
+                text: Tr.t("Başka bir söz", "Another word")
+                onClicked: root.info.KarsilamaMetniGuncelle()
+            }
+        }
+    }
+
+    // What administrators are told at a glance: readings waiting for an answer, and errors of the AI
+    // service.
+    Row {
+        id: adminIcons
+
+        objectName: "adminIcons"
+        anchors.right: header.right
+        y: header.y + 6
+        spacing: 6
+
+        Icon {
+            objectName: "onlineFalMevcutIcon"
+            visible: root.info.onlineFalMevcutIcon
+            name: "hourglass_empty"
+            color: Theme.gold
+            Accessible.ignored: false
+            Accessible.name: Tr.t("Yanıt bekleyen premium fallar var", "Premium readings are waiting")
+        }
+        Icon {
+            objectName: "gptErrorIcon"
+            visible: root.info.gptErrorIcon
+            name: "error_outline"
+            color: Theme.coral
+            Accessible.ignored: false
+            Accessible.name: Tr.t("Yapay zekâ servisi hata bildirdi", "The AI service reported errors")
         }
     }
 
     // The summary
     Column {
         objectName: "summaryPage"
-        x: Theme.margin
+        x: Theme.margin + root.welcome.pages.offsets[0] * root.width
         y: header.y + header.height + 24
         width: parent.width - 2 * Theme.margin
         spacing: 18
-        visible: root.welcome.page === 0
+        visible: Math.abs(root.welcome.pages.offsets[0]) < 1
 
         SignCard {
             width: parent.width
@@ -104,7 +155,29 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 label: Tr.t("Sana özel", "For you")
             }
+            // The fortune calendar, at its transits.
             Tappable {
+                objectName: "openCalendar"
+                anchors.right: allButton.left
+                anchors.rightMargin: 4
+                anchors.verticalCenter: parent.verticalCenter
+                height: 36
+                width: calendarLabel.implicitWidth + 16
+                text: Tr.t("Fal takvimi", "Fortune calendar")
+                onClicked: root.welcome.ClenderButton()
+
+                Caption {
+                    id: calendarLabel
+
+                    anchors.centerIn: parent
+                    text: parent.text
+                    color: Theme.gold
+                    font.weight: Font.DemiBold
+                }
+            }
+            Tappable {
+                id: allButton
+
                 objectName: "openQuickMenu"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
@@ -159,11 +232,11 @@ Item {
     // The inbox
     Column {
         objectName: "inboxPage"
-        x: Theme.margin
+        x: Theme.margin + root.welcome.pages.offsets[1] * root.width
         y: header.y + header.height + 24
         width: parent.width - 2 * Theme.margin
         spacing: 14
-        visible: root.welcome.page === 1
+        visible: Math.abs(root.welcome.pages.offsets[1]) < 1
 
         InboxPage {
             width: parent.width
@@ -200,11 +273,11 @@ Item {
     // The fortune rights
     FortuneRightsList {
         objectName: "fortuneRightsPage"
-        x: Theme.margin
+        x: Theme.margin + root.welcome.pages.offsets[2] * root.width
         y: header.y + header.height + 24
         width: parent.width - 2 * Theme.margin
         rights: root.fortuneRights
-        visible: root.welcome.page === 2
+        visible: Math.abs(root.welcome.pages.offsets[2]) < 1
     }
 
     Tabs {
@@ -276,6 +349,18 @@ Item {
         target: edit.item
         property: "cities"
         value: root.cities
+    }
+    Binding {
+        when: edit.item
+        target: edit.item
+        property: "message"
+        value: root.info.editMessage
+    }
+    Binding {
+        when: edit.item
+        target: edit.item
+        property: "accountLine"
+        value: root.welcome.accountLine
     }
     Binding {
         when: edit.item

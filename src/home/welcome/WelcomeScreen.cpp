@@ -64,8 +64,6 @@ constexpr NumerologyName kNumerology[] = {
 // Seconds before the background starts to fade in, and how long it takes.
 constexpr double kFadeDelay = 1.25;
 constexpr double kFadeSeconds = 5;
-// How long the update prompt takes to come in or leave.
-constexpr double kPromptMove = 0.4;
 
 // A day and month that may lie past the month's or the year's end, rolled over into the next.
 QDate rolledDate(int year, int month, int day)
@@ -107,7 +105,8 @@ WelcomeScreen::WelcomeScreen(CurrentPlayerData& player, LocalizationManagerLurov
                              Random& random, FrameLoop& loop)
     : m_player(player), m_language(language), m_templates(templates), m_preferences(preferences),
       m_settings(settings), m_info(info), m_texts(texts), m_database(database), m_goldBar(goldBar),
-      m_dates(dates), m_clock(clock), m_random(random), m_loop(loop)
+      m_dates(dates), m_clock(clock), m_random(random), m_loop(loop), m_prompts(player, loop),
+      m_pages(loop, kPageCount)
 {
     connect(&m_language, &LocalizationManagerLurova::languageChanged, this, &WelcomeScreen::refreshSummary);
 }
@@ -116,6 +115,8 @@ void WelcomeScreen::StartEvent(bool fadeAnimation)
 {
     PlayerDataExist();
     m_language.SetLanguage(m_player.GetChatVariableValueInt("language"));
+    if (onBroadcastsNeeded)
+        onBroadcastsNeeded();
     m_player.AddElementToChatVariableList("oturumAcilisTarihi",
                                           QLocale().toString(m_clock.now(), QLocale::ShortFormat), false);
     auto& record = m_player.datas();
@@ -125,26 +126,31 @@ void WelcomeScreen::StartEvent(bool fadeAnimation)
         record.clenderSave = PlayerData::FortuneClenderSave{};
     GetDayDifferenceBetweenLastUse();
     TanismaGunuHesapla();
+    if (onPhotoSizeNeeded)
+        onPhotoSizeNeeded();
     OzelGunHesapla();
     readDailyQuotas();
     if (m_player.GetChatVariableValue("ayburcu").isEmpty() ||
         m_player.GetChatVariableValue("yukselen").isEmpty())
         if (onAstrologyLookupNeeded)
             onAstrologyLookupNeeded(BirthValues::stored(m_player));
+    if (onReadyBannerNeeded)
+        onReadyBannerNeeded();
     if (onLocationNeeded)
         onLocationNeeded();
     m_texts.GetDatas();
     m_goldBar.UpdateBars();
+    setAccountLine();
     m_info.CheckInboxNotificationState();
     m_info.OnlineFalVarMiKontrol();
     m_info.CheckGptError();
-    if (onStarted)
-        onStarted();
     m_info.setKontrolPaneliButonu(m_player.datas().isAdmin);
     if (!m_player.datas().isUserInformationSent) {
         sendUserStats();
         m_player.datas().isUserInformationSent = true;
     }
+    if (onDropdownsNeeded)
+        onDropdownsNeeded();
     requestWheelChart();
     if (!fillGraphsFromVariables() && onGraphsNeeded)
         onGraphsNeeded(BirthValues::stored(m_player));
@@ -152,6 +158,16 @@ void WelcomeScreen::StartEvent(bool fadeAnimation)
     refreshSummary();
     if (fadeAnimation)
         m_fade.start(fadeBackground());
+}
+
+void WelcomeScreen::setAccountLine()
+{
+    const auto account = signedInAccount ? signedInAccount() : std::nullopt;
+    const QString line = account ? "E-Posta: " + account->first + "\nID: " + account->second : QString();
+    if (line != m_accountLine) {
+        m_accountLine = line;
+        emit summaryChanged();
+    }
 }
 
 bool WelcomeScreen::PlayerDataExist()
@@ -168,12 +184,20 @@ bool WelcomeScreen::PlayerDataExist()
     return true;
 }
 
+double WelcomeScreen::daysUntilToday(const QDateTime& since) const
+{
+    // Calendar days, less the part of the first day already gone: a day of 23 or 25 hours at a clock change
+    // still counts as one.
+    const double dayPart = since.time().msecsSinceStartOfDay() / (24.0 * 3600 * 1000);
+    return static_cast<double>(since.date().daysTo(m_clock.today())) - dayPart;
+}
+
 void WelcomeScreen::GetDayDifferenceBetweenLastUse()
 {
     auto& record = m_player.datas();
     const QDateTime midnight(m_clock.today(), QTime(0, 0));
-    const QDateTime last = m_dates.ToDateTime(record.lastActiveDay);
-    const int days = std::max<qint64>(0, last.secsTo(midnight) / 86400);
+    const int days =
+        static_cast<int>(std::max(0.0, daysUntilToday(m_dates.ToDateTime(record.lastActiveDay))));
     SetDefaultVariabels(days);
     m_player.AddElementToChatVariableList("gun farki", QString::number(days), false);
 
@@ -206,7 +230,7 @@ void WelcomeScreen::TanismaGunuHesapla()
 {
     auto& record = m_player.datas();
     const QDateTime midnight(m_clock.today(), QTime(0, 0));
-    double days = std::max(0.0, m_dates.ToDateTime(record.tanismaTarihi).secsTo(midnight) / 86400.0);
+    double days = std::max(0.0, daysUntilToday(m_dates.ToDateTime(record.tanismaTarihi)));
     if (days > 100000)
         days = 0;
     if (days == 0)
@@ -303,6 +327,9 @@ void WelcomeScreen::SetActive(bool value, bool IsStart)
     if (m_shown != value) {
         m_shown = value;
         emit shownChanged();
+        // The administrators' readings waiting for an answer, each time the screen shows.
+        if (value)
+            m_info.OnlineFalVarMiKontrol();
     }
     if (value) {
         m_player.AddElementToChatVariableList("mod", "");
@@ -318,6 +345,9 @@ void WelcomeScreen::showFromChat(int page)
     if (!m_shown) {
         m_shown = true;
         emit shownChanged();
+        m_info.OnlineFalVarMiKontrol();
+        // Back from the chat the page is simply there.
+        m_pages.SetActivePage(page, false);
     }
     setPage(page);
 }
@@ -329,25 +359,35 @@ bool WelcomeScreen::goesToChatLater(std::function<void()> again)
     if (m_player.isDatabaseLoaded())
         return false;
     m_player.showContentLoadingPanel(true);
-    // One request waits, however often the content event fires or the button is pressed meanwhile.
+    // One request waits, however often the content event fires or the button is pressed meanwhile: the
+    // last one, which is what the user chose in the end.
+    m_pendingChat = std::move(again);
     if (!m_waitingForContent) {
         m_waitingForContent = true;
         auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection = connect(&m_player, &CurrentPlayerData::onlineDatabaseLoadEvent, this,
-                              [this, connection, again = std::move(again)] {
-                                  disconnect(*connection);
-                                  m_waitingForContent = false;
-                                  again();
-                              });
+        *connection =
+            connect(&m_player, &CurrentPlayerData::onlineDatabaseLoadEvent, this, [this, connection] {
+                disconnect(*connection);
+                m_waitingForContent = false;
+                if (auto pending = std::exchange(m_pendingChat, {}))
+                    pending();
+            });
     }
     return true;
 }
 
 void WelcomeScreen::ButtonSohbeteGec(const QString& mod)
 {
-    if (goesToChatLater([this, mod] { ButtonSohbeteGec(mod); }))
+    ButtonSohbeteGec(mod, {});
+}
+
+void WelcomeScreen::ButtonSohbeteGec(const QString& mod, std::function<void()> pay)
+{
+    if (goesToChatLater([this, mod, pay] { ButtonSohbeteGec(mod, pay); }))
         return;
     m_switch.start(enterChat(mod));
+    if (pay)
+        pay();
 }
 
 void WelcomeScreen::ButtonSohbeteGec()
@@ -377,19 +417,13 @@ Routine WelcomeScreen::enterChatWithoutMode()
         m_chat->StartChatManager(ozelGunVar);
         m_chat->showChatScreen();
     }
-    const int r = m_random.integer(0, 100);
-    if (r > 50 && m_player.localPlayerDatas().showUpdateNotification)
-        m_prompt.start(updatePrompt());
+    m_prompts.offer(m_random.integer(0, 100));
 }
 
-Routine WelcomeScreen::updatePrompt()
+void WelcomeScreen::ClenderButton()
 {
-    qInfo().noquote() << "<color=green>Sürüm güncel değil bildirimi gösterildi!!!!</color>";
-    m_updatePromptShown = true;
-    emit promptChanged();
-    co_await m_loop.seconds(kPromptMove + kUpdatePromptSeconds);
-    m_updatePromptShown = false;
-    emit promptChanged();
+    m_player.AddElementToChatVariableList("takvimMod", "transit");
+    ButtonSohbeteGec(calendarMode);
 }
 
 Routine WelcomeScreen::fadeBackground()
@@ -430,6 +464,7 @@ void WelcomeScreen::setPage(int page)
     if (m_page == page)
         return;
     m_page = page;
+    m_pages.SetActivePage(page);
     static const char* const kPageKeys[] = {"karsilama", "gelenKutusu", "falHaklari"};
     if (page >= 0 && page < 3)
         m_info.KarsilamaMetniAyarla(QString::fromLatin1(kPageKeys[page]));
@@ -495,8 +530,9 @@ void WelcomeScreen::refreshSummary()
         {"dogumTarihi", "Doğum tarihi", "Date of birth",
          plain("dogum gunu") + "." + plain("dogum ayi") + "." + plain("dogum yili")},
         {"dogumSaati", "Doğum saati", "Time of birth",
-         QString::asprintf("%02d:%02d", m_player.GetChatVariableValueInt("dogum saati"),
-                           m_player.GetChatVariableValueInt("dogum dakikasi"))},
+         // Hour and minute as numbers, without leading zeros: 9.5 for 09:05.
+         QString::number(m_player.GetChatVariableValueInt("dogum saati")) + "." +
+             QString::number(m_player.GetChatVariableValueInt("dogum dakikasi"))},
         {"dogumYeri", "Doğum yeri", "Birthplace", m_player.GetChatVariableValue("dogum sehri", true)},
         {"cinsiyet", "Cinsiyet", "Gender", readable("cinsiyet")},
         {"medeniDurum", "Medeni durum", "Marital status", readable("medeni durum")},

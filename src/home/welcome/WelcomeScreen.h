@@ -3,6 +3,8 @@
 #pragma once
 
 #include "home/welcome/BirthValues.h"
+#include "home/welcome/StorePrompts.h"
+#include "home/welcome/SummaryGlanceableInfoManager.h"
 #include "model/BilgiEkraniSettings.h"
 #include "model/PreferencesObject.h"
 #include "platform/Routine.h"
@@ -10,6 +12,8 @@
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 namespace lurova {
 
@@ -37,18 +41,22 @@ class WelcomeScreen : public QObject {
     Q_PROPERTY(QString signLine READ signLine NOTIFY summaryChanged)
     // The profile summary: for each field its explanation key, its label and its value.
     Q_PROPERTY(QVariantList profileFields READ profileFields NOTIFY summaryChanged)
+    // "E-Posta: …" and "ID: …" of the signed-in account, on two lines; empty while nobody is signed in.
+    Q_PROPERTY(QString accountLine READ accountLine NOTIFY summaryChanged)
     Q_PROPERTY(bool profileShown READ profileShown WRITE setProfileShown NOTIFY profileShownChanged)
     Q_PROPERTY(QString noticeTitle READ noticeTitle NOTIFY noticeChanged)
     Q_PROPERTY(QString noticeText READ noticeText NOTIFY noticeChanged)
     Q_PROPERTY(bool noticeShown READ noticeShown NOTIFY noticeChanged)
-    Q_PROPERTY(bool updatePromptShown READ updatePromptShown NOTIFY promptChanged)
+    // The update and rating prompts that may come as the chat opens.
+    Q_PROPERTY(lurova::StorePrompts* prompts READ prompts CONSTANT)
     // The page shown: 0 summary, 1 inbox, 2 fortune rights.
     Q_PROPERTY(int page READ page WRITE setPage NOTIFY pageChanged)
+    // Where each page stands while they slide.
+    Q_PROPERTY(lurova::SummaryGlanceableInfoManager* pages READ pages CONSTANT)
 
 public:
-    // How long the update prompt stays before it leaves by itself.
-    static constexpr double kUpdatePromptSeconds = 7;
-
+    // The summary, the inbox and the fortune rights.
+    static constexpr int kPageCount = 3;
     WelcomeScreen(CurrentPlayerData& player, LocalizationManagerLurova& language,
                   const ChatVariables& templates, PreferencesObject& preferences,
                   const BilgiEkraniSettings& settings, BilgiEkraniManager& info, OnlineTextsManager& texts,
@@ -76,7 +84,14 @@ public:
     // stays.
     void showFromChat(int page);
     Q_INVOKABLE void ButtonSohbeteGec(const QString& mod);
+    // The same, with what the opening costs: paid when the chat really opens, which is later while the
+    // content is still coming, and never for a request that a later one replaced meanwhile.
+    void ButtonSohbeteGec(const QString& mod, std::function<void()> pay);
     Q_INVOKABLE void ButtonSohbeteGec();
+    // The chat on the fortune calendar, at its transits.
+    Q_INVOKABLE void ClenderButton();
+    Q_INVOKABLE void OpenStoreForUpdate() { m_prompts.OpenStoreForUpdate(); }
+    Q_INVOKABLE void ReviewOnStore() { m_prompts.ReviewOnStore(); }
     Q_INVOKABLE void closeNotice();
     // The missing-information notice with a title and a text of its own.
     void showNotice(const QString& title, const QString& text);
@@ -89,9 +104,18 @@ public:
     std::function<void(const BirthValues&)> onGraphsNeeded;
     // The position and weather routine, without forcing the area's name.
     std::function<void()> onLocationNeeded;
-    // The start event has run: the online inbox feeds may be read.
-    std::function<void()> onStarted;
+    // The steps of the start event that other parts of the app perform, each in its place: the pull of
+    // the broadcasts, the avatar's size, the reading-ready banner, and the profile's choices in the
+    // interface language.
+    std::function<void()> onBroadcastsNeeded;
+    std::function<void()> onPhotoSizeNeeded;
+    std::function<void()> onReadyBannerNeeded;
+    std::function<void()> onDropdownsNeeded;
+    // The signed-in account's e-mail and id, for the account line; none while nobody is signed in.
+    std::function<std::optional<std::pair<QString, QString>>()> signedInAccount;
 
+    // The mode that opens the fortune calendar's chat.
+    QString calendarMode;
     bool ozelGunVar = false;
     // Whether the chat background was shown when the chat was left for a home page.
     static inline bool activateBackground = false;
@@ -104,8 +128,11 @@ public:
     QString noticeTitle() const { return m_noticeTitle; }
     QString noticeText() const { return m_noticeText; }
     bool noticeShown() const { return m_noticeShown; }
-    bool updatePromptShown() const { return m_updatePromptShown; }
+    bool updatePromptShown() const { return m_prompts.updateShown(); }
+    StorePrompts* prompts() { return &m_prompts; }
+    SummaryGlanceableInfoManager* pages() { return &m_pages; }
     QVariantList profileFields() const { return m_profileFields; }
+    QString accountLine() const { return m_accountLine; }
     bool profileShown() const { return m_profileShown; }
     void setProfileShown(bool shown);
     int page() const { return m_page; }
@@ -116,21 +143,22 @@ signals:
     void backgroundChanged();
     void summaryChanged();
     void noticeChanged();
-    void promptChanged();
     void pageChanged();
     void profileShownChanged();
     // The profile's edit view should open, or close.
     void editModeRequested(bool on);
 
 private:
+    // Days from a moment to today's midnight, as a fraction, counted on the calendar.
+    double daysUntilToday(const QDateTime& since) const;
     void readDailyQuotas();
+    void setAccountLine();
     void sendUserStats();
     void requestWheelChart();
     bool goesToChatLater(std::function<void()> again);
     Routine enterChat(QString mod);
     Routine enterChatWithoutMode();
     Routine fadeBackground();
-    Routine updatePrompt();
 
     CurrentPlayerData& m_player;
     LocalizationManagerLurova& m_language;
@@ -148,19 +176,22 @@ private:
     HomeChat* m_chat = nullptr;
     bool m_shown = false;
     bool m_waitingForContent = false;
+    // The request that opens the chat once the content is in: the last one made meanwhile.
+    std::function<void()> m_pendingChat;
     double m_backgroundOpacity = 1;
     QString m_signName;
     QString m_signLine;
     QVariantList m_profileFields;
+    QString m_accountLine;
     bool m_profileShown = false;
     QString m_noticeTitle;
     QString m_noticeText;
     bool m_noticeShown = false;
-    bool m_updatePromptShown = false;
     int m_page = 0;
+    StorePrompts m_prompts;
+    SummaryGlanceableInfoManager m_pages;
     RoutineSlot m_switch;
     RoutineSlot m_fade;
-    RoutineSlot m_prompt;
 };
 
 } // namespace lurova

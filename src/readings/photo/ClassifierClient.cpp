@@ -1,5 +1,6 @@
 #include "readings/photo/ClassifierClient.h"
 
+#include "core/online/ServerSession.h"
 #include "platform/Http.h"
 #include "platform/OutsideJson.h"
 #include "platform/ServerLink.h"
@@ -28,8 +29,9 @@ std::optional<QString> textField(const QByteArray& body, const char* field)
 
 } // namespace
 
-ClassifierClient::ClassifierClient(Http& http, const Settings& settings, const ServerLink& server)
-    : m_http(http), m_settings(settings), m_server(server)
+ClassifierClient::ClassifierClient(Http& http, const Settings& settings, const ServerLink& server,
+                                   const ServerSession* session)
+    : m_http(http), m_settings(settings), m_server(server), m_session(session)
 {}
 
 QByteArray ClassifierClient::encode(const QImage& photo)
@@ -109,6 +111,13 @@ void ClassifierClient::classify(const QString& function, const QImage& photo, QO
     token.headers = {{"Content-Type", "application/x-www-form-urlencoded"}};
     token.body =
         tokenForm(m_settings.value("classification.client"), m_settings.value("classification.secret"));
+    // The server's stand-in gives its tokens to signed-in users only: the session's own goes with the form.
+    if (m_session && m_settings.value("classification.address").isEmpty()) {
+        for (const auto& header : m_session->request("POST", {}).headers) {
+            if (header.first == "Authorization")
+                token.headers.append(header);
+        }
+    }
     const QByteArray jpeg = encode(photo);
     if (busy)
         busy(true);

@@ -15,6 +15,7 @@ namespace lurova {
 class Http;
 class Settings;
 struct ServerLink;
+class ServerSession;
 
 class ClassifierClient {
 public:
@@ -24,7 +25,10 @@ public:
     static constexpr double kTimeoutSeconds = 20;
     static constexpr int kJpegQuality = 75;
 
-    ClassifierClient(Http& http, const Settings& settings, const ServerLink& server);
+    // With no classification service set, the server's stand-in answers, and only to the signed-in
+    // `session`.
+    ClassifierClient(Http& http, const Settings& settings, const ServerLink& server,
+                     const ServerSession* session = nullptr);
 
     // `function` is a reading kind ("kahve", "yuz", "el") or a face attribute ("sacRengi", ...); its id is
     // configured, and the stand-in takes the name itself. `busy` is told when each request leaves and when
@@ -49,6 +53,7 @@ private:
     Http& m_http;
     const Settings& m_settings;
     const ServerLink& m_server;
+    const ServerSession* m_session;
 };
 
 } // namespace lurova

@@ -16,6 +16,7 @@
 #include "inbox/list/InboxManager.h"
 #include "model/Inbox.h"
 #include "platform/Desktop.h"
+#include "platform/Files.h"
 #include "platform/HouseAdverts.h"
 #include "platform/Markup.h"
 #include "platform/linux/QtHttp.h"
@@ -27,8 +28,10 @@
 #include "support/AppHarness.h"
 #include "support/LoopbackServer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 namespace lurova::test {
@@ -162,6 +165,30 @@ TEST(SignIn, AFailedLinkShowsTheAccountLinkingWarning)
     EXPECT_EQ(authentication.popUp()->title(), "Hesap bağlanamadı");
     EXPECT_TRUE(authentication.popUp()->text().startsWith("Bu giriş yolu başka bir hesaba bağlı olabilir"));
     EXPECT_FALSE(authentication.hasProvider("password"));
+}
+
+TEST(SignIn, ALinkedAddressCountsOnceItsMailedLinkIsOpened)
+{
+    Device device;
+    ASSERT_TRUE(device.signInAnonymously());
+    AuthenticationManager& authentication = *device.startup().authentication();
+    authentication.popUp()->hide();
+    authentication.LinkEmail("ece@example.com", "gece-mavisi");
+    ASSERT_TRUE(device.runInRealTimeUntil([&] { return authentication.popUp()->shown(); }, 20));
+    EXPECT_FALSE(authentication.popUp()->error());
+    EXPECT_TRUE(authentication.popUp()->text().startsWith("E-posta adresine bir bağlantı gönderdik"));
+    EXPECT_FALSE(authentication.hasProvider("password"));
+
+    // The user opens the mail's link, then comes back to the app.
+    const QFileInfoList mails = QDir(device.service->outboxFolder()).entryInfoList(QDir::Files, QDir::Time);
+    ASSERT_FALSE(mails.isEmpty());
+    const QString mail = QString::fromUtf8(readFile(mails.first().filePath()).value_or(""));
+    const QString link = QRegularExpression(R"(http://\S+(/auth/action\S+))").match(mail).captured(1);
+    ASSERT_FALSE(link.isEmpty()) << mail.toStdString();
+    EXPECT_EQ(device.service->api().handle({.method = "GET", .target = link.toUtf8()}).status, 200);
+    emit device.desktop.focusChanged(false);
+    emit device.desktop.focusChanged(true);
+    EXPECT_TRUE(device.runInRealTimeUntil([&] { return authentication.hasProvider("password"); }, 20));
 }
 
 // A run whose record could not be read would overwrite the account's record with a fresh one.

@@ -144,6 +144,22 @@ TEST_F(CitySuggestionsTest, AnExactTypedNameSelectsWithoutATapAndCityNamesAreNev
     EXPECT_FALSE(field->selectedCity());
 }
 
+TEST_F(CitySuggestionsTest, BackFromTheKeyboardTheSuggestionUnderThePointerIsChosen)
+{
+    use({city("Ankara"), city("Ankara", "US", "2")});
+    type("ank");
+    // The pointer on neither: nothing is chosen.
+    field->focusReturned(false, false, {10, 20});
+    EXPECT_TRUE(field->shown());
+    EXPECT_TRUE(log.contains("Pointer: 10 20"));
+    field->focusReturned(false, true, {});
+    EXPECT_EQ(player.GetChatVariableValue("dogum sehri id"), "2");
+    EXPECT_FALSE(field->shown());
+    // Once hidden, the suggestions take no more choices.
+    field->focusReturned(true, false, {});
+    EXPECT_EQ(player.GetChatVariableValue("dogum sehri id"), "2");
+}
+
 TEST_F(CitySuggestionsTest, AnOlderSearchThatFinishesLateIsDropped)
 {
     // A list long enough that a scan for a name near its end takes longer than one that stops at once.

@@ -155,6 +155,19 @@ TEST_F(WeatherTest, FailuresChangeNothingAndAFailedAreaIsAskedAgain)
     EXPECT_EQ(saved("havadurumu sicaklik"), "18");
 }
 
+TEST_F(WeatherTest, AReplyWithAConditionAloneIsForgottenWithItsDay)
+{
+    http.route("weather.test", R"({"weather":[{"id":500,"main":"Rain"}]})");
+    locate(false);
+    EXPECT_EQ(saved("havadurumu main"), "rain");
+    // The next day, offline: yesterday's rain is not told as today's.
+    clock.set(clock.now().addDays(1));
+    http.route("weather.test", [](const HttpRequest&) { return HttpResponse{.error = "offline"}; });
+    locate(false);
+    EXPECT_EQ(saved("havadurumu main"), "");
+    EXPECT_EQ(saved("havadurumu id"), "");
+}
+
 TEST_F(WeatherTest, WithoutServicesNoWeatherIsToldAndTheNearestListedCityNamesTheArea)
 {
     cities->cities = {{"Şanlıurfa", "Sanliurfa", "37.16708", "38.79392", "Turkey", "TR", "TUR", "Şanlıurfa",

@@ -147,7 +147,7 @@ TEST_F(Interview, PacesTextsAndFillsTheSetupBar)
     EXPECT_TRUE(runUntil([&] { return interview().label() != "hosgeldin5"; }, 0.2));
 }
 
-TEST_F(Interview, TheExplanationPagesHoldTheScriptAndEndTheInterviewPastTheFourth)
+TEST_F(Interview, TheExplanationPagesHoldTheScriptAndGoBackToItPastTheFourth)
 {
     QSignalSpy ended(&interview(), &FirstWelcomeScreenManager::interviewEnded);
     interview().open();
@@ -171,12 +171,27 @@ TEST_F(Interview, TheExplanationPagesHoldTheScriptAndEndTheInterviewPastTheFourt
         EXPECT_EQ(interview().pageNumberIlkAnlatim(), page);
         EXPECT_TRUE(interview().explanationShown());
     }
-    EXPECT_EQ(ended.count(), 0);
+    // Past the last page the script goes on: the interview is not over before its questions are answered.
     run(0.4);
     interview().ChangePageIlkAnlatim();
-    EXPECT_EQ(ended.count(), 1);
-    EXPECT_FALSE(interview().active());
-    EXPECT_TRUE(store().datas().introGosterildi);
+    EXPECT_FALSE(interview().explanationShown());
+    EXPECT_TRUE(interview().active());
+    EXPECT_EQ(ended.count(), 0);
+    EXPECT_FALSE(store().datas().introGosterildi);
+
+    // Read at a question, they give the question back as it stood.
+    ASSERT_TRUE(untilInput());
+    ASSERT_EQ(interview().label(), "isim-sor");
+    interview().setAnswer("Ali");
+    interview().openExplanation();
+    for (int page = 0; page < FirstWelcomeScreenManager::kExplanationPages; ++page) {
+        run(0.4);
+        interview().ChangePageIlkAnlatim();
+    }
+    EXPECT_FALSE(interview().explanationShown());
+    EXPECT_EQ(interview().label(), "isim-sor");
+    EXPECT_EQ(interview().answer(), "Ali");
+    EXPECT_EQ(ended.count(), 0);
 }
 
 TEST_F(Interview, BackReturnsToTheEarlierPageAndKeepsItsAnswer)
@@ -202,6 +217,96 @@ TEST_F(Interview, BackReturnsToTheEarlierPageAndKeepsItsAnswer)
     EXPECT_EQ(interview().pageNumber(), 0);
     EXPECT_EQ(variable("isim"), "ali");
     EXPECT_TRUE(interview().history().isEmpty());
+    // The page shows the name as it was typed, and Continue takes it without retyping.
+    step();
+    EXPECT_EQ(interview().fieldText(), "Ali");
+    EXPECT_EQ(interview().answer(), "Ali");
+    proceed();
+    ASSERT_TRUE(untilInput());
+    EXPECT_EQ(interview().label(), "soyisim-sor");
+}
+
+TEST_F(Interview, BackToAChoicePageShowsTheChoiceMadeAndContinueKeepsIt)
+{
+    for (const bool turkish : {true, false}) {
+        SCOPED_TRACE(turkish ? "Turkish" : "English");
+        dropTree();
+        tree().state->language()->SetLanguage(turkish ? 0 : 1);
+        interview().open();
+        reach(FirstWelcomeScreenManager::ChoicePage, [&] {
+            if (interview().pageKind() == FirstWelcomeScreenManager::DatePage)
+                interview().dateChanged("1990", turkish ? "Mayıs" : "May", "21");
+            else
+                interview().setAnswer("x");
+        });
+        // Each of the three choice pages: a choice other than the first, then Back from the next page.
+        for (const char* variableName : {"cinsiyet", "medeni durum", "meslek"}) {
+            SCOPED_TRACE(variableName);
+            ASSERT_EQ(interview().pageKind(), FirstWelcomeScreenManager::ChoicePage);
+            const QString label = interview().label();
+            const QString chosen = interview().choices().value(1);
+            interview().choicePicker()->wheel.Select(1);
+            proceed();
+            const QString stored = variable(variableName);
+            ASSERT_TRUE(untilInput());
+            interview().ChangePage(false);
+            ASSERT_TRUE(untilInput());
+            ASSERT_EQ(interview().label(), label);
+            step();
+            EXPECT_EQ(interview().choicePicker()->wheel.CurrentValue(), chosen);
+            proceed();
+            EXPECT_EQ(variable(variableName), stored);
+            ASSERT_TRUE(untilInput());
+        }
+    }
+}
+
+TEST_F(Interview, ASecondContinueRightAfterTheFirstSkipsNoQuestion)
+{
+    interview().open();
+    reach(FirstWelcomeScreenManager::ChoicePage, [&] {
+        if (interview().pageKind() == FirstWelcomeScreenManager::DatePage)
+            interview().dateChanged("1990", "Mayıs", "21");
+        else
+            interview().setAnswer("x");
+    });
+    ASSERT_EQ(interview().label(), "cinsiyet-sor");
+    run(1);
+    EXPECT_TRUE(interview().continueButton()->tap());
+    // The next question is in place once the page has slid; a tap that soon is not taken.
+    run(FirstWelcomeScreenManager::kSlideSeconds + 0.05);
+    ASSERT_EQ(interview().label(), "medeni-sor");
+    EXPECT_FALSE(interview().continueButton()->tap());
+    run(1);
+    EXPECT_EQ(interview().label(), "medeni-sor");
+    EXPECT_TRUE(interview().continueButton()->tap());
+    ASSERT_TRUE(untilInput());
+    EXPECT_EQ(interview().label(), "meslek-sor");
+}
+
+TEST_F(Interview, TypedNamesAreNeverTranslatedOnAnEnglishInterface)
+{
+    struct Case {
+        const char* name;
+        const char* surname;
+        const char* storedName;
+    };
+    // "leo", "single" and "man" have Turkish pairs in the profile's translation table.
+    for (const Case& c : {Case{"leo", "single", "leo"}, Case{"leo man", "man", "leo"}}) {
+        SCOPED_TRACE(c.name);
+        dropTree();
+        tree().state->language()->SetLanguage(1);
+        interview().open();
+        ASSERT_TRUE(untilInput());
+        interview().setAnswer(c.name);
+        proceed();
+        ASSERT_TRUE(untilInput());
+        interview().setAnswer(c.surname);
+        proceed();
+        ASSERT_TRUE(untilInput());
+        EXPECT_EQ(variable("isim"), c.storedName);
+        EXPECT_EQ(variable("soyisim"), c.surname);
+    }
 }
 
 TEST_F(Interview, SurnameIsRemovedAsAWholeWordOnly)

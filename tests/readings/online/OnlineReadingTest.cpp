@@ -207,6 +207,36 @@ TEST_F(OnlineReadingTest, TheAiReadingsWriteNoRecordAndClosingHandsBackTheKind)
     EXPECT_TRUE(panel().note().isEmpty());
 }
 
+// The photo-less opening keeps the reading the panel was last set up for: it shows the panel over a paused
+// chat with the photo area hidden, even when cup photos were on show, and a send is of that reading's kind.
+TEST_F(OnlineReadingTest, OpeningWithoutPhotosHidesTheirAreaAndSendsTheReadingOfItsMode)
+{
+    panel().open(OnlineSohbetData{});
+    panel().Leave();
+    EXPECT_FALSE(paused);
+    panel().OnlineFalPhotoProcess(photo(), false, 3);
+    EXPECT_TRUE(panel().photosShown());
+    EXPECT_FALSE(panel().isOpen());
+
+    panel().mod = QStringLiteral("online dertles");
+    QSignalSpy told(&panel(), &OnlineFalPanel::changed);
+    panel().OpenDertlesMenu();
+    EXPECT_EQ(told.count(), 1);
+    EXPECT_TRUE(panel().isOpen());
+    EXPECT_TRUE(paused);
+    EXPECT_FALSE(panel().photosShown());
+    panel().CheckOnlineFalUzunluk("Yine yazıyorum.");
+    panel().SendOnlineFal();
+    ASSERT_EQ(writes.size(), 1);
+    const Json record = Json::parse(writes[0].second.toStdString());
+    EXPECT_EQ(record["type"], 1);
+    EXPECT_EQ(record["fotoCount"], 0);
+    EXPECT_TRUE(uploads.isEmpty());
+    // Leaving after this send says the reading went.
+    panel().Leave();
+    EXPECT_THAT(handBacks, ElementsAre("online dertles vazgeç", "online dertles kapat"));
+}
+
 TEST(OnlineFalData, IdsAreSixCharactersOfTheReadingAlphabet)
 {
     FakeRandom random;
