@@ -9,9 +9,9 @@
 #include "platform/Desktop.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
+#include "platform/Settings.h"
 #include "platform/ShippedFiles.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 
@@ -50,7 +50,14 @@ ChatWiring::ChatWiring(const Platform& platform, StateWiring& state, ServiceWiri
                 .download =
                     [&storage](const QString& stored, const QString& local, QObject* owner,
                                std::function<void(const QString&)> done) {
-                        storage.download(stored, local, owner, {}, std::move(done));
+                        storage.download(
+                            stored, local, owner,
+                            [](qint64 transferred, qint64 total) {
+                                qInfo().noquote() << QStringLiteral("Progress: %1 of %2 bytes transferred.")
+                                                         .arg(transferred)
+                                                         .arg(total);
+                            },
+                            std::move(done));
                     },
                 .localPath = [&data](const QString& name) { return data.path("/" + name); },
                 .open = [&audio](const QString& path) { return audio.open(path); },
@@ -63,8 +70,14 @@ ChatWiring::ChatWiring(const Platform& platform, StateWiring& state, ServiceWiri
                         if (showPage)
                             showPage(page);
                     },
-                .openUrl = [&platform](const QString& url) { platform.desktop.openUrl(url); },
-                .quit = [] { QCoreApplication::quit(); },
+                .openUrl = [&platform](const QString& url) { return platform.desktop.openUrl(url); },
+                .share =
+                    [&platform](const QString& subject, const QString& text, const QString& url) {
+                        platform.desktop.share({.subject = subject, .text = text, .url = url});
+                        return true;
+                    },
+                // The app's one way out: it saves, uploads and waits for the upload first.
+                .quit = [&platform] { platform.desktop.quit(); },
                 .savePlayer = [&player] { player.SavePlayerData(); },
             },
         // A downloaded package in the data folder wins; until there is one, those that ship with the app.
@@ -75,6 +88,7 @@ ChatWiring::ChatWiring(const Platform& platform, StateWiring& state, ServiceWiri
                         const QString downloaded = data.path("/" + name);
                         return QFile::exists(downloaded) ? downloaded : shipped.path("packages/" + name);
                     },
+                .shippedPath = [&shipped](const QString& name) { return shipped.path("packages/" + name); },
                 .mainName =
                     [&player, &desktop] {
                         return GetOnlineDataPackageNameByLanguage(player.GetChatVariableValue("language"),
@@ -92,6 +106,17 @@ ChatWiring::ChatWiring(const Platform& platform, StateWiring& state, ServiceWiri
         .reachable = [&services] { return services.reachability.reachable(); },
         .scrollEnabled = [&services](bool enabled) { services.scroller()->setEnabled(enabled); },
     });
+    // The pages that the rating, sharing and follow keys lead to are settings of the deployment.
+    const Settings& settings = platform.settings;
+    m_manager->specialFunctions().links = {
+        .rate = settings.value("links.store"),
+        .store = settings.value("links.store"),
+        .storeTitle = QStringLiteral("Lurova"),
+        .facebook = settings.value("links.facebook"),
+        .twitter = settings.value("links.twitter"),
+        .instagram = settings.value("links.instagram"),
+        .tiktok = settings.value("links.tiktok"),
+    };
     services.loading()->setChat(m_manager.get());
     services.adverts()->setChat(m_manager.get());
 }

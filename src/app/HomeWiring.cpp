@@ -6,6 +6,7 @@
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
 #include "core/SettingsAssets.h"
+#include "core/economy/PlayerEconomy.h"
 #include "platform/Desktop.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
@@ -41,13 +42,12 @@ public:
     void AstrologyWheelChart(int day, int month, int year, int hour, int min, float lat, float lon,
                              float) override
     {
-        // The service asks the birth place's own zone for the date itself.
+        // The service asks the birth place's own zone for the date itself; the picture it draws is fetched
+        // and kept in memory.
         m_home.m_astrology.RequestWheelChart(day, month, year, hour, min, lat, lon, &m_home,
                                              [home = &m_home](std::optional<QUrl> chart) {
-                                                 if (!chart)
-                                                     return;
-                                                 home->m_wheelChart = *chart;
-                                                 emit home->wheelChartChanged();
+                                                 if (chart)
+                                                     home->m_natalWheel.DownloadWheelChart(*chart);
                                              });
     }
 
@@ -58,7 +58,7 @@ private:
 
 HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiring& services,
                        ChatWiring& chat, PresentationWiring& presentation, InboxWiring& inbox)
-    : m_player(*state.playerData()),
+    : m_player(*state.playerData()), m_economy(services.economy()),
       m_settings(loadSettingsAsset<BilgiEkraniSettings>(platform.shipped, "BilgiEkraniSettings")),
       m_preferences(chat.preferences()),
       m_astrology(platform.http, platform.settings, platform.server, *state.playerData()),
@@ -102,6 +102,8 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
       m_engineChat(std::make_unique<EngineChat>(*chat.manager(), *this))
 {
     m_explanations.start();
+    // The inbox's coin modes, in which the bars take no change.
+    m_economy.setHomeSettings(&m_settings);
     if (m_preferences.gunlukModlarNew.empty())
         m_preferences.gunlukModlarNew = m_preferences.gunlukModlar;
     m_info.setAstrology(&m_astrology);
@@ -124,6 +126,13 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
     connect(&m_citySuggestions, &InputFieldSuggestion::cityForInterview, m_interview.get(),
             &FirstWelcomeScreenManager::setAnswer);
     setChat(m_engineChat.get());
+    // The user's chart, once downloaded, is what the chats that name its picture id show.
+    connect(&m_natalWheel, &NatalWheel::wheelChartChanged, this, [this, photos = presentation.photos()] {
+        m_wheelChart = m_natalWheel.wheelChartPicture();
+        photos->holdPicture(m_preferences.wheelChartConentPhotoId, m_wheelChart,
+                            m_natalWheel.wheelChartSprite().size());
+        emit wheelChartChanged();
+    });
     m_profile.setPhoto(&m_photo);
     // Each record that arrives brings its picture: the own photo it names, else its preset.
     connect(&m_player, &CurrentPlayerData::onUserDataReached, &m_photo,
@@ -205,7 +214,10 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
     };
 }
 
-HomeWiring::~HomeWiring() = default;
+HomeWiring::~HomeWiring()
+{
+    m_economy.setHomeSettings(nullptr);
+}
 
 void HomeWiring::setChat(HomeChat* chat)
 {

@@ -30,6 +30,8 @@
 
 namespace lurova {
 
+class PlayerEconomy;
+
 struct Platform;
 class ChatManager;
 class ChatWiring;
@@ -103,6 +105,7 @@ private:
     void showPage(int page);
 
     CurrentPlayerData& m_player;
+    PlayerEconomy& m_economy;
     const BilgiEkraniSettings m_settings;
     PreferencesObject& m_preferences;
     AstrologyLookups m_astrology;

@@ -7,6 +7,9 @@
 #include "app/StateWiring.h"
 #include "chat/ChatManager.h"
 #include "core/SettingsAssets.h"
+#include "core/adverts/AdManager.h"
+#include "core/economy/EarnEnergyButton.h"
+#include "core/economy/PlayerEconomy.h"
 #include "core/store/SpeedUpProcessPopUp.h"
 #include "core/store/StoreMenu.h"
 #include "model/LevelData.h"
@@ -14,8 +17,15 @@
 #include "platform/Desktop.h"
 #include "platform/FrameLoop.h"
 #include "platform/Platform.h"
+#include "platform/Settings.h"
 
 namespace lurova {
+namespace {
+
+// What following one of the app's pages grants, once.
+constexpr int kFollowGold = 1;
+
+} // namespace
 
 StartupWiring::StartupWiring(const Platform& platform, StateWiring& state, ServiceWiring& services,
                              ChatWiring& chat, PresentationWiring&, InboxWiring& inbox, HomeWiring& home)
@@ -30,7 +40,8 @@ StartupWiring::StartupWiring(const Platform& platform, StateWiring& state, Servi
         player, state.saves(), services.database, services.storage, *this, Desktop::version(),
         store == QLatin1String("Android") ? ReleaseGates::StorePlatform::android
         : store == QLatin1String("iOS")   ? ReleaseGates::StorePlatform::ios
-                                          : ReleaseGates::StorePlatform::other);
+                                          : ReleaseGates::StorePlatform::other,
+        platform.desktop.systemLanguage());
     m_crash = std::make_unique<CrashManager>(
         loadSettingsAsset<CrashHandleData>(platform.shipped, "CrashHandleData"), player, *state.language(),
         *services.goldBar(), *services.diamondBar());
@@ -87,6 +98,30 @@ StartupWiring::StartupWiring(const Platform& platform, StateWiring& state, Servi
         .kahveFaliVideos = preferences.kahveFaliVideos,
     });
 
+    // The store's pages to follow: the deployment's addresses, or the app's own page of that name.
+    const struct {
+        const char* name;
+        const char* setting;
+        const char* rewardId;
+    } follows[] = {
+        {"Instagram", "links.instagram", "takip instagram"},
+        {"TikTok", "links.tiktok", "takip tiktok"},
+        {"X", "links.twitter", "takip twitter"},
+        {"Facebook", "links.facebook", "takip facebook"},
+    };
+    for (const auto& follow : follows) {
+        QString url = platform.settings.value(follow.setting);
+        if (url.isEmpty())
+            url =
+                StoreMenu::kStorePage.section(u'/', 0, 2) + u'/' + QString::fromLatin1(follow.name).toLower();
+        m_followRewards.push_back(std::make_unique<EarnEnergyButton>(
+            QString::fromLatin1(follow.rewardId), kFollowGold, 0, services.economy(), *services.goldBar(),
+            *services.diamondBar()));
+        // A parent keeps the views from taking the button as theirs when they ask for it.
+        m_followRewards.back()->setParent(this);
+        m_follows.push_back({QString::fromLatin1(follow.name), url, m_followRewards.back().get()});
+    }
+
     connect(m_record.get(), &OnlineRecord::readStarted, m_gates.get(),
             &ReleaseGates::GetOnlineDatabaseVersion);
     connect(m_record.get(), &OnlineRecord::recordReached, m_gates.get(), &ReleaseGates::GetVersionInfo);
@@ -135,7 +170,9 @@ void StartupWiring::openStore()
     if (!store)
         return;
     store->Init(m_platform.loop, m_platform.desktop,
-                [this](bool paused) { m_chat.manager()->setOtomatikOdak(paused); });
+                [this](bool paused) { m_chat.manager()->setOtomatikOdak(paused); },
+                {.freeGold = [adverts = m_services.adverts()] { adverts->FreeEnergyButton(); },
+                 .follows = m_follows});
     store->SetAnimatorState(1);
 }
 

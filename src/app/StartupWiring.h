@@ -7,6 +7,7 @@
 #include "core/account/PanelDeleteUserData.h"
 #include "core/startup/IntroManager.h"
 #include "core/store/SpeedUpProcessPopUp.h"
+#include "core/store/StoreMenu.h"
 #include "core/sync/CrashManager.h"
 #include "core/sync/OnlineRecord.h"
 #include "core/sync/ReleaseGates.h"
@@ -16,11 +17,13 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <vector>
 
 namespace lurova {
 
 struct Platform;
 class ChatWiring;
+class EarnEnergyButton;
 class HomeWiring;
 class InboxWiring;
 class PresentationWiring;
@@ -86,6 +89,9 @@ private:
     std::unique_ptr<LoginPanelHandler> m_login;
     std::unique_ptr<PanelDeleteUserData> m_deletion;
     std::unique_ptr<IntroManager> m_intro;
+    // The store's pages to follow, each granting its gold once.
+    std::vector<StoreMenu::FollowPage> m_follows;
+    std::vector<std::unique_ptr<EarnEnergyButton>> m_followRewards;
 };
 
 } // namespace lurova

@@ -54,11 +54,10 @@ Routine AnswerRoutine::ClickAnswerBubbleCourotine(SharedChat sonrakiSohbet, int 
 
     co_await loop.until([&flow] { return flow.AiMessageDelay <= 0; });
 
-    // The answer buttons slide out.
-    if (!column.answerIds().empty()) {
+    // The answer buttons slide out; the step takes the slide's time whether there were buttons or not.
+    if (!column.answerIds().empty())
         column.setAnswersEnabled(false);
-        co_await loop.seconds(kSlideOutSeconds);
-    }
+    co_await loop.seconds(kSlideOutSeconds);
 
     // A hand-back while a pick is still running has no chat to end: it only arms the pick again.
     const SharedChat chat = flow.sohbet;

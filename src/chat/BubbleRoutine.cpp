@@ -366,6 +366,10 @@ Routine BubbleRoutine::CreateChatElements()
             engine.startStep(engine.BubbleFunctionDelay(
                 [&engine, last] { emit engine.focusPanelWanted(QStringLiteral("scratch"), last); }, due));
             engine.setOtomatikOdak(true);
+            // Started under the card's pause, the whole message opens once the card is closed.
+            if (chat->otomatikOdak && !m_barPanelShown && !book)
+                engine.startStep(
+                    engine.BubbleFunctionDelay([&engine, last] { engine.openWholeMessage(last); }, due));
         } else if (chat->otomatikOdak && !m_barPanelShown && book) {
             engine.startStep(engine.BubbleFunctionDelay(
                 [&engine, last] { emit engine.focusPanelWanted(QStringLiteral("book"), last); }, due));

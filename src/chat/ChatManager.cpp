@@ -106,7 +106,10 @@ void ChatManager::frame(double deltaTime)
     }
 
     if (m_flow.sohbet && m_flow.chatIsActive && !m_flow.isWaitingForGptResponse) {
-        const OnlineSohbetData& chat = *m_flow.sohbet;
+        // The timer's end moves on to the next chat, and a reloaded package may hold no other reference
+        // to this one: it is kept alive until the frame is done with it.
+        const SharedChat shown = m_flow.sohbet;
+        const OnlineSohbetData& chat = *shown;
         if (m_flow.AiMessageDelay > 0) {
             m_flow.AiMessageDelay -= dt;
             if (m_flow.sohbetTimer > 0)
@@ -434,11 +437,13 @@ void ChatManager::SetDeactive()
     m_chatScreenActive = false;
     emit screenChanged();
     topMenuNotifAnimationEnumerator.stop();
+    m_logoGrow.stop();
 }
 
 Routine ChatManager::TopMenuNotifAnimationEnumerator()
 {
     FrameLoop& loop = m_services.loop;
+    m_logoGrow.stop();
     m_topMenuLogo = 1;
     m_topMenuLogoScale = 1;
     emit logoChanged();
@@ -448,7 +453,7 @@ Routine ChatManager::TopMenuNotifAnimationEnumerator()
         co_await loop.seconds(kLogoCycleDelay);
         co_await foldLogo(1, 0);
         m_topMenuLogo = m_topMenuLogo == 1 ? 2 : 1;
-        co_await foldLogo(0, 1);
+        m_logoGrow.start(foldLogo(0, 1));
     }
 }
 

@@ -267,6 +267,8 @@ public:
     RoutineSlot bubbleRoutine;
     RoutineSlot scrolStopIEnumerator;
     RoutineSlot topMenuNotifAnimationEnumerator;
+    // The returning logo grows while the cycle already waits for its next turn.
+    RoutineSlot m_logoGrow;
     RoutineGroup delayedSteps;
 };
 

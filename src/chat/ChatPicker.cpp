@@ -68,14 +68,15 @@ bool knownOperator(Kontrol kontrol)
     return static_cast<int>(kontrol) >= 0 && static_cast<int>(kontrol) <= 5;
 }
 
-// The store's value against an expected one; only the expected value is lower-cased.
-bool holds(Kontrol kontrol, const QString& value, const QString& expected)
+// The store's value against an expected one; only the expected value is lower-cased, by the interface
+// language as the store's own writes are.
+bool holds(Kontrol kontrol, const QString& value, const QString& expected, const CurrentPlayerData& store)
 {
     switch (kontrol) {
     case Kontrol::esit:
-        return toLower(expected, Language::Turkish) == value;
+        return store.lowered(expected) == value;
     case Kontrol::esitDegil:
-        return toLower(expected, Language::Turkish) != value;
+        return store.lowered(expected) != value;
     default:
         return compareNumbers(kontrol, number(value), number(expected));
     }
@@ -208,14 +209,14 @@ void ChatPicker::TekrarlamaDegiskenleriniKaydet(const OnlineSohbetData& sohbet)
     }
 }
 
-bool ChatPicker::DegiskenKontrol(const Sohbet::GerekenDegisken& gerekenDegisken, const QString& deger)
+bool ChatPicker::DegiskenKontrol(const Sohbet::GerekenDegisken& gerekenDegisken, const QString& deger) const
 {
     const QString& expected = gerekenDegisken.degiskenDegeri;
     switch (gerekenDegisken.kontrol) {
     case Kontrol::esit:
-        return expected.isEmpty() || toLower(expected, Language::Turkish) == deger;
+        return expected.isEmpty() || m_playerData.lowered(expected) == deger;
     case Kontrol::esitDegil:
-        return expected.isEmpty() || toLower(expected, Language::Turkish) != deger;
+        return expected.isEmpty() || m_playerData.lowered(expected) != deger;
     case Kontrol::buyuk:
     case Kontrol::kucuk:
     case Kontrol::buyukEsit:
@@ -244,16 +245,16 @@ ChatPicker::Verdict ChatPicker::examine(const OnlineSohbetData& chat) const
         const QString value = m_playerData.GetChatVariableValue(condition.degiskenAdi);
         bool pass = false;
         if (!value.isEmpty()) {
-            pass = holds(condition.kontrol, value, condition.degiskenDegeri) ||
+            pass = holds(condition.kontrol, value, condition.degiskenDegeri, m_playerData) ||
                    std::any_of(conditions.begin(), conditions.end(), [&](const auto& other) {
                        return other.degiskenAdi == condition.degiskenAdi &&
-                              holds(condition.kontrol, value, other.degiskenDegeri);
+                              holds(condition.kontrol, value, other.degiskenDegeri, m_playerData);
                    });
         } else {
             // A name the store lacks is what the template engine makes of its placeholder.
             const QString filled =
-                toLower(m_templates.OrtakButonlar("{{" + condition.degiskenAdi + "}}"), Language::Turkish);
-            const QString expected = toLower(condition.degiskenDegeri, Language::Turkish);
+                m_playerData.lowered(m_templates.OrtakButonlar("{{" + condition.degiskenAdi + "}}"));
+            const QString expected = m_playerData.lowered(condition.degiskenDegeri);
             switch (condition.kontrol) {
             case Kontrol::esit:
                 pass = expected.isEmpty() || expected == filled;
@@ -304,9 +305,11 @@ SharedChat ChatPicker::SohbetPicker2()
             continue;
         }
         const Verdict verdict = examine(*candidate);
+        // A chat whose last conditions name no known operator is neither taken nor refused: it stays in the
+        // pool, but it was examined and moves on with the others, or its bucket would never empty.
+        examined.push_back({candidate, position});
         if (verdict == Verdict::undecided)
             continue;
-        examined.push_back({candidate, position});
         drop();
         if (verdict == Verdict::picked)
             picked = SohbetiSec(candidate);

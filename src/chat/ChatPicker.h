@@ -40,7 +40,7 @@ public:
     void BirlestirilecekModlariBaslat(const OnlineSohbetData& secilenSohbet);
     void CheckModCounter();
     // The single-condition test against a given value.
-    static bool DegiskenKontrol(const Sohbet::GerekenDegisken& gerekenDegisken, const QString& deger);
+    bool DegiskenKontrol(const Sohbet::GerekenDegisken& gerekenDegisken, const QString& deger) const;
 
     // The candidate list changed: the draws start over on it.
     void resetPool();

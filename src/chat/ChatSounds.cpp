@@ -14,6 +14,7 @@ namespace {
 
 // The player reads the file while it loads, so the download goes a while after.
 constexpr double kLoadSeconds = 10;
+const QString kCannotOpen = QStringLiteral("the downloaded file cannot be opened as a sound");
 
 } // namespace
 
@@ -58,7 +59,7 @@ Routine ChatSounds::SoundPlayRoutine(QString filePath)
         m_removals.start(removeLater(filePath));
     } else {
         m_downloadedAudioClip.reset();
-        qWarning().noquote() << "Ses dosyası çalınamadı: " + filePath;
+        qWarning().noquote() << QStringLiteral("Ses dosyası çalınamadı: ") + kCannotOpen;
     }
     flow.waitingForOnlineSoundDownload = false;
 }

@@ -6,6 +6,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 
 namespace lurova {
 namespace {
@@ -273,9 +274,10 @@ void ModSohbetManager::OnlineFallariYukle(bool callBack, bool skipSmallPackage, 
     runInBackground([smallPath] { return SaveData::LoadOnlineSohbets(smallPath); }, this,
                     [this, readMain](ChatCollection chats) {
                         // The main package already holds everything the small one has.
+                        // A second read of the small package, which the start-up may ask for before the
+                        // first main one is in, replaces the first rather than placing its chats twice.
                         if (!m_mainApplied) {
-                            m_onlineSohbetCache = chats;
-                            AddMods(chats);
+                            replaceMods(chats);
                             emit loaded();
                         }
                         readMain();
@@ -285,10 +287,17 @@ void ModSohbetManager::OnlineFallariYukle(bool callBack, bool skipSmallPackage, 
 void ModSohbetManager::applyMain(const ChatCollection& chats, const QString& path)
 {
     if (chats.empty()) {
-        // An unreadable package would leave every mode without chats: keep what the small one gave, and
-        // drop the file so that it is fetched again.
-        qWarning().noquote() << "<color=red><b>Online fallar okunamadi:</b></color>" << path;
+        // An unreadable package would leave every mode without chats: keep what the small one gave. A
+        // downloaded file is dropped, so that it is fetched again, and the one that ships with the app stands
+        // in meanwhile; the shipped file itself is never touched.
+        qWarning().noquote() << "<color=red><b>Online fallar okunamadi:</b></color>"
+                             << QFileInfo(path).fileName();
+        const QString shipped = m_files.shippedPath ? m_files.shippedPath(m_files.mainName()) : QString();
+        if (shipped.isEmpty() || QFileInfo(shipped) == QFileInfo(path))
+            return;
         QFile::remove(path);
+        runInBackground([shipped] { return SaveData::LoadOnlineSohbets(shipped); }, this,
+                        [this, shipped](ChatCollection fallback) { applyMain(fallback, shipped); });
         return;
     }
     m_mainApplied = true;

@@ -52,7 +52,10 @@ public:
     };
     // Where the package files are, and which of them the language asks for.
     struct Files {
+        // The downloaded file of that name, or the shipped one until there is a download.
         std::function<QString(const QString& name)> path;
+        // The one that ships with the app, which stands in when a download cannot be read.
+        std::function<QString(const QString& name)> shippedPath;
         std::function<QString()> mainName;
         std::function<QString()> smallName;
     };

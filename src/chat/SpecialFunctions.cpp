@@ -38,9 +38,10 @@ const std::vector<SpecialFunctions::Key>& SpecialFunctions::table()
         };
     };
     const auto open = [](QString Links::*link) {
-        return [link](S& self, const QString&, bool) {
-            if (self.m_services.openUrl && !(self.links.*link).isEmpty())
-                self.m_services.openUrl(self.links.*link);
+        return [link](S& self, const QString& key, bool) {
+            const QString& url = self.links.*link;
+            if (!self.m_services.openUrl || url.isEmpty() || !self.m_services.openUrl(url))
+                qWarning().noquote() << "No page was opened for" << key;
         };
     };
     const auto card = [](QString wanted, QString TarotModes::*pickMode) {
@@ -183,9 +184,10 @@ void SpecialFunctions::ResetDailyFortuneData()
 
 void SpecialFunctions::ShareOnGeneral()
 {
-    if (m_services.share)
-        m_services.share(links.storeTitle, kShareText, links.store);
-    qInfo().noquote() << "Share result: opened, selected app: ";
+    const bool shared = m_services.share && m_services.share(links.storeTitle, kShareText, links.store);
+    // The desktop has no share sheet: what is shared goes to the clipboard, and the log says only that.
+    qInfo().noquote() << (shared ? QStringLiteral("Share result: Shared, selected app: clipboard")
+                                 : QStringLiteral("Share result: Not shared, selected app: none"));
 }
 
 void SpecialFunctions::UpdateGyroCameraQualityState()

@@ -35,8 +35,10 @@ public:
     // What the actions reach outside the chat; an empty one does nothing.
     struct Services {
         std::function<void(Page)> showPage;
-        std::function<void(const QString& url)> openUrl;
-        std::function<void(const QString& subject, const QString& text, const QString& url)> share;
+        // True when a page was opened.
+        std::function<bool(const QString& url)> openUrl;
+        // True when the content was really handed on.
+        std::function<bool(const QString& subject, const QString& text, const QString& url)> share;
         std::function<void()> quit;
         std::function<void()> openStore;
         std::function<void()> wallpaperChanged;

@@ -93,6 +93,8 @@ public:
     bool isDatabaseLoaded() const { return m_isDatabaseLoaded; }
     bool onlineDatabaseYukleniyorPanel() const { return m_contentLoadingShown; }
     void showContentLoadingPanel(bool shown);
+    // Lower-cased by the interface language, as the saved writes are.
+    QString lowered(const QString& value) const;
 
 signals:
     // After every saved write of "mod", with the new mode in lower case.
@@ -106,7 +108,6 @@ signals:
     void contentStateChanged();
 
 private:
-    QString lowered(const QString& value) const;
     // An English value typed on an English interface, as the Turkish one that is stored.
     QString toStoredValue(const QString& value) const;
     bool writeSaveFile();

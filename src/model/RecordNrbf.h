@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <limits>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -521,6 +522,10 @@ private:
                 return fail(QStringLiteral("an enumeration holds something else"));
             number = &m_document.values(*boxed)[found->at(0)];
         }
+        // A stream may hold a number that names no enumerator. A scoped enumeration holds every value of its
+        // underlying type, so the number is kept as it is, and the rules that read it treat it as unknown.
+        static_assert(!std::is_convertible_v<T, std::underlying_type_t<T>>,
+                      "stored enumerations are scoped, so that any stored number is a valid value");
         qint32 raw = 0;
         if (!integer(*number, raw))
             return false;

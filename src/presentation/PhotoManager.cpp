@@ -69,6 +69,9 @@ QString PhotoManager::GetLocalSpriteId(const QUrl& sprite) const
 
 QUrl PhotoManager::GetDownloadedSprite(const QString& name) const
 {
+    for (const DownloadedTextures& entry : m_held)
+        if (entry.name == name)
+            return entry.sprite;
     for (const DownloadedTextures& entry : m_downloadedTextures)
         if (entry.name == name)
             return entry.sprite;
@@ -83,10 +86,20 @@ void PhotoManager::AddTextureToDownloadedTexture(const QString& name, const QUrl
         m_downloadedTextures.erase(m_downloadedTextures.begin(), m_downloadedTextures.begin() + excess);
 }
 
+void PhotoManager::holdPicture(const QString& name, const QUrl& sprite, QSizeF size)
+{
+    std::erase_if(m_held, [&](const DownloadedTextures& entry) { return entry.name == name; });
+    if (!name.isEmpty() && !sprite.isEmpty())
+        m_held.push_back({name, sprite, size});
+}
+
 void PhotoManager::resolve(const QString& id, QObject* owner, Shown shown)
 {
     if (const QUrl local = GetSprite(id); !local.isEmpty())
         return shown(local, pictureSize(m_shipped.picture(id)));
+    for (const DownloadedTextures& entry : m_held)
+        if (entry.name == id)
+            return shown(entry.sprite, entry.size);
     for (const DownloadedTextures& entry : m_downloadedTextures)
         if (entry.name == id) {
             qInfo().noquote() << "Fotoğraf daha önce indirildiği için tekrar indirilmedi.";

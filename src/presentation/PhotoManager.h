@@ -53,6 +53,9 @@ public:
     // Appends, also under a name already cached, then drops the oldest beyond the bound.
     void AddTextureToDownloadedTexture(const QString& name, const QUrl& sprite, QSizeF size = {});
     const std::vector<DownloadedTextures>& downloadedTextures() const { return m_downloadedTextures; }
+    // A picture of the user's own, such as her birth chart: held under its id for the whole run, replaced by
+    // the next one of that id and never dropped for room. It is found before the download cache.
+    void holdPicture(const QString& name, const QUrl& sprite, QSizeF size = {});
 
     // What a bubble shows for an image id: shipped art, then the cache, then storage "Images/" + id. `shown`
     // is called once at once (the picture or the placeholder) and once more when a download arrives. An id
@@ -77,6 +80,7 @@ private:
     const ShippedFiles& m_shipped;
     QPointer<CloudStorage> m_storage;
     std::vector<DownloadedTextures> m_downloadedTextures;
+    std::vector<DownloadedTextures> m_held;
     int m_maxDownloadedPhotoCount;
     QUrl m_loading;
     std::function<QUrl(const QString&)> m_specialPictures;

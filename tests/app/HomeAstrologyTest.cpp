@@ -1,9 +1,15 @@
 // The home start event's astrology look-ups, as the home area wires them to the service's client.
 #include "app/AppTree.h"
+#include "app/ChatWiring.h"
 #include "app/HomeWiring.h"
+#include "app/PresentationWiring.h"
 #include "app/StateWiring.h"
 #include "home/welcome/BirthValues.h"
+#include "presentation/PhotoManager.h"
 #include "support/AppHarness.h"
+
+#include <QBuffer>
+#include <QImage>
 
 namespace lurova::test {
 namespace {
@@ -37,6 +43,40 @@ TEST_F(HomeAstrologyTest, TheSharesFillTheVariablesAndTheCharts)
     ASSERT_EQ(polarity.size(), 2);
     EXPECT_DOUBLE_EQ(polarity[0].value, 0.6);
     EXPECT_DOUBLE_EQ(home.info()->elementGraph()->elements[3].value, 0.4);
+}
+
+// The start event's chart is fetched from where the service drew it, and the chats find it under the picture
+// id of the preferences; the next chart replaces it.
+TEST_F(HomeAstrologyTest, TheDrawnChartReachesTheChatsPictures)
+{
+    const auto png = [](QColor colour) {
+        QImage image(20, 10, QImage::Format_RGB32);
+        image.fill(colour);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    };
+    http.route("/natal_wheel_chart", R"({"status":true,"chart_url":"https://stars.test/chart/1.png"})");
+    http.route("/chart/1.png", png(Qt::red));
+    HomeWiring& home = *tree().home;
+    PhotoManager& photos = *tree().presentation->photos();
+    const QString id = tree().chat->preferences().wheelChartConentPhotoId;
+    ASSERT_FALSE(id.isEmpty());
+    home.welcome()->StartEvent(false);
+    ASSERT_TRUE(runUntil([&] { return !photos.GetDownloadedSprite(id).isEmpty(); }));
+    EXPECT_EQ(home.natalWheel()->wheelChartSprite().size(), QSize(20, 10));
+    EXPECT_EQ(home.wheelChart(), photos.GetDownloadedSprite(id));
+    QUrl shown;
+    photos.resolve(id, &home, [&](const QUrl& picture, QSizeF) { shown = picture; });
+    EXPECT_EQ(shown, home.wheelChart());
+
+    const QUrl first = home.wheelChart();
+    http.route("/chart/1.png", png(Qt::blue));
+    home.welcome()->StartEvent(false);
+    ASSERT_TRUE(runUntil([&] { return home.wheelChart() != first; }));
+    EXPECT_EQ(photos.GetDownloadedSprite(id), home.wheelChart());
 }
 
 TEST_F(HomeAstrologyTest, TheSignsAreAskedOneAfterTheOther)

@@ -27,7 +27,8 @@ TEST_F(Conversation, TheTopBarLogoTakesTurnsWithTheInboxNewsOnlyWhileTheInboxHad
     EXPECT_EQ(chat().topMenuLogoScale(), 1);
     EXPECT_EQ(changes, 1);
 
-    // With news: three seconds of the logo, a fold of 0.2 s, the news logo unfolding in 0.2 s, and so on.
+    // With news: three seconds of the logo, a fold of 0.2 s, the news logo unfolding in 0.2 s while the
+    // next three seconds already run, and so on: a turn every 3.2 s.
     news = true;
     chat().SetActive();
     run(3.1);
@@ -38,7 +39,7 @@ TEST_F(Conversation, TheTopBarLogoTakesTurnsWithTheInboxNewsOnlyWhileTheInboxHad
     EXPECT_NEAR(chat().topMenuLogoScale(), 0.5, 0.1);
     run(0.2);
     EXPECT_EQ(chat().topMenuLogoScale(), 1);
-    run(3.4);
+    run(3.0);
     EXPECT_EQ(chat().topMenuLogo(), 1);
     EXPECT_EQ(asked, 2);
 

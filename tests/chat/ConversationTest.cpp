@@ -7,6 +7,7 @@
 #include "core/scroller/ScrollRect.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace lurova::test {
 namespace {
@@ -198,6 +199,36 @@ TEST_F(Conversation, TimerKindsStandStillWhileTheyShould)
     EXPECT_EQ(shownId(), "zamanli");
 }
 
+// A package read again while a timed chat is shown drops every other reference to it; its timer still runs
+// out safely (the sanitizer build reads freed memory here otherwise).
+TEST_F(Conversation, ATimedChatOutlivesAPackageReloadUntilItsTimerEnds)
+{
+    auto timed = chatOf("zamanli", "m");
+    timed->sayac = 1;
+    timed->sayacTipi = SayacTipi::textEkranda;
+    open({timed}, "m");
+    timed.reset();
+    ASSERT_TRUE(runUntil([&] { return shownId() == "zamanli" && !flow().isCreatingBubbles; }));
+    chat().modSohbetManager().replaceMods({withAnswers(chatOf("yeni", "ana menu"), {answerOf("Tamam")})});
+    flow().tumSohbetler.clear();
+    EXPECT_TRUE(runUntil([&] { return shownId() == "yeni"; }));
+}
+
+// The start-up may read the packages a second time before the first main package is in: the small
+// package's chats are placed once all the same.
+TEST_F(Conversation, ASecondReadOfTheSmallPackageDoesNotPlaceItsChatsTwice)
+{
+    ASSERT_TRUE(tree().state->saves().SaveSmallOnlineSohbets({chatOf("kucuk", "ilk geliş")}));
+    ModSohbetManager& lists = chat().modSohbetManager();
+    lists.OnlineFallariYukle(true, false, true);
+    lists.OnlineFallariYukle(true, false, true);
+    ASSERT_TRUE(runUntil([&] { return log.lines().filter("olusturma islemi tamamlandi").size() >= 2; }));
+    run(1);
+    store().AddElementToChatVariableList("mod", "ilk geliş");
+    EXPECT_EQ(lists.ChooseSohbetList().size(), 1u);
+    EXPECT_EQ(lists.TotalSohbetElementCount(), 2);
+}
+
 TEST_F(Conversation, TheColumnHoldsStillWhileItsBubblesComeAndTheAnswersSendTheTopBarAway)
 {
     // A countdown fades the strip of waiting readings until it runs out.
@@ -283,8 +314,8 @@ TEST_F(Conversation, AHandBackDuringAPickArmsItAgain)
         many.push_back(chatOf(QString::number(i), "m", Priority::normal, {condition("hic", "olmaz")}));
     many.push_back(withAnswers(chatOf("baska", "baska"), {answerOf("Tamam")}));
     open(many, "m");
-    step();
-    ASSERT_FALSE(flow().spawned);
+    // The step into the mode takes the answers' slide before the pick begins.
+    ASSERT_TRUE(runUntil([&] { return !flow().spawned; }));
     chat().ClickVirtualButton("baska");
     ASSERT_TRUE(waitForChat("baska"));
 }
@@ -356,7 +387,7 @@ TEST_F(Dispatch, TheFirstRowThatClaimsTheModeActs)
     EXPECT_EQ(EndOfChatStep::rules().size(), 20u);
 }
 
-TEST_F(Conversation, PackagesLoadTheSmallOneFirstAndKeepItWhenTheMainIsUnreadable)
+TEST_F(Conversation, PackagesLoadTheSmallOneFirstAndFallBackToTheShippedOneWhenTheMainIsUnreadable)
 {
     SaveData& saves = tree().state->saves();
     ASSERT_TRUE(saves.SaveSmallOnlineSohbets({chatOf("kucuk", "ilk geliş")}));
@@ -374,12 +405,39 @@ TEST_F(Conversation, PackagesLoadTheSmallOneFirstAndKeepItWhenTheMainIsUnreadabl
     broken.write("bozuk");
     broken.close();
     chat().modSohbetManager().OnlineFallariYukle(true, false, false);
-    run(1);
-    EXPECT_FALSE(store().isMainOnlineDataDownloaded);
-    ASSERT_EQ(chat().modSohbetManager().onlineSohbetCache().size(), 1u);
-    EXPECT_EQ(chat().modSohbetManager().onlineSohbetCache().front()->ID, "kucuk");
+    // The damaged download goes, to be fetched again; the package that ships with the app stands in.
+    ASSERT_TRUE(runUntil([&] { return store().isMainOnlineDataDownloaded; }));
+    EXPECT_GT(chat().modSohbetManager().onlineSohbetCache().size(), 1u);
     EXPECT_FALSE(QFile::exists(mainFile));
+    EXPECT_TRUE(QFile::exists(shipped.package("online.lurova")));
     EXPECT_TRUE(log.contains("okunamadi"));
+}
+
+// With no download yet the shipped package is the one read: unreadable, it is left where it is, and the
+// small package's chats stay.
+TEST_F(Conversation, AnUnreadableShippedPackageIsNeverDeleted)
+{
+    QTemporaryDir folder;
+    const auto inFolder = [&](const QString& name) { return folder.filePath(name); };
+    QFile broken(inFolder("online.lurova"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("bozuk");
+    broken.close();
+    ASSERT_TRUE(tree().state->saves().SaveSmallOnlineSohbets({chatOf("kucuk", "ilk geliş")}));
+    const QString small = tree().state->saves().path(SaveData::kSmallOnlineFile);
+    ModSohbetManager lists(
+        store(), flow(),
+        {.path = [&](const QString& name) { return name.startsWith("small") ? small : inFolder(name); },
+         .shippedPath = inFolder,
+         .mainName = [] { return QStringLiteral("online.lurova"); },
+         .smallName = [] { return QStringLiteral("smallOnline.lurova"); }});
+    lists.OnlineFallariYukle(true, false, false);
+    ASSERT_TRUE(runUntil([&] { return log.contains("okunamadi"); }));
+    run(1);
+    EXPECT_TRUE(QFile::exists(inFolder("online.lurova")));
+    EXPECT_FALSE(store().isMainOnlineDataDownloaded);
+    ASSERT_EQ(lists.onlineSohbetCache().size(), 1u);
+    EXPECT_EQ(lists.onlineSohbetCache().front()->ID, "kucuk");
 }
 
 } // namespace
@@ -404,6 +462,7 @@ TEST_F(Conversation, AChatSoundIsFetchedByPlainNameAndPlaysWithTheFirstBubble)
     // The player reads the download as it loads; it goes a while later.
     const QString download = audio.tracks.front()->path;
     EXPECT_TRUE(QFile::exists(download));
+    EXPECT_TRUE(log.contains("Progress: 3 of 3 bytes transferred."));
     run(10.5);
     EXPECT_FALSE(QFile::exists(download));
 

@@ -1,4 +1,5 @@
 #include "PickerFixture.h"
+#include "core/SavedForm.h"
 
 namespace lurova::test {
 namespace {
@@ -221,6 +222,31 @@ TEST_F(Picker, LargeBucketsRetireOnlyTheChatsExamined)
         for (const auto& bucket : pass.modSohbetler)
             total += bucket.sohbetler.size();
     EXPECT_EQ(total, chats.size());
+}
+
+// An expected value is lower-cased by the interface language, as the store's own values are: an English
+// interface reads "KIZ" as "kiz", not as the Turkish "kız".
+TEST_F(Picker, ExpectedValuesAreLowerCasedByTheInterfaceLanguage)
+{
+    language.SelectLanguage(LocalizationManagerLurova::kEnglish);
+    store.AddElementToChatVariableList("takma ad", "KIZ");
+    load({chatOf("c", "m", Priority::normal, {condition("takma ad", "KIZ")})});
+    EXPECT_EQ(pickId(), "c");
+}
+
+// A package may carry an operator that the engine does not know: the reader keeps the number, and the pick
+// neither takes the chat nor stalls on it, but moves on to the next bucket.
+TEST_F(Picker, AnUnknownOperatorFromAPackageNeitherPicksNorStalls)
+{
+    auto odd = chatOf("odd", "m", Priority::normal, {condition("burc", "koç", static_cast<Kontrol>(9))});
+    const auto read = fromSavedForm<OnlineSohbetData>(toSavedForm(*odd));
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->gerekliDegiskenler.size(), 2u);
+    EXPECT_EQ(static_cast<int>(read->gerekliDegiskenler[1].kontrol), 9);
+
+    load({std::make_shared<OnlineSohbetData>(*read), chatOf("plain", "m")});
+    EXPECT_EQ(pickId(), "plain");
+    EXPECT_EQ(pickId(), "plain") << "the seen chat comes back; the unknown one never does";
 }
 
 } // namespace

@@ -121,5 +121,37 @@ TEST_F(Specials, TheFirstVisitIsMarkedDone)
     EXPECT_TRUE(store().datas().dahaOnceGeldi);
 }
 
+// The rating, sharing and follow keys reach the desktop whether a chat or a bottom button names them, and
+// the log tells what really happened.
+class LinkedSpecials : public Conversation {
+protected:
+    LinkedSpecials()
+    {
+        settings.set("links.store", "https://example.com/lurova");
+        settings.set("links.instagram", "https://example.com/insta");
+    }
+    SpecialFunctions& specials() { return chat().specialFunctions(); }
+};
+
+TEST_F(LinkedSpecials, RateShareAndFollowReachTheDesktop)
+{
+    flow().sohbet = chatOf("c", "m");
+    flow().sohbet->ozelFonksiyon = "uygulamayı değerlendir";
+    specials().OzelFonksiyonlar();
+    specials().OzelFonksiyonlar("takip et instagram");
+    EXPECT_EQ(desktop.openedUrls, QStringList({"https://example.com/lurova", "https://example.com/insta"}));
+
+    QSignalSpy shared(&desktop, &Desktop::shared);
+    specials().OzelFonksiyonlar("paylas");
+    EXPECT_EQ(shared.count(), 1);
+    EXPECT_TRUE(desktop.clipboard.contains("https://example.com/lurova"));
+    EXPECT_TRUE(log.contains("Share result: Shared"));
+
+    // A page the deployment does not name opens nothing, and says so.
+    specials().OzelFonksiyonlar("takip et tiktok");
+    EXPECT_EQ(desktop.openedUrls.size(), 2);
+    EXPECT_TRUE(log.contains("No page was opened for takip et tiktok"));
+}
+
 } // namespace
 } // namespace lurova::test

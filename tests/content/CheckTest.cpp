@@ -33,7 +33,8 @@ TEST(CheckTest, EachFaultIsToldAtItsLine)
           "mode 'ana menu'"}},
         {"broken-link.yaml",
          {"chats/fault.yaml:4: broken link: the timer chat 'yok-boyle' is no chat's id",
-          "chats/fault.yaml:8: broken link: the next chat 'hic-yok' is no chat's id"}},
+          "chats/fault.yaml:8: broken link: the next chat 'hic-yok' is no chat's id",
+          "chats/fault.yaml:15: broken link: the scratch chat 'kazi-yok' is no chat's id"}},
         {"missing-files.yaml",
          {"chats/fault.yaml:3: missing picture 'kayip-resim': no such file under art/ or "
           "online/files/Images/",

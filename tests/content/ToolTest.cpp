@@ -141,7 +141,13 @@ TEST(ToolTest, DumpShowsASaveFileAndRefusesWhatItCannotRead)
     EXPECT_TRUE(chats[1].is_null());
 
     ASSERT_TRUE(writeAtomically(folder.filePath("bozuk.lurova"), "not a stream at all"));
-    for (const QString& file : {folder.filePath("yok.lurova"), folder.filePath("bozuk.lurova")}) {
+    // A damaged stream whose names are no UTF-8 is refused as well, never shown half or aborted.
+    QByteArray garbled = nrbf::writeNrbf(Array<std::shared_ptr<OnlineSohbetData>>{chat});
+    ASSERT_TRUE(garbled.contains("aciklamalar"));
+    garbled.replace("aciklamalar", "\xff\xfe\xfd\xfc\xfb\xfa\xf9\xf8\xf7\xf6\xf5");
+    ASSERT_TRUE(writeAtomically(folder.filePath("harf.lurova"), garbled));
+    for (const QString& file :
+         {folder.filePath("yok.lurova"), folder.filePath("bozuk.lurova"), folder.filePath("harf.lurova")}) {
         const ToolRun run = runTool({"dump", file});
         EXPECT_EQ(run.exitCode, 1);
         ASSERT_EQ(run.errors.size(), 1) << file;

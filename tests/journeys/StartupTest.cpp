@@ -478,6 +478,13 @@ TEST(Startup, TheStoreAndTheSpeedUpOpenOverTheChat)
     app.tree().chat->manager()->specialFunctions().OzelFonksiyonlar("store");
     ASSERT_TRUE(app.waitFor("storeMenu"));
     EXPECT_TRUE(app.tree().chat->manager()->flow().otomatikOdak);
+    // The gold tab earns: an advert, and each page to follow once.
+    ASSERT_TRUE(app.waitFor("storeFreeGold"));
+    app.screenshot("startup-store-gold");
+    app.tap("storeFollowInstagram");
+    app.run(0.5);
+    EXPECT_TRUE(app.desktop.openedUrls.contains("https://lurova.app/instagram"));
+    EXPECT_FALSE(app.find("storeFollowInstagram")->isEnabled());
     app.tap("storeTab3");
     app.tap("storeShareGeneral");
     EXPECT_TRUE(app.desktop.clipboard.contains("Lurova uygulumasını indir"));

@@ -1,6 +1,7 @@
 // The bar panel, the scratch cards and the calendar as the chat engine drives them, on the whole tree.
 #include "app/ReadingWiring.h"
 #include "chat/ConversationFixture.h"
+#include "presentation/PanelShowWholeTextManager.h"
 
 #include <QSignalSpy>
 
@@ -66,6 +67,25 @@ TEST_F(PanelsInTheChat, TheTextCardCoversTheMessageAndItsCloseLetsTheChatGoOn)
     readings().scratch()->ClosePanel();
     ASSERT_TRUE(waitForAnswers());
     EXPECT_FALSE(readings().scratch()->isOpen());
+}
+
+// A card over a message that also opens whole: the card comes first, the whole message once it is closed.
+TEST_F(PanelsInTheChat, AClosedCardOfAWholeMessageChatOpensTheFocusPanel)
+{
+    auto chat = withAnswers(chatOf("kart", "kazi"), {answerOf("Tamam")});
+    chat->aciklamalar = {"Bir kapı aralanıyor."};
+    chat->kazima.kazimaTipi = Sohbet::Scratch::KazimaModuEnum::panel;
+    chat->otomatikOdak = true;
+    open({chat}, "kazi");
+    ASSERT_TRUE(runUntil([&] { return readings().scratch()->isOpen(); }));
+    PanelShowWholeTextManager& focus = *screen().focus();
+    run(1);
+    EXPECT_FALSE(focus.isOpen());
+    readings().scratch()->surface()->RevealAll();
+    readings().scratch()->surface()->CalcProgress();
+    run(0.2);
+    readings().scratch()->ClosePanel();
+    ASSERT_TRUE(runUntil([&] { return focus.isOpen(); }, 5));
 }
 
 // In the book's own mode the text card stays shut: the book is what opens over the message there.

@@ -95,7 +95,15 @@ int dump(const QString& file)
         err << file << ": not a package or save file: " << problem << '\n';
         return 1;
     }
-    QTextStream(stdout) << QString::fromStdString(json->dump(2)) << '\n';
+    std::string text;
+    try {
+        text = json->dump(2);
+    } catch (const nlohmann::ordered_json::exception&) {
+        // A damaged stream may hold text that is no UTF-8.
+        err << file << ": not a package or save file: a text in it is not valid UTF-8\n";
+        return 1;
+    }
+    QTextStream(stdout) << QString::fromStdString(text) << '\n';
     return 0;
 }
 

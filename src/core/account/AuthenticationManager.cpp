@@ -16,6 +16,8 @@
 #include <QCryptographicHash>
 #include <QDebug>
 
+#include <sodium.h>
+
 namespace lurova {
 namespace {
 
@@ -128,9 +130,11 @@ void AuthenticationManager::setBusy(bool busy)
 void AuthenticationManager::signedInNow(const QString& how)
 {
     const auto& user = m_accounts.currentUser();
-    qInfo().noquote() << QStringLiteral("User signed in successfully: %1 (%2)")
-                             .arg(user ? user->email : QString(), user ? user->uid : QString())
-                      << how;
+    // The account's display name and id; the e-mail address is personal and stays out of the log. Accounts
+    // here carry no display name, so only the id shows.
+    qInfo().noquote()
+        << QStringLiteral("User signed in successfully: %1 (%2)").arg(QString(), user ? user->uid : QString())
+        << how;
     signInDate = m_clock.now();
 }
 
@@ -169,15 +173,9 @@ void AuthenticationManager::OnClickSignInWithEmailButton(const QString& email, c
     m_accounts.signInWithEmail(email.trimmed(), password, this, [this](const AuthResult& result) {
         setBusy(false);
         if (!result.ok) {
-            // No reply, or too many attempts, is told as such: the user's details may well be right.
-            if (result.status == 0 || result.status == 429)
-                sayRefused(result);
-            else
-                say(QStringLiteral(
-                        "Girdiğin bilgilere uygun kullanıcı bulunamadı. Lütfen bilgilerini kontrol "
-                        "edip tekrar dene."),
-                    QStringLiteral("No account matches what you entered. Please check it and try again."),
-                    true);
+            say(QStringLiteral("Girdiğin bilgilere uygun kullanıcı bulunamadı. Lütfen bilgilerini kontrol "
+                               "edip tekrar dene."),
+                QStringLiteral("No account matches what you entered. Please check it and try again."), true);
             qWarning().noquote() << "SignInWithEmailAndPasswordAsync encountered an error:" << result.error;
             emit forgetPasswordWanted();
             return;
@@ -269,8 +267,16 @@ void AuthenticationManager::VerificateEmail()
 void AuthenticationManager::CheckEmailVerification()
 {
     m_checkEmailStatusOnFocus = false;
-    m_accounts.reload(this, [this](const AuthResult&) {
+    const QString checked = m_userId;
+    m_accounts.reload(this, [this, checked](const AuthResult&) {
         emit userChanged();
+        // Once this account's record is in place the start-up has nothing left to do for it: running it
+        // again would read the files over what the player did since, raise the record's arrival a second
+        // time and replay the intro. The account screen reads the fresh state from `userChanged`.
+        if (m_player.isAbleToWriteDataOnline() && !checked.isEmpty() && checked == m_userId) {
+            qInfo().noquote() << "E-posta doğrulama durumu yenilendi.";
+            return;
+        }
         emit initializeRequested();
     });
 }
@@ -445,16 +451,23 @@ void AuthenticationManager::DeleteAccountButton()
     });
 }
 
-QString AuthenticationManager::GenerateRandomString(int length, Random& random)
+QString AuthenticationManager::GenerateRandomString(int length)
 {
     if (length <= 0) {
         qWarning().noquote() << "Expected nonce to have positive length";
         return {};
     }
+    if (sodium_init() < 0) {
+        qCritical().noquote() << "The cryptographic random source cannot be used";
+        return {};
+    }
     QString result;
     while (result.size() < length) {
-        for (int i = 0; i < 16 && result.size() < length; ++i) {
-            const int byte = random.integer(0, 256);
+        unsigned char bytes[16];
+        randombytes_buf(bytes, sizeof bytes);
+        for (const unsigned char byte : bytes) {
+            if (result.size() == length)
+                break;
             if (byte < kNonceCharacters.size())
                 result += kNonceCharacters.at(byte);
         }

@@ -106,7 +106,8 @@ public:
     Q_INVOKABLE void OnClickSignOutButton();
     Q_INVOKABLE void DeleteAccountButton();
 
-    static QString GenerateRandomString(int length, Random& random);
+    // Characters of the nonce set, each from a byte of the cryptographic source below 64.
+    static QString GenerateRandomString(int length);
     static QString GenerateSHA256NonceFromRawNonce(const QString& rawNonce);
 
     bool signedIn() const { return m_userSignedIn; }

@@ -21,6 +21,7 @@ public:
     // The settings assets, once they are loaded; without them no mode has a quota or a coin price.
     void setPreferences(const PreferencesObject* preferences) { m_preferences = preferences; }
     void setHomeSettings(const BilgiEkraniSettings* settings) { m_homeSettings = settings; }
+    const BilgiEkraniSettings* homeSettings() const { return m_homeSettings; }
 
     float balance(Currency currency) const override;
     void setBalance(Currency currency, float value) override;

@@ -262,6 +262,7 @@ void AuthClient::reload(QObject* owner, Done done)
                        if (!response.ok() || !answer.is_object())
                            return done(refused(response));
                        setUser(userOf(answer));
+                       emit detailsRead();
                        done({.ok = true});
                    })));
 }

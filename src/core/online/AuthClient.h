@@ -82,6 +82,8 @@ public:
 signals:
     // The signed-in user came, went or changed.
     void stateChanged();
+    // The account's details were read from the server: its e-mail address is known from here on.
+    void detailsRead();
 
 private:
     void post(const QString& route, const QByteArray& body, QObject* owner, Done done, bool signsIn);

@@ -265,6 +265,7 @@ void IntroManager::SetIntroWallpaperActive()
 void IntroManager::SetEditWallpaperActive()
 {
     m_wallpaper = Wallpaper::Edit;
+    m_editVideoPlays = variable(QStringLiteral("kalite")) == QLatin1String("normal");
     m_gyro = false;
     m_kahveFaliShown = false;
     emit wallpaperChanged();

@@ -52,6 +52,7 @@ class IntroManager : public QObject {
     Q_PROPERTY(bool kahveFaliContent READ kahveFaliContent NOTIFY wallpaperChanged)
     Q_PROPERTY(QString chatClip READ chatClip NOTIFY wallpaperChanged)
     Q_PROPERTY(QString editClip READ editClip NOTIFY wallpaperChanged)
+    Q_PROPERTY(bool editVideoPlays READ editVideoPlays NOTIFY wallpaperChanged)
     Q_PROPERTY(double videoScale READ videoScale NOTIFY wallpaperChanged)
 
 public:
@@ -68,6 +69,8 @@ public:
     static constexpr const char* kIntroSound = "crystal-chime";
     static constexpr double kTransitionSeconds = 0.5;
     static constexpr double kCanvasWidth = 500;
+    // The chat's background clip, when the player chose the video.
+    static constexpr const char* kChatClip = "chat-nebula";
 
     struct Services {
         FrameLoop& loop;
@@ -121,6 +124,7 @@ public:
     bool kahveFaliContent() const { return m_kahveFaliShown; }
     QString chatClip() const { return m_chatClip; }
     QString editClip() const { return m_editClip; }
+    bool editVideoPlays() const { return m_editVideoPlays; }
     double videoScale() const { return m_videoScale; }
     double canvasWidth = kCanvasWidth;
 
@@ -166,11 +170,12 @@ private:
     bool m_gyro = false;
     bool m_chatVideo = false;
     bool m_kahveFaliShown = false;
-    QString m_chatClip;
+    QString m_chatClip = QString::fromLatin1(kChatClip);
     QString m_editClip;
+    bool m_editVideoPlays = false;
     QString m_kahveFaliClip;
     // The chat's own clip, which the coffee clip stands in for only while the reading's background is up.
-    QString m_chatWallpaperClip;
+    QString m_chatWallpaperClip = QString::fromLatin1(kChatClip);
     double m_videoScale = 1;
     double m_audioExtraDelay = kAudioExtraDelay;
 

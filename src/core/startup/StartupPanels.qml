@@ -85,14 +85,28 @@ Item {
         }
     }
 
+    // At the end of the photo intro the night covers the screen at once and clears over half a second.
     Rectangle {
+        id: transitionEffect
+
+        readonly property bool started: root.intro.transition
+
         objectName: "introTransactionEffect"
         anchors.fill: parent
         color: Theme.night
         visible: opacity > 0
-        opacity: root.intro.transition ? 1 : 0
+        opacity: 0
+        onStartedChanged: if (started) clearing.restart()
 
-        Behavior on opacity { NumberAnimation { duration: 500 } }
+        NumberAnimation {
+            id: clearing
+
+            target: transitionEffect
+            property: "opacity"
+            from: 1
+            to: 0
+            duration: 500
+        }
     }
 
     Reveal {

@@ -28,6 +28,15 @@ Item {
 
         Behavior on opacity { Ease {} }
 
+        // The home screens' clip under the glow; it holds its first picture unless the quality is normal.
+        Clip {
+            objectName: "editVideoClip"
+            anchors.fill: parent
+            opacity: 0.6
+            visible: name !== "" && root.intro.wallpaper === IntroManager.Edit
+            paused: !root.intro.editVideoPlays
+            name: root.intro.editClip
+        }
         QtObject {
             id: glow
 
@@ -59,10 +68,12 @@ Item {
 
         Behavior on opacity { Ease {} }
 
+        // The chat's own clip, or the coffee reading's while its background is up.
         Clip {
+            objectName: "chatVideoClip"
             anchors.fill: parent
             visible: name !== ""
-            name: root.intro.wallpaper === IntroManager.KahveFali ? "" : root.intro.chatClip
+            name: root.intro.chatClip
         }
     }
 

@@ -1,5 +1,6 @@
 #include "core/store/StoreMenu.h"
 
+#include "core/economy/EarnEnergyButton.h"
 #include "platform/Desktop.h"
 #include "platform/FrameLoop.h"
 
@@ -13,13 +14,51 @@ const QString kShareText =
 
 } // namespace
 
-void StoreMenu::Init(FrameLoop& loop, Desktop& desktop, std::function<void(bool)> pause)
+void StoreMenu::Init(FrameLoop& loop, Desktop& desktop, std::function<void(bool)> pause, Earning earning)
 {
     m_loop = &loop;
     m_desktop = &desktop;
     m_pause = std::move(pause);
+    m_earning = std::move(earning);
+    for (const FollowPage& follow : m_earning.follows)
+        if (follow.reward)
+            follow.reward->CheckState();
+    emit changed();
     if (m_pause)
         m_pause(true);
+}
+
+void StoreMenu::FreeEnergyButton()
+{
+    if (!m_earning.freeGold)
+        return;
+    SetActiveLoadingMenu();
+    m_earning.freeGold();
+}
+
+void StoreMenu::Follow(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_earning.follows.size()))
+        return;
+    const auto& follow = m_earning.follows[static_cast<size_t>(index)];
+    OpenFollowPage(follow.url);
+    if (follow.reward)
+        follow.reward->OnClick();
+}
+
+QStringList StoreMenu::followNames() const
+{
+    QStringList names;
+    for (const auto& follow : m_earning.follows)
+        names << follow.name;
+    return names;
+}
+
+EarnEnergyButton* StoreMenu::followReward(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(m_earning.follows.size()))
+        return nullptr;
+    return m_earning.follows[static_cast<size_t>(index)].reward;
 }
 
 void StoreMenu::SetAnimatorState(int value)

@@ -69,6 +69,13 @@ ScreenPage {
                             : Tr.t("Lurova'yı arkadaşlarınla paylaş.", "Share Lurova with your friends.")
                 }
                 GoldButton {
+                    objectName: "storeFreeGold"
+                    width: parent.width
+                    visible: root.menu.state === 1
+                    text: Tr.t("Reklam izle, 1 altın kazan", "Watch an advert for 1 gold")
+                    onClicked: root.menu.FreeEnergyButton()
+                }
+                GoldButton {
                     objectName: "storeShareGeneral"
                     width: parent.width
                     visible: root.menu.state === 3
@@ -81,6 +88,29 @@ ScreenPage {
                     visible: root.menu.state === 3
                     text: Tr.t("Hikâyende paylaş", "Share in your story")
                     onClicked: root.menu.ShareOnInstagram()
+                }
+                Caption {
+                    width: parent.width
+                    visible: root.menu.state === 1
+                    horizontalAlignment: Text.AlignHCenter
+                    text: Tr.t("Sayfalarımızdan birini takip et, her biri bir kez 1 altın getirir.",
+                               "Follow one of our pages: each brings 1 gold, once.")
+                }
+                Repeater {
+                    model: root.menu.state === 1 ? root.menu.followNames : []
+
+                    OutlineButton {
+                        required property string modelData
+                        required property int index
+                        readonly property EarnEnergyButton reward: root.menu.followReward(index)
+
+                        objectName: "storeFollow" + modelData
+                        width: tab.width
+                        enabled: reward ? reward.enabled : false
+                        text: enabled ? Tr.t("Takip et: " + modelData + " · +1 altın", "Follow: " + modelData + " · +1 gold")
+                                      : Tr.t(modelData + " · altın alındı", modelData + " · gold taken")
+                        onClicked: root.menu.Follow(index)
+                    }
                 }
             }
         }

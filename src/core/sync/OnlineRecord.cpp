@@ -27,6 +27,15 @@ OnlineRecord::OnlineRecord(FrameLoop& loop, const Clock& clock, Desktop& desktop
 {
     // Quitting waits, for a bounded time, for the uploads still on their way: the quit rule's own upload is
     // made by another listener of the same signal, so the wait begins a frame later.
+    // Right after a sign-in the record may arrive before the account's details: its e-mail address and the
+    // administrator check then follow the details.
+    connect(&m_accounts, &AuthClient::detailsRead, this, [this] {
+        const auto& user = m_accounts.currentUser();
+        if (!user || !m_player.isAbleToWriteDataOnline() || m_player.datas().kullaniciEmail == user->email)
+            return;
+        m_player.datas().kullaniciEmail = user->email;
+        GetAdminInformations();
+    });
     connect(&m_desktop, &Desktop::quitting, this, [this] {
         m_desktop.holdQuit();
         m_routines.start(waitForUploadsAtQuit());
@@ -169,6 +178,10 @@ void OnlineRecord::SendDataOnline(Uploaded uploaded)
     const auto& user = m_accounts.currentUser();
     if (!user) {
         qWarning().noquote() << "Henüz giriş yapılmadığı için databaseye veri kaydedilmedi.";
+        // What the player did on this device is kept on it all the same: the chats already seen and the
+        // day stamps would otherwise be lost with the run.
+        m_player.SavePlayerData();
+        m_player.lastOnlineSave = m_clock.now();
         return skip();
     }
     ++m_inFlight;

@@ -5,6 +5,7 @@
 #include "core/online/CloudStorage.h"
 #include "core/online/RealtimeDatabaseManager.h"
 #include "model/Json.h"
+#include "model/OnlineSohbetData.h"
 
 #include <QDebug>
 #include <QFile>
@@ -31,9 +32,10 @@ Json parsed(const QString& raw)
 
 ReleaseGates::ReleaseGates(CurrentPlayerData& player, const SaveData& saves,
                            RealtimeDatabaseManager& database, CloudStorage& storage,
-                           ContentPackages& packages, QString runningVersion, StorePlatform platform)
+                           ContentPackages& packages, QString runningVersion, StorePlatform platform,
+                           Language deviceLanguage)
     : m_player(player), m_saves(saves), m_database(database), m_storage(storage), m_packages(packages),
-      m_version(std::move(runningVersion)), m_platform(platform)
+      m_version(std::move(runningVersion)), m_platform(platform), m_deviceLanguage(deviceLanguage)
 {}
 
 QString ReleaseGates::versionKey(const QString& version)
@@ -183,9 +185,9 @@ void ReleaseGates::GetOnlineDatabaseVersion()
 
 void ReleaseGates::GetOnlineDatabase(int packageVersion)
 {
-    const bool english = m_player.GetChatVariableValue(QStringLiteral("language")) == QLatin1String("1");
-    const QString mainFile = english ? SaveData::kOnlineEngFile : SaveData::kOnlineFile;
-    const QString smallFile = english ? SaveData::kSmallOnlineEngFile : SaveData::kSmallOnlineFile;
+    const QString language = m_player.GetChatVariableValue(QStringLiteral("language"));
+    const QString mainFile = "/" + GetOnlineDataPackageNameByLanguage(language, m_deviceLanguage);
+    const QString smallFile = "/" + GetOnlineSmallDataPackageNameByLanguage(language, m_deviceLanguage);
     if (m_player.datas().onlineDatabaseVersion == packageVersion && QFile::exists(m_saves.path(mainFile))) {
         m_packages.OnlineFallariYukle(true, false, false);
         qInfo().noquote() << "<color=yellow>Online database versiyonu guncel oldugu icin " +

@@ -3,6 +3,8 @@
 // from the device's cache or from storage.
 #pragma once
 
+#include "platform/Text.h"
+
 #include <QObject>
 #include <QString>
 
@@ -31,7 +33,7 @@ public:
 
     ReleaseGates(CurrentPlayerData& player, const SaveData& saves, RealtimeDatabaseManager& database,
                  CloudStorage& storage, ContentPackages& packages, QString runningVersion,
-                 StorePlatform platform);
+                 StorePlatform platform, Language deviceLanguage);
 
     // The chain: release list, then maintenance, then the store version and the closed modes.
     void GetVersionInfo();
@@ -56,6 +58,8 @@ private:
     ContentPackages& m_packages;
     const QString m_version;
     const StorePlatform m_platform;
+    // With "language" at its default the package follows the device, as the chat engine's choice does.
+    const Language m_deviceLanguage;
 };
 
 } // namespace lurova

@@ -1,6 +1,7 @@
 #include "home/astrology/NatalWheel.h"
 
 #include "core/CurrentPlayerData.h"
+#include "presentation/PhotoManager.h"
 
 #include <QDebug>
 
@@ -32,13 +33,15 @@ void NatalWheel::DownloadWheelChart(const QUrl& url)
     request.maxReplyBytes = 8 << 20;
     m_http.send(request, this, [this](const HttpResponse& response) {
         QImage picture;
-        if (!response.ok() || !picture.loadFromData(response.body)) {
+        const QUrl shown = response.ok() ? pictureFromBytes(response.body) : QUrl();
+        if (shown.isEmpty() || !picture.loadFromData(response.body)) {
             qWarning().noquote() << "The wheel chart could not be downloaded:"
                                  << (response.status ? QString("status %1").arg(response.status)
                                                      : response.error);
             return;
         }
         m_wheelChartSprite = picture;
+        m_wheelChartPicture = shown;
         qInfo().noquote() << "Wheel chart basariyla indirildi ve kaydedildi.";
         emit wheelChartChanged();
     });

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 namespace lurova {
@@ -25,6 +26,8 @@ public:
     void DownloadWheelChart(const QUrl& url);
 
     const QImage& wheelChartSprite() const { return m_wheelChartSprite; }
+    // The same picture as an address that an Image shows from memory; empty before the first download.
+    const QUrl& wheelChartPicture() const { return m_wheelChartPicture; }
 
 signals:
     void wheelChartChanged();
@@ -34,6 +37,7 @@ private:
     Http& m_http;
     CurrentPlayerData& m_player;
     QImage m_wheelChartSprite;
+    QUrl m_wheelChartPicture;
 };
 
 } // namespace lurova

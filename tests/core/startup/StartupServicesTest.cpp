@@ -2,17 +2,26 @@
 #include "app/ChatWiring.h"
 #include "app/HomeWiring.h"
 #include "app/InboxWiring.h"
+#include "app/PresentationWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StartupWiring.h"
 #include "app/StateWiring.h"
 #include "chat/ChatManager.h"
 #include "core/SaveData.h"
+#include "core/economy/EarnEnergyButton.h"
+#include "core/economy/PlayerEconomy.h"
+#include "core/kit/MenuManager.h"
 #include "core/store/SpeedUpProcessPopUp.h"
+#include "core/store/StoreMenu.h"
 #include "inbox/list/InboxManager.h"
 #include "model/Inbox.h"
 #include "platform/Desktop.h"
 #include "platform/Files.h"
+#include "platform/HouseAdverts.h"
+#include "platform/Markup.h"
 #include "platform/linux/QtHttp.h"
+#include "presentation/AnswerBubble.h"
+#include "presentation/ChatScreen.h"
 #include "server/Api.h"
 #include "server/Service.h"
 #include "server/TreeStore.h"
@@ -107,7 +116,42 @@ TEST(SignIn, ARefusedRequestIsToldInTheInterfaceLanguage)
     device.service->stop();
     EXPECT_EQ(toldAfter([&] { authentication.RequestPhoneCode("+90 555 000 00 00"); }),
               "The server could not be reached. Check your connection and try again.");
+    // A sign-in by e-mail says the same whatever kept it from succeeding, no reply included.
+    EXPECT_EQ(
+        toldAfter([&] { authentication.OnClickSignInWithEmailButton("ece@example.com", "yanlis-sifre"); }),
+        "No account matches what you entered. Please check it and try again.");
     EXPECT_FALSE(device.tree().services->accounts.currentUser());
+}
+
+// The record may come before the account's details right after a sign-in, and take no e-mail address: the
+// address, and with it the administrator check, follow once the details are read.
+TEST(SignIn, TheAccountsAddressFollowsARecordThatCameFirst)
+{
+    Device device;
+    ASSERT_TRUE(device.signIn([&] {
+        device.startup().authentication()->OnClickSignUpWithEmailButton("su@example.com", "dolunay-9",
+                                                                        "dolunay-9");
+    }));
+    EXPECT_EQ(device.player().datas().kullaniciEmail, "su@example.com");
+    device.player().datas().kullaniciEmail.clear();
+    bool reloaded = false;
+    device.tree().services->accounts.reload(&device.player(), [&](const AuthResult&) { reloaded = true; });
+    ASSERT_TRUE(device.runInRealTimeUntil([&] { return reloaded; }, 10));
+    EXPECT_EQ(device.player().datas().kullaniciEmail, "su@example.com");
+}
+
+// The nonce of an outside provider's sign-in: characters of the nonce set, fresh from the cryptographic
+// source each time.
+TEST(SignIn, NoncesComeFromTheCryptographicSource)
+{
+    const QString set = "0123456789ABCDEFGHIJKLMNOPQRSTUVXYZabcdefghijklmnopqrstuvwxyz-._";
+    const QString first = AuthenticationManager::GenerateRandomString(32);
+    ASSERT_EQ(first.size(), 32);
+    for (const QChar c : first)
+        EXPECT_TRUE(set.contains(c)) << int(c.unicode());
+    EXPECT_NE(AuthenticationManager::GenerateRandomString(32), first);
+    EXPECT_TRUE(AuthenticationManager::GenerateRandomString(0).isEmpty());
+    EXPECT_EQ(AuthenticationManager::GenerateSHA256NonceFromRawNonce(first).size(), 64);
 }
 
 TEST(SignIn, AFailedLinkShowsTheAccountLinkingWarning)
@@ -243,6 +287,30 @@ TEST(Wallpapers, AHomePageOpenedFromTheChatBringsTheEditWallpaper)
     EXPECT_EQ(intro.wallpaper(), IntroManager::Wallpaper::Chat);
     device.tree().home->welcome()->showFromChat(1);
     EXPECT_EQ(intro.wallpaper(), IntroManager::Wallpaper::Edit);
+}
+
+// The clips that ship are the ones the backgrounds play: the home screens', the chat's video and the coffee
+// reading's, each of them a shipped file.
+TEST(Wallpapers, TheShippedClipsPlayWhereTheyBelong)
+{
+    AppHarness device;
+    device.startAtHome(
+        [&] { device.tree().state->playerData()->AddElementToChatVariableList("wallpaper tipi", "video"); });
+    IntroManager& intro = *device.tree().startup->intro();
+    EXPECT_EQ(intro.wallpaper(), IntroManager::Wallpaper::Edit);
+    EXPECT_EQ(intro.editClip(), "chat-nebula");
+    device.tree().startup->intro()->IntroDoneEvent();
+    ASSERT_TRUE(device.runUntil([&] { return intro.wallpaper() == IntroManager::Wallpaper::Chat; }));
+    device.run(0.5);
+    EXPECT_TRUE(intro.chatVideo());
+    EXPECT_EQ(intro.chatClip(), "chat-nebula");
+    intro.SetKahveFaliWallpaperActive(true);
+    device.run(2.1);
+    EXPECT_EQ(intro.chatClip(), "cup-steam");
+    for (const QString& clip : {intro.editClip(), intro.chatClip()})
+        EXPECT_FALSE(device.shipped.media(clip).isEmpty()) << clip.toStdString();
+    // Before the player chooses an intro kind, the photo intro waits its half second.
+    EXPECT_EQ(device.tree().state->playerData()->GetChatVariableValue("introtipi"), "ayarlanmadi");
 }
 
 TEST(OnlineRecord, TwoDataFoldersOfOneAccountShowTheSameState)
@@ -382,6 +450,128 @@ TEST(OnlineRecord, QuittingWaitsForTheUploadThenLetsTheAppGo)
     EXPECT_EQ(device.service->api().tree().read({{"Users", uid, "energy"}}), 9);
 }
 
+// The chat's own way out ("Uygulamadan çık") is the app's one quit: it uploads and waits for the upload.
+TEST(OnlineRecord, TheChatsQuitKeyUploadsAndWaitsLikeAnyQuit)
+{
+    Device device;
+    ASSERT_TRUE(device.signInAnonymously());
+    const QString uid = device.tree().services->accounts.currentUser()->uid;
+    device.player().datas().energy = 7;
+    device.clock.advance(60);
+    QSignalSpy exited(&device.desktop, &Desktop::readyToExit);
+    device.tree().chat->manager()->specialFunctions().OzelFonksiyonlar(QStringLiteral("uygulamadn çık"));
+    EXPECT_TRUE(device.desktop.isQuitting());
+    ASSERT_TRUE(device.runInRealTimeUntil([&] { return exited.count() == 1; }, 10));
+    EXPECT_EQ(device.service->api().tree().read({{"Users", uid, "energy"}}), 7);
+}
+
+// A player on this device keeps what she has seen and her day stamps when the app goes to the background,
+// account or not, so the next visit greets her with something new.
+TEST(FocusLoss, SavesBothFilesOnTheDeviceWithoutAnAccountToo)
+{
+    AppHarness device;
+    device.startAtHome([&] { device.tree().state->playerData()->setAbleToWriteDataOnline(); });
+    CurrentPlayerData& player = *device.tree().state->playerData();
+    player.localPlayerDatas().dahaOnceGelenSohbetler.push_back(QStringLiteral("selam-1"));
+    player.datas().energy = 4;
+    device.clock.advance(20);
+    device.desktop.setFocus(false);
+    device.dropTree();
+
+    device.startAtHome();
+    const CurrentPlayerData& next = *device.tree().state->playerData();
+    EXPECT_EQ(next.datas().energy, 4);
+    const auto& seen = next.localPlayerDatas().dahaOnceGelenSohbetler;
+    EXPECT_NE(std::find(seen.begin(), seen.end(), QStringLiteral("selam-1")), seen.end());
+}
+
+// Coming back from the mail to the account screen refreshes the account, and nothing else: what the player
+// did meanwhile stays, the record's arrival is not raised again and the intro does not play again.
+TEST(SignIn, CheckingTheVerificationOnReturnLosesAndDoublesNothing)
+{
+    Device device;
+    ASSERT_TRUE(device.signIn([&] {
+        device.startup().authentication()->OnClickSignUpWithEmailButton("ece@example.com", "gece-mavisi",
+                                                                        "gece-mavisi");
+    }));
+    EXPECT_FALSE(device.log.contains("ece@example.com")) << "no address in the log";
+    AuthenticationManager& authentication = *device.startup().authentication();
+    authentication.VerificateEmail();
+    ASSERT_TRUE(
+        device.runInRealTimeUntil([&] { return device.log.contains("Email sent successfully."); }, 10));
+    QSignalSpy arrivals(&device.player(), &CurrentPlayerData::onUserDataReached);
+    QSignalSpy refreshed(&authentication, &AuthenticationManager::userChanged);
+    device.desktop.setFocus(false);
+    device.player().datas().energy = 11;
+    device.desktop.setFocus(true);
+    ASSERT_TRUE(device.runInRealTimeUntil([&] { return refreshed.count() > 0; }, 10));
+    device.run(3);
+    EXPECT_EQ(device.player().datas().energy, 11);
+    EXPECT_EQ(arrivals.count(), 0);
+    EXPECT_TRUE(device.inside());
+    EXPECT_EQ(device.startup().intro()->panel(), IntroManager::Panel::None);
+}
+
+// The settings chat leads to the store, where an advert and each page to follow earn gold, the latter once.
+TEST(TheStore, TheSettingsChatLeadsToItAndItsButtonsEarnGold)
+{
+    AppHarness device;
+    device.http.route("/health", "ok");
+    device.startInTheChat();
+    CurrentPlayerData& player = *device.tree().state->playerData();
+    ASSERT_TRUE(device.runUntil([&] { return player.isMainOnlineDataDownloaded; }));
+    ChatManager& chat = *device.tree().chat->manager();
+    const auto tapAnswer = [&](const QString& text) {
+        AnswerBubble* found = nullptr;
+        const bool shown = device.runUntil([&] {
+            for (AnswerBubble* bubble : device.tree().presentation->screen()->answerBubbles())
+                if (withoutTags(bubble->shownText()) == text && !chat.isCreatingBubbles())
+                    found = bubble;
+            return found != nullptr;
+        });
+        if (found)
+            found->tapped();
+        return shown;
+    };
+    ASSERT_TRUE(device.runUntil([&] {
+        return !device.tree().presentation->screen()->answerBubbles().empty() && !chat.isCreatingBubbles();
+    }));
+    chat.ClickVirtualButton("ayarlar");
+    ASSERT_TRUE(tapAnswer("Uygulama"));
+    ASSERT_TRUE(tapAnswer("Mağaza"));
+    StoreMenu* store = nullptr;
+    ASSERT_TRUE(device.runUntil(
+        [&] { return (store = device.tree().services->menus()->content()->find<StoreMenu>()) != nullptr; }));
+    EXPECT_TRUE(chat.flow().otomatikOdak);
+
+    PlayerEconomy& economy = device.tree().services->economy();
+    const float gold = economy.balance(Currency::Gold);
+    ASSERT_FALSE(store->followNames().isEmpty());
+    EXPECT_EQ(store->followNames().front(), "Instagram");
+    store->Follow(0);
+    store->Follow(0);
+    EXPECT_EQ(device.desktop.openedUrls.size(), 2);
+    EXPECT_EQ(device.desktop.openedUrls.front(), "https://lurova.app/instagram");
+    EXPECT_EQ(economy.balance(Currency::Gold), gold + 1) << "a page's gold is granted once";
+    EXPECT_FALSE(store->followReward(0)->enabled());
+
+    store->FreeEnergyButton();
+    EXPECT_TRUE(store->loadingMenu());
+    ASSERT_TRUE(device.runUntil([&] { return device.adverts.showing(); }));
+    device.run(HouseAdverts::kRewardedSeconds + 1);
+    device.adverts.close();
+    device.run(0.1);
+    EXPECT_EQ(economy.balance(Currency::Gold), gold + 2);
+    EXPECT_FALSE(store->loadingMenu());
+}
+
+// The bars take no change in the inbox's coin modes: the economy knows them from the home screen's settings.
+TEST(TheStore, TheBarsKnowTheInboxCoinModes)
+{
+    AppHarness device;
+    EXPECT_EQ(device.tree().services->economy().homeSettings(), &device.tree().home->settings());
+}
+
 TEST(ReadingLocks, TheShippedLocksAreReadOnceTheRecordIsIn)
 {
     Device device;
@@ -498,6 +688,20 @@ TEST(ContentPackages, ACurrentCacheDownloadsNothing)
     ASSERT_TRUE(device.runInRealTimeUntil([&] { return device.log.contains("guncel oldugu icin"); }, 10));
     EXPECT_EQ(downloads(), before);
     EXPECT_EQ(device.player().datas().onlineDatabaseVersion, version);
+}
+
+// The download and the chat engine choose the package by one rule: "language" at its default follows the
+// device, so an English device fetches and loads the English packages.
+TEST(ContentPackages, AnEnglishDeviceDownloadsTheEnglishPackages)
+{
+    Device device;
+    device.desktop.language = Language::English;
+    ASSERT_TRUE(device.signInAnonymously());
+    ASSERT_TRUE(device.runInRealTimeUntil(
+        [&] { return device.log.contains("Online database basari ile alindi"); }, 20));
+    EXPECT_TRUE(QFile::exists(device.dataFolder.path("onlineEng.lurova")));
+    EXPECT_TRUE(QFile::exists(device.dataFolder.path("smallOnlineEng.lurova")));
+    EXPECT_FALSE(QFile::exists(device.dataFolder.path("online.lurova")));
 }
 
 TEST(SpeedUp, HalvesTheWaitAndTakesOneGoldOnlyForARealSpeedUp)
