@@ -50,6 +50,24 @@ TEST_P(Walk, MeetsNothingAUserShouldNeverSee)
                   << '\n';
 }
 
+// A user who opens the chat every morning for two weeks finds what she left: the chats she has seen, one day
+// since the last visit, and each morning a greeting she has not read in that time.
+TEST_P(Walk, GreetsADailyUserAfreshForTwoWeeks)
+{
+    Walker::Options options;
+    options.english = GetParam();
+    options.seed = 11;
+    options.days = 15;
+    options.exchanges = options.days * 6;
+    options.alwaysGreeted = true;
+    Walker walker(options);
+    const Walker::Report report = walker.walk();
+
+    EXPECT_GE(report.visits, options.days);
+    EXPECT_EQ(report.dayGaps, QList<int>(report.visits - 1, 1));
+    EXPECT_TRUE(report.faults.isEmpty()) << report.faults.join('\n').toStdString();
+}
+
 // The stacking game covers the chat and holds it until it is played out. The walker cannot play it: it must
 // not tap the answers under it, which would leave the game up and the chat held for good, but leave the game
 // as it leaves any activity and walk on.

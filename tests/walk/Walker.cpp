@@ -21,6 +21,7 @@
 #include "readings/online/OnlineFalPanel.h"
 #include "readings/scratch/LurovaScratch.h"
 #include "readings/tamua/TamuaPanel.h"
+#include "readings/tarot/TarotPanelManager.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -154,17 +155,52 @@ void Walker::visit()
             fillProfile(player);
     });
     run(2);
+    if (m_report.visits > 1)
+        checkReturn();
+    m_awaitingGreeting = false;
     // Half the visits begin at one of the home screen's readings and games, the others in the chat.
-    if (m_report.visits == 1 && !m_options.firstMode.isEmpty())
+    if (m_report.visits == 1 && !m_options.firstMode.isEmpty()) {
         tree().home->welcome()->ButtonSohbeteGec(m_options.firstMode);
-    else if (!m_homeModes.isEmpty() && std::uniform_int_distribution<int>(0, 1)(m_random))
+    } else if (!m_options.alwaysGreeted && !m_homeModes.isEmpty() &&
+               std::uniform_int_distribution<int>(0, 1)(m_random)) {
         tree().home->welcome()->ButtonSohbeteGec(
             m_homeModes[std::uniform_int_distribution<qsizetype>(0, m_homeModes.size() - 1)(m_random)]);
-    else
+    } else {
+        m_awaitingGreeting = m_report.visits > 1;
         tree().home->welcome()->ButtonSohbeteGec();
+    }
     m_checked.clear();
     m_idle = 0;
     m_timerWaits = 0;
+}
+
+void Walker::checkReturn()
+{
+    CurrentPlayerData& player = *tree().state->playerData();
+    if (player.localPlayerDatas().dahaOnceGelenSohbetler != m_seenOnLeaving)
+        fault(
+            QStringLiteral("the list of chats already seen is not kept from one visit to the next (%1 chats "
+                           "on leaving, %2 on coming back)")
+                .arg(m_seenOnLeaving.size())
+                .arg(player.localPlayerDatas().dahaOnceGelenSohbetler.size()));
+    bool number = false;
+    const int gap = player.GetChatVariableValue(QStringLiteral("gun farki")).toInt(&number);
+    m_report.dayGaps.append(number ? gap : -1);
+    if (gap != 1)
+        fault(QStringLiteral("\"gun farki\" is %1 on coming back the next day (visit %2)")
+                  .arg(player.GetChatVariableValue(QStringLiteral("gun farki")))
+                  .arg(m_report.visits));
+}
+
+void Walker::checkGreeting(const QString& firstBubble)
+{
+    if (const auto last = m_greetingDay.constFind(firstBubble);
+        last != m_greetingDay.constEnd() && m_day - *last < m_options.freshGreetingDays)
+        fault(QStringLiteral("the greeting \"%1\" came back after %2 days (visit %3)")
+                  .arg(firstBubble)
+                  .arg(m_day - *last)
+                  .arg(m_report.visits));
+    m_greetingDay.insert(firstBubble, m_day);
 }
 
 void Walker::checkText(const QString& text, const QString& where)
@@ -201,8 +237,15 @@ void Walker::checkShown()
             checkText(persona->text(), QStringLiteral("mode \"%1\"").arg(mode));
         else if (bubble.view)
             checkText(bubble.view->property("shownText").toString(), QStringLiteral("mode \"%1\"").arg(mode));
-        if (bubble.view && bubble.kind == BubbleColumn::Kind::persona)
-            note(QStringLiteral("[%1] %2").arg(mode, plain(bubble.view->property("shownText").toString())));
+        if (bubble.view && bubble.kind == BubbleColumn::Kind::persona) {
+            const QString shown = plain(bubble.view->property("shownText").toString());
+            note(QStringLiteral("[%1] <%2> %3").arg(mode, shownChat ? shownChat->ID : QString(), shown));
+            // A picture that opens the greeting has no words; its first words are what the user reads.
+            if (m_awaitingGreeting && !shown.isEmpty()) {
+                m_awaitingGreeting = false;
+                checkGreeting(shown);
+            }
+        }
     }
 }
 
@@ -243,11 +286,59 @@ bool Walker::tapSomething()
     note(QStringLiteral("        > %1").arg(plain(answer->property("shownText").toString())));
     QMetaObject::invokeMethod(answer, "tap");
     ++m_report.exchanges;
+    m_moves = 0;
     m_stuck = 0;
     m_closes = 0;
     m_idle = 0;
     m_timerWaits = 0;
     return true;
+}
+
+bool Walker::playOpenPanel()
+{
+    const auto draw = [this](int count) {
+        return std::uniform_int_distribution<int>(0, count - 1)(m_random);
+    };
+    PanelWiring& panels = *tree().panels;
+    ReadingWiring& readings = *tree().readings;
+    if (TarotPanelManager& tarot = *readings.tarot(); tarot.isOpen() && tarot.inputEnabled()) {
+        tarot.SelectThisCard(draw(tarot.cardCount()));
+        return true;
+    }
+    if (panels.dice()->isOpen()) {
+        panels.dice()->SwipeUp();
+        return true;
+    }
+    if (panels.cups()->isOpen()) {
+        panels.cups()->Choose(draw(3));
+        return true;
+    }
+    if (panels.cardSwipe()->isOpen()) {
+        panels.cardSwipe()->ChangeCard();
+        return true;
+    }
+    if (SwipeFingerPanel& glass = *panels.fingerSwipe(); glass.isOpen()) {
+        // A rub back and forth across the middle of the screen.
+        glass.pointerDown(100, 400);
+        for (int stroke = 0; stroke < 40; ++stroke) {
+            glass.pointerMoved(stroke % 2 ? 100 : 300, 380 + stroke);
+            step(kWalkFrame);
+        }
+        glass.pointerUp();
+        return true;
+    }
+    if (OnlineFalPanel& reader = *readings.online(); reader.isOpen()) {
+        reader.CheckOnlineFalUzunluk(m_options.english
+                                         ? QStringLiteral("I dreamt of a white horse by the sea.")
+                                         : QStringLiteral("Rüyamda deniz kenarında beyaz bir at gördüm."));
+        reader.SendOnlineFal();
+        return true;
+    }
+    if (OlumlamaPanel& affirmation = *panels.affirmation(); affirmation.shown()) {
+        affirmation.ClosePanel(true);
+        return true;
+    }
+    return false;
 }
 
 QString Walker::closeOpenPanel()
@@ -314,6 +405,12 @@ bool Walker::stepOnce()
     if (m_idle < 30)
         return true;
     const QString mode = tree().state->playerData()->Mod();
+    // A panel is played a few moves before the user gives up on it and closes it.
+    if (m_moves < 6 && playOpenPanel()) {
+        ++m_moves;
+        m_idle = 0;
+        return true;
+    }
     if (const QString panel = closeOpenPanel(); !panel.isEmpty()) {
         // A panel that stays open however often it is closed holds the walk; it is written down once.
         if (++m_closes > 3) {
@@ -376,6 +473,8 @@ Walker::Report Walker::walk()
         if (m_report.exchanges >= nextDay) {
             // The user closes the app and comes back the next morning.
             nextDay += perDay;
+            m_seenOnLeaving = tree().state->playerData()->localPlayerDatas().dahaOnceGelenSohbetler;
+            ++m_day;
             desktop.setFocus(false);
             run(1);
             dropTree();

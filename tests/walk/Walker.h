@@ -5,6 +5,7 @@
 #include "support/AppHarness.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,11 @@ public:
         QString firstMode;
         // When set, what the user read and tapped is written to this file, one line a bubble or a tap.
         QString transcript;
+        // A greeting's first bubble that comes back within this many days of the last one is a fault.
+        int freshGreetingDays = 14;
+        // Every later visit opens the chat itself, as a user who comes to be greeted each morning; otherwise
+        // half of them begin at one of the home screen's readings and games.
+        bool alwaysGreeted = false;
     };
 
     struct Report {
@@ -41,6 +47,8 @@ public:
         QStringList modesBehindActivities;
         // Modes in which an activity was left without being played: the walker cannot play panels.
         QSet<QString> activitiesLeft;
+        // The chat variable "gun farki" as each visit after the first found it.
+        QList<int> dayGaps;
     };
 
     explicit Walker(Options options);
@@ -51,6 +59,10 @@ private:
     void readContent();
     void fillProfile(CurrentPlayerData& player);
     void visit();
+    // What a user who comes back finds: the list of chats already seen as she left it, the days since her
+    // last visit, and a greeting she has not read lately.
+    void checkReturn();
+    void checkGreeting(const QString& firstBubble);
     // One frame of the walk; false when the chat has waited too long.
     bool stepOnce();
     void checkShown();
@@ -59,6 +71,9 @@ private:
     bool tapSomething();
     // The name of the panel that it closed, or nothing.
     QString closeOpenPanel();
+    // Plays the open panel one move as a user would: picks a card or a cup, throws the die, rubs the glass,
+    // writes to the reader. True when there was a move to make.
+    bool playOpenPanel();
     bool allowed(int answer);
     void fault(const QString& what);
     void note(const QString& line);
@@ -80,6 +95,14 @@ private:
     // The chat's timers waited out in a row, with no new bubble and no tap between.
     int m_timerWaits = 0;
     int m_closes = 0;
+    // The moves made on the panels that are open now, so that a panel that takes them and never ends is left.
+    int m_moves = 0;
+    // The seen list when the user last left, and the day each greeting's first bubble was last read.
+    std::vector<QString> m_seenOnLeaving;
+    QHash<QString, int> m_greetingDay;
+    int m_day = 0;
+    // Whether this visit opened on the greeting and its first bubble is still to be read.
+    bool m_awaitingGreeting = false;
 };
 
 } // namespace lurova::test
