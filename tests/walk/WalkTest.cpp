@@ -25,6 +25,8 @@ TEST_P(Walk, MeetsNothingAUserShouldNeverSee)
     options.seed = static_cast<quint32>(fromEnvironment("LUROVA_WALK_SEED", 7));
     options.exchanges = fromEnvironment("LUROVA_WALK_EXCHANGES", 400);
     options.days = fromEnvironment("LUROVA_WALK_DAYS", 3);
+    // LUROVA_WALK_FIRST_MODE starts the walk in one of the home screen's modes, to follow one road.
+    options.firstMode = qEnvironmentVariable("LUROVA_WALK_FIRST_MODE");
     // LUROVA_WALK_TRANSCRIPT=walk writes walk-turkish.txt and walk-english.txt: what the user read and
     // tapped.
     if (const QString transcript = qEnvironmentVariable("LUROVA_WALK_TRANSCRIPT"); !transcript.isEmpty())

@@ -274,14 +274,26 @@ bool Walker::tapSomething()
     // The answer bubbles on screen that a finger could tap.
     ChatManager& chat = *tree().chat->manager();
     std::vector<QObject*> answers;
+    // Those that lead to a mode the walk has not been in yet: a curious user tries them first, most times.
+    std::vector<QObject*> unexplored;
+    const SharedChat shown = chat.flow().sohbet;
     for (const quint64 id : chat.column()->answerIds()) {
         const BubbleColumn::Bubble* bubble = chat.column()->find(id);
         if (bubble && bubble->shown && bubble->view && bubble->view->property("tappable").toBool() &&
-            !bubble->view->property("invisible").toBool() && allowed(bubble->answer))
+            !bubble->view->property("invisible").toBool() && allowed(bubble->answer)) {
             answers.push_back(bubble->view);
+            if (shown && bubble->answer >= 1 && bubble->answer <= static_cast<int>(shown->cevaplar.size()))
+                for (const auto& setting :
+                     shown->cevaplar[static_cast<size_t>(bubble->answer - 1)].ayarlananDegiskenler)
+                    if (setting.degiskenAdi == QLatin1String("mod") &&
+                        !m_reachedModes.contains(setting.degiskenDegeri))
+                        unexplored.push_back(bubble->view);
+        }
     }
     if (answers.empty())
         return false;
+    if (!unexplored.empty() && std::uniform_int_distribution<int>(0, 3)(m_random) > 0)
+        answers = unexplored;
     QObject* answer = answers[std::uniform_int_distribution<size_t>(0, answers.size() - 1)(m_random)];
     note(QStringLiteral("        > %1").arg(plain(answer->property("shownText").toString())));
     QMetaObject::invokeMethod(answer, "tap");
