@@ -79,7 +79,7 @@ TEST(WalkTest, LeavesAGameOverTheWholeScreenAndWalksOn)
     options.seed = 3;
     options.exchanges = 40;
     options.days = 1;
-    options.firstMode = QStringLiteral("yıldız kulesi");
+    options.firstMode = QStringLiteral("kule");
     Walker walker(options);
     const Walker::Report report = walker.walk();
 

@@ -19,6 +19,7 @@
 #include "readings/bars/PercentileManager.h"
 #include "readings/book/BookManager.h"
 #include "readings/online/OnlineFalPanel.h"
+#include "readings/photo/GalleryPicker.h"
 #include "readings/scratch/LurovaScratch.h"
 #include "readings/tamua/TamuaPanel.h"
 #include "readings/tarot/TarotPanelManager.h"
@@ -398,6 +399,13 @@ bool Walker::stepOnce()
         // An answer led to another screen; the user comes back to the chat.
         run(1);
         tree().home->welcome()->ButtonSohbeteGec();
+        m_idle = 0;
+        return true;
+    }
+    // A photo tile opens the gallery over the chat: the user picks a picture of her cup from it.
+    if (GalleryPicker& gallery = *tree().readings->gallery(); gallery.isOpen()) {
+        gallery.choose(
+            QUrl::fromLocalFile(fixturePath("content/fixtures/base/online/files/Images/telve.jpg")));
         m_idle = 0;
         return true;
     }
