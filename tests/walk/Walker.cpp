@@ -23,9 +23,11 @@
 #include "readings/scratch/LurovaScratch.h"
 #include "readings/tamua/TamuaPanel.h"
 #include "readings/tarot/TarotPanelManager.h"
+#include "server/Api.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -64,12 +66,52 @@ QString plain(QString text)
     return text.remove(tags).trimmed();
 }
 
+// A cup seen from above, its grounds in a pattern of its own for each photo.
+void drawCup(const QString& path, int seed)
+{
+    QImage image(720, 720, QImage::Format_RGB32);
+    image.fill(QColor("#efe6d8"));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor("#c9b79c"));
+    painter.drawEllipse(QPoint(360, 360), 330, 330);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QPoint(360, 360), 250, 250);
+    painter.setBrush(QColor("#4a2f1c"));
+    for (int i = 0; i < 40; ++i) {
+        const int x = 200 + (i * 53 + seed * 97) % 320;
+        const int y = 200 + (i * 71 + seed * 31) % 320;
+        painter.drawEllipse(QPoint(x, y), 8 + (i + seed) % 17, 5 + (i * 3) % 11);
+    }
+    painter.setPen(QPen(QColor("#2c1a0e"), 6));
+    painter.drawArc(QRect(230, 230, 260, 260), 16 * (20 * seed), 16 * 160);
+    painter.end();
+    image.save(path);
+}
+
 } // namespace
 
 Walker::Walker(Options options) : m_options(options), m_random(options.seed)
 {
     // The language is the device's, as a new user's is.
     desktop.language = options.english ? Language::English : Language::Turkish;
+    // The device is online for the photo readings: the server answers its health checks, and its stand-in
+    // classifier names the photos, as it does with no service set.
+    for (int cup = 1; cup <= 3; ++cup) {
+        m_cups.append(m_pictures.filePath(QStringLiteral("fincan-%1.png").arg(cup)));
+        drawCup(m_cups.back(), cup);
+    }
+    http.route("/health", R"({"status":"ok"})");
+    http.route("/classification/", [this](const HttpRequest& request) {
+        server::ApiRequest call{.method = request.method, .target = request.url.path().toUtf8()};
+        for (const auto& [name, value] : request.headers)
+            call.headers.insert(name.toLower(), value);
+        call.body = request.body;
+        const server::ApiResponse answer =
+            m_classifier.handle(call, request.url.path().toUtf8().mid(int(strlen("/classification"))));
+        return HttpResponse{answer.status, answer.body, {}};
+    });
 }
 
 void Walker::readContent()
@@ -404,8 +446,8 @@ bool Walker::stepOnce()
     }
     // A photo tile opens the gallery over the chat: the user picks a picture of her cup from it.
     if (GalleryPicker& gallery = *tree().readings->gallery(); gallery.isOpen()) {
-        gallery.choose(
-            QUrl::fromLocalFile(fixturePath("content/fixtures/base/online/files/Images/telve.jpg")));
+        gallery.choose(QUrl::fromLocalFile(
+            m_cups[std::uniform_int_distribution<qsizetype>(0, m_cups.size() - 1)(m_random)]));
         m_idle = 0;
         return true;
     }

@@ -2,6 +2,7 @@
 // exchanges spread over simulated days, and writes down what a user should never meet.
 #pragma once
 
+#include "server/classification/ClassifierStandIn.h"
 #include "support/AppHarness.h"
 
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <random>
 
@@ -95,6 +97,10 @@ private:
     // The chat's timers waited out in a row, with no new bubble and no tap between.
     int m_timerWaits = 0;
     int m_closes = 0;
+    // The photos of a cup in the gallery, and the server's classifier that names what they show.
+    QTemporaryDir m_pictures;
+    QStringList m_cups;
+    server::classification::ClassifierStandIn m_classifier;
     // The moves made on the panels that are open now, so that a panel that takes them and never ends is left.
     int m_moves = 0;
     // The seen list when the user last left, and the day each greeting's first bubble was last read.
