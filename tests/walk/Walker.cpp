@@ -342,6 +342,7 @@ bool Walker::tapSomething()
     QMetaObject::invokeMethod(answer, "tap");
     ++m_report.exchanges;
     m_moves = 0;
+    m_sentToReader = false;
     m_stuck = 0;
     m_closes = 0;
     m_idle = 0;
@@ -382,11 +383,18 @@ bool Walker::playOpenPanel()
         glass.pointerUp();
         return true;
     }
-    if (OnlineFalPanel& reader = *readings.online(); reader.isOpen()) {
+    // The reader's panel: the note is written and sent once; the panel is then closed on its answer.
+    if (OnlineFalPanel& reader = *readings.online(); reader.isOpen() && !m_sentToReader) {
         reader.CheckOnlineFalUzunluk(m_options.english
                                          ? QStringLiteral("I dreamt of a white horse by the sea.")
                                          : QStringLiteral("Rüyamda deniz kenarında beyaz bir at gördüm."));
         reader.SendOnlineFal();
+        m_sentToReader = true;
+        return true;
+    }
+    // The board of fate: the stone is let go once, and the board reads where it stops.
+    if (TamuaPanel& board = *panels.tamua(); board.isOpen() && m_moves == 0) {
+        board.StartPanel();
         return true;
     }
     if (OlumlamaPanel& affirmation = *panels.affirmation(); affirmation.shown()) {
@@ -421,9 +429,8 @@ QString Walker::closeOpenPanel()
         focus.ClosePanel();
         return QStringLiteral("the whole message");
     }
-    // The board of fate plays itself once started: the stone is let go, and the board closes on its reading.
+    // The board of fate has been played: it is closed on its reading.
     if (TamuaPanel& board = *tree().panels->tamua(); board.isOpen()) {
-        board.StartPanel();
         board.ClosePanelButton();
         return QStringLiteral("the board of fate");
     }
@@ -479,7 +486,12 @@ bool Walker::stepOnce()
             fault(QStringLiteral("%1 does not close in mode \"%2\"").arg(panel, mode));
             return m_idle < kLongestWait;
         }
-        m_report.activitiesLeft.insert(mode);
+        // What is read is played once it is closed; a card left unscratched or a reading never sent is left.
+        static const QStringList read{QStringLiteral("the bars"), QStringLiteral("the book"),
+                                      QStringLiteral("the whole message"),
+                                      QStringLiteral("the board of fate")};
+        if (!read.contains(panel) && !(panel == QStringLiteral("the online reading") && m_sentToReader))
+            m_report.activitiesLeft.insert(mode);
         m_idle = 0;
         return true;
     }

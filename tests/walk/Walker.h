@@ -103,6 +103,7 @@ private:
     server::classification::ClassifierStandIn m_classifier;
     // The moves made on the panels that are open now, so that a panel that takes them and never ends is left.
     int m_moves = 0;
+    bool m_sentToReader = false;
     // The seen list when the user last left, and the day each greeting's first bubble was last read.
     std::vector<QString> m_seenOnLeaving;
     QHash<QString, int> m_greetingDay;
