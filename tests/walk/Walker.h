@@ -1,5 +1,6 @@
-// A user who taps at random: it walks the real engine and the authored content, headless, for a number of
-// exchanges spread over simulated days, and writes down what a user should never meet.
+// A user who taps at random, and most often tries first what she has not seen: it walks the real engine and the
+// authored content, headless, for a number of exchanges spread over simulated days, plays the panels that open
+// over the chat, and writes down what a user should never meet.
 #pragma once
 
 #include "server/classification/ClassifierStandIn.h"
@@ -47,7 +48,8 @@ public:
         QStringList modesNeverReached;
         // The same for modes that an activity claims, reached only by playing it.
         QStringList modesBehindActivities;
-        // Modes in which an activity was left without being played: the walker cannot play panels.
+        // Modes in which an activity was left without being played: the games it cannot play, a card left
+        // unscratched.
         QSet<QString> activitiesLeft;
         // The chat variable "gun farki" as each visit after the first found it.
         QList<int> dayGaps;
