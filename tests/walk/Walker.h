@@ -1,6 +1,6 @@
-// A user who taps at random, and most often tries first what she has not seen: it walks the real engine and the
-// authored content, headless, for a number of exchanges spread over simulated days, plays the panels that open
-// over the chat, and writes down what a user should never meet.
+// A user who taps at random, and most often tries first what she has not seen: it walks the real engine
+// and the authored content, headless, for a number of exchanges spread over simulated days, plays the
+// panels that open over the chat, and writes down what a user should never meet.
 #pragma once
 
 #include "server/classification/ClassifierStandIn.h"
