@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
@@ -46,6 +47,27 @@ double fastestSeconds(int runs, const std::function<void()>& work)
         fastest = std::min(fastest, static_cast<double>(timer.nsecsElapsed()) / 1e9);
     }
     return fastest;
+}
+
+double median(std::vector<double> figures)
+{
+    if (figures.empty())
+        return 0;
+    std::ranges::sort(figures);
+    const size_t middle = figures.size() / 2;
+    return figures.size() % 2 ? figures[middle] : (figures[middle - 1] + figures[middle]) / 2;
+}
+
+double medianSeconds(int runs, const std::function<void()>& work)
+{
+    std::vector<double> seconds;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        seconds.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+    }
+    return median(std::move(seconds));
 }
 
 } // namespace lurova::bench

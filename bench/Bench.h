@@ -37,4 +37,10 @@ int runProbe(const QString& kind);
 // The seconds that the fastest of several runs took: the one least disturbed by the machine.
 double fastestSeconds(int runs, const std::function<void()>& work);
 
+// The middle of the figures (the mean of the two middle ones for an even count); 0 for none.
+double median(std::vector<double> figures);
+
+// The median of the seconds that several runs took, for work long enough that each run is a fair sample.
+double medianSeconds(int runs, const std::function<void()>& work);
+
 } // namespace lurova::bench

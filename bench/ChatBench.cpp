@@ -1,10 +1,11 @@
 // A frame of the chat engine's pick costs about the same with 20,000 chats loaded as with 200, even when
-// thousands of them have been seen.
+// thousands of them have been seen. The chats come from a package, as the app reads them.
 #include "Bench.h"
 #include "PlayerOnFakes.h"
 #include "chat/ChatPicker.h"
 #include "chat/ModSohbetManager.h"
 #include "model/PreferencesObject.h"
+#include "model/RecordNrbf.h"
 
 #include <QElapsedTimer>
 
@@ -19,56 +20,91 @@ SharedChat chatOf(int number)
     Sohbet::GerekenDegisken mode;
     mode.degiskenAdi = "mod";
     mode.degiskenDegeri = "kahve falı";
-    // A condition that does not hold, so that every draw of the frame is tested and none ends it.
+    // Every fourth chat suits the player and has been seen; the others have a condition that does not hold.
+    // So every draw of the frame is tested, a quarter of them against what was seen, and none ends it.
     Sohbet::GerekenDegisken sign;
     sign.degiskenAdi = "burc";
-    sign.degiskenDegeri = number % 2 ? "boğa" : "ikizler";
+    sign.degiskenDegeri = number % 4 == 0 ? "koç" : number % 2 ? "boğa" : "ikizler";
     chat->gerekliDegiskenler = {mode, sign};
     return chat;
 }
 
-// The fastest of several first frames of a pick, each on freshly loaded lists.
-double frameSeconds(int loaded, int seen)
+// The chats as the app holds them: read from a package, where texts that many chats share are one text.
+ChatCollection loadedChats(int count)
 {
-    PlayerOnFakes player(11);
-    CurrentPlayerData& store = player.store;
-    store.AddElementToChatVariableList("mod", "kahve falı");
-    store.AddElementToChatVariableList("burc", "koç");
-    store.AddElementToChatVariableList("yas", "30");
-    for (int i = 0; i < seen; ++i)
-        store.localPlayerDatas().dahaOnceGelenSohbetler.push_back(QString("sohbet-%1").arg(i));
+    lurova::Array<SharedChat> written;
+    for (int i = 0; i < count; ++i)
+        written.push_back(chatOf(i));
+    auto read = nrbf::readNrbf<lurova::Array<SharedChat>>(nrbf::writeNrbf(written));
+    if (!read.ok())
+        qFatal("the package does not read: %s", qPrintable(read.error().toString()));
+    ChatCollection chats;
+    for (SharedChat& chat : read.value())
+        chats.push_back(std::move(chat));
+    return chats;
+}
+
+// A player, her lists and the picker, with `loaded` chats in her mode, a quarter of them seen before.
+struct PickOn {
+    explicit PickOn(int loaded) : player(11)
+    {
+        CurrentPlayerData& store = player.store;
+        store.AddElementToChatVariableList("mod", "kahve falı");
+        store.AddElementToChatVariableList("burc", "koç");
+        store.AddElementToChatVariableList("yas", "30");
+        for (int i = 0; i < loaded; i += 4)
+            store.localPlayerDatas().dahaOnceGelenSohbetler.push_back(QString("sohbet-%1").arg(i));
+        chats = loadedChats(loaded);
+        lists.replaceMods(chats);
+    }
+
+    // The mean seconds of many first frames of a pick, each on the whole bucket.
+    double frameSeconds(int frames)
+    {
+        qint64 nanoseconds = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            // A pick moves the chats it examined out of the bucket; each frame gets a full draw of fresh
+            // ones.
+            if (lists.ChooseSohbetList().size() < size_t(ChatPicker::kDrawsPerFrame))
+                lists.replaceMods(chats);
+            flow.armPick();
+            flow.modListSohbetCount = lists.TotalSohbetElementCount();
+            flow.tumSohbetler = lists.ChooseSohbetList();
+            flow.herFramedekiKontSayisi = 0;
+            picker.resetPool();
+            QElapsedTimer timer;
+            timer.start();
+            const SharedChat picked = picker.SohbetPicker2();
+            nanoseconds += timer.nsecsElapsed();
+            Q_ASSERT(!picked);
+        }
+        return static_cast<double>(nanoseconds) / 1e9 / frames;
+    }
+
+    PlayerOnFakes player;
+    ChatCollection chats;
     const PreferencesObject preferences;
     const ModUsageStat usage;
     ChatFlow flow;
-    ModSohbetManager lists(store, flow, {});
-    ChatPicker picker(flow, store, player.templates, lists, preferences, usage, player.clock, player.random,
-                      [] { return std::make_shared<OnlineSohbetData>(); });
-    ChatCollection chats;
-    for (int i = 0; i < loaded; ++i)
-        chats.push_back(chatOf(i));
-
-    constexpr int kRuns = 15;
-    double fastest = 1e9;
-    for (int run = 0; run < kRuns; ++run) {
-        lists.replaceMods(chats);
-        flow.armPick();
-        flow.modListSohbetCount = lists.TotalSohbetElementCount();
-        flow.tumSohbetler = lists.ChooseSohbetList();
-        flow.herFramedekiKontSayisi = 0;
-        picker.resetPool();
-        QElapsedTimer timer;
-        timer.start();
-        const SharedChat picked = picker.SohbetPicker2();
-        fastest = std::min(fastest, timer.nsecsElapsed() / 1e9);
-        Q_ASSERT(!picked);
-    }
-    return fastest;
-}
+    ModSohbetManager lists{player.store, flow, {}};
+    ChatPicker picker{flow,         player.store,  player.templates,
+                      lists,        preferences,   usage,
+                      player.clock, player.random, [] { return std::make_shared<OnlineSohbetData>(); }};
+};
 
 const Benchmark registered("chat", [](Report& report) {
-    const double few = frameSeconds(200, 0);
-    const double many = frameSeconds(20'000, 5'000);
-    report.atMost("chat: a pick frame, 20,000 chats and 5,000 seen to 200", many / few, 2);
+    // Rounds of many frames, the two sizes in turns so that a busy moment of the machine falls on both; the
+    // median of the rounds' ratios.
+    constexpr int kRounds = 9;
+    constexpr int kFramesPerRound = 2000;
+    PickOn few(200);
+    PickOn many(20'000);
+    std::vector<double> ratios;
+    for (int round = 0; round < kRounds; ++round) {
+        const double small = few.frameSeconds(kFramesPerRound);
+        ratios.push_back(many.frameSeconds(kFramesPerRound) / small);
+    }
+    report.atMost("chat: a pick frame, 20,000 chats and 5,000 seen to 200 and 50", median(ratios), 2);
 });
 
 } // namespace

@@ -18,9 +18,15 @@
 namespace lurova::bench {
 namespace {
 
+// What changes on screen while nothing should: the frames in which anything moved, and what moved.
+struct Stillness {
+    int changedFrames = 0;
+    QHash<QString, QString> moved;
+};
+
 struct Measured {
     double secondsPerFrame = 0;
-    int idleFrames = 0;
+    Stillness still;
 };
 
 // Where each visible item is and how it looks, to find what moves while nothing should.
@@ -58,6 +64,39 @@ QString describe(QQuickItem* item)
     return QString("%1 in %2").arg(QString::fromLatin1(item->metaObject()->className()), path.join('/'));
 }
 
+// A second of frames of the app as it stands, compared frame by frame.
+Stillness standStill(test::WindowHarness& app)
+{
+    Stillness still;
+    QHash<QQuickItem*, QString> before = looks(app.window().contentItem());
+    for (int frame = 0; frame < 60; ++frame) {
+        app.step();
+        const QHash<QQuickItem*, QString> now = looks(app.window().contentItem());
+        bool changed = false;
+        for (const auto& [item, look] : now.asKeyValueRange()) {
+            const auto was = before.constFind(item);
+            if (was == before.cend() || *was == look)
+                continue;
+            changed = true;
+            still.moved.insert(describe(item), QString("%1, then %2").arg(*was, look));
+        }
+        still.changedFrames += changed ? 1 : 0;
+        before = now;
+    }
+    return still;
+}
+
+// The app at home, with no chat on screen: what the rest of it moves by itself.
+Stillness atHome()
+{
+    test::WindowHarness app;
+    app.http.route("/health", "ok");
+    app.startAtHome();
+    app.tree().state->playerData()->isMainOnlineDataDownloaded = true;
+    app.run(6);
+    return standStill(app);
+}
+
 SharedChat chatWith(QString id, QString text)
 {
     auto chat = std::make_shared<OnlineSohbetData>();
@@ -69,7 +108,7 @@ SharedChat chatWith(QString id, QString text)
     return chat;
 }
 
-Measured withHistory(int bubbles, bool framesTimed = true)
+Measured withHistory(int bubbles)
 {
     test::WindowHarness app;
     app.http.route("/health", "ok");
@@ -106,26 +145,8 @@ Measured withHistory(int bubbles, bool framesTimed = true)
     // A thousand bubbles put in at once take the list some four seconds of frames to measure and place;
     // the chat stands still after that.
     app.run(6);
-    int drawn = 0;
-    QObject::connect(
-        &app.window(), &QQuickWindow::afterRendering, &app.window(), [&drawn] { ++drawn; },
-        Qt::DirectConnection);
-    const QHash<QQuickItem*, QString> before = looks(app.window().contentItem());
-    app.run(1);
     Measured measured;
-    measured.idleFrames = drawn;
-    if (drawn > 0) {
-        for (const auto& [item, look] : looks(app.window().contentItem()).asKeyValueRange()) {
-            if (before.value(item) != look)
-                std::printf("     moved while the chat stood still: %s (%s, then %s)\n",
-                            qUtf8Printable(describe(item)), qUtf8Printable(before.value(item)),
-                            qUtf8Printable(look));
-        }
-    }
-
-    // The app without a conversation is only the baseline of the frames drawn.
-    if (!framesTimed)
-        return measured;
+    measured.still = standStill(app);
 
     // A chat with a countdown: its bar moves every frame, and nothing else.
     const SharedChat timed = chatWith("sayacli", "Bu kart yalnızca bir dakika açık kalacak.");
@@ -145,15 +166,26 @@ Measured withHistory(int bubbles, bool framesTimed = true)
 }
 
 const Benchmark registered("chat-view", [](Report& report) {
-    // The app with no conversation at all, for what the rest of it draws.
-    const Measured none = withHistory(0, false);
+    const Stillness home = atHome();
     const Measured few = withHistory(10);
     const Measured many = withHistory(1000);
     report.atMost("chat view: a frame with 1000 bubbles of history ÷ with 10",
                   many.secondsPerFrame / few.secondsPerFrame, 1.5);
-    // The rest of the app may draw now and then; the chat adds nothing to it, however long it is.
-    report.atMost("chat view: frames a standing chat adds to a second of the idle app",
-                  std::max(few.idleFrames, many.idleFrames) - none.idleFrames, 0);
+    // The rest of the app may move now and then; a chat that stands still adds nothing to it, however long.
+    report.atMost(
+        "chat view: frames a standing chat adds to a second of the app at home",
+        std::max(0, std::max(few.still.changedFrames, many.still.changedFrames) - home.changedFrames), 0);
+    int moving = 0;
+    for (const Stillness* still : {&few.still, &many.still}) {
+        for (const auto& [item, how] : still->moved.asKeyValueRange()) {
+            if (home.moved.contains(item))
+                continue;
+            std::printf("     moved while the chat stood still: %s (%s)\n", qUtf8Printable(item),
+                        qUtf8Printable(how));
+            ++moving;
+        }
+    }
+    report.atMost("chat view: items that move while a chat stands still", moving, 0);
 });
 
 } // namespace

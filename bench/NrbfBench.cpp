@@ -136,13 +136,12 @@ void run(Report& report)
     report.atMost("package: 20,000 chats take at most 13 times as long as 2,000", largeSeconds / smallSeconds,
                   13);
 
+    // The project installs the peer, so a peer that cannot run is a miss, not a skip.
     const double peerSeconds = peerSecondsToRead(small);
-    if (peerSeconds < 0) {
-        std::printf("skip package: the peer formatter (mono) cannot run here\n");
-        return;
-    }
+    if (peerSeconds <= 0)
+        std::printf("     the peer formatter (mono) did not run: its time reads as 0\n");
     report.atLeast("package: 2,000 chats read this many times faster than the peer formatter",
-                   peerSeconds / smallSeconds, 10);
+                   std::max(peerSeconds, 0.0) / smallSeconds, 10);
 }
 
 const Benchmark registered("nrbf", run);

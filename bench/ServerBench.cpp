@@ -6,6 +6,7 @@
 #include "server/Service.h"
 #include "server/TreeStore.h"
 
+#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -86,31 +87,47 @@ QByteArray recordOf(int bytes)
     return QByteArray::fromStdString(record.dump());
 }
 
-// Seconds to read one 20 KB record many times, among `users` users.
-double readCostAmong(int users)
-{
-    QTemporaryDir folder;
-    server::Service service({.dataFolder = folder.path()});
-    const QByteArray filler = recordOf(200);
-    service.database().write([&] {
-        for (int user = 0; user < users; ++user)
-            service.database().run("INSERT INTO nodes (path, value) VALUES (?, ?)",
-                                   {QString("Users/user%1").arg(user, 6, 10, QChar(u'0')), filler});
-    });
-    const Json record = Json::parse(recordOf(20 * 1024).toStdString());
-    const server::NodePath path{{"Users", QString("user%1").arg(users / 2, 6, 10, QChar(u'0'))}};
-    service.api().tree().write(path, record, 0);
-    return fastestSeconds(5, [&] {
-        for (int read = 0; read < 300; ++read)
+// A server whose database holds `users` users, one of them with a 20 KB record.
+struct RecordAmong {
+    explicit RecordAmong(int users) : service({.dataFolder = folder.path()})
+    {
+        const QByteArray filler = recordOf(200);
+        service.database().write([&] {
+            for (int user = 0; user < users; ++user)
+                service.database().run("INSERT INTO nodes (path, value) VALUES (?, ?)",
+                                       {QString("Users/user%1").arg(user, 6, 10, QChar(u'0')), filler});
+        });
+        path = {{"Users", QString("user%1").arg(users / 2, 6, 10, QChar(u'0'))}};
+        service.api().tree().write(path, Json::parse(recordOf(20 * 1024).toStdString()), 0);
+        // The first reads warm the caches.
+        secondsToRead(300);
+    }
+
+    double secondsToRead(int reads)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        for (int read = 0; read < reads; ++read)
             service.api().tree().read(path);
-    });
-}
+        return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    }
+
+    QTemporaryDir folder;
+    server::Service service;
+    server::NodePath path;
+};
 
 void recordAmongMany(Report& report)
 {
-    const double few = readCostAmong(100);
-    const double many = readCostAmong(100000);
-    report.atMost("reading a 20 KB record among 100,000 users, against among 100", many / few, 1.5);
+    // Rounds of many reads, the two servers in turns so that a busy moment falls on both; the median ratio.
+    RecordAmong few(100);
+    RecordAmong many(100'000);
+    std::vector<double> ratios;
+    for (int round = 0; round < 9; ++round) {
+        const double small = few.secondsToRead(2000);
+        ratios.push_back(many.secondsToRead(2000) / small);
+    }
+    report.atMost("reading a 20 KB record among 100,000 users, against among 100", median(ratios), 1.5);
 }
 
 const Benchmark clients("server", [](Report& report) {

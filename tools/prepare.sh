@@ -29,6 +29,8 @@ build() {
 # system libraries keep memory to the end on purpose, so leaks are not counted.
 run_sanitized() {
     say "${1##*/} ${*:2}"
-    ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:detect_stack_use_after_return=0 \
+    local reports
+    reports="$(dirname "$(dirname "$1")")/test-reports"
+    GTEST_OUTPUT="xml:$reports/${1##*/}.xml" ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:detect_stack_use_after_return=0 \
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 "$@" --gtest_brief=1
 }

@@ -1,6 +1,7 @@
 #include "app/AppWindow.h"
 
 #include "app/AppTree.h"
+#include "app/PanelWiring.h"
 #include "core/kit/ArtProvider.h"
 #include "core/kit/Media.h"
 #include "platform/Desktop.h"
@@ -8,6 +9,7 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -57,15 +59,24 @@ void AppWindow::showScene(const AppTree& tree)
     QVariantMap properties = tree.sceneProperties();
     properties.insert("parent", QVariant::fromValue(m_window->findChild<QQuickItem*>("canvas")));
     m_scene.reset(create(m_engine, "Scene", properties));
+    m_sky = tree.panels->gyro();
 }
 
 void AppWindow::dropScene()
 {
+    m_sky.clear();
     m_scene.reset();
 }
 
 bool AppWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // The arrow keys move the sky as they reach the window; whatever has the focus still gets them.
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && m_sky) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat())
+            m_sky->keyChanged(key->key(), event->type() == QEvent::KeyPress);
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::Close || m_desktop.isQuitting())
         return QObject::eventFilter(watched, event);
     // The process stays until what is unsaved has been sent.

@@ -1,6 +1,7 @@
 // The window, which stays, and the scene inside it, which comes and goes with the object tree.
 #pragma once
 
+#include <QPointer>
 #include <QQmlEngine>
 
 #include <memory>
@@ -10,6 +11,7 @@ class QQuickWindow;
 namespace lurova {
 
 class AppTree;
+class GyroCamera;
 class Desktop;
 class ShippedFiles;
 
@@ -33,6 +35,8 @@ private:
     QQmlEngine m_engine;
     std::unique_ptr<QQuickWindow> m_window;
     std::unique_ptr<QObject> m_scene;
+    // The sky, which the arrow keys move, while a scene is shown.
+    QPointer<GyroCamera> m_sky;
 };
 
 } // namespace lurova

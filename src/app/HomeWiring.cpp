@@ -9,6 +9,10 @@
 #include "platform/Platform.h"
 #include "presentation/ChatScreen.h"
 #include "presentation/PanelShowWholeTextManager.h"
+#include "presentation/PhotoManager.h"
+
+#include <QBuffer>
+#include <QPointer>
 
 namespace lurova {
 
@@ -150,6 +154,22 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
                 return;
             m_welcome.SetActive(false, false);
             m_engineChat->showChatScreen();
+        });
+    // The chat's bubbles show the natal wheel chart and the user's own photo by the ids that name them.
+    presentation.photos()->setSpecialPictures(
+        [wheel = QPointer<NatalWheel>(&m_natalWheel), photo = QPointer<ProfilePhoto>(&m_photo),
+         wheelId = m_preferences.wheelChartConentPhotoId,
+         photoId = m_preferences.kullaniciPhotoId](const QString& gifId) -> QUrl {
+            if (!wheelId.isEmpty() && gifId == wheelId && wheel && !wheel->wheelChartSprite().isNull()) {
+                QByteArray png;
+                QBuffer buffer(&png);
+                buffer.open(QIODevice::WriteOnly);
+                wheel->wheelChartSprite().save(&buffer, "PNG");
+                return pictureFromBytes(png);
+            }
+            if (!photoId.isEmpty() && gifId == photoId && photo)
+                return photo->picture();
+            return {};
         });
     chat.showPage = [this, feeds](SpecialFunctions::Page page) {
         feeds->InboxOnlineUpdate([] {});

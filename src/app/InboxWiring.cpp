@@ -182,6 +182,8 @@ InboxWiring::InboxWiring(const Platform& platform, StateWiring& state, ServiceWi
     });
     // A chat's countdown takes the strip's place while it runs.
     engine->inboxStripAlpha = [this](double alpha) { m_strip.SetAlpha(alpha); };
+    // A message saved from the chat gets its ring at once.
+    presentation.stage().engine.inboxChanged = [this] { m_strip.ForceUpdateUI(); };
 
     if (PanelShowWholeTextManager* panel = presentation.screen() ? presentation.screen()->focus() : nullptr) {
         connect(panel, &PanelShowWholeTextManager::askGptRequested, this,

@@ -117,23 +117,14 @@ PanelWiring::PanelWiring(const Platform& platform, StateWiring& state, ServiceWi
     endOfChat.registerActivity(EndOfChatStep::Row::fingerSwipe, m_fingerSwipe.get());
 
     // The book opens over the message of the "tefeul" mode once its last bubble is due; its pages are the
-    // message's first two pieces, filled as its bubbles show them.
+    // message's first two pieces as its bubbles show them.
     m_book = std::make_unique<BookManager>(platform.loop, panelChat);
     connect(&engine, &ChatManager::focusPanelWanted, this,
             [this, &engine](const QString& kind, quint64 last) {
                 if (kind != QLatin1String("book"))
                     return;
-                const SharedChat chat = engine.flow().sohbet;
-                const BubbleColumn::Bubble* bubble = engine.column()->find(last);
-                const int variation = bubble ? bubble->variation : 0;
-                QString first, second;
-                if (chat && variation >= 0 && variation < int(chat->aciklamalar.size())) {
-                    const QString& text = chat->aciklamalar[size_t(variation)];
-                    first = engine.ReplaceChatVariables(text, 0);
-                    if (ChatVariables::GetBubbleCount(text) >= 2)
-                        second = engine.ReplaceChatVariables(text, 1);
-                }
-                m_book->OpenTefeulBook(first, second);
+                const QStringList pages = engine.column()->messageTexts(last);
+                m_book->OpenTefeulBook(pages.value(0), pages.size() >= 2 ? pages[1] : QString());
             });
 
     const auto effect = [&audio](const QString& name) { audio.playEffect(name); };

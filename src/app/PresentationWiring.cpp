@@ -69,6 +69,15 @@ PresentationWiring::PresentationWiring(const Platform& platform, StateWiring& st
         .ozelFonksiyonlar =
             [&engine](const QString& key) { engine.specialFunctions().OzelFonksiyonlar(key); },
         .takeDownloadedAudioClip = [&engine] { return engine.sounds().takeClip(); },
+        .aiMessageDelay = [&engine] { return double(engine.flow().AiMessageDelay); },
+        .tarotSohbetleri = [&engine] { return engine.specialFunctions().tarotSohbetleri; },
+        .clearTarotSohbetleri = [&engine] { engine.specialFunctions().tarotSohbetleri.clear(); },
+        .cardPickModes =
+            [&engine] {
+                const SpecialFunctions::TarotModes& tarot = engine.specialFunctions().tarot;
+                return ChatStage::CardPickModes{tarot.tarotAskKartiSecModu, tarot.tarotGununKartiSecModu,
+                                                tarot.tarotDilekKartiSecModu};
+            },
     };
     CurrentPlayerData* player = state.playerData();
     m_screen = std::make_unique<ChatScreen>(
@@ -76,7 +85,12 @@ PresentationWiring::PresentationWiring(const Platform& platform, StateWiring& st
         InChatModButton::Links{
             .mainContentDownloaded = [player] { return player->isMainOnlineDataDownloaded; },
             .inboxProgress = [this] { return m_inboxProgress ? m_inboxProgress() : 0.0; },
-            .openInbox = [this] { m_stage.OzelFonksiyonlar("gelen kutusuna git"); }},
+            .openInbox = [this] { m_stage.OzelFonksiyonlar("gelen kutusuna git"); },
+            .inboxStripAlpha =
+                [&engine](double alpha) {
+                    if (engine.inboxStripAlpha)
+                        engine.inboxStripAlpha(alpha);
+                }},
         assetsOf(platform), media);
     // The engine makes its bubbles through the screen, and the chat's scroller moves its top bar and presses
     // its bottom buttons.

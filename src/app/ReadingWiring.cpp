@@ -11,6 +11,7 @@
 #include "core/SettingsAssets.h"
 #include "core/startup/IntroManager.h"
 #include "home/camera/QtCameraDevice.h"
+#include "home/profile/ProfilePhoto.h"
 #include "model/BilgiEkraniSettings.h"
 #include "model/Inbox.h"
 #include "platform/Clock.h"
@@ -46,20 +47,6 @@ QString gifAddress(const Platform& platform)
 }
 
 // The texts of the persona bubbles of the chat on screen, up to and including `last`, in order.
-QStringList chatTexts(const BubbleColumn& column, quint64 last)
-{
-    QStringList texts;
-    const auto& bubbles = column.bubbles();
-    auto it = std::find_if(bubbles.rbegin(), bubbles.rend(),
-                           [last](const BubbleColumn::Bubble& bubble) { return bubble.id == last; });
-    for (; it != bubbles.rend(); ++it) {
-        if (it->kind != BubbleColumn::Kind::persona || it->tag == QStringLiteral("ChatBubble"))
-            break;
-        texts.prepend(column.views() && it->view ? column.views()->textOf(it->view) : QString());
-    }
-    return texts;
-}
-
 // The device cameras, as the in-chat camera asks for them.
 class DeviceCamera final : public ChatCameraDevice {
 public:
@@ -70,6 +57,7 @@ public:
             list.push_back({camera.id, camera.front});
         return list;
     }
+    int defaultIndex() const override { return m_device.defaultIndex(); }
     void start(int index) override { m_device.start(index, m_device.photoSize(index)); }
     void stop() override { m_device.stop(); }
     bool running() const override { return m_device.running(); }
@@ -155,7 +143,7 @@ ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, Servi
     connect(&engine, &ChatManager::focusPanelWanted, this,
             [this, &engine](const QString& kind, quint64 last) {
                 if (kind == QStringLiteral("scratch"))
-                    m_scratch->OpenPanel(chatTexts(*engine.column(), last));
+                    m_scratch->OpenPanel(engine.column()->messageTexts(last));
             });
     const PreferencesObject& preferences = chat.preferences();
     m_quiz = std::make_unique<ScratchQuiz>(
@@ -173,6 +161,15 @@ ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, Servi
                     return GetKazimaSohbet(chat, engine.modSohbetManager().onlineSohbetCache());
                 },
             .picture = [&photos](const QString& name) { return photos.GetSprite(name); },
+            .downloaded = [&photos](const QString& name) { return photos.GetDownloadedSprite(name); },
+            .fetch =
+                [&photos](const QString& name, QObject* owner, std::function<void(const QUrl&)> done) {
+                    // The registry answers at once with its placeholder, then with the download.
+                    photos.resolve(name, owner, [&photos, done](const QUrl& picture, QSizeF) {
+                        if (picture != photos.defaultLoadingContent())
+                            done(picture);
+                    });
+                },
             .wheelChartId = preferences.wheelChartConentPhotoId,
             .profilePhotoId = preferences.kullaniciPhotoId,
             .loadingPicture = preferences.defaultLoadingContent2,
@@ -186,7 +183,7 @@ ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, Servi
     // The fortune calendar, open beside the chat while the chat is in its mode.
     DateTimeOperations& dates = state.dates();
     m_calendar = std::make_unique<FortuneClender>(
-        platform.loop, FortuneClenderData{},
+        platform.loop, loadSettingsAsset<FortuneClenderData>(platform.shipped, "FortuneClenderData"),
         FortuneClender::Links{
             .variable = [&player](const QString& name) { return player.GetChatVariableValue(name); },
             .setVariable =
@@ -244,12 +241,14 @@ ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, Servi
             .reachable = [&engine] { return !engine.services().reachable || engine.services().reachable(); },
             .loading = [&loading](bool shown) { loading.SetActive(shown); },
             .profilePhoto =
-                [&storage, &session](QObject* owner, std::function<void(const QImage&)> done) {
-                    if (session.uid().isEmpty()) {
+                [&storage, &session, &player](QObject* owner, std::function<void(const QImage&)> done) {
+                    // The photo is stored under its own extension, and the record names the current one.
+                    const QString link = player.datas().profilePhotoLink.value_or(QString());
+                    if (!ProfilePhoto::isOwnPhotoName(link, session.uid())) {
                         done({});
                         return;
                     }
-                    storage.read("UserImages/" + session.uid() + ".jpg", owner,
+                    storage.read("UserImages/" + link, owner,
                                  [done](const std::optional<QByteArray>& content, const QString&) {
                                      done(content ? QImage::fromData(*content) : QImage());
                                  });
@@ -315,6 +314,7 @@ ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, Servi
     reading.onlinePhoto = [&reading, &online](const QImage& photo) {
         online.OnlineFalPhotoProcess(photo, reading.photoUploadType == 1, reading.gerekenFotografSayisi);
     };
+    reading.onlinePhotoDropped = [&online](int index) { online.dropPhoto(index); };
     online.readingReset = [&reading] { reading.reset(); };
     engine.endOfChat().registerActivity(EndOfChatStep::Row::onlineDertles, m_online.get());
     engine.endOfChat().registerActivity(EndOfChatStep::Row::onlineRuya, m_online.get());

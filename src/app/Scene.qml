@@ -58,6 +58,7 @@ Item {
     ModePickerView {
         anchors.bottom: parent.bottom
         picker: root.panels.modePicker
+        footRoom: root.answersFoot
     }
     ChatCameraView {
         anchors.bottom: parent.bottom
@@ -126,6 +127,7 @@ Item {
         quiz: root.readings.scratchQuiz
         roomMade: root.chat.manager.column.screenShifted
         wheelChart: root.home.wheelChart
+        profilePhoto: root.home.photo.picture
     }
 
     // Readings under and over the chat

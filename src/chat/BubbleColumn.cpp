@@ -269,4 +269,10 @@ void BubbleColumn::frame()
     emit pivotChanged();
 }
 
+QStringList BubbleColumn::messageTexts(quint64 last) const
+{
+    const Bubble* bubble = find(last);
+    return m_views && bubble && bubble->view ? m_views->messageTextsOf(bubble->view) : QStringList();
+}
+
 } // namespace lurova

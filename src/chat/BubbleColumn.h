@@ -89,6 +89,8 @@ public:
     // The bubbles that lie in the history column.
     int historyCount() const;
     const std::vector<Bubble>& bubbles() const { return m_bubbles; }
+    // The texts of the pieces of the message that ends with `last`, in order, as its bubbles show them.
+    QStringList messageTexts(quint64 last) const;
 
     // The room a bubble takes in the column: its height and its gaps.
     static double personaOffset(double height);

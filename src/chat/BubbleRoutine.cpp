@@ -361,7 +361,8 @@ Routine BubbleRoutine::CreateChatElements()
         const quint64 last = created.back();
         const bool book = store.Mod() == kBook;
         const float due = flow.AiMessageDelay;
-        if (chat->kazima.kazimaTipi == Sohbet::Scratch::KazimaModuEnum::panel) {
+        // The book's mode has no text card: the book opens over its messages instead.
+        if (chat->kazima.kazimaTipi == Sohbet::Scratch::KazimaModuEnum::panel && !book) {
             engine.startStep(engine.BubbleFunctionDelay(
                 [&engine, last] { emit engine.focusPanelWanted(QStringLiteral("scratch"), last); }, due));
             engine.setOtomatikOdak(true);

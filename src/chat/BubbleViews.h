@@ -31,6 +31,8 @@ public:
     // The whole text of a persona bubble, placeholders filled, before a long one is cut; and another in its
     // place.
     virtual QString textOf(const QObject* bubble) const = 0;
+    // The whole texts of the pieces of the message that `bubble` belongs to, in order.
+    virtual QStringList messageTextsOf(const QObject* bubble) const { return {textOf(bubble)}; }
     virtual void setText(QObject* bubble, const QString& text) = 0;
     // The bubble's height in canvas units, as it is laid out now.
     virtual double heightOf(const QObject* bubble) const = 0;
@@ -43,8 +45,10 @@ public:
     virtual void hideTopBar() = 0;
     // The bottom mode buttons follow the chat whose bubbles start.
     virtual void updateButtons(const SharedChat& chat) = 0;
-    // The whole message of `last`'s bubbles over the chat, with the cards' chats of a tarot reading.
-    virtual void openWholeMessage(QObject* last, const std::vector<SharedChat>& cards) = 0;
+    // The whole message of `last`'s bubbles over the chat, with the cards' chats of a tarot reading; a
+    // message with pictures of its own opens them in its pager instead. True when something opened, which
+    // lets the paused chat go on when it closes.
+    virtual bool openWholeMessage(QObject* last, const std::vector<SharedChat>& cards) = 0;
 };
 
 } // namespace lurova

@@ -405,9 +405,8 @@ void ChatManager::openWholeMessage(quint64 lastBubble)
     const BubbleColumn::Bubble* bubble = m_column.find(lastBubble);
     const SharedChat& chat = m_flow.sohbet;
     ChatCollection& cards = m_specials.tarotSohbetleri;
-    const bool opens = bubble && bubble->view && m_column.views() && chat && chat->additionalImages.empty();
-    if (opens)
-        m_column.views()->openWholeMessage(bubble->view, cards);
+    const bool opens = bubble && bubble->view && m_column.views() && chat &&
+                       m_column.views()->openWholeMessage(bubble->view, cards);
     cards.clear();
     if (!opens)
         setOtomatikOdak(false);

@@ -148,8 +148,8 @@ public:
     void ClickVirtualButton(const QString& mod) override;
     // A photo grid: answers side by side with pictures.
     bool IsPhotoMode() const;
-    // The whole message of the bubble's chat opens over the chat, with the cards of a tarot reading; a
-    // chat with pictures of its own opens none, and then holds the chat no longer.
+    // The whole message of the bubble's chat opens over the chat, with the cards of a tarot reading, or a
+    // chat with pictures of its own opens them full screen; when nothing opens the chat is held no longer.
     void openWholeMessage(quint64 lastBubble);
     // A message that recalls a saved reading shows that reading's photos: one becomes the chat's picture,
     // three are the cards of a tarot reading.

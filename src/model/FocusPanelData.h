@@ -20,6 +20,22 @@ struct FocusPanelData {
         std::vector<Sohbet::GerekenDegisken> degiskenler;
     };
     std::vector<VideoData> videoDatas;
+
+    // The mode's video, played once over the message when the panel opens in one of its modes.
+    struct ModeVideo {
+        std::vector<QString> mods;
+        QString video;
+    };
+    // The birth chart's modes: their message's photo is the wheel chart, shown large while its video plays
+    // and `delay` seconds more.
+    struct WheelChart {
+        std::vector<QString> mods;
+        QString video;
+        float seconds = 3;
+        float delay = 1.5f;
+    };
+    std::vector<ModeVideo> modeVideos;
+    WheelChart wheelChart;
 };
 
 struct ZoomPanelData {
@@ -67,7 +83,9 @@ const FocusPanelData::VideoData* pickMiniVideo(const FocusPanelData& data, const
 } // namespace lurova
 
 LUROVA_RECORD(lurova::FocusPanelData::VideoData, "FocusPanelData+VideoData", video, mod, degiskenler)
-LUROVA_RECORD(lurova::FocusPanelData, "FocusPanelData", videoDatas)
+LUROVA_RECORD(lurova::FocusPanelData::ModeVideo, "FocusPanelData+ModeVideo", mods, video)
+LUROVA_RECORD(lurova::FocusPanelData::WheelChart, "FocusPanelData+WheelChart", mods, video, seconds, delay)
+LUROVA_RECORD(lurova::FocusPanelData, "FocusPanelData", videoDatas, modeVideos, wheelChart)
 LUROVA_RECORD(lurova::ZoomPanelData::SohbetInceleme::YildizTepki, "ZoomPanelData+SohbetInceleme+YildizTepki",
               yildiz1, yildiz1En, yildiz2, yildiz2En, yildiz3, yildiz3En, yildiz4, yildiz4En, yildiz5,
               yildiz5En)

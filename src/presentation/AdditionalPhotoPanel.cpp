@@ -19,9 +19,12 @@ QList<QUrl> AdditionalPhotoPanel::pagesOf(const PhotoManager& photos, const QStr
     return pages;
 }
 
-void AdditionalPhotoPanel::ActivateWithBubble(const QStringList& photoIds, int activeIndex)
+void AdditionalPhotoPanel::ActivateWithBubble(const QStringList& photoIds, int activeIndex,
+                                              bool firstAnimation, QPointF origin)
 {
     m_stage.setOtomatikOdak(true);
+    m_flyIn = firstAnimation;
+    m_origin = origin;
     m_pages = pagesOf(m_photos, photoIds);
     m_currentPage = std::clamp(activeIndex, 0, std::max(0, int(m_pages.size()) - 1));
     m_zoom = 1;
@@ -40,13 +43,20 @@ void AdditionalPhotoPanel::ClosePanel()
     emit changed();
 }
 
-int AdditionalPhotoPanel::pageAfterSwipe(int page, double delta) const
+int AdditionalPhotoPanel::pageAfterSwipe(int page, double delta, int count)
 {
     if (delta > kSwipe)
         return std::max(0, page - 1);
     if (delta < -kSwipe)
-        return std::min(int(m_pages.size()) - 1, page + 1);
+        return std::max(0, std::min(count - 1, page + 1));
     return page;
+}
+
+int AdditionalPhotoPanel::pageAfterRelease(int pressedPage, int centredPage, double delta) const
+{
+    if (centredPage != pressedPage)
+        return std::clamp(centredPage, 0, std::max(0, int(m_pages.size()) - 1));
+    return pageAfterSwipe(pressedPage, delta, int(m_pages.size()));
 }
 
 void AdditionalPhotoPanel::setCurrentPage(int page)

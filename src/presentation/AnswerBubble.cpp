@@ -114,12 +114,13 @@ bool AnswerBubble::quotaOf(int& quota, int& uses, QString& quotaMode) const
                 }
             return true;
         }
-    const QString cardModes[] = {m_cardModes.ask, m_cardModes.gunun, m_cardModes.dilek};
+    const ChatStage::CardPickModes picks = m_stage.cardPickModes();
+    const QString cardModes[] = {picks.ask, picks.gunun, picks.dilek};
     for (int word = 0; word < kCardWords.size(); ++word) {
         if (!mode.contains(kCardWords[word]))
             continue;
         for (const auto& entry : entries)
-            if (entry.mod == cardModes[word]) {
+            if (!cardModes[word].isEmpty() && entry.mod == cardModes[word]) {
                 quota = entry.countPlus;
                 quotaMode = entry.mod;
                 uses = 0;
@@ -200,8 +201,7 @@ void AnswerBubble::ReCalculateContentImageSize()
 void AnswerBubble::SetContentImageSprite()
 {
     const OnlineCevapSohbetData* own = answer();
-    const QString id = own->imageID;
-    m_photos.resolve(id, this, [this](const QUrl& picture, QSizeF size) {
+    m_photos.resolvePicture(own->gifID, own->imageID, this, [this](const QUrl& picture, QSizeF size) {
         QUrl shown = picture;
         // A mode whose quota is used up today shows the picture's used-up variant, when one ships.
         int quota = 0, uses = 0;
@@ -266,7 +266,7 @@ double AnswerBubble::left() const
         const BubbleLayout::Slot slot = tileSlot(m_tiles, m_position);
         return tileLeft(slot, tileSize(m_tiles).width(), kFrameBlank);
     }
-    return kCanvasWidth - m_size.width() - kFrameBlank - kSpaceBetween - 12;
+    return kCanvasWidth - m_size.width() - kFrameBlank - kSpaceBetween;
 }
 
 int AnswerBubble::row() const

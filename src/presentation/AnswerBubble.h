@@ -44,15 +44,9 @@ class AnswerBubble : public QObject {
 
 public:
     static constexpr const char* kChangeTopicFallback = "Baska bir konudan konusabilir miyiz?";
-    static constexpr double kFrameBlank = 8;
-    static constexpr double kSpaceBetween = 4;
-    // The modes whose remaining uses count every mode of their card word.
-    struct CardModes {
-        QString ask = "aşk kartı seç";
-        QString gunun = "günün kartı seç";
-        QString dilek = "dilek kartı seç";
-    };
-
+    // The frame round an answer and the gap after it, as the chat engine lays the answers out.
+    static constexpr double kFrameBlank = 10;
+    static constexpr double kSpaceBetween = 10;
     // `bubbleType` is 1..n for the answers, n + 1 for the change-topic bubble; `slot` is its 1-based place in
     // the photo grid of `tiles`.
     AnswerBubble(ChatStage& stage, const ChatVariables& templates, PhotoManager& photos,
@@ -141,7 +135,6 @@ private:
     QString m_currentImagePath;
     bool m_isPhotoPicked = false;
     bool m_tappable = true;
-    CardModes m_cardModes;
 };
 
 // The photo grid: a chat that is not a follow-up, whose answers lie side by side and one of them has a

@@ -32,8 +32,7 @@ AnswerFunctions::AnswerFunctions(ChatStage& stage, Desktop& desktop, const Setti
     m_keys = {
         {"uygulamayı değerlendir", false, true, [this](AnswerBubble&) { openLink("links.store"); }},
         {"uygulamadn çık", false, true, [this](AnswerBubble&) { m_desktop.quit(); }},
-        {"ilk geliş tamamlandı", false, true,
-         [this](AnswerBubble&) { m_stage.record().dahaOnceGeldi = true; }},
+        {"ilk geliş tamamlandı", false, true, engine("ilk geliş tamamlandı")},
         {"fotoğraf seç kahve", false, false, gallery("kahve")},
         {"fotoğraf seç yüz", false, false, gallery("yuz")},
         {"fotoğraf seç el", false, false, gallery("el")},
@@ -111,6 +110,7 @@ void AnswerFunctions::FotografSec(AnswerBubble& bubble, const QString& word)
 {
     if (!m_photos || !m_photos->canClickOpenFilePicker())
         return;
+    qInfo().noquote() << "Permission result: " + m_photos->galleryPermission();
     m_photos->pickImage([this, target = QPointer<AnswerBubble>(&bubble), word](const QString& path) {
         if (!target)
             return;
@@ -124,10 +124,8 @@ void AnswerFunctions::FotografSec(AnswerBubble& bubble, const QString& word)
             m_photos->addPhoto(path);
             return;
         }
-        if (!m_photos->replacePhoto(target->currentImagePath(), path))
-            return;
-        target->setPhotoPicked(false);
-        target->setCurrentImagePath(path);
+        // The reading puts the new photo into the tile it frees.
+        m_photos->replacePhoto(target->currentImagePath(), path);
     });
 }
 

@@ -20,6 +20,8 @@ class PhotoReadingLink {
 public:
     virtual ~PhotoReadingLink() = default;
     virtual bool canClickOpenFilePicker() const = 0;
+    // Whether the gallery may be read: "Granted" or "Denied".
+    virtual QString galleryPermission() const = 0;
     // Opens the gallery for one image; `picked` gets the path, or "" when cancelled.
     virtual void pickImage(std::function<void(const QString& path)> picked) = 0;
     // The reading's mode word: "kahve", "yuz", "el" or "online kahve".

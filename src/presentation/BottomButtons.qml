@@ -27,6 +27,8 @@ Item {
 
                 required property int index
                 readonly property string glowName: root.buttons.glowColours[index] ?? ""
+                // Greyed until the main content is in; a tap still counts then, as the inbox opens later.
+                readonly property bool active: root.buttons.active
 
                 objectName: "bottomButton" + (index + 1)
                 visible: root.buttons.visibleButtons[index] ?? false
@@ -35,11 +37,25 @@ Item {
                 leftPadding: 24
                 rightPadding: 24
                 text: root.buttons.labels[index] ?? ""
-                enabled: root.buttons.active
                 onClicked: index === 0 ? root.buttons.ButtonClick()
                                        : index === 1 ? root.buttons.Button2Click() : root.buttons.Button3Click()
-                Component.onCompleted: if (visible) appear.start()
-                onVisibleChanged: if (visible) appear.start()
+                // The side buttons grow in when they come; the first follows what the buttons tell it.
+                Component.onCompleted: if (visible && index > 0) appear.start()
+                onVisibleChanged: if (visible && index > 0) appear.start()
+
+                Connections {
+                    target: root.buttons
+                    enabled: button.index === 0
+
+                    function onFirstButtonAnimated(kind: string) {
+                        punch.stop()
+                        appear.stop()
+                        if (kind === "appear")
+                            appear.start()
+                        else
+                            punch.start()
+                    }
+                }
 
                 NumberAnimation {
                     id: appear
@@ -52,10 +68,19 @@ Item {
                     easing.type: Easing.OutBack
                 }
 
+                // One short vibration of the scale, a tenth larger, settling back.
+                SequentialAnimation {
+                    id: punch
+
+                    NumberAnimation { target: button; property: "scale"; to: 1.1; duration: 70; easing.type: Easing.OutQuad }
+                    NumberAnimation { target: button; property: "scale"; to: 0.95; duration: 90; easing.type: Easing.InOutQuad }
+                    NumberAnimation { target: button; property: "scale"; to: 1; duration: 90; easing.type: Easing.OutBack }
+                }
+
                 background: Rectangle {
                     radius: button.radius
-                    color: button.enabled ? Theme.faded(Theme.night, 0.85) : Theme.faded(Theme.surface, 0.6)
-                    border.color: button.enabled ? Theme.faded(Theme.gold, 0.55) : Theme.line
+                    color: button.active ? Theme.faded(Theme.night, 0.85) : Theme.faded(Theme.surface, 0.6)
+                    border.color: button.active ? Theme.faded(Theme.gold, 0.55) : Theme.line
 
                     Rectangle {
                         anchors.fill: parent
@@ -73,7 +98,7 @@ Item {
                     layoutDirection: root.buttons.reversed[button.index] ? Qt.RightToLeft : Qt.LeftToRight
 
                     Art {
-                        visible: String(root.buttons.icons[button.index] ?? "") !== "" && button.enabled
+                        visible: String(root.buttons.icons[button.index] ?? "") !== "" && button.active
                         source: root.buttons.icons[button.index] ?? ""
                         width: 20
                         height: 20
@@ -81,7 +106,7 @@ Item {
                     }
                     Body {
                         text: button.text
-                        color: button.enabled ? Theme.gold : Theme.faded(Theme.text, 0.25)
+                        color: button.active ? Theme.gold : Theme.faded(Theme.text, 0.25)
                         font.pixelSize: Theme.smallSize
                         font.weight: Font.DemiBold
                         anchors.verticalCenter: parent.verticalCenter

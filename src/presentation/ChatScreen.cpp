@@ -85,7 +85,7 @@ QObject* ChatScreen::createPersona(const SharedChat& chat, int variation, int co
     m_stage.shown(chat);
     auto* bubble =
         new SpeechBubbleLeft(m_stage, m_templates, m_photos, m_loop, chat, index, variation, &m_bubbles);
-    bubble->setRelatedBubbles({bubble});
+    bubble->setRelatedBubbles({bubble}, false);
     bubble->CheckGPTRequest();
     bubble->SetTextObjects({});
     bubble->SetFirstSizes();
@@ -96,7 +96,7 @@ QObject* ChatScreen::createPersona(const SharedChat& chat, int variation, int co
         m_counting.push_back(bubble);
     connect(bubble, &SpeechBubbleLeft::tapped, this, [this](SpeechBubbleLeft* tapped) {
         m_focus.setSimplePanelActive(tapped->sohbet()->yeniFocusPaneliKullan);
-        m_focus.OpenPanel(tapped->realtedBubbles(), tapped->sohbet(), true);
+        m_focus.OpenPanel(tapped->realtedBubbles(), tapped->sohbet(), false);
     });
     return bubble;
 }
@@ -136,6 +136,16 @@ QString ChatScreen::textOf(const QObject* bubble) const
     const auto* persona = qobject_cast<const SpeechBubbleLeft*>(bubble);
     // The whole text, before a long one is cut for the bubble.
     return persona ? persona->text() : QString();
+}
+
+QStringList ChatScreen::messageTextsOf(const QObject* bubble) const
+{
+    const auto* persona = qobject_cast<const SpeechBubbleLeft*>(bubble);
+    QStringList texts;
+    if (persona)
+        for (const SpeechBubbleLeft* piece : persona->realtedBubbles())
+            texts << piece->text();
+    return texts;
 }
 
 void ChatScreen::setText(QObject* bubble, const QString& text)
@@ -200,20 +210,46 @@ void ChatScreen::updateButtons(const SharedChat& chat)
     m_bottomButtons.UpdateUI(chat);
 }
 
-void ChatScreen::openWholeMessage(QObject* last, const std::vector<SharedChat>& cards)
+bool ChatScreen::openWholeMessage(QObject* last, const std::vector<SharedChat>& cards)
 {
     auto* bubble = qobject_cast<SpeechBubbleLeft*>(last);
     if (!bubble)
-        return;
+        return false;
+    // A message with pictures of its own opens them full screen from its pager, once its pages are in.
+    if (!bubble->sohbet()->additionalImages.empty()) {
+        for (SpeechBubbleLeft* piece : bubble->realtedBubbles())
+            if (piece->hasPager()) {
+                m_pagerOpening.start(openPagerItself(piece));
+                return true;
+            }
+        return false;
+    }
     m_focus.setSimplePanelActive(bubble->sohbet()->yeniFocusPaneliKullan);
     if (cards.empty()) {
         m_focus.OpenPanel(bubble->realtedBubbles(), bubble->sohbet(), false);
-        return;
+        m_focus.holdChat();
+        return true;
     }
     QList<QUrl> pictures;
     for (const SharedChat& card : cards)
         pictures << (card ? m_photos.GetSprite(card->imageID) : QUrl());
     m_focus.OpenPanel(bubble->realtedBubbles(), bubble->sohbet(), false, pictures);
+    m_focus.holdChat();
+    return true;
+}
+
+Routine ChatScreen::openPagerItself(QPointer<SpeechBubbleLeft> bubble)
+{
+    // The pager builds its pages a frame after it shows and sets the first one the frame after.
+    co_await m_loop.frame();
+    co_await m_loop.frame();
+    co_await m_loop.seconds(kPagerOpensAfter);
+    if (!bubble || m_pager.isOpen())
+        co_return;
+    // The pager on screen opens it, flying in from where it is; a pager out of view opens it as it is.
+    emit bubble->pagerOpenWanted();
+    if (!m_pager.isOpen())
+        m_pager.ActivateWithBubble(bubble->pagerPictures(), 0);
 }
 
 void ChatScreen::setTopBarShown(bool shown)

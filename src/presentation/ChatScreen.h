@@ -7,15 +7,18 @@
 #include "model/FocusPanelData.h"
 #include "model/OnlineSohbetData.h"
 #include "model/PreferencesObject.h"
+#include "platform/Routine.h"
 #include "presentation/AdditionalPhotoPanel.h"
 #include "presentation/AnswerFunctions.h"
 #include "presentation/InChatModButton.h"
 #include "presentation/PanelShowWholeTextManager.h"
 #include "presentation/PhotoManager.h"
+#include "presentation/SpeechBubbleLeft.h"
 #include "presentation/VideoPanel.h"
 
 #include <QAbstractListModel>
 #include <QObject>
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace lurova {
@@ -90,6 +93,7 @@ public:
                           bool followUp) override;
     void relate(const std::vector<QObject*>& message) override;
     QString textOf(const QObject* bubble) const override;
+    QStringList messageTextsOf(const QObject* bubble) const override;
     void setText(QObject* bubble, const QString& text) override;
     double heightOf(const QObject* bubble) const override;
     void show(QObject* bubble, double rise) override;
@@ -97,7 +101,7 @@ public:
     void setAnswersEnabled(bool enabled) override;
     void hideTopBar() override { setTopBarShown(false); }
     void updateButtons(const SharedChat& chat) override;
-    void openWholeMessage(QObject* last, const std::vector<SharedChat>& cards) override;
+    bool openWholeMessage(QObject* last, const std::vector<SharedChat>& cards) override;
 
     bool topBarShown() const override { return m_topBarShown; }
     void setTopBarShown(bool shown) override;
@@ -116,12 +120,16 @@ public:
     PhotoManager* photos() { return &m_photos; }
     const PreferencesObject& preferences() const { return m_assets.preferences; }
 
+    // A message with pictures of its own opens them full screen this long after its pager's pages are in.
+    static constexpr double kPagerOpensAfter = 0.75;
+
 signals:
     void answersChanged();
     void topBarChanged();
 
 private:
     void tick();
+    Routine openPagerItself(QPointer<SpeechBubbleLeft> bubble);
 
     ChatStage& m_stage;
     const ChatVariables& m_templates;
@@ -139,6 +147,7 @@ private:
     VideoPanel m_video;
     AdditionalPhotoPanel m_pager;
     QObject m_bubbles;
+    RoutineSlot m_pagerOpening;
 };
 
 } // namespace lurova

@@ -6,6 +6,7 @@
 #include "model/OnlineSohbetData.h"
 #include "model/PlayerData.h"
 #include "model/RenderedText.h"
+#include "platform/Audio.h"
 
 #include <QString>
 
@@ -13,7 +14,6 @@
 
 namespace lurova {
 
-class AudioPlayer;
 class SoundObject;
 class SpeechBubbleLeft;
 
@@ -32,6 +32,12 @@ public:
     virtual void setOtomatikOdak(bool paused) = 0;
     // Seconds a saved message waits before it is written (the AI answer may fill it meanwhile).
     virtual double aiMessageDelay() const { return 0; }
+    // The tarot reading's card-pick modes of the love, day and wish cards, whose quotas count every mode of
+    // their card word.
+    struct CardPickModes {
+        QString ask, gunun, dilek;
+    };
+    virtual CardPickModes cardPickModes() const { return {}; }
     // The tarot chats drawn for the current message, for the saved entry's pictures.
     virtual std::vector<SharedChat> tarotSohbetleri() const { return {}; }
     virtual void clearTarotSohbetleri() {}
@@ -73,10 +79,13 @@ public:
     // The current chat's sound, played once by the first bubble of its message; null when it has none.
     // Taking it leaves none for the next bubble.
     virtual SoundObject* playChatSound() { return nullptr; }
-    // The same sound again from its start, once the first play has ended; null when its clip cannot be had.
-    virtual SoundObject* replayChatSound(const Sohbet::SohbetSoundData& sound)
+    // The same sound again from its start, once the first play has ended, with the clip that play gave back
+    // (null when it gave none); null when no clip can be had.
+    virtual SoundObject* replayChatSound(const Sohbet::SohbetSoundData& sound,
+                                         std::unique_ptr<AudioPlayer> clip)
     {
         (void)sound;
+        (void)clip;
         return nullptr;
     }
     // A message of this chat is on screen.

@@ -300,10 +300,13 @@ Item {
             id: grid
 
             readonly property real tileHeight: visible ? ((root.screen.answers[0] as AnswerBubble)?.bubbleHeight ?? 0) : 0
+            // Each tile sits in its frame, and the rows keep the gap between answers, as the chat lays them out.
+            readonly property real frame: 10
+            readonly property real rowPitch: tileHeight + 2 * frame + 10
 
             visible: !stack.visible
             width: parent.width
-            height: visible ? 12 + root.screen.answerRows * (tileHeight + 24) + 64 : 0
+            height: visible ? frame + root.screen.answerRows * rowPitch + 64 : 0
 
             Repeater {
                 model: grid.visible ? root.screen.answers : []
@@ -313,8 +316,8 @@ Item {
                     required property QtObject modelData
                     readonly property AnswerBubble tileAnswer: modelData as AnswerBubble
 
-                    x: tileAnswer.isChangeTopic ? (grid.width - width) / 2 : tileAnswer.left + 8
-                    y: 12 + (tileAnswer.isChangeTopic ? root.screen.answerRows : tileAnswer.row) * (grid.tileHeight + 24)
+                    x: tileAnswer.isChangeTopic ? (grid.width - width) / 2 : tileAnswer.left + grid.frame
+                    y: grid.frame + (tileAnswer.isChangeTopic ? root.screen.answerRows : tileAnswer.row) * grid.rowPitch
                     width: tileButton.width
                     height: tileButton.height
 

@@ -14,6 +14,9 @@ Item {
     Item {
         id: page
 
+        // The developer's code field is asked for on this opening.
+        property bool codeShown: false
+
         objectName: "focusPanel"
         anchors.fill: parent
 
@@ -89,6 +92,19 @@ Item {
                         source: root.panel.photo
                         fillMode: Image.PreserveAspectFit
                         asynchronous: true
+
+                        TapHandler { onTapped: root.panel.photoView.SetActive(root.panel.photo) }
+                    }
+                    // A birth chart's photo is its wheel, framed as one.
+                    Rectangle {
+                        visible: root.panel.wheelChartMode
+                        anchors.centerIn: parent
+                        width: Math.min(parent.width, parent.height) + 8
+                        height: width
+                        radius: width / 2
+                        color: "transparent"
+                        border.color: Theme.gold
+                        border.width: 2
                     }
                     // The mode's mini video, a small window over the photo's corner. Its corners are rounded
                     // little enough for the square clip, inset, to stay inside them.
@@ -155,6 +171,27 @@ Item {
                 }
             }
 
+            // The mode's video, once over the top of the message.
+            Rectangle {
+                visible: String(root.panel.modeVideo) !== ""
+                x: Theme.margin
+                y: Theme.margin
+                width: card.width - 2 * Theme.margin
+                height: 230
+                radius: 14
+                color: Theme.night
+                clip: true
+
+                Clip {
+                    objectName: "focusModeVideo"
+                    anchors.fill: parent
+                    source: root.panel.modeVideo
+                    loop: false
+                    onFinished: root.panel.modeVideoEnded()
+                    onFailed: root.panel.modeVideoEnded()
+                }
+            }
+
             // A locked reading keeps its words until it is paid for.
             Column {
                 objectName: "focusLocked"
@@ -200,6 +237,96 @@ Item {
                 }
             }
 
+            // The scroll handle shows while the words move: faintly for the message, and for the large-text
+            // form while a swift scroll is away from both ends.
+            Rectangle {
+                objectName: "focusScrollHandle"
+
+                readonly property bool scrolling: card.simple
+                    ? Math.abs(reading.verticalVelocity) > 15 && reading.contentY > 10
+                      && reading.contentY < reading.contentHeight - reading.height - 10
+                    : reading.movingVertically
+
+                visible: reading.contentHeight > reading.height
+                x: reading.x + reading.width + 4
+                y: reading.y + (reading.height - height) * Math.max(0, Math.min(1, reading.contentY
+                                                                     / Math.max(1, reading.contentHeight - reading.height)))
+                width: 4
+                height: Math.max(24, reading.height * reading.height / Math.max(1, reading.contentHeight))
+                radius: 2
+                color: Theme.gold
+                opacity: scrolling ? (card.simple ? 0.75 : 0.5) : 0
+                Behavior on opacity { NumberAnimation { duration: card.simple ? 500 : 0 } }
+            }
+
+            // The developer's look at the chat behind the message, over its words: a long press on the icon asks
+            // for the code.
+            Rectangle {
+                objectName: "focusDeveloper"
+                visible: page.codeShown || root.panel.infoShown
+                anchors.fill: parent
+                anchors.margins: Theme.margin
+                anchors.bottomMargin: 76
+                radius: 12
+                color: Theme.night
+                border.color: Theme.line
+
+                Flickable {
+                    visible: root.panel.infoShown
+                    anchors.fill: parent
+                    anchors.margins: Theme.gap
+                    anchors.bottomMargin: 48 + 2 * Theme.gap
+                    contentHeight: info.implicitHeight
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+
+                    Body {
+                        id: info
+
+                        objectName: "focusDeveloperInfo"
+                        width: parent.width
+                        text: root.panel.infoText
+                        font.pixelSize: Theme.smallSize
+                    }
+                }
+                Row {
+                    visible: !root.panel.infoShown
+                    anchors.centerIn: parent
+                    spacing: Theme.gap
+
+                    TextBox {
+                        id: code
+
+                        objectName: "focusDeveloperCode"
+                        width: 240
+                        placeholderText: Tr.t("Geliştirici kodu", "Developer code")
+                        echoMode: TextInput.Password
+                        inputMethodHints: Qt.ImhDigitsOnly
+                        onAccepted: open.clicked()
+                    }
+                    OutlineButton {
+                        id: open
+
+                        objectName: "focusDeveloperOpen"
+                        height: 48
+                        text: Tr.t("Aç", "Open")
+                        onClicked: {
+                            root.panel.SetInfoTextActive(true, code.text)
+                            code.text = ""
+                        }
+                    }
+                }
+                OutlineButton {
+                    visible: root.panel.infoShown
+                    anchors.left: parent.left
+                    anchors.bottom: parent.bottom
+                    anchors.margins: Theme.gap
+                    height: 48
+                    text: Tr.t("Gizle", "Hide")
+                    onClicked: root.panel.SetInfoTextActive(false)
+                }
+            }
+
             Row {
                 anchors.left: parent.left
                 anchors.leftMargin: Theme.margin
@@ -234,6 +361,11 @@ Item {
                     width: 34
                     height: 34
                     name: root.panel.icon
+
+                    TapHandler {
+                        enabled: root.panel.infoAvailable
+                        onLongPressed: page.codeShown = !page.codeShown
+                    }
                 }
             }
 
@@ -258,6 +390,35 @@ Item {
                     onClicked: root.panel.ClosePanel()
                 }
             }
+        }
+
+        // A birth chart opens large, its wheel turning in the light of its video, and settles into the card.
+        Rectangle {
+            objectName: "focusZoomPhoto"
+            anchors.fill: parent
+            visible: opacity > 0
+            opacity: root.panel.zoomPhotoShown ? 1 : 0
+            color: Theme.faded(Theme.abyss, 0.92)
+            Behavior on opacity { Ease {} }
+
+            Clip {
+                anchors.centerIn: parent
+                width: parent.width
+                height: width
+                visible: String(root.panel.wheelChartVideo) !== ""
+                source: root.panel.wheelChartVideo
+                loop: false
+                opacity: 0.7
+            }
+            Image {
+                anchors.centerIn: parent
+                width: parent.width - 2 * Theme.margin
+                height: width
+                source: root.panel.photo
+                sourceSize.width: Math.ceil(width * Theme.pixelScale)
+                fillMode: Image.PreserveAspectFit
+            }
+            MouseArea { anchors.fill: parent }
         }
     }
 }

@@ -24,4 +24,6 @@ Item {
 
         Behavior on opacity { Ease {} }
     }
+
+    PhotoZoomView { panel: root.panel.photoView }
 }

@@ -64,10 +64,26 @@ void InChatModButton::UpdateUI(const SharedChat& sohbet)
     m_labels[2] = turkish ? chat.bottomButtonText3 : chat.bottomButtonTextEng3;
     m_icons[1] = chat.bottomButtonIcon2.isEmpty() ? QUrl() : m_photos.GetSprite(chat.bottomButtonIcon2);
     m_icons[2] = chat.bottomButtonIcon3.isEmpty() ? QUrl() : m_photos.GetSprite(chat.bottomButtonIcon3);
-    m_visible = {true, !m_modes[1].isEmpty(), !m_modes[2].isEmpty()};
+    // Hidden buttons keep their places while they fade out, and count as gone once they have.
+    const std::array<bool, 3> before = m_wasShown ? m_visible : std::array<bool, 3>{};
+    m_wasShown = m_shown;
+    if (m_shown) {
+        m_visible = {true, !m_modes[1].isEmpty(), !m_modes[2].isEmpty()};
+        // A side button that comes brings the first one in with it; a first button that comes alone, or
+        // that the side buttons leave, gives a punch.
+        const bool sideCame = (m_visible[1] && !before[1]) || (m_visible[2] && !before[2]);
+        const bool sideLeft = (before[1] || before[2]) && !m_visible[1] && !m_visible[2];
+        if (sideCame)
+            emit firstButtonAnimated(QStringLiteral("appear"));
+        else if (!before[0] || sideLeft)
+            emit firstButtonAnimated(QStringLiteral("punch"));
+    }
     for (int button : {1, 2})
         if (!m_modes[size_t(button)].isEmpty())
             glow(button, chat.bottomButtonGlowColor, chat.bottomButtonGlowDuration);
+    // The strip shows beside a shown inbox button, also after a countdown took its place.
+    if (m_links.inboxStripAlpha)
+        m_links.inboxStripAlpha(m_shown && m_defualtMod ? 1 : 0);
     emit changed();
 }
 

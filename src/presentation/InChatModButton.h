@@ -43,6 +43,8 @@ public:
         std::function<bool()> mainContentDownloaded;
         std::function<double()> inboxProgress;
         std::function<void()> openInbox;
+        // The opacity of the chat screen's strip of waiting readings, which shows beside the inbox button.
+        std::function<void(double)> inboxStripAlpha;
     };
 
     InChatModButton(ChatStage& stage, FrameLoop& loop, PhotoManager& photos, Links links);
@@ -76,6 +78,8 @@ public:
 
 signals:
     void changed();
+    // The first button grows in from half its size ("appear") or gives a short punch of its scale ("punch").
+    void firstButtonAnimated(const QString& kind);
     void glowChanged();
     void progressChanged();
 
@@ -89,6 +93,7 @@ private:
     PhotoManager& m_photos;
     Links m_links;
     bool m_shown = false;
+    bool m_wasShown = false;
     bool m_isButtonsActive = false;
     bool m_firstUpdateUI = false;
     bool m_goToInbox = false;

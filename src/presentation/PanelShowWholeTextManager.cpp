@@ -87,13 +87,68 @@ void PanelShowWholeTextManager::begin(SharedChat sohbet, bool askGpt, const QStr
     emit infoChanged();
 }
 
+bool PanelShowWholeTextManager::wheelChartMode() const
+{
+    const auto& mods = m_miniVideos.wheelChart.mods;
+    return !m_mod.isEmpty() && std::find(mods.begin(), mods.end(), m_mod) != mods.end();
+}
+
+void PanelShowWholeTextManager::startModeVideo(bool tarot)
+{
+    m_modeVideo.clear();
+    m_zoomPhotoShown = false;
+    m_wheelChartPlaying = false;
+    const FocusPanelData::ModeVideo* video = nullptr;
+    if (!m_mod.isEmpty())
+        for (const auto& entry : m_miniVideos.modeVideos)
+            if (std::find(entry.mods.begin(), entry.mods.end(), m_mod) != entry.mods.end()) {
+                video = &entry;
+                break;
+            }
+    const bool wheel = wheelChartMode();
+    // A tarot message plays no mode video; a birth chart's plays inside its large wheel chart instead.
+    if (video && !tarot && !wheel && m_media)
+        m_modeVideo = m_media(video->video);
+    m_zoomPhotoShown = wheel && video && !m_photo.isEmpty();
+    emit videoChanged();
+    if (wheel)
+        m_wheelChartRoutine.start(wheelChart());
+    else
+        m_wheelChartRoutine.stop();
+}
+
+Routine PanelShowWholeTextManager::wheelChart()
+{
+    co_await m_loop.seconds(kWheelChartStart);
+    m_wheelChartPlaying = true;
+    emit videoChanged();
+    const FocusPanelData::WheelChart& chart = m_miniVideos.wheelChart;
+    co_await m_loop.seconds(double(chart.seconds) + double(chart.delay));
+    m_zoomPhotoShown = false;
+    m_wheelChartPlaying = false;
+    emit videoChanged();
+}
+
+QUrl PanelShowWholeTextManager::wheelChartVideo() const
+{
+    return m_wheelChartPlaying && m_media ? m_media(m_miniVideos.wheelChart.video) : QUrl();
+}
+
+void PanelShowWholeTextManager::modeVideoEnded()
+{
+    if (m_modeVideo.isEmpty())
+        return;
+    m_modeVideo.clear();
+    emit videoChanged();
+}
+
 void PanelShowWholeTextManager::layOut(bool withPhoto)
 {
     const double height = measure(m_text, kTextWidth, kTextSize);
     m_panelHeight = panelHeightFor(height, withPhoto, &m_scrollable);
-    m_simpleTextSize = kSimpleSizes[m_simplePanelCurrentSize];
+    // Each opening starts at the middle size; the step chosen last stays for the buttons.
+    m_simpleTextSize = kSimpleSizes[1];
     m_open = true;
-    m_stage.setOtomatikOdak(true);
     emit changed();
     startCaptions();
 }
@@ -112,10 +167,11 @@ void PanelShowWholeTextManager::OpenPanel(const QList<SpeechBubbleLeft*>& bubble
     if (!m_photo.isEmpty()) {
         const auto* video = pickMiniVideo(m_miniVideos, m_mod,
                                           [this](const QString& name) { return m_stage.variable(name); });
-        if (video && m_media)
+        if (video && m_media && !wheelChartMode())
             m_miniVideo = m_media(video->video);
     }
     layOut(!m_photo.isEmpty());
+    startModeVideo(false);
 }
 
 void PanelShowWholeTextManager::OpenPanel(const QList<SpeechBubbleLeft*>& bubbles, SharedChat sohbet,
@@ -149,6 +205,7 @@ void PanelShowWholeTextManager::OpenPanel(const QList<SpeechBubbleLeft*>& bubble
         m_photo = messagePhoto;
     m_stage.clearTarotSohbetleri();
     layOut(true);
+    startModeVideo(true);
 }
 
 void PanelShowWholeTextManager::OpenText(const QString& text, const QUrl& photo, SharedChat sohbet,
@@ -166,6 +223,7 @@ void PanelShowWholeTextManager::OpenText(const QString& text, const QUrl& photo,
     m_photo = photo;
     m_cards = std::move(cards);
     layOut(!photo.isEmpty() || !m_cards.isEmpty());
+    startModeVideo(!m_cards.isEmpty());
     m_renderedText = std::move(reading);
     m_locked = false;
     if (!m_renderedText)
@@ -215,7 +273,15 @@ void PanelShowWholeTextManager::ClosePanel()
     m_open = false;
     m_locked = false;
     m_captionRoutine.stop();
-    m_stage.setOtomatikOdak(false);
+    m_photoView.Close();
+    m_wheelChartRoutine.stop();
+    m_modeVideo.clear();
+    m_zoomPhotoShown = false;
+    m_wheelChartPlaying = false;
+    emit videoChanged();
+    // Only the pause of the chat's own message is this panel's to end.
+    if (std::exchange(m_holdsChat, false))
+        m_stage.setOtomatikOdak(false);
     emit changed();
 }
 

@@ -7,6 +7,7 @@
 #include "model/OnlineSohbetData.h"
 #include "model/RenderedText.h"
 #include "platform/Routine.h"
+#include "presentation/PinchToZoomPanel.h"
 
 #include <QObject>
 #include <QUrl>
@@ -42,6 +43,14 @@ class PanelShowWholeTextManager : public QObject {
     Q_PROPERTY(double captionX READ captionX NOTIFY captionChanged)
     Q_PROPERTY(double captionOpacity READ captionOpacity NOTIFY captionChanged)
     Q_PROPERTY(bool locked READ locked NOTIFY changed)
+    // The mode's video over the message, while it plays once; empty otherwise.
+    Q_PROPERTY(QUrl modeVideo READ modeVideo NOTIFY videoChanged)
+    // A birth-chart message: its photo is the wheel chart, shown large with its video for a while.
+    Q_PROPERTY(bool wheelChartMode READ wheelChartMode NOTIFY changed)
+    Q_PROPERTY(bool zoomPhotoShown READ zoomPhotoShown NOTIFY videoChanged)
+    Q_PROPERTY(QUrl wheelChartVideo READ wheelChartVideo NOTIFY videoChanged)
+    // The message's photo alone, full screen, to zoom into; opened by a tap on it.
+    Q_PROPERTY(lurova::PinchToZoomPanel* photoView READ photoView CONSTANT)
 
 public:
     static constexpr int minPanelHeight = 200;
@@ -55,6 +64,8 @@ public:
     // Captions slide this far in from the left and out to the right.
     static constexpr double kCaptionTravel = 100;
     static constexpr double kCaptionMove = 0.25;
+    // The wheel chart's video starts this long after the panel opens.
+    static constexpr double kWheelChartStart = 0.1;
 
     // `developerCode` opens the developer info; empty turns it off.
     PanelShowWholeTextManager(ChatStage& stage, FrameLoop& loop, FocusPanelData miniVideos,
@@ -86,6 +97,10 @@ public:
                        std::function<void()> unlocked, std::function<void()> dismissed)>
         lock;
 
+    // The mode's video has played to its end.
+    Q_INVOKABLE void modeVideoEnded();
+    // The chat paused for the message now shown; closing the panel lets it go on.
+    void holdChat() { m_holdsChat = true; }
     Q_INVOKABLE void ClosePanel();
     Q_INVOKABLE void GoToAskGPTPanel();
     Q_INVOKABLE void IncreaseSimplePanelTextSize();
@@ -124,6 +139,11 @@ public:
     double captionX() const { return m_captionX; }
     double captionOpacity() const { return m_captionOpacity; }
     bool locked() const { return m_locked; }
+    PinchToZoomPanel* photoView() { return &m_photoView; }
+    QUrl modeVideo() const { return m_modeVideo; }
+    bool wheelChartMode() const;
+    bool zoomPhotoShown() const { return m_zoomPhotoShown; }
+    QUrl wheelChartVideo() const;
     const RenderedText::Entry& renderedText() const { return m_renderedText; }
 
 signals:
@@ -134,6 +154,7 @@ signals:
     void askGptRequested(const QString& currentFortune);
     void rateRequested(const QString& chatId, const QString& text);
     void inboxChanged();
+    void videoChanged();
 
 private:
     void begin(SharedChat sohbet, bool askGpt, const QString& icon);
@@ -142,6 +163,9 @@ private:
     void startCaptions();
     Routine captions(std::vector<ZoomPanelData::VideoText::Text> texts);
     Routine askGpt();
+    // The mode's video and, for a birth-chart message with a photo, the large wheel chart.
+    void startModeVideo(bool tarot);
+    Routine wheelChart();
 
     ChatStage& m_stage;
     FrameLoop& m_loop;
@@ -171,8 +195,14 @@ private:
     double m_captionOpacity = 0;
     RenderedText::Entry m_renderedText;
     bool m_locked = false;
+    bool m_holdsChat = false;
+    QUrl m_modeVideo;
+    bool m_zoomPhotoShown = false;
+    bool m_wheelChartPlaying = false;
+    PinchToZoomPanel m_photoView;
     RoutineSlot m_captionRoutine;
     RoutineSlot m_askRoutine;
+    RoutineSlot m_wheelChartRoutine;
 };
 
 } // namespace lurova

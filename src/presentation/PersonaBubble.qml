@@ -81,6 +81,8 @@ Item {
         }
 
         InBubblePhotoSlider {
+            id: slider
+
             visible: root.bubble.hasPager
             y: picture.y
             width: parent.width
@@ -88,6 +90,7 @@ Item {
             ids: root.bubble.pagerIds
             pictures: root.bubble.pagerPictures
             pager: root.pager
+            bubble: root.bubble
         }
 
         RichBody {
@@ -116,7 +119,27 @@ Item {
             color: Theme.turquoise
         }
 
-        TapHandler { onTapped: root.bubble.tap() }
+        // The pager takes its own taps; the rest of the bubble opens the whole message.
+        TapHandler {
+            onTapped: eventPoint => {
+                const onPager = slider.visible && slider.contains(slider.mapFromItem(body, eventPoint.position))
+                if (!onPager)
+                    root.bubble.tap()
+            }
+        }
+    }
+
+    // The chat's small second picture, beside the bubble's upper corner.
+    Image {
+        objectName: "bubblePhoto"
+        visible: String(root.bubble.bubblePhoto) !== ""
+        x: body.x + body.width + 6
+        y: body.y
+        width: 34
+        height: 34
+        source: root.bubble.bubblePhoto
+        sourceSize.width: Math.ceil(width * Theme.pixelScale)
+        fillMode: Image.PreserveAspectFit
     }
 
     // The message's sound: pause, go on, or once it has ended, play it again.

@@ -101,6 +101,19 @@ void PhotoManager::resolve(const QString& id, QObject* owner, Shown shown)
     download(id, owner, std::move(shown));
 }
 
+void PhotoManager::resolvePicture(const QString& gifId, const QString& imageId, QObject* owner, Shown shown)
+{
+    if (!gifId.isEmpty()) {
+        // The wheel chart and the profile photo are square.
+        if (const QUrl special = m_specialPictures ? m_specialPictures(gifId) : QUrl(); !special.isEmpty())
+            return shown(special, QSizeF(1, 1));
+        if (const QUrl local = GetSprite(imageId); !local.isEmpty())
+            return shown(local, pictureSize(m_shipped.picture(imageId)));
+        return shown(m_loading, {});
+    }
+    resolve(imageId, owner, std::move(shown));
+}
+
 void PhotoManager::download(const QString& id, QObject* owner, Shown shown)
 {
     if (!m_storage)

@@ -59,6 +59,15 @@ public:
     // that cannot be a file name is refused. Nothing is called after `owner` is gone.
     using Shown = std::function<void(const QUrl& picture, QSizeF naturalSize)>;
     void resolve(const QString& id, QObject* owner, Shown shown);
+    // A chat's or an answer's picture, as every bubble finds it: an animated-picture id that names the wheel
+    // chart or the user's own photo shows that; another such id shows the local image or the placeholder;
+    // else the image id as `resolve` finds it.
+    void resolvePicture(const QString& gifId, const QString& imageId, QObject* owner, Shown shown);
+    // The pictures made at run time, by the id that names them; empty for any other id.
+    void setSpecialPictures(std::function<QUrl(const QString& gifId)> pictures)
+    {
+        m_specialPictures = std::move(pictures);
+    }
 
     QUrl defaultLoadingContent() const { return m_loading; }
 
@@ -70,6 +79,7 @@ private:
     std::vector<DownloadedTextures> m_downloadedTextures;
     int m_maxDownloadedPhotoCount;
     QUrl m_loading;
+    std::function<QUrl(const QString&)> m_specialPictures;
 };
 
 // The natural size of a shipped picture; empty when it cannot be read.

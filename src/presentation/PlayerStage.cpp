@@ -60,6 +60,28 @@ void PlayerStage::setOtomatikOdak(bool paused)
         engine.setOtomatikOdak(paused);
 }
 
+double PlayerStage::aiMessageDelay() const
+{
+    return engine.aiMessageDelay ? std::max(0.0, engine.aiMessageDelay()) : 0;
+}
+
+std::vector<SharedChat> PlayerStage::tarotSohbetleri() const
+{
+    return engine.tarotSohbetleri ? engine.tarotSohbetleri() : std::vector<SharedChat>{};
+}
+
+void PlayerStage::clearTarotSohbetleri()
+{
+    if (engine.clearTarotSohbetleri)
+        engine.clearTarotSohbetleri();
+}
+
+void PlayerStage::inboxChanged()
+{
+    if (engine.inboxChanged)
+        engine.inboxChanged();
+}
+
 QString PlayerStage::variable(const QString& name) const
 {
     return m_player.GetChatVariableValue(name);
@@ -170,11 +192,15 @@ SoundObject* PlayerStage::playChatSound()
     return m_sounds.PlaySound(chat->soundData, std::move(clip)).data();
 }
 
-SoundObject* PlayerStage::replayChatSound(const Sohbet::SohbetSoundData& sound)
+SoundObject* PlayerStage::replayChatSound(const Sohbet::SohbetSoundData& sound,
+                                          std::unique_ptr<AudioPlayer> clip)
 {
-    // A downloaded clip was spent on the first play; a shipped one opens again.
-    const QString path = m_sounds.database().GetAudioClip(sound.id);
-    std::unique_ptr<AudioPlayer> clip = path.isEmpty() ? nullptr : m_audio.open(path);
+    // The clip of the first play, given back when it ended; else a sound that ships under that id.
+    if (!clip) {
+        const QString path = m_sounds.database().GetAudioClip(sound.id);
+        if (!path.isEmpty())
+            clip = m_audio.open(path);
+    }
     if (!clip)
         return nullptr;
     return m_sounds.PlaySound(sound, std::move(clip)).data();

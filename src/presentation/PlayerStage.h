@@ -35,6 +35,15 @@ public:
         std::function<bool(const QString&, const QString&, RenderedText::Entry)> requestAiInboxAnswer;
         // The clip that the engine downloaded for the current chat.
         std::function<std::unique_ptr<AudioPlayer>()> takeDownloadedAudioClip;
+        // The engine's pending bubble delay, in seconds.
+        std::function<double()> aiMessageDelay;
+        // The cards' chats of the tarot reading being told, and their end.
+        std::function<std::vector<SharedChat>()> tarotSohbetleri;
+        std::function<void()> clearTarotSohbetleri;
+        // The tarot settings' card-pick modes.
+        std::function<CardPickModes()> cardPickModes;
+        // The chat screen's strip of waiting readings rebuilds itself; set by the inbox.
+        std::function<void()> inboxChanged;
     };
 
     PlayerStage(CurrentPlayerData& player, const LocalizationManagerLurova& language, EnergyManager& gold,
@@ -52,6 +61,13 @@ public:
     bool isWaitingForGptResponse() const override;
     bool isCreatingBubbles() const override;
     void setOtomatikOdak(bool paused) override;
+    double aiMessageDelay() const override;
+    std::vector<SharedChat> tarotSohbetleri() const override;
+    void clearTarotSohbetleri() override;
+    CardPickModes cardPickModes() const override
+    {
+        return engine.cardPickModes ? engine.cardPickModes() : CardPickModes{};
+    }
     QString variable(const QString& name) const override;
     void setVariable(const QString& name, const QString& value) override;
     bool isTurkish() const override;
@@ -71,7 +87,9 @@ public:
     double random() override;
     void shown(const SharedChat& chat) override { shownChat = chat; }
     SoundObject* playChatSound() override;
-    SoundObject* replayChatSound(const Sohbet::SohbetSoundData& sound) override;
+    SoundObject* replayChatSound(const Sohbet::SohbetSoundData& sound,
+                                 std::unique_ptr<AudioPlayer> clip) override;
+    void inboxChanged() override;
 
 private:
     CurrentPlayerData& m_player;

@@ -132,8 +132,8 @@ QString SpeechBubbleLeft::ReplaceChatVariables(const QString& text)
 void SpeechBubbleLeft::SetContentImageSprite()
 {
     m_contentImageActive = true;
-    const QString id = !m_sohbet->gifID.isEmpty() ? m_sohbet->gifID : m_sohbet->imageID;
-    m_photos.resolve(id, this, [this](const QUrl& picture, QSizeF size) { pictureArrived(picture, size); });
+    m_photos.resolvePicture(m_sohbet->gifID, m_sohbet->imageID, this,
+                            [this](const QUrl& picture, QSizeF size) { pictureArrived(picture, size); });
 }
 
 void SpeechBubbleLeft::pictureArrived(const QUrl& picture, QSizeF naturalSize)
@@ -144,6 +144,11 @@ void SpeechBubbleLeft::pictureArrived(const QUrl& picture, QSizeF naturalSize)
     if (!first)
         SetFirstSizes();
     emit changed();
+}
+
+QUrl SpeechBubbleLeft::bubblePhoto() const
+{
+    return GetBubblePhotoSprite(*m_sohbet, &m_photos);
 }
 
 int SpeechBubbleLeft::pictureForm() const
@@ -277,7 +282,13 @@ void SpeechBubbleLeft::watchSound()
     if (m_sound) {
         connect(m_sound, &QObject::destroyed, this, &SpeechBubbleLeft::soundChanged);
         connect(m_sound, &SoundObject::playingChanged, this, &SpeechBubbleLeft::soundChanged);
-        connect(m_sound, &SoundObject::finished, this, &SpeechBubbleLeft::soundChanged);
+        // The ended sound gives its clip back, so that a tap plays it again.
+        connect(m_sound, &SoundObject::finished, this, [this, sound = m_sound] {
+            if (sound)
+                if (std::unique_ptr<AudioPlayer> clip = sound->takeClip())
+                    m_clip = std::move(clip);
+            emit soundChanged();
+        });
     }
     emit soundChanged();
 }
@@ -299,7 +310,7 @@ void SpeechBubbleLeft::PlayStopSound()
         emit soundChanged();
         return;
     }
-    m_sound = m_stage.replayChatSound(m_soundData);
+    m_sound = m_stage.replayChatSound(m_soundData, std::move(m_clip));
     watchSound();
 }
 
@@ -311,6 +322,8 @@ void SpeechBubbleLeft::tap()
 Routine SpeechBubbleLeft::MetniKaydet()
 {
     co_await m_loop.seconds(m_stage.aiMessageDelay());
+    // Pieces of a chat without answers come frames apart: the message is saved once all of them are made.
+    co_await m_loop.until([this] { return m_messageWhole; });
     const QString mod = m_stage.variable("mod");
     if (!m_sohbet->metniKaydet || m_text.isEmpty() || m_related.isEmpty())
         co_return;

@@ -33,6 +33,8 @@ class SpeechBubbleLeft : public QObject {
     // 0 no picture, 1 picture only, 2 picture above the text, 3 picture below it.
     Q_PROPERTY(int pictureForm READ pictureForm NOTIFY changed)
     Q_PROPERTY(bool hasPager READ hasPager NOTIFY changed)
+    // The small second picture at the bubble's corner; empty when the chat names none that ships.
+    Q_PROPERTY(QUrl bubblePhoto READ bubblePhoto CONSTANT)
     Q_PROPERTY(QStringList pagerIds READ pagerPictures NOTIFY changed)
     Q_PROPERTY(QList<QUrl> pagerPictures READ pagerUrls NOTIFY changed)
     Q_PROPERTY(QString gradientFrom READ gradientFrom NOTIFY changed)
@@ -64,8 +66,12 @@ public:
                      SharedChat sohbet, int contentIndex, int variation, QObject* parent = nullptr);
     ~SpeechBubbleLeft() override;
 
-    // The message's bubbles in order, the same list in each.
-    void setRelatedBubbles(const QList<SpeechBubbleLeft*>& bubbles) { m_related = bubbles; }
+    // The message's bubbles in order, the same list in each; `whole` once the message's last bubble is made.
+    void setRelatedBubbles(const QList<SpeechBubbleLeft*>& bubbles, bool whole = true)
+    {
+        m_related = bubbles;
+        m_messageWhole = whole;
+    }
     const QList<SpeechBubbleLeft*>& realtedBubbles() const { return m_related; }
     void setSohbettenCikMetini(const QString& text) { m_sohbettenCikMetini = text; }
 
@@ -105,6 +111,7 @@ public:
     double textHeight() const { return m_textHeight; }
     int fontSize() const { return m_fontSize; }
     QUrl picture() const { return m_picture; }
+    QUrl bubblePhoto() const;
     double pictureHeightShown() const { return m_pictureHeight; }
     int pictureForm() const;
     bool hasPager() const;
@@ -134,6 +141,8 @@ signals:
     void countdownChanged();
     void soundChanged();
     void tapped(lurova::SpeechBubbleLeft* bubble);
+    // The message's pictures open full screen from this bubble's pager.
+    void pagerOpenWanted();
 
 private:
     bool hasImage() const;
@@ -159,6 +168,7 @@ private:
     bool m_contentImageActive = false;
     bool m_forceToMultipleLines = false;
     bool m_askedAi = false;
+    bool m_messageWhole = false;
     bool m_saved = false;
     QSizeF m_size{BubbleLayout::kMinWidth, BubbleLayout::kMinHeight};
     double m_textHeight = 0;
@@ -176,6 +186,8 @@ private:
     void watchSound();
 
     QPointer<SoundObject> m_sound;
+    // The clip of the ended sound, for the next play.
+    std::unique_ptr<AudioPlayer> m_clip;
     Sohbet::SohbetSoundData m_soundData;
     bool m_soundOffered = false;
     RoutineGroup m_routines;

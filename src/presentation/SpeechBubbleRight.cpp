@@ -31,11 +31,12 @@ SpeechBubbleRight::SpeechBubbleRight(const ChatVariables& templates, PhotoManage
     m_forceToMultipleLines = ChatVariables::CheckForceMultipleLine(m_text);
     if (answer && !takipSohbetiAktif && (!answer->imageID.isEmpty() || !answer->gifID.isEmpty())) {
         m_pictureFirst = answer->fotografKonum == CevapSohbet::contentPhotoLocation::sonda;
-        photos.resolve(answer->imageID, this, [this](const QUrl& picture, QSizeF natural) {
-            m_picture = picture;
-            m_pictureSize = natural;
-            size();
-        });
+        photos.resolvePicture(answer->gifID, answer->imageID, this,
+                              [this](const QUrl& picture, QSizeF natural) {
+                                  m_picture = picture;
+                                  m_pictureSize = natural;
+                                  size();
+                              });
     }
     size();
 }

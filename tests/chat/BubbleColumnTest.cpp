@@ -34,7 +34,7 @@ public:
     void setAnswersEnabled(bool) override {}
     void hideTopBar() override {}
     void updateButtons(const SharedChat&) override {}
-    void openWholeMessage(QObject*, const std::vector<SharedChat>&) override {}
+    bool openWholeMessage(QObject*, const std::vector<SharedChat>&) override { return false; }
 
     int removed = 0;
 

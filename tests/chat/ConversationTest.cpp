@@ -80,15 +80,17 @@ TEST_F(Conversation, CostsChargeOnceOrShowWhatRanOut)
         const char* name;
         float gold, diamonds, goldCost, diamondCost;
         const char* shown;
-        float goldAfter;
+        float goldAfter, diamondsAfter;
     };
     const Case cases[] = {
-        {"affordable is charged", 5, 2, 2, 1, "sonra", 3},
-        {"half a gold short", 1.5f, 0, 2, 0, "enerji-kalmadi-bir", 1.5f},
-        {"exactly one short", 1, 0, 2, 0, "enerji-kalmadi-bir", 1},
-        {"more than one short", 0.5f, 0, 2, 0, "enerji-kalmadi", 0.5f},
-        {"diamonds short", 5, 0, 1, 1, "elmas-kalmadi", 5},
-        {"both short shows gold", 0, 0, 1, 1, "enerji-kalmadi-bir", 0},
+        {"affordable is charged", 5, 2, 2, 1, "sonra", 3, 1},
+        {"diamonds alone are charged", 5, 3, 0, 2, "sonra", 5, 1},
+        {"half a gold short", 1.5f, 0, 2, 0, "enerji-kalmadi-bir", 1.5f, 0},
+        {"exactly one short", 1, 0, 2, 0, "enerji-kalmadi-bir", 1, 0},
+        {"more than one short", 0.5f, 0, 2, 0, "enerji-kalmadi", 0.5f, 0},
+        {"diamonds short", 5, 0, 1, 1, "elmas-kalmadi", 5, 0},
+        {"diamonds short keep the gold and the diamonds", 5, 1, 1, 2, "elmas-kalmadi", 5, 1},
+        {"both short shows gold", 0, 0, 1, 1, "enerji-kalmadi-bir", 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,6 +104,7 @@ TEST_F(Conversation, CostsChargeOnceOrShowWhatRanOut)
         ASSERT_TRUE(waitForChat(c.shown)) << shownId().toStdString() << " mod " << store().Mod().toStdString()
                                           << shownTexts().join("/").toStdString();
         EXPECT_FLOAT_EQ(tree().services->economy().balance(Currency::Gold), c.goldAfter);
+        EXPECT_FLOAT_EQ(tree().services->economy().balance(Currency::Diamonds), c.diamondsAfter);
     }
 }
 

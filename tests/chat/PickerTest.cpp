@@ -113,6 +113,16 @@ TEST_F(Picker, ConditionsRangesAndAlternatives)
         {"buyuk fails both",
          {condition("puan", "9", Kontrol::buyuk), condition("puan", "8", Kontrol::buyuk)},
          false},
+        // Each bound on both sides of the stored 7 and the age of 29.
+        {"buyuk at the value", {condition("puan", "7", Kontrol::buyuk)}, false},
+        {"kucuk at the value", {condition("puan", "7", Kontrol::kucuk)}, false},
+        {"kucuk above the value", {condition("puan", "8", Kontrol::kucuk)}, true},
+        {"buyukEsit at the value", {condition("puan", "7", Kontrol::buyukEsit)}, true},
+        {"buyukEsit above the value", {condition("puan", "8", Kontrol::buyukEsit)}, false},
+        {"kucukEsit at the value", {condition("puan", "7", Kontrol::kucukEsit)}, true},
+        {"kucukEsit below the value", {condition("puan", "6", Kontrol::kucukEsit)}, false},
+        {"at yasmin", {condition("yasmin", "29"), condition("burc", "koç")}, true},
+        {"above yasmin", {condition("yasmin", "30"), condition("burc", "koç")}, false},
         {"unknown name, empty expected", {condition("hic yok", "")}, true},
         {"unknown name esitDegil compares", {condition("hic yok", "{{hic yok}}", Kontrol::esitDegil)}, false},
     };
@@ -144,7 +154,10 @@ TEST_F(Picker, RepetitionRulesHoldAcrossRestarts)
         {"sonrakiGun same day", Tekrar::sonrakiGun, 60, false},
         {"sonrakiGun next day", Tekrar::sonrakiGun, day, true},
         {"unutunca after 39 days", Tekrar::unutunca, 39 * day, false},
-        {"unutunca after 40 days", Tekrar::unutunca, 41 * day, true},
+        // Seen at 9:00; the 40 days count from that day's midnight.
+        {"unutunca a minute short of 40 days", Tekrar::unutunca, 40 * day - 9 * 3600 - 60, false},
+        {"unutunca at 40 days", Tekrar::unutunca, 40 * day - 9 * 3600, true},
+        {"unutunca after 41 days", Tekrar::unutunca, 41 * day, true},
         {"sonrakiAcilista same launch", Tekrar::sonrakiAcilista, 0, false},
     };
     for (const Case& c : cases) {

@@ -65,6 +65,11 @@ TEST(CheckTest, EachFaultIsToldAtItsLine)
           "settings/Preferences.yaml:9: missing picture 'kayip-yukleniyor': no such file under art/ or "
           "online/files/Images/"},
          "settings/Preferences.yaml"},
+        // The calendar's mode comes from its settings, so a slip there is told as a mode without chats.
+        {"settings/FortuneClenderData.yaml",
+         {"settings/FortuneClenderData.yaml:2: the mode 'takvim gunu' is reached here, but no chat of it "
+          "always passes (one whose only conditions are its modes and that may repeat)"},
+         "settings/FortuneClenderData.yaml"},
         {"game-chats.yaml",
          {"chats/fault.yaml:1: the chat of 'bulmaca şekil' runs during the block puzzle: it needs an answer "
           "or a "

@@ -1,12 +1,14 @@
 // The chat on screen: from the app's own start into a conversation that the chat engine tells, tapped
 // through in the real window with its answers, tiles and panels, in Turkish and in English.
 #include "app/ChatWiring.h"
+#include "app/HomeWiring.h"
 #include "app/PresentationWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StateWiring.h"
 #include "core/LocalizationManagerLurova.h"
 #include "core/economy/PlayerEconomy.h"
 #include "core/scroller/ScrollRect.h"
+#include "model/Inbox.h"
 #include "presentation/AnswerBubble.h"
 #include "support/WindowHarness.h"
 
@@ -79,9 +81,11 @@ const Texts kEnglish{
 };
 
 struct ChatJourney : WindowHarness {
-    explicit ChatJourney(const Texts& texts = kTurkish) : texts(texts)
+    explicit ChatJourney(const Texts& texts = kTurkish, const QString& developerCode = {}) : texts(texts)
     {
         http.route("/health", "ok");
+        if (!developerCode.isEmpty())
+            settings.set("developer.code", developerCode);
         const bool english = &texts == &kEnglish;
         if (english) {
             tree().state->language()->SetLanguage(LocalizationManagerLurova::kEnglish);
@@ -107,7 +111,9 @@ struct ChatJourney : WindowHarness {
         opening->parlamaRengi = Sohbet::GlowEffectColor::mor;
         opening->sayac = 20;
         opening->sayacTipi = Sohbet::sayacTipiEnum::bar;
-        opening->soundData.id = "kristal";
+        // A sound the content plays, fetched from storage as the chat starts.
+        http.route("/files/Sounds/crystal-chime.mp3", QByteArray("ID3 chime"));
+        opening->soundData.id = "crystal-chime";
         opening->soundData.showPauseButton = true;
         opening->anaMenuyeGitButonuOlustur = true;
         opening->cevaplar = {answer(texts.cardsAnswer, "kartlar"), answer(texts.cupAnswer, "fincan")};
@@ -218,8 +224,9 @@ TEST(ChatPresentation, AConversationShowsItsBubblesAnswersTilesAndPanels)
     EXPECT_FALSE(app.find("photoPager"));
     EXPECT_FALSE(app.chat().otomatikOdak());
 
-    // A tap on a bubble opens the whole message; this chat asks for the large-text form.
-    app.tap(app.findAll("personaBubble").last());
+    // A tap on a bubble's words opens the whole message; this chat asks for the large-text form.
+    QQuickItem* withPager = app.findAll("personaBubble").last();
+    app.tapAt(app.centreOf(withPager) - QPointF(0, withPager->height() / 2 - 20));
     app.waitFor("focusPanel");
     EXPECT_TRUE(app.find("focusLarger"));
     app.tap("focusLarger");
@@ -239,7 +246,8 @@ TEST(ChatPresentation, AConversationShowsItsBubblesAnswersTilesAndPanels)
     app.tap(app.findAll("personaBubble").last());
     app.waitFor("focusPanel");
     EXPECT_TRUE(app.find("focusPhoto"));
-    EXPECT_TRUE(app.find("focusAskGpt"));
+    // A greeting tapped open offers no question to the AI.
+    EXPECT_FALSE(app.find("focusAskGpt"));
     app.run(2.5);
     app.screenshot("chat-focus-panel", 0);
     app.key(Qt::Key_Escape);
@@ -295,6 +303,169 @@ TEST(ChatPresentation, AGlowFlashesAndATarotMessageOpensWithItsThreeCards)
     ASSERT_TRUE(app.waitForAnswers("okuma"));
     EXPECT_FALSE(app.find("focusPanel"));
     app.screenshot("chat-after-the-reading");
+}
+
+// A reading saved from a chat of three pieces without answers, in a mode whose readings take a while: one
+// entry with its ring at once; then the content's breathing chat, whose countdown the strip makes way for
+// until the user answers it.
+TEST(ChatPresentation, ASavedReadingWaitsWithItsRingAndTheStripComesBackAfterAnAnsweredCountdown)
+{
+    ChatJourney app;
+    auto asked = said("hazirlik", "Kartları senin için açayım mı?");
+    Sohbet::GerekenDegisken mode;
+    mode.degiskenAdi = "mod";
+    mode.degiskenDegeri = "okuma saklama";
+    asked->gerekliDegiskenler = {mode};
+    OnlineCevapSohbetData lay = answer("Kartlarıma bak", "saklanan");
+    lay.ayarlananDegiskenler = {{"mod", "tarot falı"}};
+    asked->cevaplar = {lay};
+    auto saved = said("saklanan", "Kartlar karışıyor.|1|Biri öne çıktı.|1|Birazdan hepsini anlatacağım.");
+    saved->metniKaydet = true;
+    saved->sohbetBitimModu = "nefes";
+    ChatCollection chats = app.chat().modSohbetManager().onlineSohbetCache();
+    chats.insert(chats.end(), {asked, saved});
+    app.chat().modSohbetManager().replaceMods(chats);
+    CurrentPlayerData& player = *app.tree().state->playerData();
+    const auto inboxSize = [&] {
+        const RenderedText* inbox = findInbox(player.datas());
+        return inbox ? inbox->renderedTexts.size() : size_t(0);
+    };
+    const size_t before = inboxSize();
+
+    app.chat().ClickVirtualButton("okuma saklama");
+    ASSERT_TRUE(app.waitForAnswers("hazirlik"));
+    app.tap("answer1");
+    // The whole message is one entry, saved once its last piece is out.
+    ASSERT_TRUE(app.runUntil([&] { return inboxSize() > before; }, 20));
+    app.run(3);
+    ASSERT_EQ(inboxSize(), before + 1);
+    const RenderedText::Entry entry = findInbox(player.datas())->renderedTexts.back();
+    EXPECT_EQ(entry->text, "Kartlar karışıyor.Biri öne çıktı.Birazdan hepsini anlatacağım.");
+    EXPECT_EQ(entry->mod, "tarot falı");
+    // Its ring shows at once, and the inbox button counts how far it has come.
+    EXPECT_TRUE(app.find("inboxStrip"));
+    app.clock.advance(60);
+    app.run(1.5);
+    EXPECT_TRUE(app.find("inboxProgress"));
+    app.screenshot("chat-saved-reading-ring");
+
+    ASSERT_TRUE(app.waitForAnswers("nefes"));
+    EXPECT_TRUE(app.find("countdownBar"));
+    EXPECT_FALSE(app.find("inboxStrip"));
+    app.screenshot("chat-countdown-without-strip");
+    app.tap(app.findText("Bitirdim"));
+    ASSERT_TRUE(app.waitForAnswers("nefes-bitti"));
+    EXPECT_TRUE(app.find("inboxStrip"));
+    app.screenshot("chat-strip-after-countdown");
+}
+
+// Before the main content is in, the greyed inbox button still takes its tap and opens the inbox once the
+// content has come.
+TEST(ChatPresentation, TheGreyedInboxButtonOpensTheInboxOnceTheContentIsIn)
+{
+    ChatJourney app;
+    ASSERT_TRUE(app.begin());
+    app.tree().state->playerData()->isMainOnlineDataDownloaded = false;
+    app.run(0.5);
+    ASSERT_TRUE(app.findText("Lütfen bekle..."));
+    app.screenshot("chat-bottom-buttons-waiting");
+    app.tap("bottomButton1");
+    app.run(1);
+    EXPECT_FALSE(app.find("inboxPage"));
+    app.tree().state->playerData()->isMainOnlineDataDownloaded = true;
+    EXPECT_TRUE(app.runUntil([&] { return app.find("inboxPage") != nullptr; }, 5));
+}
+
+// A message with pictures of its own that pauses the chat opens them full screen by itself, flying in from
+// its bubble; swipes turn the pages, a tap closes them and the chat goes on. The focus panel's photo opens
+// alone to zoom into.
+TEST(ChatPresentation, PicturesOfAPausingMessageOpenByThemselvesAndTheFocusPhotoZooms)
+{
+    ChatJourney app;
+    app.cards->otomatikOdak = true;
+    ASSERT_TRUE(app.begin());
+    app.tap("answer1");
+    ASSERT_TRUE(app.runUntil([&] { return app.find("photoPager") != nullptr; }, 15));
+    EXPECT_TRUE(app.chat().otomatikOdak());
+    app.run(0.1);
+    app.screenshot("chat-pager-flying-in", 0);
+    app.run(1);
+    AdditionalPhotoPanel& pager = *app.screen().pager();
+    EXPECT_EQ(pager.currentPage(), 0);
+    // A short quick swipe turns one page; a slow one that does not reach the next page stays.
+    app.drag({400, 540}, {330, 540}, 0.1);
+    app.run(1);
+    EXPECT_EQ(pager.currentPage(), 1);
+    app.drag({250, 540}, {220, 540}, 1.5);
+    app.run(1);
+    EXPECT_EQ(pager.currentPage(), 1);
+    app.screenshot("chat-pager-second-page");
+    EXPECT_TRUE(app.screen().answerBubbles().empty());
+    app.tapAt(app.centreOf(app.find("photoPager")));
+    ASSERT_TRUE(app.waitForAnswers("kartlar"));
+    app.run(1);
+    EXPECT_FALSE(app.find("photoPager"));
+
+    app.tap(app.findText("Aşk"));
+    ASSERT_TRUE(app.waitForAnswers("fincan"));
+    app.tree().state->playerData()->AddElementToChatVariableList("mod", "kahve falı");
+    app.tap(app.findAll("personaBubble").last());
+    app.tap("focusPhoto");
+    app.waitFor("photoView");
+    app.wheel(app.centreOf(app.find("photoView")), 5);
+    app.run(0.5);
+    EXPECT_GT(app.screen().focus()->photoView()->zoom(), 1.2);
+    app.screenshot("chat-photo-zoomed");
+    app.tapAt({250, 540});
+    app.run(1);
+    EXPECT_FALSE(app.find("photoView"));
+    EXPECT_TRUE(app.find("focusPanel"));
+}
+
+// The developer's look behind a message: a long press on the panel's icon asks for the configured code, and
+// only that code shows the chat's internals.
+TEST(ChatPresentation, TheDeveloperCodeOpensTheChatsInternalsFromTheFocusPanel)
+{
+    ChatJourney app(kTurkish, "31415926535");
+    ASSERT_TRUE(app.begin());
+    app.tap(app.findAll("personaBubble").last());
+    app.waitFor("focusIcon");
+    app.run(1);
+    const QPointF icon = app.centreOf(app.find("focusIcon"));
+    app.press(icon);
+    EXPECT_TRUE(app.runInRealTimeUntil([&] { return app.find("focusDeveloperCode") != nullptr; }, 3));
+    app.release(icon);
+    for (const auto& [typed, opens] : {std::pair{"12345", false}, std::pair{"31415926535", true}}) {
+        app.tap("focusDeveloperCode");
+        app.type(typed);
+        app.tap("focusDeveloperOpen");
+        app.run(0.5);
+        EXPECT_EQ(app.find("focusDeveloperInfo") != nullptr, opens) << typed;
+    }
+    EXPECT_TRUE(app.findText("Sohbet Id: acilis"));
+    app.screenshot("chat-focus-developer-info");
+}
+
+// Once every sitting of getting to know each other is done, its door shows the user's own photo in the
+// bubble, with the chat's small second picture beside it.
+TEST(ChatPresentation, TheDoorOfGettingToKnowEachOtherShowsTheUsersOwnPhoto)
+{
+    ChatJourney app;
+    app.tree().state->playerData()->AddElementToChatVariableList("tanisma", "4");
+    app.chat().ClickVirtualButton("tanışalım");
+    ASSERT_TRUE(app.waitForAnswers("tanisma-tanidik"));
+    app.run(1);
+    const QUrl own = app.tree().home->photo()->picture();
+    ASSERT_FALSE(own.isEmpty());
+    const auto shows = [&] {
+        for (QQuickItem* picture : app.findAll("bubblePicture"))
+            if (picture->property("source").toUrl() == own)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(shows());
+    EXPECT_TRUE(app.find("bubblePhoto"));
+    app.screenshot("chat-own-photo-in-a-bubble");
 }
 
 TEST(ChatPresentation, AChatVideoPlaysOverThePausedChatAndFadesOut)

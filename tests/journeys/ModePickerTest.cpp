@@ -16,12 +16,20 @@ void turnTheWheelOfIntent(bool english)
     app.run(1.5);
     app.screenshot("picker-wheel" + app.suffix);
 
+    // The wheel and its pointer stand clear of the answers below.
+    QQuickItem* marker = app.find("pickerMarker");
+    const double scale = app.find("modePickerPanel")->property("wheelScale").toDouble();
+    const QPointF centre = app.centreOf(marker);
+    const QPointF foot = centre + QPointF(0, 172 * scale);
+    QQuickItem* answer = app.find("answer1");
+    ASSERT_TRUE(answer);
+    EXPECT_LT(foot.y(), app.centreOf(answer).y() - answer->height() / 2);
+
     // A quarter turn and a little more, dragged up along the right of the wheel.
-    const QPointF centre(185, 1080 - WheelModSelector::kHeight + 190);
-    app.press(centre + QPointF(110, 70));
+    app.press(centre + QPointF(110, 70) * scale);
     for (int step = 1; step <= 10; ++step)
-        app.moveTo(centre + QPointF(110, 70 - step * 12));
-    app.release(centre + QPointF(110, -50));
+        app.moveTo(centre + QPointF(110, 70 - step * 12) * scale);
+    app.release(centre + QPointF(110, -50) * scale);
     app.run(0.3);
     EXPECT_EQ(picker.CurrentItemIndex(), 1);
     app.screenshot("picker-wheel-turned" + app.suffix);

@@ -5,9 +5,11 @@
 #include "app/ChatWiring.h"
 #include "app/ReadingWiring.h"
 #include "app/ServiceWiring.h"
+#include "app/StartupWiring.h"
 #include "app/StateWiring.h"
 #include "core/CurrentPlayerData.h"
 #include "model/Inbox.h"
+#include "presentation/AnswerBubble.h"
 #include "server/Api.h"
 #include "server/FileStore.h"
 #include "server/Service.h"
@@ -19,6 +21,7 @@
 
 #include "Profile.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -195,7 +198,8 @@ TEST(PhotoJourney, TheEnglishReadingSpeaksEnglish)
 namespace lurova::test {
 namespace {
 
-// A dream told to the reader: the panel over the chat, the note and what is left of it, and the chat again.
+// A dream written for the reader and left unsent: the panel over the chat, the note and what is left of it,
+// and the chat again.
 TEST(PhotoJourney, ADreamIsWrittenInTheOnlinePanel)
 {
     PhotoJourney app;
@@ -211,8 +215,10 @@ TEST(PhotoJourney, ADreamIsWrittenInTheOnlinePanel)
     EXPECT_EQ(panel.remaining(), 1000 - int(panel.note().size()));
     EXPECT_TRUE(panel.note().startsWith("Denizin"));
     app.screenshot("online-dream-tr");
+    // Nothing was sent: the chat hears that the user left.
     app.tap("onlineFalClose");
-    ASSERT_TRUE(app.runUntil([&] { return app.player().Mod() == "online ruya kapat"; }, 10));
+    ASSERT_TRUE(
+        app.runUntil([&] { return app.player().Mod() == QString::fromUtf8("online ruya vazgeç"); }, 10));
     EXPECT_FALSE(panel.isOpen());
     app.run(4);
     app.screenshot("online-dream-closed-tr");
@@ -328,6 +334,133 @@ TEST(PhotoJourney, ACupForTheReaderIsStoredOnTheServerWithItsPhotos)
     EXPECT_EQ(inbox->renderedTexts.back()->mod, "onlineFalHazirlaniyor");
     EXPECT_EQ(inbox->renderedTexts.back()->ID.toStdString(), id);
     app.screenshot("online-cup-sent-tr");
+}
+
+} // namespace
+} // namespace lurova::test
+
+namespace lurova::test {
+namespace {
+
+// The face reading of the profile photo reads the photo the account uses now: a PNG, while an older JPEG of
+// the same account, a blank one, still lies beside it.
+struct ProfileFaceJourney : PhotoJourney {
+    LoopbackServer service{*this};
+};
+
+TEST(PhotoJourney, TheFaceReadingOfTheProfilePhotoReadsTheCurrentPhoto)
+{
+    ProfileFaceJourney app;
+    ASSERT_TRUE(app.signInAnonymously());
+    ASSERT_TRUE(app.runInRealTimeUntil([&] { return app.tree().startup->chatOpen(); }, 20));
+    const QString uid = app.tree().services->accounts.currentUser()->uid;
+    const auto bytesOf = [](const QImage& image, const char* format) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, format);
+        return bytes;
+    };
+    QImage blank(320, 320, QImage::Format_RGB32);
+    blank.fill(Qt::black);
+    app.service->api().files().write({{"UserImages", uid + ".jpg"}}, bytesOf(blank, "JPEG"), 0);
+    app.service->api().files().write({{"UserImages", uid + ".png"}},
+                                     bytesOf(QImage(app.pictures.filePath("fincan-1.png")), "PNG"), 0);
+    app.player().datas().profilePhotoLink = uid + ".png";
+    app.player().datas().energy = 12;
+
+    // Home, and back into the chat through the face reading's tile.
+    ChatManager& chat = *app.tree().chat->manager();
+    ASSERT_TRUE(app.runInRealTimeUntil([&] { return !chat.isCreatingBubbles(); }, 30));
+    app.key(Qt::Key_Escape);
+    ASSERT_TRUE(app.runUntil([&] { return !chat.isChatScreenActive(); }, 5));
+    app.run(1);
+    QQuickItem* tile = app.findText("Yüz Falı");
+    if (!tile) {
+        app.tap("openQuickMenu");
+        app.run(1);
+        tile = app.findText("Yüz Falı");
+    }
+    ASSERT_TRUE(tile);
+    app.tap(tile);
+    ASSERT_TRUE(app.runUntil([&] { return app.player().Mod() == QString::fromUtf8("yüz falı"); }, 10));
+    QQuickItem* answer = nullptr;
+    ASSERT_TRUE(
+        app.runUntil([&] { return (answer = app.findText("Profil fotoğrafıma bak")) != nullptr; }, 20));
+    app.run(0.5);
+    app.tap(app.findText("Profil fotoğrafıma bak"));
+    ASSERT_TRUE(app.runInRealTimeUntil(
+        [&] {
+            return app.player().Mod().startsWith(QString::fromUtf8("yüz falı ")) &&
+                   app.player().Mod().endsWith(QString::fromUtf8("değerlendirme"));
+        },
+        20));
+    EXPECT_EQ(app.player().Mod(), QString::fromUtf8("yüz falı insan değerlendirme"));
+    app.run(3);
+    app.screenshot("photo-profile-face-tr");
+}
+
+} // namespace
+} // namespace lurova::test
+
+namespace lurova::test {
+namespace {
+
+// A cup for the reader whose first photo is picked again: the tile keeps the new photo, the next pick goes
+// to the next tile, and the photos sent are the photos shown.
+TEST(PhotoJourney, APhotoPickedAgainStaysInItsTile)
+{
+    PhotoJourney app;
+    app.startAtHome([&] {
+        giveProfile(app.player(), kDeniz);
+        app.player().datas().energy = 8;
+    });
+    app.run(2);
+    QQuickItem* tile = app.findText("Kahve Falı");
+    if (!tile) {
+        app.tap("openQuickMenu");
+        app.run(1);
+        tile = app.findText("Kahve Falı");
+    }
+    ASSERT_TRUE(tile);
+    app.tap(tile);
+    QQuickItem* road = nullptr;
+    ASSERT_TRUE(app.runUntil([&] { return (road = app.findText("Falcıma göndereyim")) != nullptr; }, 20));
+    app.run(0.5);
+    app.tap(app.findText("Falcıma göndereyim"));
+
+    GalleryPicker& gallery = *app.tree().readings->gallery();
+    const auto pick = [&](int picture) {
+        ASSERT_TRUE(app.runUntil([&] { return gallery.isOpen(); }, 30)) << picture;
+        app.run(0.5);
+        app.tap("galleryPicture" + QString::number(picture));
+        ASSERT_TRUE(app.runUntil([&] { return !gallery.isOpen(); }, 2)) << picture;
+        app.run(0.5);
+    };
+    ASSERT_NO_FATAL_FAILURE(pick(0));
+    app.tap("answer1");
+    ASSERT_NO_FATAL_FAILURE(pick(1));
+    app.tap("answer2");
+    ASSERT_NO_FATAL_FAILURE(pick(2));
+    KahveFalManager& reading = *app.tree().readings->photos();
+    const auto pathIn = [&](const char* name) {
+        QQuickItem* button = app.find(name);
+        auto* answer = button ? button->property("answer").value<AnswerBubble*>() : nullptr;
+        return answer ? answer->currentImagePath() : QString("?");
+    };
+    ASSERT_EQ(reading.filePath().size(), 2);
+    EXPECT_EQ(pathIn("answer1"), reading.filePath()[0]);
+    EXPECT_EQ(pathIn("answer2"), reading.filePath()[1]);
+    EXPECT_NE(pathIn("answer1"), pathIn("answer2"));
+    EXPECT_EQ(pathIn("answer3"), "");
+    // The reader gets the photos shown: two so far, and the panel waits for the third.
+    EXPECT_EQ(app.tree().readings->online()->photoCount(), 2);
+    EXPECT_FALSE(app.tree().readings->online()->isOpen());
+    app.tap("answer3");
+    ASSERT_NO_FATAL_FAILURE(pick(0));
+    ASSERT_TRUE(app.waitFor("onlineFal", 10));
+    EXPECT_EQ(app.tree().readings->online()->photoCount(), 3);
+    app.screenshot("photo-picked-again-tr", 0.3);
 }
 
 } // namespace

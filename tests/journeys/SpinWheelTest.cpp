@@ -49,5 +49,31 @@ TEST(SpinWheelJourney, TheEnglishWheelSpinsFromItsButton)
     spinTheWheel(true, false);
 }
 
+// The user changes her mind while the wheel slows down: the chat's answer wins over the slice the wheel
+// stops on a moment later.
+TEST(SpinWheelJourney, NeverMindDuringTheLastTurnKeepsTheUsersChoice)
+{
+    PanelJourney app(false);
+    app.openGame("Şans Çarkı", "Wheel Of Luck");
+    app.answer("Çevir", "Spin it");
+    ASSERT_TRUE(app.waitFor("spinWheelPanel", 20));
+    LurovaSpinWheelManager& wheel = *app.panels().wheel();
+    app.run(2);
+    app.tap("spinWheelButton");
+    // About a second before it stops.
+    ASSERT_TRUE(app.runUntil(
+        [&] {
+            return wheel.isSpinningFianl && wheel.mSpinCount >= wheel.spinRounds &&
+                   wheel.rotationSpin - wheel.finalRotation < 50;
+        },
+        20));
+    app.answer("Vazgeçtim", "Never mind");
+    ASSERT_TRUE(app.runUntil([&] { return !wheel.IsWheelSpinning(); }, 5));
+    app.run(4);
+    EXPECT_EQ(app.mod(), "ana menu");
+    EXPECT_FALSE(wheel.isOpen());
+    app.screenshot("wheel-never-mind" + app.suffix);
+}
+
 } // namespace
 } // namespace lurova::test

@@ -101,7 +101,17 @@ void readThreeCards(bool english)
     // The whole spread waits in the inbox, under the tarot's own title.
     const RenderedText* inbox = findInbox(app.tree().state->playerData()->datas());
     ASSERT_TRUE(inbox && !inbox->renderedTexts.empty());
-    EXPECT_EQ(inbox->renderedTexts.back()->mod, "tarot oku");
+    const RenderedText::Entry reading = inbox->renderedTexts.back();
+    EXPECT_EQ(reading->mod, "tarot oku");
+    EXPECT_EQ(reading->photoId.split(u',').size(), 3) << reading->photoId.toStdString();
+
+    // The inbox button under the chat opens the inbox, where the saved spread opens with its three cards.
+    app.tap("bottomButton1");
+    app.waitFor("inboxPage");
+    app.run(1);
+    app.tap("inboxRow0");
+    ASSERT_TRUE(app.waitFor("focusCards", 5));
+    app.screenshot("tarot-reading-from-the-inbox" + suffix);
 }
 
 TEST(TarotJourney, ThreeCardsAreDraggedIntoTheirSlotsTurnOverAndAreRead)

@@ -1,6 +1,9 @@
-// The chat's tilting sky, set from the quick menu: a moving sky follows the pointer, a still one holds, and
-// the nebula clip takes the sky's place until it is switched back.
+// The chat's tilting sky, set from the quick menu: a moving sky follows the pointer and the arrow keys, a
+// still one holds, and the nebula clip takes the sky's place until it is switched back.
 #include "journeys/PanelJourney.h"
+
+#include <QQuickWindow>
+#include <QTest>
 
 namespace lurova::test {
 namespace {
@@ -38,6 +41,14 @@ TEST(TiltingSkyJourney, AMovingSkyFollowsThePointerAndTheClipTakesItsPlace)
         movePointer(app);
         EXPECT_NE(gyro.pivot, QPointF());
         app.screenshot("tilting-sky-moving" + app.suffix);
+        // A held arrow key carries the sky along.
+        const QVariantList before = gyro.background()->offsets();
+        QTest::keyPress(&app.window(), Qt::Key_Right);
+        app.run(1);
+        QTest::keyRelease(&app.window(), Qt::Key_Right);
+        app.run(0.2);
+        EXPECT_GT(gyro.mover.position.x(), 60);
+        EXPECT_NE(gyro.background()->offsets(), before);
 
         app.chat().ClickVirtualButton("gökyüzü ayarı");
         app.run(4);

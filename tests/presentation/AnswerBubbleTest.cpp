@@ -1,7 +1,6 @@
 #include "presentation/AnswerBubble.h"
 #include "PresentationFixture.h"
 #include "presentation/AnswerFunctions.h"
-#include "presentation/PickedPhotos.h"
 
 namespace lurova::test {
 namespace {
@@ -56,7 +55,8 @@ TEST_F(AnswerBubbleTest, SideBySideAnswersShowTheirPricesAndRemainingUses)
     PreferencesObject::BugunGelenMod quota("kahve falı");
     quota.countPlus = 3;
     preferences.gunlukModlarNew.push_back(quota);
-    PreferencesObject::BugunGelenMod cards("aşk kartı seç");
+    // The quota of the love cards is the tarot reading's love-card pick mode's.
+    PreferencesObject::BugunGelenMod cards("tarot aşk kartı seç");
     cards.countPlus = 4;
     preferences.gunlukModlarNew.push_back(cards);
     SharedChat chat = sideBySide({priced, overwritten, free, withMode(answer("Kahve"), "kahve falı"),
@@ -80,6 +80,8 @@ TEST_F(AnswerBubbleTest, SideBySideAnswersShowTheirPricesAndRemainingUses)
     chat->balonTipi = Sohbet::typeOfAnswerBubble::altAlta;
     EXPECT_EQ(bubble(chat, 1).goldBadge(), "");
     EXPECT_EQ(bubble(chat, 1).bubbleWidth(), 250);
+    // They end their frame and their gap, 10 and 10, short of the canvas's right edge.
+    EXPECT_EQ(bubble(chat, 1).left(), 500 - 250 - 10 - 10);
 }
 
 TEST_F(AnswerBubbleTest, PictureAnswersMakeAGridOfTiles)
@@ -132,7 +134,8 @@ TEST_F(AnswerBubbleTest, SpecialFunctionsRunAndSayWhetherTheChatGoesOn)
                       answer("Takip", "takip et instagram"),
                       answer("Dur", "satranc aramayi durdur"),
                       answer("Hızlandır", "hizlandir=kahve falı"),
-                      answer("Bilinmez", "böyle bir şey yok")};
+                      answer("Bilinmez", "böyle bir şey yok"),
+                      answer("Tanıştık", "ilk geliş tamamlandı")};
 
     bubble(chat, 1).tapped();
     EXPECT_EQ(desktop.clipboard.contains("https://lurova.example/store"), true);
@@ -153,6 +156,10 @@ TEST_F(AnswerBubbleTest, SpecialFunctionsRunAndSayWhetherTheChatGoesOn)
     EXPECT_EQ(stage.functions.last(), "hizlandir=kahve falı");
     bubble(chat, 6).tapped();
     EXPECT_EQ(stage.clicks.size(), 4u);
+    // The end of the first visit is the engine's own, which keeps it in the saved record.
+    bubble(chat, 7).tapped();
+    EXPECT_EQ(stage.functions.last(), "ilk geliş tamamlandı");
+    EXPECT_EQ(stage.clicks.size(), 5u);
 }
 
 TEST_F(AnswerBubbleTest, APricedFunctionRunsOnlyWhenTheAnswerIsAffordable)
@@ -173,22 +180,30 @@ TEST_F(AnswerBubbleTest, APricedFunctionRunsOnlyWhenTheAnswerIsAffordable)
 // A photo reading that answers the gallery with the next path of its list.
 struct FakeReading final : PhotoReadingLink {
     bool canClickOpenFilePicker() const override { return open; }
+    QString galleryPermission() const override { return "Granted"; }
     void pickImage(std::function<void(const QString&)> picked) override
     {
         picked(next.isEmpty() ? "" : next.takeFirst());
     }
     void setMode(const QString& word) override { mode = word; }
-    void addPhoto(const QString& path) override { photos.add(path); }
+    void addPhoto(const QString& path) override { paths << path; }
     bool replacePhoto(const QString& oldPath, const QString& newPath) override
     {
-        return photos.replace(oldPath, newPath);
+        replaced << oldPath + " > " + newPath;
+        if (!paths.removeOne(oldPath))
+            return false;
+        labels.remove(oldPath);
+        paths << newPath;
+        return true;
     }
     void readProfilePhoto() override {}
 
     bool open = true;
     QStringList next;
     QString mode;
-    PickedPhotos photos;
+    QStringList replaced;
+    QStringList paths;
+    QHash<QString, QString> labels;
 };
 
 TEST_F(AnswerBubbleTest, GalleryPicksFeedTheReadingAndAPickAgainReplacesTheTilesPhoto)
@@ -202,18 +217,22 @@ TEST_F(AnswerBubbleTest, GalleryPicksFeedTheReadingAndAPickAgainReplacesTheTiles
 
     reading.next = {""};
     tile.tapped();
-    EXPECT_TRUE(reading.photos.photos().empty());
+    EXPECT_TRUE(reading.paths.empty());
+    EXPECT_TRUE(log.contains("Permission result: Granted"));
+    EXPECT_TRUE(log.contains("Operation cancelled"));
     reading.next = {"/photos/1.jpg"};
     tile.tapped();
     EXPECT_EQ(reading.mode, "kahve");
-    ASSERT_EQ(reading.photos.photos().size(), 1u);
+    ASSERT_EQ(reading.paths, QStringList({"/photos/1.jpg"}));
     // The reading shows the photo in the tile and tells it so.
     tile.setCurrentImagePath("/photos/1.jpg");
-    reading.photos.labelArrived("/photos/1.jpg", "tabak");
+    reading.labels["/photos/1.jpg"] = "tabak";
     reading.next = {"/photos/2.jpg"};
     tile.tapped();
+    EXPECT_EQ(reading.replaced, QStringList{"/photos/1.jpg > /photos/2.jpg"});
     EXPECT_EQ(tile.currentImagePath(), "/photos/2.jpg");
-    EXPECT_TRUE(reading.photos.photoLabelNames().empty());
+    EXPECT_EQ(reading.paths, QStringList({"/photos/2.jpg"}));
+    EXPECT_TRUE(reading.labels.empty());
     EXPECT_TRUE(stage.clicks.empty());
 
     reading.open = false;

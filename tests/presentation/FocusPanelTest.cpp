@@ -41,7 +41,7 @@ TEST_F(FocusPanelTest, PiecesJoinAndThePanelGrowsWithItsTextUpToItsLimit)
     }
 }
 
-TEST_F(FocusPanelTest, AMessageOpensWithItsPhotoPausesTheChatAndMarksAReadingOpened)
+TEST_F(FocusPanelTest, AMessageOpensWithItsPhotoAndMarksAReadingOpenedAndEndsOnlyItsOwnPause)
 {
     SharedChat chat = this->chat({"Fincanında|1|bir kuş var"});
     chat->imageID = "coin";
@@ -55,7 +55,14 @@ TEST_F(FocusPanelTest, AMessageOpensWithItsPhotoPausesTheChatAndMarksAReadingOpe
     EXPECT_EQ(focus.photo(), QUrl("image://art/coin"));
     EXPECT_EQ(focus.chatId(), "c1");
     EXPECT_TRUE(reading->isOpened);
+    // A reading opened from the inbox holds nothing; a pause another panel keeps stays when it closes.
+    EXPECT_FALSE(stage.otomatikOdak);
+    stage.otomatikOdak = true;
+    focus.ClosePanel();
     EXPECT_TRUE(stage.otomatikOdak);
+    // The chat's own message, shown while the chat waits, lets it go on when it closes.
+    focus.OpenPanel(bubbles, chat, false);
+    focus.holdChat();
     focus.ClosePanel();
     EXPECT_FALSE(stage.otomatikOdak);
 }
@@ -75,6 +82,47 @@ TEST_F(FocusPanelTest, TarotMessagesShowOneOrThreeCardsAndOtherwiseTheMessagePho
     EXPECT_TRUE(focus.photo().isEmpty());
 }
 
+TEST_F(FocusPanelTest, TheModesVideoPlaysOnceAndABirthChartShowsItsWheelLargeForAWhile)
+{
+    miniVideos.modeVideos = {{{"kahve falı", "doğum haritası"}, "cup-steam"}};
+    miniVideos.wheelChart = {{"doğum haritası"}, "chat-nebula", 3, 1.5f};
+    SharedChat chat = this->chat({"Fincanın"});
+    chat->imageID = "coin";
+    chat->fotografKonum = Sohbet::contentPhotoLocation::balonIcindeBasta;
+    const auto bubbles = message(chat, 1);
+
+    stage.variables["mod"] = "kahve falı";
+    auto focus = panel();
+    focus.OpenPanel(bubbles, chat, false);
+    EXPECT_EQ(focus.modeVideo(), QUrl("file:///clips/cup-steam"));
+    EXPECT_FALSE(focus.zoomPhotoShown());
+    focus.modeVideoEnded();
+    EXPECT_TRUE(focus.modeVideo().isEmpty());
+    // A tarot message plays none.
+    focus.OpenPanel(bubbles, chat, false, QList<QUrl>{QUrl("image://art/a")});
+    EXPECT_TRUE(focus.modeVideo().isEmpty());
+
+    stage.variables["mod"] = "doğum haritası";
+    focus.OpenPanel(bubbles, chat, false);
+    EXPECT_TRUE(focus.wheelChartMode());
+    EXPECT_TRUE(focus.modeVideo().isEmpty());
+    EXPECT_TRUE(focus.zoomPhotoShown());
+    EXPECT_TRUE(focus.wheelChartVideo().isEmpty());
+    run(0.2);
+    EXPECT_EQ(focus.wheelChartVideo(), QUrl("file:///clips/chat-nebula"));
+    run(4.2);
+    EXPECT_TRUE(focus.zoomPhotoShown());
+    run(0.3);
+    EXPECT_FALSE(focus.zoomPhotoShown());
+    EXPECT_TRUE(focus.isOpen());
+
+    // Without a video of its own the birth chart does not open large.
+    miniVideos.modeVideos.clear();
+    auto plain = panel();
+    plain.OpenPanel(bubbles, chat, false);
+    EXPECT_FALSE(plain.zoomPhotoShown());
+}
+
 TEST_F(FocusPanelTest, TheSimplePanelSizesStepWithinTheirRange)
 {
     auto focus = panel();
@@ -85,6 +133,11 @@ TEST_F(FocusPanelTest, TheSimplePanelSizesStepWithinTheirRange)
     for (int step = 0; step < 4; ++step)
         focus.IncreaseSimplePanelTextSize();
     EXPECT_EQ(focus.simpleTextSize(), 26);
+    // Each opening shows the middle size again and keeps the step: one step down from there is 21.
+    focus.OpenPanel(message(chat({"Uzun bir yorum"}), 1), chat({"x"}), false);
+    EXPECT_EQ(focus.simpleTextSize(), 21);
+    focus.DecreaseSimplePanelTextSize();
+    EXPECT_EQ(focus.simpleTextSize(), 21);
 }
 
 TEST_F(FocusPanelTest, OnlyTheConfiguredCodeOpensTheDeveloperInfo)

@@ -1,4 +1,7 @@
 #include "PresentationFixture.h"
+#include "presentation/AnswerBubble.h"
+#include "presentation/AnswerFunctions.h"
+#include "presentation/SpeechBubbleRight.h"
 
 namespace lurova::test {
 namespace {
@@ -83,6 +86,60 @@ TEST_F(PhotoManagerTest, FailuresAndUnsafeIdsKeepThePlaceholder)
     }
     EXPECT_EQ(requestsFor("save.lurova") + requestsFor("a/b") + requestsFor(".hidden"), 0);
     EXPECT_TRUE(cachedNames().isEmpty());
+}
+
+// Every bubble kind finds its picture in one order: the pictures made at run time by their animated-picture
+// id, another such id with the local image or the placeholder and no download, then the image id.
+TEST_F(PhotoManagerTest, TheBubblesShowTheWheelChartAndTheOwnPhotoByTheirIds)
+{
+    http.route("/files/Images/telve.png", png(8, 8));
+    photos.setSpecialPictures([](const QString& id) {
+        return id == "harita" ? QUrl("data:wheel") : id == "kullanici-foto" ? QUrl("data:me") : QUrl();
+    });
+    const struct {
+        QString gifId, imageId;
+        QString shown;
+    } cases[] = {
+        {"harita", "coin", "data:wheel"},     {"kullanici-foto", "", "data:me"},
+        {"dans", "coin", "image://art/coin"}, {"dans", "telve.png", "image://art/picture-loading"},
+        {"", "coin", "image://art/coin"},     {"", "telve.png", "data:image/png"},
+    };
+    PreferencesObject preferences;
+    AnswerFunctions functions{stage, desktop, settings, nullptr};
+    for (const auto& scenario : cases) {
+        SharedChat shown = chat({"Bak"});
+        shown->gifID = scenario.gifId;
+        shown->imageID = scenario.imageId;
+        shown->fotografKonum = Sohbet::contentPhotoLocation::balonIcindeBasta;
+        OnlineCevapSohbetData answer;
+        answer.cevapVaryasyonlari = {"Bu mu?"};
+        answer.gifID = scenario.gifId;
+        answer.imageID = scenario.imageId;
+        shown->cevaplar = {answer};
+        const auto persona = message(shown, 1);
+        SpeechBubbleRight reply(templates, photos, preferences, true, shown, 1, 0, false, &owner);
+        auto* tile =
+            new AnswerBubble(stage, templates, photos, preferences, functions, shown, 1, 1, false, &owner);
+        tile->SetTextObjects();
+        tile->SetFirstSizes();
+        run(0.1);
+        const std::string name = (scenario.gifId + "/" + scenario.imageId).toStdString();
+        EXPECT_TRUE(persona[0]->picture().toString().startsWith(scenario.shown)) << name;
+        EXPECT_TRUE(reply.picture().toString().startsWith(scenario.shown)) << name;
+        EXPECT_TRUE(tile->picture().toString().startsWith(scenario.shown)) << name;
+    }
+    // An animated-picture id is never fetched as a file.
+    EXPECT_EQ(requestsFor("/files/Images/dans"), 0);
+    EXPECT_EQ(requestsFor("/files/Images/harita"), 0);
+}
+
+TEST_F(PhotoManagerTest, ABubbleShowsTheChatsSmallSecondPictureWhenItShips)
+{
+    SharedChat shown = chat({"Bak"});
+    shown->bubblePhotoId = "sparkle";
+    EXPECT_EQ(message(shown, 1)[0]->bubblePhoto(), QUrl("image://art/sparkle"));
+    shown->bubblePhotoId = "yok-boyle-bir-resim";
+    EXPECT_TRUE(message(shown, 1)[0]->bubblePhoto().isEmpty());
 }
 
 } // namespace

@@ -33,6 +33,10 @@ public:
     void setOtomatikOdak(bool paused) override { otomatikOdak = paused; }
     std::vector<SharedChat> tarotSohbetleri() const override { return tarot; }
     void clearTarotSohbetleri() override { tarot.clear(); }
+    CardPickModes cardPickModes() const override
+    {
+        return {"tarot aşk kartı seç", "tarot günün kartı seç", "tarot dilek kartı seç"};
+    }
     QString variable(const QString& name) const override { return variables.value(name); }
     void setVariable(const QString& name, const QString& value) override { variables[name] = value; }
     bool isTurkish() const override { return turkish; }

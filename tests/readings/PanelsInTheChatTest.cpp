@@ -68,6 +68,17 @@ TEST_F(PanelsInTheChat, TheTextCardCoversTheMessageAndItsCloseLetsTheChatGoOn)
     EXPECT_FALSE(readings().scratch()->isOpen());
 }
 
+// In the book's own mode the text card stays shut: the book is what opens over the message there.
+TEST_F(PanelsInTheChat, TheTextCardStaysShutInTheBooksMode)
+{
+    auto chat = withAnswers(chatOf("kitap kart", "tefeul"), {answerOf("Tamam")});
+    chat->aciklamalar = {"Bir sayfa||açılıyor."};
+    chat->kazima.kazimaTipi = Sohbet::Scratch::KazimaModuEnum::panel;
+    open({chat}, "tefeul");
+    ASSERT_TRUE(waitForAnswers());
+    EXPECT_FALSE(readings().scratch()->isOpen());
+}
+
 TEST_F(PanelsInTheChat, AQuizMakesRoomAndAnAnswerChosenFirstClosesIt)
 {
     auto quiz = withAnswers(chatOf("bilmece", "kazi"), {answerOf("Anahtar", {{"mod", "son"}})});
@@ -88,7 +99,7 @@ TEST_F(PanelsInTheChat, AQuizMakesRoomAndAnAnswerChosenFirstClosesIt)
 
 TEST_F(PanelsInTheChat, TheCalendarAsksTheChatForTodayAndKeepsItsAnswer)
 {
-    const FortuneClenderData data;
+    const FortuneClenderData data{"fal takvimi", "fal takvimi gün", "ana menu"};
     auto opening =
         withAnswers(chatOf("acilis", data.mod, Priority::ilk_1), {answerOf("Kapat", {{"mod", "son"}})});
     opening->aciklamalar = {"Bir gün seç."};

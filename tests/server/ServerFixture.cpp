@@ -14,8 +14,10 @@ void ServerFixture::startBackend(Backend backend, QByteArray localKey)
               .threads = 4};
     if (backend == Backend::PostgreSQL) {
         ThrowawayPostgres& postgres = ThrowawayPostgres::shared();
-        if (!postgres.isRunning())
+        if (!postgres.isInstalled())
             GTEST_SKIP() << postgres.whyNot().toStdString();
+        if (!postgres.isRunning())
+            FAIL() << postgres.whyNot().toStdString();
         config.database = postgres.freshDatabase();
     }
     service = std::make_unique<server::Service>(config);

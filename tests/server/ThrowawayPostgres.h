@@ -7,10 +7,13 @@ namespace lurova::test {
 
 class ThrowawayPostgres {
 public:
-    // Started at the first call; empty when the binaries are missing or it could not start, with the reason.
+    // Started at the first call; not running when the binaries are missing or it could not start, with the
+    // reason.
     static ThrowawayPostgres& shared();
 
     bool isRunning() const { return m_running; }
+    // The binaries are there: a server that does not run then has failed to start.
+    bool isInstalled() const { return !m_binaries.isEmpty(); }
     const QString& whyNot() const { return m_whyNot; }
     // A new, empty database on it, as a postgresql:// address.
     QString freshDatabase();

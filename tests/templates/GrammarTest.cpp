@@ -71,5 +71,68 @@ TEST_F(GrammarTest, AddressesFollowGenderAndLanguage)
     }
 }
 
+// Every cell of the ending tables: each family after a final vowel, a hard consonant and any other sound, in
+// each of the four vowel classes, and with no vowel at all.
+TEST_F(GrammarTest, EveryCellOfTheEndingTables)
+{
+    // (a ı) (o u) (e i) (ö ü) after the vowel, then after a hard consonant, then after another sound, then
+    // none.
+    const QStringList values{"kaya", "banu", "ece",  "öykü", "burak", "yusuf", "ahmet",
+                             "türk", "can",  "onur", "emel", "gönül", ""};
+    struct Family {
+        const char* key;
+        const char* variable;
+        QStringList endings;
+    };
+    const Family families[] = {
+        {"{{isime}}",
+         "isim",
+         {"'ya", "'ya", "'ye", "'ye", "'a", "'a", "'e", "'e", "'a", "'a", "'e", "'e", "'e"}},
+        {"{{isimden}}",
+         "isim",
+         {"'dan", "'dan", "'den", "'den", "'tan", "'tan", "'ten", "'ten", "'dan", "'dan", "'den", "'den",
+          "'den"}},
+        {"{{isimde}}",
+         "isim",
+         {"'da", "'da", "'de", "'de", "'ta", "'ta", "'te", "'te", "'da", "'da", "'de", "'de", "'de"}},
+        {"{{isimi}}",
+         "isim",
+         {"'yı", "'yu", "'yi", "'yü", "'ı", "'u", "'i", "'ü", "'ı", "'u", "'i", "'ü", "'i"}},
+        {"{{kullanici sehrinin}}",
+         "kullanici sehri",
+         {"'nın", "'nun", "'nin", "'nün", "'ın", "'un", "'in", "'ün", "'ın", "'un", "'in", "'ün", "'in"}},
+        {"{{isimdin}}",
+         "isim",
+         {"'ydın", "'ydun", "'ydin", "'ydün", "'tın", "'tun", "'tin", "'tün", "'dın", "'dun", "'din", "'dün",
+          "'din"}},
+        {"{{isimsin}}",
+         "isim",
+         {"'sın", "'sun", "'sin", "'sün", "'sın", "'sun", "'sin", "'sün", "'sın", "'sun", "'sin", "'sün",
+          "sin"}},
+        {"{{isimcigim}}",
+         "isim",
+         {"cığım", "cuğum", "cigim", "cüğüm", "cığım", "cuğum", "cigim", "cüğüm", "cığım", "cuğum", "cigim",
+          "cüğüm", "ciğim"}},
+        {"{{dogum sehrili}}",
+         "dogum sehri",
+         {"lı", "lu", "li", "lü", "lı", "lu", "li", "lü", "lı", "lu", "li", "lü", "li"}},
+        {"{{burclugunu}}",
+         "burc",
+         {"lığını", "luğunu", "liğini", "lüğünü", "lığını", "luğunu", "liğini", "lüğünü", "lığını", "luğunu",
+          "liğini", "lüğünü", "liğini"}},
+    };
+    for (const Family& family : families) {
+        for (qsizetype at = 0; at < values.size(); ++at) {
+            const QString& value = values[at];
+            state.save(family.variable, value);
+            // The sign is written as stored; names and cities take a capital.
+            const QString shown = QString(family.variable) == "burc" || value.isEmpty()
+                                      ? value
+                                      : value.left(1).toUpper() + value.mid(1);
+            EXPECT_EQ(endings({family.key}), shown + family.endings[at]) << family.key << " " << value;
+        }
+    }
+}
+
 } // namespace
 } // namespace lurova::test

@@ -17,6 +17,7 @@
 #include "model/TerminalSohbet.h"
 #include "model/TopBarSlideData.h"
 #include "model/TranslatedEditValue.h"
+#include "readings/calendar/FortuneClenderData.h"
 #include "readings/cardswipe/CardSwipeData.h"
 #include "readings/cups/CupPanelData.h"
 #include "readings/dice/DiceData.h"
@@ -74,6 +75,7 @@ const AssetKind kAssets[] = {
     {"VideoPanelData", make<VideoPanelData>},
     {"ChatGptSettings", make<ChatGptSettings>},
     {"Notifications", make<Notifications>},
+    {"FortuneClenderData", make<FortuneClenderData>},
     {"DiceData", make<DiceData>},
     {"CupPanelData", make<CupPanelData>},
     {"CardSwipeData", make<CardSwipeData>},

@@ -7,6 +7,7 @@
 #include "model/CrashHandleData.h"
 #include "model/LevelData.h"
 #include "model/MiniGameSettings.h"
+#include "readings/calendar/FortuneClenderData.h"
 
 #include <QHash>
 
@@ -26,10 +27,11 @@ const char* const kEntryModes[] = {"ilk geliş", "hoşgeldin", "ana menu"};
 const QLatin1String kFunctionPrefix("fonksiyon:");
 // Not a sound file: stops every sound.
 const QLatin1String kStopSound("stop");
-// The modes in which a panel stays open beside the chat: the fortune calendar and the tarot picker.
+// The modes in which the tarot picker stays open beside the chat; the fortune calendar's comes from its
+// settings.
 const char* const kPanelModes[] = {
-    "fal takvimi gün",       "tarot geçmiş kartı seç", "tarot şimdi kartı seç", "tarot gelecek kartı seç",
-    "tarot günün kartı seç", "tarot aşk kartı seç",    "tarot dilek kartı seç", "tarot tüm kartları seç",
+    "tarot geçmiş kartı seç", "tarot şimdi kartı seç", "tarot gelecek kartı seç", "tarot günün kartı seç",
+    "tarot aşk kartı seç",    "tarot dilek kartı seç", "tarot tüm kartları seç",
 };
 
 struct ChatAt {
@@ -243,6 +245,12 @@ std::vector<SettingsMode> modesOfSettings(const Content& content)
     if (const Asset* asset = content.asset("ModUsageStat")) {
         for (const auto& stat : static_cast<const ModUsageStat*>(asset->record())->mods)
             add(stat.mod, asset->where, false);
+    }
+    // The calendar starts its chat in one mode, is open in another, and hands back a third.
+    if (const Asset* asset = content.asset("FortuneClenderData")) {
+        const auto* calendar = static_cast<const FortuneClenderData*>(asset->record());
+        for (const QString* mode : {&calendar->modStart, &calendar->mod, &calendar->exitMod})
+            add(*mode, asset->where, true);
     }
     if (const Asset* asset = content.asset("BilgiEkraniSettings")) {
         const auto& menus = static_cast<const BilgiEkraniSettings*>(asset->record())->hizliFalOyun;
@@ -478,6 +486,8 @@ void chatsBesideAPanelWait(const Content& content, Report& report)
     QSet<QString> panelModes;
     for (const char* mode : kPanelModes)
         panelModes.insert(QString::fromUtf8(mode));
+    if (const Asset* asset = content.asset("FortuneClenderData"))
+        panelModes.insert(static_cast<const FortuneClenderData*>(asset->record())->mod);
     for (const ChatAt& at : everyChat(content)) {
         const Sohbet& chat = *at.chat;
         const auto modes = modesOf(content, at);

@@ -96,6 +96,11 @@ Routine SoundObject::fadeOut()
     remove();
 }
 
+std::unique_ptr<AudioPlayer> SoundObject::takeClip()
+{
+    return m_removed ? std::move(m_clip) : nullptr;
+}
+
 void SoundObject::remove()
 {
     if (m_removed)

@@ -32,6 +32,9 @@ public:
     // Fades out over 1.5 s, then goes.
     Q_INVOKABLE void StopSound();
 
+    // The clip of a sound that has ended, rewound, for the next play; null while it plays or when taken.
+    std::unique_ptr<AudioPlayer> takeClip();
+
     const Sohbet::SohbetSoundData& soundData() const { return m_soundData; }
     bool showPauseButton() const { return m_soundData.showPauseButton; }
     bool removed() const { return m_removed; }

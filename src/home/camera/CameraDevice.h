@@ -27,6 +27,10 @@ public:
     virtual ~CameraDevice() = default;
 
     virtual std::vector<Camera> cameras() const = 0;
+    // The camera the device opens by itself, as an index of `cameras()`.
+    virtual int defaultIndex() const { return 0; }
+    // Whether the app may use the cameras; `done` is called once, unless `owner` is gone by then.
+    virtual void requestPermission(QObject* owner, std::function<void(bool granted)> done) = 0;
     // Starts the camera of that index with the lowest zoom and a still size of `size`; the preview goes into
     // the sink that the view gave.
     virtual void start(int index, QSize size) = 0;
@@ -40,7 +44,8 @@ public:
     // From 0 to 1 across and down the preview.
     virtual void setFocusPoint(QPointF point) = 0;
     virtual void setPreview(QVideoSink* sink) = 0;
-    // Takes one picture; `done` is called later on the main thread, unless `owner` is gone by then.
+    // Takes one picture; `done` is called later on the main thread, unless `owner` is gone by then. A
+    // camera that is not ready for it gives a null image.
     virtual void capture(QObject* owner, Captured done) = 0;
 };
 

@@ -6,6 +6,10 @@
 #include <QBuffer>
 #include <QDebug>
 
+#include <algorithm>
+#include <memory>
+#include <optional>
+
 namespace lurova {
 
 ProfilePhotoCamera::ProfilePhotoCamera(FrameLoop& loop, CameraDevice& device, CurrentPlayerData& player)
@@ -31,34 +35,65 @@ void ProfilePhotoCamera::open()
     m_borderOpacity = 0;
     m_previewShown = false;
     m_shutterShown = false;
-    const auto cameras = m_device.cameras();
-    if (cameras.empty()) {
+    emit changed();
+    if (m_device.cameras().empty())
         // No camera on this machine: the gallery alone is offered, and nothing stands in for a photo.
-        emit changed();
         return;
+    m_starting.start(activate());
+}
+
+Routine ProfilePhotoCamera::activate()
+{
+    // The answer may come after this routine was stopped, so it is kept apart from it.
+    const auto granted = std::make_shared<std::optional<bool>>();
+    m_device.requestPermission(this, [granted](bool answer) { *granted = answer; });
+    co_await m_loop.until([granted] { return granted->has_value(); });
+    if (!**granted) {
+        CloseCameraMenu(QStringLiteral("kamera izni yok"));
+        co_return;
     }
-    int index = 0;
-    for (int i = 0; i < std::ssize(cameras); ++i) {
-        if (cameras[i].front) {
-            index = i;
-            break;
+    const auto cameras = m_device.cameras();
+    if (cameras.empty())
+        co_return;
+    // The device's own camera, unless it faces away: then the first one that faces the user.
+    int index = std::clamp(m_device.defaultIndex(), 0, int(cameras.size()) - 1);
+    if (!cameras[size_t(index)].front) {
+        for (int i = 0; i < std::ssize(cameras); ++i) {
+            if (cameras[size_t(i)].front) {
+                index = i;
+                break;
+            }
         }
     }
+    co_await preview(index);
+}
+
+Routine ProfilePhotoCamera::preview(int index)
+{
     startCamera(index);
+    co_await m_loop.until([this] { return m_device.running(); }, kStartLimit);
+    if (!m_device.running()) {
+        qWarning().noquote() << "Profil kamerası açılamadı.";
+        co_return;
+    }
+    m_shutterShown = true;
+    m_previewShown = true;
+    m_flashLevel = m_device.hasFlash() ? 1 : kDimmed;
+    emit changed();
 }
 
 void ProfilePhotoCamera::startCamera(int index)
 {
     m_current = index;
+    m_shutterShown = false;
     m_device.start(index, requestedSize(m_device.photoSize(index)));
     m_flashOn = false;
-    m_shutterShown = true;
-    m_previewShown = true;
     emit changed();
 }
 
 void ProfilePhotoCamera::close()
 {
+    m_starting.stop();
     m_device.stop();
     m_active = false;
     m_shutterShown = false;
@@ -74,6 +109,12 @@ void ProfilePhotoCamera::CapturePhoto()
     m_shutterShown = false;
     emit changed();
     m_device.capture(this, [this](const QImage& image) {
+        if (image.isNull()) {
+            // The camera was not ready: the user may try again.
+            m_shutterShown = m_active && m_device.running();
+            emit changed();
+            return;
+        }
         const QImage half = image.scaled(image.width() / 2, image.height() / 2, Qt::IgnoreAspectRatio,
                                          Qt::SmoothTransformation);
         QByteArray jpeg;
@@ -119,7 +160,7 @@ void ProfilePhotoCamera::SwitchCamera()
             break;
         }
     }
-    startCamera(next);
+    m_starting.start(preview(next));
 }
 
 void ProfilePhotoCamera::ToggleFlashMode()
@@ -127,6 +168,7 @@ void ProfilePhotoCamera::ToggleFlashMode()
     if (!m_device.hasFlash())
         return;
     m_flashOn = !m_flashOn;
+    m_flashLevel = m_flashOn ? 1 : kDimmed;
     m_device.setFlash(m_flashOn);
     emit changed();
 }
@@ -155,6 +197,8 @@ Routine ProfilePhotoCamera::showFocusRing()
 
 void ProfilePhotoCamera::FotografSec(const QUrl& file)
 {
+    // A file the user picks here is open to the app: the picker asks no permission of its own.
+    qInfo().noquote() << "Permission result: Granted";
     const QString path = file.isLocalFile() ? file.toLocalFile() : QString();
     if (path.isEmpty()) {
         qInfo() << "Operation cancelled";

@@ -37,6 +37,8 @@ public:
     static constexpr double kFocusRingShrink = 0.25;
     static constexpr double kFocusRingFade = 1.25;
     static constexpr double kDimmed = 0.5;
+    // A camera that has not shown its preview by then is given up.
+    static constexpr double kStartLimit = 10;
     static constexpr int kJpegQuality = 100;
 
     ProfilePhotoCamera(FrameLoop& loop, CameraDevice& device, CurrentPlayerData& player);
@@ -65,7 +67,7 @@ public:
     bool shutterShown() const { return m_shutterShown; }
     bool previewShown() const { return m_previewShown; }
     double switchLevel() const { return m_device.cameras().size() < 2 ? kDimmed : 1; }
-    double flashLevel() const { return m_flashOn ? 1 : kDimmed; }
+    double flashLevel() const { return m_flashLevel; }
     double borderOpacity() const { return m_borderOpacity; }
     double focusRingScale() const { return m_focusRingScale; }
     double focusRingOpacity() const { return m_focusRingOpacity; }
@@ -83,6 +85,9 @@ signals:
 
 private:
     void startCamera(int index);
+    Routine activate();
+    // Starts the camera of that index and shows the shutter once its preview runs.
+    Routine preview(int index);
     Routine fadeBorder();
     Routine showFocusRing();
     Routine closeAtEndOfFrame();
@@ -94,6 +99,7 @@ private:
     bool m_shutterShown = false;
     bool m_previewShown = false;
     bool m_flashOn = false;
+    double m_flashLevel = kDimmed;
     int m_current = -1;
     double m_borderOpacity = 0;
     double m_focusRingScale = 1;
@@ -103,6 +109,7 @@ private:
     RoutineSlot m_border;
     RoutineSlot m_focusRing;
     RoutineSlot m_closing;
+    RoutineSlot m_starting;
 };
 
 } // namespace lurova

@@ -5,6 +5,7 @@
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
 #include <QPointer>
+#include <QTimer>
 #include <QVideoSink>
 
 namespace lurova {
@@ -23,6 +24,19 @@ std::vector<CameraDevice::Camera> QtCameraDevice::cameras() const
         list.push_back({QString::fromUtf8(device.id()), device.description(),
                         device.position() == QCameraDevice::FrontFace});
     return list;
+}
+
+int QtCameraDevice::defaultIndex() const
+{
+    const QList<QCameraDevice> devices = QMediaDevices::videoInputs();
+    const qsizetype index = devices.indexOf(QMediaDevices::defaultVideoInput());
+    return index < 0 ? 0 : int(index);
+}
+
+void QtCameraDevice::requestPermission(QObject* owner, std::function<void(bool granted)> done)
+{
+    // On this system the camera is open to whoever may read its device; there is nothing to ask.
+    QTimer::singleShot(0, owner, [done] { done(true); });
 }
 
 void QtCameraDevice::start(int index, QSize size)
@@ -99,8 +113,10 @@ void QtCameraDevice::setPreview(QVideoSink* sink)
 
 void QtCameraDevice::capture(QObject* owner, Captured done)
 {
-    if (!m_capture || !m_capture->isReadyForCapture())
+    if (!m_capture || !m_capture->isReadyForCapture()) {
+        QTimer::singleShot(0, owner, [done] { done(QImage()); });
         return;
+    }
     QPointer<QObject> guard(owner);
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = QObject::connect(m_capture.get(), &QImageCapture::imageCaptured, owner,

@@ -17,6 +17,8 @@ public:
     ~QtCameraDevice() override;
 
     std::vector<Camera> cameras() const override;
+    int defaultIndex() const override;
+    void requestPermission(QObject* owner, std::function<void(bool granted)> done) override;
     void start(int index, QSize size) override;
     void stop() override;
     bool running() const override;

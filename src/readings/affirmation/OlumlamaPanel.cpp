@@ -160,7 +160,7 @@ void OlumlamaPanel::dragEnded(double x, double y)
         return;
     m_dragging = false;
     (void)x;
-    // Up is positive, as the panel's rules count it.
+    // Up is positive, as the panel counts a swipe.
     const double dy = m_beginDragPos.y() - y;
     if (std::abs(dy) <= kSwipeDistance)
         return;

@@ -11,7 +11,9 @@ GyroCamera::GyroCamera(FrameLoop& loop, BackgroundMovingController& background, 
 {
     firstPos = pivot;
     backgroundFirstPos = m_background.position;
-    m_background.usedCamera = [this] { return pivot; };
+    mover.controlMode = PlayerMoving::ControlMode::linear;
+    mover.maxSpeed = kKeySpeed;
+    m_background.usedCamera = [this] { return pivot + mover.position; };
     m_ticker.start();
 }
 
@@ -51,7 +53,36 @@ void GyroCamera::step(double seconds)
         pivot = {pivot.x() - rate->y() * smoothness, pivot.y() + rate->x() * smoothness};
         emit pivotMoved();
     }
+    // The mover runs every step while the sky is shown, whatever the keys say.
+    if (m_highQuality && m_active)
+        mover.update(m_keys, seconds);
     m_background.update(seconds);
+}
+
+bool GyroCamera::keyChanged(int key, bool down)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        m_left = down;
+        break;
+    case Qt::Key_Right:
+        m_right = down;
+        break;
+    case Qt::Key_Up:
+        m_up = down;
+        break;
+    case Qt::Key_Down:
+        m_down = down;
+        break;
+    default:
+        return false;
+    }
+    m_keys.left = m_left;
+    m_keys.right = m_right;
+    m_keys.up = m_up;
+    m_keys.horizontal = double(m_right) - double(m_left);
+    m_keys.vertical = double(m_up) - double(m_down);
+    return true;
 }
 
 } // namespace lurova

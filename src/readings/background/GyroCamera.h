@@ -5,6 +5,7 @@
 
 #include "platform/Routine.h"
 #include "readings/background/BackgroundMovingController.h"
+#include "readings/background/PlayerMoving.h"
 #include "readings/panels/FixedTicker.h"
 
 #include <QObject>
@@ -62,12 +63,19 @@ public:
 
     void SetActiveGyro(bool value);
     Routine PauseBackgroundGyro(double seconds);
-    void ResetPivotPos() { pivot = firstPos; }
+    void ResetPivotPos()
+    {
+        pivot = firstPos;
+        mover.position = {};
+    }
     void ResetBacgroundPivotPos() { m_background.position = backgroundFirstPos; }
     void setHighQuality(bool high);
 
     // Pointer moves on the canvas, for a device without a gyroscope.
     Q_INVOKABLE void pointerMoved(double x, double y) { m_pointer.moved({x, y}); }
+    // An arrow key pressed or released; true when it is one. The keys drive `mover`, whose place the sky
+    // follows beside the pivot's.
+    bool keyChanged(int key, bool down);
 
     bool isActive() const { return m_active; }
     bool highQuality() const { return m_highQuality; }
@@ -75,6 +83,9 @@ public:
     BackgroundMovingController* background() { return &m_background; }
 
     double smoothness = 50;
+    // Canvas units a second that an arrow key carries the sky.
+    static constexpr double kKeySpeed = 120;
+    PlayerMoving mover;
     QPointF pivot;
     QPointF firstPos;
     QPointF backgroundFirstPos;
@@ -90,6 +101,8 @@ private:
     BackgroundMovingController& m_background;
     Gyroscope m_gyroscope;
     PointerGyro m_pointer;
+    PlayerMoving::Input m_keys;
+    bool m_left = false, m_right = false, m_up = false, m_down = false;
     bool m_active = false;
     bool m_highQuality = false;
     FixedTicker m_ticker;

@@ -42,8 +42,10 @@ Item {
             // The offsets are texture shifts, y up; the tile moves the other way across the screen.
             x: -skyLayer.wrapped(offset.x)
             y: skyLayer.wrapped(offset.y) - root.tile
-            width: root.width + 2 * root.tile
-            height: root.height + 2 * root.tile
+            // The canvas keeps its size, so the tiles are counted and built once, not again at each step of
+            // the first layout.
+            width: Theme.canvasWidth + 2 * root.tile
+            height: Theme.canvasHeight + 2 * root.tile
 
             Grid {
                 columns: Math.ceil(skyLayer.width / root.tile)

@@ -106,7 +106,10 @@ void FortuneClender::SetText(const QString& text)
 {
     if (!m_open)
         return;
-    show(text, !(m_links.isNotFound && m_links.isNotFound(text)));
+    // Only a chat of the calendar's own mode writes a day's reading; one picked on the way out is not kept.
+    const bool calendarsChat =
+        m_links.variable && m_data.IsClenderMod(m_links.variable(QStringLiteral("mod")));
+    show(text, calendarsChat && !(m_links.isNotFound && m_links.isNotFound(text)));
 }
 
 void FortuneClender::show(const QString& text, bool keep)

@@ -7,6 +7,7 @@
 
 #include "chat/Activity.h"
 #include "model/PlayerData.h"
+#include "readings/calendar/FortuneClenderData.h"
 
 #include <QDate>
 #include <QObject>
@@ -18,16 +19,6 @@
 namespace lurova {
 
 class FrameLoop;
-
-// The modes of the calendar: where the home screen starts its chat, the mode it is open in, and the one it
-// hands back when it closes.
-struct FortuneClenderData {
-    QString modStart = QStringLiteral("fal takvimi");
-    QString mod = QStringLiteral("fal takvimi gün");
-    QString exitMod = QStringLiteral("ana menu");
-
-    bool IsClenderMod(const QString& mode) const { return mode == mod; }
-};
 
 class FortuneClender : public QObject, public Activity {
     Q_OBJECT

@@ -24,6 +24,8 @@ public:
     virtual ~ChatCameraDevice() = default;
 
     virtual std::vector<Camera> cameras() const = 0;
+    // The camera the device opens by itself, as an index of `cameras()`.
+    virtual int defaultIndex() const { return 0; }
     virtual void start(int index) = 0;
     virtual void stop() = 0;
     // The preview is running.

@@ -7,6 +7,8 @@
 #include <QBuffer>
 #include <QDebug>
 
+#include <algorithm>
+
 namespace lurova {
 namespace {
 
@@ -100,14 +102,18 @@ Routine LurovaCameraManager::startCamera()
     }
     const bool face = m_chat.mod() == kFaceMode;
     m_faceOutline = face;
-    int index = 0;
-    if (cameras[0].front != face)
+    // The device's own camera, unless it faces the wrong way for the reading.
+    int index = std::clamp(m_device.defaultIndex(), 0, int(cameras.size()) - 1);
+    if (cameras[size_t(index)].front != face)
         for (int i = 0; i < int(cameras.size()); ++i)
             if (cameras[size_t(i)].front == face) {
                 index = i;
                 break;
             }
     m_current = index;
+    // Every opening starts with the flash off.
+    m_flashOn = false;
+    m_device.setFlash(false);
     m_device.start(index);
     co_await m_loop.until([this] { return m_device.running(); }, kStartLimit);
     if (!m_device.running()) {
@@ -115,6 +121,7 @@ Routine LurovaCameraManager::startCamera()
         CloseCameraMenu(kNoCamera);
         co_return;
     }
+    m_flashLevel = m_device.hasFlash() ? 1 : kDimmed;
     setButtons(true);
 }
 
@@ -244,6 +251,7 @@ void LurovaCameraManager::ToggleFlashMode()
     if (!m_device.hasFlash())
         return;
     m_flashOn = !m_flashOn;
+    m_flashLevel = m_flashOn ? 1 : kDimmed;
     m_device.setFlash(m_flashOn);
     emit changed();
 }

@@ -78,7 +78,7 @@ public:
     bool faceOutline() const { return m_faceOutline; }
     double borderOpacity() const { return m_borderOpacity; }
     double switchLevel() const { return m_device.cameras().size() < 2 ? kDimmed : 1; }
-    double flashLevel() const { return m_flashOn && m_device.hasFlash() ? 1 : kDimmed; }
+    double flashLevel() const { return m_flashLevel; }
     int currentCamera() const { return m_current; }
 
 signals:
@@ -104,6 +104,7 @@ private:
     bool m_loadingShown = false;
     bool m_faceOutline = false;
     bool m_flashOn = false;
+    double m_flashLevel = kDimmed;
     double m_borderOpacity = 0;
     int m_current = -1;
     int m_capture = 0;

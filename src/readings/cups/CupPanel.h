@@ -33,7 +33,7 @@ class CupPanel : public QObject, public Activity {
     Q_PROPERTY(bool acceptsTaps READ acceptsTaps NOTIFY acceptsTapsChanged)
 
 public:
-    // How high a cup stands when lifted, in the rules' units (y up, from the table).
+    // How high a cup stands when lifted, in the panel's units (y up, from the table).
     static constexpr double kLiftedY = 50;
     // The slots' centres across the canvas.
     static constexpr std::array<double, 3> kSlotX{105, 250, 395};

@@ -9,7 +9,7 @@ WholeScreenPanel {
 
     required property CupPanel game
 
-    // Where the cups stand, and how far the rules' lift carries them on screen.
+    // Where the cups stand, and how far the panel's lift carries them on screen.
     readonly property real tableY: 660
     readonly property real liftScale: 1.6
 

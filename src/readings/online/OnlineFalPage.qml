@@ -12,7 +12,7 @@ ScreenPage {
 
     objectName: "onlineFal"
     title: root.panel?.title ?? ""
-    onClosed: root.panel.CloseOnileFalPanel("kapat")
+    onClosed: root.panel.Leave()
 
     Art {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -81,7 +81,7 @@ ScreenPage {
         GoldButton {
             objectName: "onlineFalSend"
             width: parent.width
-            enabled: (root.panel?.note ?? "") !== "" && !(root.panel?.sending ?? false)
+            enabled: (root.panel?.note ?? "") !== ""
             text: Tr.t("Gönder", "Send")
             onClicked: root.panel.SendOnlineFal()
         }
@@ -90,7 +90,7 @@ ScreenPage {
             objectName: "onlineFalClose"
             width: parent.width
             text: Tr.t("Sohbete dön", "Back to the chat")
-            onClicked: root.panel.CloseOnileFalPanel("kapat")
+            onClicked: root.panel.Leave()
         }
     }
 

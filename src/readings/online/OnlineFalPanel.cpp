@@ -90,6 +90,7 @@ void OnlineFalPanel::open(const OnlineSohbetData&)
     m_photosShown = false;
     m_note.clear();
     m_open = true;
+    m_sentThisOpening = false;
     m_services.setOtomatikOdak(true);
     drawDescription(Outcome::opening);
     emit changed();
@@ -99,6 +100,15 @@ void OnlineFalPanel::clearPhotos()
 {
     m_photos.clear();
     m_photoPictures.clear();
+    emit changed();
+}
+
+void OnlineFalPanel::dropPhoto(int index)
+{
+    if (index < 0 || index >= int(m_photos.size()))
+        return;
+    m_photos.erase(m_photos.begin() + index);
+    m_photoPictures.removeAt(index);
     emit changed();
 }
 
@@ -118,6 +128,7 @@ void OnlineFalPanel::OnlineFalPhotoProcess(const QImage& photo, bool fromCamera,
     m_note.clear();
     m_services.setOtomatikOdak(true);
     m_open = true;
+    m_sentThisOpening = false;
     drawDescription(Outcome::opening);
     emit changed();
 }
@@ -126,6 +137,7 @@ void OnlineFalPanel::OpenDertlesMenu()
 {
     m_services.setOtomatikOdak(true);
     m_open = true;
+    m_sentThisOpening = false;
     m_photosShown = false;
     emit changed();
 }
@@ -133,7 +145,8 @@ void OnlineFalPanel::OpenDertlesMenu()
 void OnlineFalPanel::CheckOnlineFalUzunluk(const QString& text)
 {
     QString note = text.left(kMaxOnlineFalUzunlugu);
-    if (note == m_note)
+    // A cut note is told even when what is kept stays the same, so that the field drops what was cut.
+    if (note == m_note && note.size() == text.size())
         return;
     m_note = std::move(note);
     emit changed();
@@ -187,6 +200,7 @@ void OnlineFalPanel::SendOnlineFal()
 {
     if (m_note.isEmpty())
         return;
+    m_sentThisOpening = true;
     if (mod == u"online ruya gpt" || mod == u"online dertles gpt") {
         m_services.requestGpt(m_note, mod == u"online ruya gpt" ? 0 : 1);
         drawDescription(Outcome::success);
@@ -269,6 +283,11 @@ void OnlineFalPanel::CloseOnileFalPanel(const QString& argument)
         readingReset();
     emit changed();
     m_services.ClickVirtualButton(handBack);
+}
+
+void OnlineFalPanel::Leave()
+{
+    CloseOnileFalPanel(m_sentThisOpening ? QStringLiteral("kapat") : QStringLiteral("vazgeç"));
 }
 
 QString OnlineFalPanel::kind() const

@@ -69,8 +69,13 @@ public:
     void OnlineFalPhotoProcess(const QImage& photo, bool fromCamera, int photosNeeded);
     // A new online coffee reading starts with no photos.
     void clearPhotos();
+    // The photo of that pick was replaced before the panel opened.
+    void dropPhoto(int index);
     Q_INVOKABLE void SendOnlineFal();
     Q_INVOKABLE void CloseOnileFalPanel(const QString& argument);
+    // The panel's way back to the chat: "kapat" once this opening sent a reading, so that the chat can say it
+    // is on its way, else "vazgeç".
+    Q_INVOKABLE void Leave();
     Q_INVOKABLE void OpenDertlesMenu();
     Q_INVOKABLE void CheckOnlineFalUzunluk(const QString& text);
 
@@ -112,6 +117,7 @@ private:
     std::vector<QImage> m_photos;
     QList<QUrl> m_photoPictures;
     int m_sending = 0;
+    bool m_sentThisOpening = false;
 };
 
 } // namespace lurova

@@ -1,7 +1,7 @@
-// Rules that the panels give per frame or per pointer event run at exactly 60 steps a second, whatever the
+// What the panels do per frame or per pointer event runs at exactly 60 steps a second, whatever the
 // display's rate, so that a speed, a drag or a fall comes out the same everywhere.
 //
-// The rules' own space has its y axis pointing up and its angles counter-clockwise; the screen's y points
+// The panels' own space has its y axis pointing up and its angles counter-clockwise; the screen's y points
 // down and Qt turns items clockwise. The helpers below convert; rounding to the nearest is `roundHalfEven`.
 #pragma once
 
@@ -40,8 +40,8 @@ private:
     QMetaObject::Connection m_connection;
 };
 
-// Pointer moves come as fast as the device sends them; a rule given per move takes them once a step, as the
-// latest position.
+// Pointer moves come as fast as the device sends them; a panel that follows each move takes them once a step,
+// as the latest position.
 class PointerSteps {
 public:
     void move(QPointF position) { m_latest = position; }
@@ -60,13 +60,13 @@ inline double wrapDegrees(double degrees)
     return wrapped < 0 ? wrapped + 360 : wrapped;
 }
 
-// A height in the rules' space (up from the bottom of an area of that height) as a screen y, and back.
+// A height in the panel's y-up space (up from the bottom of an area of that height) as a screen y, and back.
 inline double screenY(double ruleY, double areaHeight)
 {
     return areaHeight - ruleY;
 }
 
-// A counter-clockwise angle of the rules as the clockwise rotation that Qt draws.
+// A counter-clockwise angle of the panel's space as the clockwise rotation that Qt draws.
 inline double screenRotation(double counterClockwise)
 {
     return -counterClockwise;

@@ -102,7 +102,10 @@ void ClassifierClient::classify(const QString& function, const QImage& photo, QO
     HttpRequest token;
     token.method = "POST";
     token.url = QUrl(base + "/connect/token");
-    token.timeoutSeconds = kTimeoutSeconds;
+    // A reading photo's token waits as long as any request of the client; a face attribute's sets its own.
+    const bool readingPhoto = function == u"kahve" || function == u"yuz" || function == u"el";
+    if (!readingPhoto)
+        token.timeoutSeconds = kTimeoutSeconds;
     token.headers = {{"Content-Type", "application/x-www-form-urlencoded"}};
     token.body =
         tokenForm(m_settings.value("classification.client"), m_settings.value("classification.secret"));

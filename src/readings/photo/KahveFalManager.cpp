@@ -298,6 +298,11 @@ bool KahveFalManager::anyTileEnabled() const
     return std::any_of(tiles.begin(), tiles.end(), [](AnswerBubble* tile) { return tile->tappable(); });
 }
 
+QString KahveFalManager::galleryPermission() const
+{
+    return QFileInfo(m_gallery.folder()).isReadable() ? QStringLiteral("Granted") : QStringLiteral("Denied");
+}
+
 void KahveFalManager::pickImage(std::function<void(const QString& path)> picked)
 {
     m_gallery.pick(std::move(picked));
@@ -320,6 +325,8 @@ bool KahveFalManager::replacePhoto(const QString& oldPath, const QString& newPat
         return false;
     const int id = m_photoIds[size_t(index)];
     std::erase_if(m_labels, [id](const Label& label) { return label.photo == id; });
+    if (IsOnlineMod(mod) && onlinePhotoDropped)
+        onlinePhotoDropped(index);
     m_filePath.removeAt(index);
     m_photoIds.erase(m_photoIds.begin() + index);
     if (size_t(index) < m_pickedTextures.size())

@@ -76,6 +76,7 @@ public:
 
     // The photo tiles' side of the gallery.
     bool canClickOpenFilePicker() const override { return m_canClickOpenFilePicker; }
+    QString galleryPermission() const override;
     void pickImage(std::function<void(const QString& path)> picked) override;
     void setMode(const QString& word) override { mod = word; }
     void addPhoto(const QString& path) override;
@@ -99,6 +100,8 @@ public:
 
     // Set by the online readings and the in-chat camera once they are built.
     std::function<void(const QImage& photo)> onlinePhoto;
+    // The online reading's photo of that pick is replaced, and goes.
+    std::function<void(int index)> onlinePhotoDropped;
     std::function<void()> cameraEndOfRequest;
     // Set once the start-up screens are built: the coffee background, and the chat's own again.
     std::function<void(bool changeWallpaper)> coffeeBackground;

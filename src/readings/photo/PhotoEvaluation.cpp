@@ -95,7 +95,8 @@ PhotoEvaluation walk(const Table& table, const char* outside, const std::vector<
         }
         result.mode = QString::fromUtf8(mode);
         if (face) {
-            result.person = label == u"insan";
+            // The person step asks the attributes and shows the photo; a later label changes only the mode.
+            result.person = result.person || label == u"insan";
         } else {
             // The back of the hand is read as the right hand, and the photo examined is the one just read.
             result.showsPhoto = label == u"solel" || label == u"sagel" || label == u"elustu";

@@ -11,6 +11,13 @@ Item {
 
     required property WheelModSelector picker
 
+    // The room the chat's answers take at the panel's foot: the wheel and its pointer stand above them,
+    // drawn smaller when they must, and settle as the answers come and go.
+    property real footRoom: 0
+    readonly property real room: height - footRoom - Theme.gap
+    // The wheel's drawing reaches from its marker's top edge at 28 to the pointer's foot at 372.
+    property real wheelScale: Math.max(0.5, Math.min(1, room / 372))
+    Behavior on wheelScale { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
     readonly property point centre: Qt.point(185, 190)
     readonly property real sweep: 360 / Math.max(1, picker.optionCount)
 
@@ -61,6 +68,8 @@ Item {
     // The picture wheel
     Item {
         anchors.fill: parent
+        scale: root.wheelScale
+        transformOrigin: Item.Top
         visible: root.picker.wheelShown
         opacity: root.picker.exiting ? 0 : 1
         Behavior on opacity { NumberAnimation { duration: 600 } }
@@ -123,10 +132,13 @@ Item {
         }
 
         // The option under the marker, and the button that takes it.
+        // Beside the wheel wherever it stands, but at full size, so that its button stays a full touch.
         Column {
             x: root.centre.x + 175
             y: root.centre.y - 70
-            width: root.width - x - Theme.margin
+            scale: 1 / root.wheelScale
+            transformOrigin: Item.TopLeft
+            width: root.width - Theme.margin - (root.width / 2 + (x - root.width / 2) * root.wheelScale)
             spacing: Theme.gap
 
             Overline {

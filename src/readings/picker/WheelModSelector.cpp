@@ -140,7 +140,7 @@ void WheelModSelector::step(double)
     const std::optional<QPointF> at = m_pointer.take();
     if (!at || !m_wheelShown)
         return;
-    // The rules' y points up: a move up the screen is a positive dy.
+    // The picker's y points up: a move up the screen is a positive dy.
     const double dx = at->x() - m_firstMousePos.x();
     const double dy = -(at->y() - m_firstMousePos.y());
     const bool right = at->x() > m_centre.x();

@@ -33,6 +33,7 @@ ScratchQuiz::~ScratchQuiz()
 void ScratchQuiz::OpenPanel(const OnlineSohbetData& chat)
 {
     // Whatever an earlier quiz still had to do belongs to it, not to this one.
+    ++m_opening;
     m_done.stop();
     m_cancel.stop();
     m_closing.stop();
@@ -62,8 +63,11 @@ void ScratchQuiz::OpenPanel(const OnlineSohbetData& chat)
                 QUrl(m_links.gifAddress + QStringLiteral("/media/") + photoId + QStringLiteral("/giphy.gif"));
     } else {
         m_content = StoredPicture;
-        if (m_picture.isEmpty())
+        if (m_picture.isEmpty()) {
             m_picture = registered(m_links.loadingPicture);
+            if (!record.imageId.isEmpty())
+                GetOnlineSprite(record.imageId);
+        }
     }
 
     m_gifSizeSet = m_gif.isEmpty() ? 2 : 1;
@@ -80,6 +84,24 @@ void ScratchQuiz::OpenPanel(const OnlineSohbetData& chat)
     m_tick = connect(&m_loop, &FrameLoop::ticked, this, &ScratchQuiz::tick);
     emit openChanged();
     emit stateChanged();
+}
+
+void ScratchQuiz::GetOnlineSprite(const QString& name)
+{
+    if (const QUrl cached = m_links.downloaded ? m_links.downloaded(name) : QUrl(); !cached.isEmpty()) {
+        qInfo().noquote() << "Fotoğraf daha önce indirildiği için tekrar indirilmedi." << name;
+        m_picture = cached;
+        return;
+    }
+    if (!m_links.fetch)
+        return;
+    qInfo().noquote() << "Image url is: Images/" + name;
+    m_links.fetch(name, this, [this, opening = m_opening](const QUrl& picture) {
+        if (opening != m_opening || picture.isEmpty())
+            return;
+        m_picture = picture;
+        emit openChanged();
+    });
 }
 
 void ScratchQuiz::tick(double)

@@ -47,8 +47,13 @@ public:
         std::function<void()> disableAnswers;
         // The chat that the scratch record names, in the loaded package; null when there is none.
         std::function<SharedChat(const OnlineSohbetData& chat)> scratchChat;
-        // A picture of the registry by name; it fetches what it does not hold yet.
+        // A picture that ships with the app, by name; empty when none does.
         std::function<QUrl(const QString& name)> picture;
+        // A picture downloaded earlier in this run, by name; empty when there is none.
+        std::function<QUrl(const QString& name)> downloaded;
+        // Downloads storage "Images/" + name into the registry; `done` gets the picture, and is not called
+        // when the download fails or `owner` is gone.
+        std::function<void(const QString& name, QObject* owner, std::function<void(const QUrl&)> done)> fetch;
         // The ids that stand for the birth chart and the profile photo.
         QString wheelChartId;
         QString profilePhotoId;
@@ -108,6 +113,8 @@ signals:
 
 private:
     void tick(double deltaTime);
+    // The stored picture that does not ship: from this run's downloads, or else from storage.
+    void GetOnlineSprite(const QString& name);
     Routine CardDoneDelay(int wait);
     Routine cancelAfter(int wait);
 
@@ -126,6 +133,8 @@ private:
     int m_gifSizeSet = 2;
     SharedChat m_sohbet;
     QString m_mod;
+    // Counts the openings, so that a download for an earlier quiz does not land on a later one.
+    quint64 m_opening = 0;
 
     RoutineSlot m_done;
     RoutineSlot m_cancel;

@@ -101,7 +101,10 @@ void BuildingGame::CreateNew()
     m_current.width = width;
 
     Piece piece{m_current, perfect};
-    if (!perfect)
+    // The flash starts a block above the placed block; a cut piece keeps only what overhung.
+    if (perfect)
+        piece.block.y += m_gameMod.singleHeight;
+    else
         piece.block.width = std::min(std::abs(offset), width);
     if (offset < 0) {
         m_current.x = below.x;

@@ -3,8 +3,8 @@
 // whole width, and every placement speeds the blocks up. Reaching the target line wins, a block narrower than
 // the least allowed loses; each hands its own mode back to the chat, which waits meanwhile.
 //
-// Positions are in the rules' space: x is a block's left edge across the canvas, y its lower edge, up from
-// the foot of the canvas.
+// Positions are in the panel's y-up space: x is a block's left edge across the canvas, y its lower edge, up
+// from the foot of the canvas.
 #pragma once
 
 #include "chat/Activity.h"

@@ -10,7 +10,7 @@ WholeScreenPanel {
 
     required property BuildingGame game
 
-    // The rules measure up from the foot of the canvas.
+    // The game measures up from the foot of the canvas.
     function screenY(ruleY: real, itemHeight: real): real {
         return Theme.canvasHeight - ruleY - itemHeight
     }

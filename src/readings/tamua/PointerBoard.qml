@@ -10,7 +10,7 @@ Item {
 
     required property TamuaPanel board
 
-    // The board's rule space, y up, sits with its centre here.
+    // The board's own y-up space sits with its centre here.
     readonly property point centre: Qt.point(width / 2, 470)
 
     objectName: "pointerBoard"

@@ -425,15 +425,21 @@ Routine TarotPanelManager::FollowingCardDestroyDelay(double delay, int target)
             }
             if (index >= 0 && index < static_cast<int>(m_cardSprites.size()))
                 m_areas[target].face = m_cardSprites[index];
-            co_await m_loop.over(kTurnTime, [this, target, scale](double t) {
-                m_areas[target].turn = 90 * (1 - t);
-                m_areas[target].cardScale = scale * lerp(kEdgeOnScale, kTurnedScale, t);
-                emit slotsChanged();
-            });
+            // The card turns its face up while the chat already answers, and the next card may be taken.
+            m_animations.start(turnFaceUp(target, scale));
             --m_selectingCount;
         }
     }
     m_settling = false;
+}
+
+Routine TarotPanelManager::turnFaceUp(int area, double scale)
+{
+    co_await m_loop.over(kTurnTime, [this, area, scale](double t) {
+        m_areas[area].turn = 90 * (1 - t);
+        m_areas[area].cardScale = scale * lerp(kEdgeOnScale, kTurnedScale, t);
+        emit slotsChanged();
+    });
 }
 
 Routine TarotPanelManager::lightUp(int area)

@@ -1,7 +1,7 @@
 // The tarot card picker: a fan of face-down cards under the chat that turns with the finger and keeps turning
 // after a fling, cards pulled out of it and dropped into their slots, where they turn over and the persona
-// comments on each. Once every slot is filled the spread is read out. The rules and every timing live here;
-// the view only draws the properties.
+// comments on each. Once every slot is filled the spread is read out. The gestures and every timing live
+// here; the view only draws the properties.
 #pragma once
 
 #include "chat/Activity.h"
@@ -139,6 +139,7 @@ private:
     Routine FollowingCardDestroyDelay(double delay, int target);
     Routine moveCopy(QPointF to, double angle);
     Routine lightUp(int area);
+    Routine turnFaceUp(int area, double scale);
     void SetCardPositions();
     void SetCardsPivotRotation();
     void SetCardsPivotRotationWithSpeed();

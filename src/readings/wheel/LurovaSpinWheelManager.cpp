@@ -108,6 +108,9 @@ void LurovaSpinWheelManager::OnFinishedSpin()
 
 void LurovaSpinWheelManager::StartExit(double firstDelay, double secondDelay, const QString& mode)
 {
+    // Once the wheel is leaving, a spin that stops on the way out hands nothing back: the user has moved on.
+    if (m_isDestroyed)
+        return;
     if (!mode.isEmpty() && m_settings.IsSpinWheelMod(mode)) {
         // The wheel stays for another spin.
         m_session.chat().ClickVirtualButton(mode);

@@ -26,7 +26,7 @@ void SpinWheelDragManager::OnDrag(QPointF pointer, QPointF wheelCentre)
 {
     if (m_wheel.IsWheelSpinning())
         return;
-    // The rules' y points up: a move up the screen is a positive dy, and "below" is further down the screen.
+    // The wheel's y points up: a move up the screen is a positive dy, and "below" is further down the screen.
     const double dx = pointer.x() - m_firsMousePos.x();
     const double dy = -(pointer.y() - m_firsMousePos.y());
     const bool below = pointer.y() > wheelCentre.y();

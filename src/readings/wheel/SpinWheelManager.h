@@ -156,7 +156,7 @@ protected:
     const SpinItem& resultItem() const;
     void setStartButtonEnabled(bool enabled);
     void fadeFlare(const QString& color);
-    // The fixed step of the rules; the chat's wheel also takes its drags here.
+    // The wheel's fixed step; the chat's wheel also takes its drags here.
     virtual void step(double seconds);
     void startTurning() { m_ticker.start(); }
     void stopTurning() { m_ticker.stop(); }

@@ -120,6 +120,41 @@ TEST(SignIn, AFailedLinkShowsTheAccountLinkingWarning)
     EXPECT_FALSE(authentication.hasProvider("password"));
 }
 
+// A run whose record could not be read would overwrite the account's record with a fresh one.
+TEST(OnlineRecord, NothingIsUploadedBeforeThisRunsRecordHasBeenRead)
+{
+    Device device;
+    ASSERT_TRUE(device.signInAnonymously());
+    const QString uid = device.tree().services->accounts.currentUser()->uid;
+    ASSERT_TRUE(device.uploaded());
+    device.service->api().tree().write({{"Users", uid, "energy"}}, 7, 0);
+
+    // The next run cannot read the record; what it would write is counted, not sent.
+    device.dropTree();
+    int uploads = 0;
+    device.http.route("/db/Users/" + uid, [&](const HttpRequest& request) {
+        if (request.method == "GET")
+            return HttpResponse{.status = 503, .body = "{}", .error = "unavailable"};
+        ++uploads;
+        return HttpResponse{.status = 200, .body = "null"};
+    });
+    const auto wait = [&](double seconds) { (void)device.runInRealTimeUntil([] { return false; }, seconds); };
+    device.tree().start();
+    wait(3);
+    ASSERT_TRUE(device.tree().services->accounts.currentUser());
+    device.player().datas().energy = 99;
+    // Away long enough for the focus loss to upload, then back, then quitting.
+    device.clock.advance(60);
+    device.desktop.setFocus(false);
+    wait(1);
+    device.desktop.setFocus(true);
+    device.clock.advance(60);
+    device.desktop.quit();
+    wait(7);
+    EXPECT_EQ(uploads, 0);
+    EXPECT_EQ(device.service->api().tree().read({{"Users", uid, "energy"}}), 7);
+}
+
 TEST(DataDeletion, ResetsTheRecordOnlineBeforeStartingOverAndSaysSoWhenItCannot)
 {
     {

@@ -14,13 +14,15 @@ namespace {
 class ScriptedCamera final : public CameraDevice {
 public:
     std::vector<Camera> cameras() const override { return list; }
+    int defaultIndex() const override { return preferred; }
+    void requestPermission(QObject*, std::function<void(bool)> done) override { done(granted); }
     void start(int index, QSize size) override
     {
         started = index;
         requested = size;
     }
     void stop() override { started = -1; }
-    bool running() const override { return started >= 0; }
+    bool running() const override { return started >= 0 && previewRuns; }
     QSize photoSize(int) const override { return {4000, 3000}; }
     bool hasFlash() const override { return flash; }
     void setFlash(bool on) override { flashOn = on; }
@@ -30,6 +32,9 @@ public:
     void capture(QObject*, Captured done) override { pending = done; }
 
     std::vector<Camera> list;
+    int preferred = 0;
+    bool granted = true;
+    bool previewRuns = true;
     int started = -1;
     QSize requested;
     bool flash = true;
@@ -133,6 +138,49 @@ TEST_F(CameraTest, FocusFlashAndRefusal)
     camera().CloseCameraMenu("kamera izni yok");
     EXPECT_EQ(tree().state->playerData()->Mod(), "kamera izni yok");
     EXPECT_FALSE(camera().shutterShown());
+}
+
+// The camera is asked for first, and the shutter comes once the preview runs, with the flash's icon lit
+// when there is a flash to use.
+TEST_F(CameraTest, PermissionThenThePreviewThenTheShutter)
+{
+    device.list = {{"front", "Front", true}};
+    device.granted = false;
+    camera().open();
+    EXPECT_EQ(device.started, -1);
+    EXPECT_FALSE(camera().shutterShown());
+    EXPECT_EQ(tree().state->playerData()->Mod(), "kamera izni yok");
+
+    device.granted = true;
+    device.previewRuns = false;
+    camera().open();
+    EXPECT_EQ(device.started, 0);
+    step();
+    EXPECT_FALSE(camera().shutterShown());
+    device.previewRuns = true;
+    step();
+    EXPECT_TRUE(camera().shutterShown());
+    EXPECT_EQ(camera().flashLevel(), 1);
+
+    device.flash = false;
+    camera().open();
+    step();
+    EXPECT_EQ(camera().flashLevel(), ProfilePhotoCamera::kDimmed);
+}
+
+// The device's own camera is taken when it faces the user; a capture it refuses leaves the shutter there.
+TEST_F(CameraTest, TheDevicesCameraFirstAndARefusedCaptureCanBeTriedAgain)
+{
+    device.list = {{"front", "Front", true}, {"back", "Back", false}, {"side", "Side", true}};
+    device.preferred = 2;
+    camera().open();
+    EXPECT_EQ(device.started, 2);
+    camera().CapturePhoto();
+    EXPECT_FALSE(camera().shutterShown());
+    ASSERT_TRUE(device.pending);
+    device.pending(QImage());
+    EXPECT_TRUE(camera().shutterShown());
+    EXPECT_TRUE(camera().active());
 }
 
 } // namespace

@@ -86,6 +86,33 @@ TEST(Background, ADeviceWithoutAGyroscopeNeverTilts)
     EXPECT_EQ(gyro.pivot, QPointF());
 }
 
+// The arrow keys drive the sky's mover every step while the sky is shown; the layers follow it beside the
+// pivot, and a switch puts it back.
+TEST(Background, TheArrowKeysCarryTheSkyWhileItIsShown)
+{
+    FrameLoop loop;
+    BackgroundMovingController controller(layers());
+    GyroCamera gyro(loop, controller, [] { return std::optional<QPointF>(); });
+    gyro.setHighQuality(true);
+    gyro.SetActiveGyro(true);
+    EXPECT_FALSE(gyro.keyChanged(Qt::Key_A, true));
+    EXPECT_TRUE(gyro.keyChanged(Qt::Key_Right, true));
+    for (int i = 0; i < 60; ++i)
+        loop.step(1.0 / 60);
+    EXPECT_NEAR(gyro.mover.position.x(), GyroCamera::kKeySpeed, 1);
+    EXPECT_EQ(controller.materials()[0], gyro.mover.position);
+    gyro.keyChanged(Qt::Key_Right, false);
+    const QPointF held = gyro.mover.position;
+    loop.step(1.0 / 60);
+    EXPECT_EQ(gyro.mover.position, held);
+
+    gyro.SetActiveGyro(false);
+    EXPECT_EQ(gyro.mover.position, QPointF());
+    gyro.keyChanged(Qt::Key_Up, true);
+    loop.step(1.0 / 60);
+    EXPECT_EQ(gyro.mover.position, QPointF());
+}
+
 TEST(Background, TheMoverBrakesTwiceAsFastAsItSpeedsUp)
 {
     PlayerMoving mover;

@@ -3,6 +3,7 @@
 
 #include "readings/FakePanelChat.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace lurova::test {
@@ -155,6 +156,15 @@ TEST_F(Book, ThePageFlipperStaysOnItsLastPageButStillTurnsTheBook)
     EXPECT_EQ(demo.currentPage, 2);
     demo.SetBook(false);
     EXPECT_TRUE(demo.notepadCover);
+
+    // The book panel's cover follows its view, and tells only a change.
+    QSignalSpy changed(&book, &BookManager::viewChanged);
+    book.SetBook(true);
+    EXPECT_EQ(changed.count(), 0);
+    book.SetBook(false);
+    EXPECT_EQ(book.currentView(), BookManager::Notepad);
+    book.SetView(BookManager::Notepad);
+    EXPECT_EQ(changed.count(), 1);
 }
 
 } // namespace

@@ -60,7 +60,7 @@ protected:
     }
 
     FrameLoop loop;
-    FortuneClenderData data;
+    FortuneClenderData data{"fal takvimi", "fal takvimi gün", "ana menu"};
     QDate today;
     QHash<QString, QString> variables;
     QStringList clicks;
@@ -185,6 +185,15 @@ TEST_F(Calendar, TheNotFoundAnswerIsShownButNeverKept)
     open(QDate(2026, 12, 29));
     answer(kNotFound);
     EXPECT_EQ(calendar->fortuneText(), kNotFound);
+    EXPECT_EQ(record.clenderSave->transitData[28], " ");
+}
+
+// A chat of another mode, picked while the calendar is still open, is no day's reading.
+TEST_F(Calendar, OnlyAChatOfItsOwnModeIsKept)
+{
+    open(QDate(2026, 12, 29));
+    variables["mod"] = "ana menu";
+    calendar->SetText("Ne yapalım?");
     EXPECT_EQ(record.clenderSave->transitData[28], " ");
 }
 

@@ -18,6 +18,7 @@ using testing::ElementsAre;
 class ScriptedCamera final : public ChatCameraDevice {
 public:
     std::vector<Camera> cameras() const override { return list; }
+    int defaultIndex() const override { return preferred; }
     void start(int index) override
     {
         started << index;
@@ -29,8 +30,8 @@ public:
         ++stops;
     }
     bool running() const override { return runs; }
-    bool hasFlash() const override { return false; }
-    void setFlash(bool) override {}
+    bool hasFlash() const override { return flash; }
+    void setFlash(bool on) override { flashOn = on; }
     bool hasFocusPoint() const override { return false; }
     void setFocusPoint(QPointF) override {}
     void setPreview(QVideoSink*) override {}
@@ -42,6 +43,9 @@ public:
     }
 
     std::vector<Camera> list{{"back", false}, {"front", true}};
+    int preferred = 0;
+    bool flash = false;
+    bool flashOn = false;
     bool startsFine = true;
     bool runs = false;
     QList<int> started;
@@ -160,6 +164,28 @@ TEST_F(ChatCameraTest, AFaceReadingStartsOnTheFrontCamera)
     camera.SwitchCamera();
     run(0.1);
     EXPECT_THAT(device.started, ElementsAre(1, 0));
+}
+
+// The device's own camera opens when it faces the right way, with the flash off and its icon lit when there
+// is one, at every opening.
+TEST_F(ChatCameraTest, EachOpeningStartsOnTheDevicesCameraWithTheFlashOff)
+{
+    device.list = {{"back", false}, {"front", true}, {"wide", false}};
+    device.preferred = 2;
+    device.flash = true;
+    camera.SetCameraActivity(true);
+    run(0.1);
+    EXPECT_THAT(device.started, ElementsAre(2));
+    EXPECT_EQ(camera.flashLevel(), 1);
+    camera.ToggleFlashMode();
+    EXPECT_TRUE(device.flashOn);
+    camera.SetCameraActivity(false);
+    camera.SetCameraActivity(true);
+    run(0.1);
+    EXPECT_FALSE(device.flashOn);
+    EXPECT_EQ(camera.flashLevel(), 1);
+    camera.ToggleFlashMode();
+    EXPECT_TRUE(device.flashOn);
 }
 
 TEST_F(ChatCameraTest, NoCameraOrOneThatNeverStartsHandsTheGalleryRoadBack)

@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QSignalSpy>
 
 namespace lurova::test {
 namespace {
@@ -99,6 +100,11 @@ TEST_F(OnlineReadingTest, TheNoteIsCutAtItsLimitAndAnEmptyOneSendsNothing)
     panel().CheckOnlineFalUzunluk(QString(1001, u'ş'));
     EXPECT_EQ(panel().note().size(), 1000);
     EXPECT_EQ(panel().remaining(), 0);
+    // A further character on a full note is cut again, and the field is told so that it drops it.
+    QSignalSpy told(&panel(), &OnlineFalPanel::changed);
+    panel().CheckOnlineFalUzunluk(QString(1000, u'ş') + u'x');
+    EXPECT_EQ(panel().note(), QString(1000, u'ş'));
+    EXPECT_EQ(told.count(), 1);
     panel().CheckOnlineFalUzunluk("Kısa");
     EXPECT_EQ(panel().remaining(), 996);
 }
@@ -144,6 +150,19 @@ TEST_F(OnlineReadingTest, ACoffeeReadingStoresItsRecordAndPhotosBeforeItWaitsInT
     EXPECT_TRUE(inbox[0].isOpened);
     EXPECT_EQ(inbox[0].uIInformation.firstTimeStamp, 1767000000);
     EXPECT_EQ(panel().description(), "Fincanın ulaştı.");
+}
+
+// A cup photo picked again gives way to its replacement: the panel opens on the third photo shown.
+TEST_F(OnlineReadingTest, AReplacedCupPhotoGoesBeforeThePanelOpens)
+{
+    panel().OnlineFalPhotoProcess(photo(), false, 3);
+    panel().OnlineFalPhotoProcess(photo(), false, 3);
+    panel().dropPhoto(0);
+    panel().OnlineFalPhotoProcess(photo(), false, 3);
+    EXPECT_EQ(panel().photoCount(), 2);
+    EXPECT_FALSE(panel().isOpen());
+    panel().OnlineFalPhotoProcess(photo(), false, 3);
+    EXPECT_TRUE(panel().isOpen());
 }
 
 TEST_F(OnlineReadingTest, AFailedWriteOrUploadShowsTheFailureAndLeavesNoWaitingEntry)
@@ -196,6 +215,40 @@ TEST(OnlineFalData, IdsAreSixCharactersOfTheReadingAlphabet)
         ASSERT_EQ(id.size(), 6);
         for (const QChar c : id)
             EXPECT_TRUE(QString("abcdefghijklmnouprstvyz123456789").contains(c)) << id.toStdString();
+    }
+}
+
+} // namespace
+} // namespace lurova::test
+
+namespace lurova::test {
+namespace {
+
+// Leaving says whether this opening sent anything, so that the chat does not promise a reading that was
+// never sent.
+TEST_F(OnlineReadingTest, LeavingHandsBackWhetherThisOpeningSentAReading)
+{
+    struct Case {
+        const char* mod;
+        bool send;
+        const char* handBack;
+    };
+    const Case cases[] = {
+        {"online ruya gpt", false, "online ruya gpt vazgeç"},
+        {"online ruya gpt", true, "online ruya gpt kapat"},
+        {"online dertles", false, "online dertles vazgeç"},
+        {"online dertles", true, "online dertles kapat"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mod) + (c.send ? " sent" : " left"));
+        handBacks.clear();
+        variables["mod"] = c.mod;
+        panel().open(OnlineSohbetData{});
+        panel().CheckOnlineFalUzunluk("Bir şey yazdım.");
+        if (c.send)
+            panel().SendOnlineFal();
+        panel().Leave();
+        EXPECT_THAT(handBacks, ElementsAre(c.handBack));
     }
 }
 

@@ -182,6 +182,10 @@ TEST(PhotoEvaluation, LabelsBecomeTheModeThatReadsThem)
         EXPECT_EQ(evaluatePhotoLabels(c.word, c.labels).mode, QString::fromUtf8(c.mode));
     }
     EXPECT_TRUE(evaluatePhotoLabels("yuz", {"insan"}).person);
+    // The person step has asked its attributes; a later label of the table changes the mode only.
+    const PhotoEvaluation personThenCup = evaluatePhotoLabels("yuz", {"insan", "fincan"});
+    EXPECT_EQ(personThenCup.mode, QString::fromUtf8("yüz falı fincan değerlendirme"));
+    EXPECT_TRUE(personThenCup.person);
     EXPECT_FALSE(evaluatePhotoLabels("yuz", {"araba"}).showsPhoto);
     // The back of the hand shows the photo just read, as either palm does.
     EXPECT_TRUE(evaluatePhotoLabels("el", {"elustu"}).showsPhoto);
@@ -346,6 +350,25 @@ TEST_F(PhotoReadingTest, AMissingFileIsDroppedAndAReplacedPhotoTakesItsLabelAlon
     EXPECT_EQ(manager.totalUploadedPhotoCount(), 1);
     EXPECT_EQ(manager.filePath(), QStringList{files[1]});
     EXPECT_FALSE(manager.replacePhoto(files[0], files[2]));
+}
+
+// A tile tapped again takes the new photo and stays full, so the next pick goes to the next tile and the
+// photos read are the photos shown.
+TEST_F(PhotoReadingTest, ATileWhosePhotoIsReplacedStaysFull)
+{
+    showTiles(3);
+    manager.startGalleryReading("kahve falı fotoğraf seç");
+    pick(files[0]);
+    tiles[0]->tapped();
+    pick(files[1]);
+    EXPECT_TRUE(tiles[0]->isPhotoPicked());
+    EXPECT_EQ(tiles[0]->currentImagePath(), files[1]);
+    tiles[1]->tapped();
+    pick(files[2]);
+    EXPECT_EQ(tiles[0]->currentImagePath(), files[1]);
+    EXPECT_EQ(tiles[1]->currentImagePath(), files[2]);
+    EXPECT_FALSE(tiles[2]->isPhotoPicked());
+    EXPECT_EQ(manager.filePath(), (QStringList{files[1], files[2]}));
 }
 
 TEST_F(PhotoReadingTest, AFaceWithAPersonAsksItsAttributesAndKeepsThemOnTheDevice)

@@ -122,7 +122,19 @@ protected:
                           .ClickAnswerBubble = [this](SharedChat next) { continued << next; },
                           .disableAnswers = [this] { answersDisabled = true; },
                           .scratchChat = [this](const OnlineSohbetData&) { return target; },
-                          .picture = [](const QString& name) { return QUrl("image://art/" + name); },
+                          .picture =
+                              [](const QString& name) {
+                                  return name.startsWith("uzak") ? QUrl() : QUrl("image://art/" + name);
+                              },
+                          .downloaded =
+                              [](const QString& name) {
+                                  return name == "uzak-eski" ? QUrl("data:image/png;base64,eski") : QUrl();
+                              },
+                          .fetch =
+                              [this](const QString& name, QObject*, std::function<void(const QUrl&)> done) {
+                                  fetched << name;
+                                  pendingFetches.push_back(std::move(done));
+                              },
                           .wheelChartId = "harita",
                           .profilePhotoId = "profil",
                           .loadingPicture = "picture-loading",
@@ -137,6 +149,8 @@ protected:
     QHash<QString, QString> variables;
     QList<SharedChat> continued;
     bool answersDisabled = false;
+    QStringList fetched;
+    std::vector<std::function<void(const QUrl&)>> pendingFetches;
     std::unique_ptr<ScratchQuiz> m_quiz;
 };
 
@@ -167,6 +181,30 @@ TEST_F(Quiz, TheRecordDecidesWhatLiesUnderTheFoil)
         EXPECT_EQ(quiz().picture().toString(), c.picture) << c.gifId;
         EXPECT_EQ(quiz().gif().toString(), c.gif) << c.gifId;
     }
+}
+
+// A picture that does not ship is downloaded once; one downloaded earlier in the run is taken as it is, and
+// a download that comes after the next quiz opened is dropped.
+TEST_F(Quiz, AStoredPictureThatDoesNotShipIsDownloaded)
+{
+    chat.kazima.imageId = "uzak";
+    quiz().OpenPanel(chat);
+    EXPECT_EQ(quiz().picture().toString(), "image://art/picture-loading");
+    ASSERT_EQ(fetched, QStringList{"uzak"});
+    pendingFetches.back()(QUrl("data:image/png;base64,yeni"));
+    EXPECT_EQ(quiz().picture().toString(), "data:image/png;base64,yeni");
+
+    chat.kazima.imageId = "uzak-eski";
+    quiz().OpenPanel(chat);
+    EXPECT_EQ(quiz().picture().toString(), "data:image/png;base64,eski");
+    EXPECT_EQ(fetched.size(), 1);
+
+    chat.kazima.imageId = "uzak";
+    quiz().OpenPanel(chat);
+    chat.kazima.imageId = "telve";
+    quiz().OpenPanel(chat);
+    pendingFetches.back()(QUrl("data:image/png;base64,gec"));
+    EXPECT_EQ(quiz().picture().toString(), "image://art/telve");
 }
 
 TEST_F(Quiz, AnAnimatedPictureIsFittedOnceAtItsOwnProportionsAndAStillOneNever)

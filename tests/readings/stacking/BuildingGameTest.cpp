@@ -109,6 +109,15 @@ TEST_F(Stacking, APlacementIsPerfectWithinTheToleranceAndOtherwiseCut)
 
 TEST_F(Stacking, PiecesFallOrRiseAndFadeInHalfASecond)
 {
+    // The flash of a perfect placement starts a block above the placed block and rises by one more.
+    openWithBase();
+    game->setMovingX(50);
+    game->CreateNew();
+    const double placedY = game->tower().back().y;
+    EXPECT_DOUBLE_EQ(game->pieces().back().block.y, placedY + 75);
+    frames(29);
+    EXPECT_NEAR(game->pieces().back().block.y, placedY + 150, 3);
+
     openWithBase();
     game->setMovingX(80);
     game->CreateNew();

@@ -163,6 +163,23 @@ TEST_F(TarotPanel, CardsPlacedInAnyOrderHandBackTheirSlotsCardsThenTheReading)
         EXPECT_TRUE(area.loaded);
 }
 
+// The count and the input come back with the hand-back, while the card is still turning its face up.
+TEST_F(TarotPanel, APlacedCardCountsAtItsHandBack)
+{
+    openPanel();
+    const QPointF at = panel->cardPosition(TarotPanelManager::kFanCards - 1);
+    drag(at,
+         {at - QPointF(0, 10), at - QPointF(0, 30), at - QPointF(0, 70), panel->cardMoveAreas()[1].position});
+    for (int frame = 0; frame < 120 && clicks.isEmpty(); ++frame)
+        loop.step(1.0 / 60);
+    ASSERT_EQ(clicks.size(), 1);
+    EXPECT_EQ(panel->selectingCount(), 2);
+    EXPECT_GT(panel->cardMoveAreas()[1].turn, 45);
+    const double angle = panel->fanAngle();
+    drag({100, 300}, {{150, 300}, {250, 300}, {350, 300}});
+    EXPECT_NE(panel->fanAngle(), angle);
+}
+
 TEST_F(TarotPanel, ACardDroppedNearItsOwnPlaceGoesBack)
 {
     openPanel();

@@ -221,6 +221,39 @@ TEST_F(SpinWheel, LeavingTheWheelModesClosesItQuietly)
     EXPECT_TRUE(handedBack.isEmpty());
 }
 
+TEST_F(SpinWheel, ASpinThatStopsAfterTheUserLeftHandsNothingBack)
+{
+    // 125 lands on a slice that leaves with the wheel, 625 on one that keeps it.
+    for (const int draw : {125, 625}) {
+        // A first spin tells how many frames this draw takes.
+        wheel.open({});
+        variables["mod"] = "çark";
+        drawNext(draw);
+        wheel.OnSpinButtonClick();
+        int frames = 0;
+        for (; frames < 60 * 30 && wheel.IsWheelSpinning(); ++frames)
+            loop.step(1.0 / 60);
+        run(3);
+
+        // The same spin again: the user leaves 0.75 s before it stops, while the quiet leave still runs.
+        wheel.open({});
+        handedBack.clear();
+        variables["mod"] = "çark";
+        drawNext(draw);
+        wheel.OnSpinButtonClick();
+        for (int frame = 0; frame < frames; ++frame) {
+            if (frame == frames - 45)
+                variables["mod"] = "ana menu";
+            loop.step(1.0 / 60);
+        }
+        EXPECT_FALSE(wheel.IsWheelSpinning()) << draw;
+        run(3);
+        EXPECT_TRUE(handedBack.isEmpty()) << draw << " " << handedBack.join(",").toStdString();
+        EXPECT_EQ(variables["mod"], "ana menu") << draw;
+        EXPECT_FALSE(wheel.isOpen()) << draw;
+    }
+}
+
 TEST_F(SpinWheel, ADragSpinsInItsOwnSenseUnlessItIsTooWeak)
 {
     wheel.open({});
