@@ -126,24 +126,26 @@ const HandOver kHandOvers[] = {
     {"yüz falı fotoğraf yükle", "kamera izni yok"},
     {"el falı fotoğraf yükle", "kamera izni yok"},
     {"online kahve falı fotoğraf yükle", "kamera izni yok"},
-    // The online readings hand back their mode and "kapat" when their panel closes.
+    // The online readings hand back their mode and "kapat" when their panel closes on a sent reading, or
+    // "vazgeç" when nothing was sent.
     {"online kahve falı fotoğraf yükle", "online kahve kapat"},
     {"online kahve falı fotoğraf seç", "online kahve kapat"},
+    {"online kahve falı fotoğraf yükle", "online kahve vazgeç"},
+    {"online kahve falı fotoğraf seç", "online kahve vazgeç"},
     {"online dertles", "online dertles kapat"},
+    {"online dertles", "online dertles vazgeç"},
     {"online dertles gpt", "online dertles gpt kapat"},
+    {"online dertles gpt", "online dertles gpt vazgeç"},
     {"online ruya", "online ruya kapat"},
+    {"online ruya", "online ruya vazgeç"},
     {"online ruya gpt", "online ruya gpt kapat"},
+    {"online ruya gpt", "online ruya gpt vazgeç"},
     // The question to the AI ends in its answer, or in the inbox when the answer is saved there.
     {"ask to gpt end", "ask to gpt inbox response"},
 };
 
 // Roads that no chain reaches on purpose, written "mode:…", "key:…" or "activity:…", each with its reason.
-const std::vector<QString> kAllowed = {
-    // The staff-answered heart-to-heart and dream reading: their panels are not offered yet, but the chats
-    // that follow them stay for the readings already sent.
-    QStringLiteral("mode:online dertles kapat"),
-    QStringLiteral("mode:online ruya kapat"),
-};
+const std::vector<QString> kAllowed = {};
 
 struct Reach {
     QSet<QString> modes;
