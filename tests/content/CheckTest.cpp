@@ -29,7 +29,8 @@ TEST(CheckTest, EachFaultIsToldAtItsLine)
          {"chats/fault.yaml:1: the chat 'takvim-sessiz' is shown beside an open panel and needs an answer or "
           "a "
           "timer",
-          "chats/fault.yaml:2: the mode 'fal takvimi gün' is reached by no chain of answers, hand-backs and "
+          "chats/fault.yaml:2: the mode 'tarot dilek kartı seç' is reached by no chain of answers, "
+          "hand-backs and "
           "menus",
           "chats/fault.yaml:5: the chat 'takvim-biten' is shown beside an open panel and must not end in the "
           "mode 'ana menu'",
