@@ -29,8 +29,12 @@ TEST(CheckTest, EachFaultIsToldAtItsLine)
          {"chats/fault.yaml:1: the chat 'takvim-sessiz' is shown beside an open panel and needs an answer or "
           "a "
           "timer",
+          "chats/fault.yaml:2: the mode 'tarot dilek kartı seç' is reached by no chain of answers, "
+          "hand-backs and "
+          "menus",
           "chats/fault.yaml:5: the chat 'takvim-biten' is shown beside an open panel and must not end in the "
-          "mode 'ana menu'"}},
+          "mode 'ana menu'",
+          "chats/fault.yaml:13: the mode 'kazı' is reached by no chain of answers, hand-backs and menus"}},
         {"broken-link.yaml",
          {"chats/fault.yaml:4: broken link: the timer chat 'yok-boyle' is no chat's id",
           "chats/fault.yaml:8: broken link: the next chat 'hic-yok' is no chat's id",
@@ -54,6 +58,12 @@ TEST(CheckTest, EachFaultIsToldAtItsLine)
           "and "
           "written in lower case",
           "settings/Preferences.yaml:6: the counter mode 'tarot' has no counters",
+          "settings/Preferences.yaml:6: the counter of the mode 'tarot' is never used: the mode is reached "
+          "by "
+          "no chain",
+          "settings/Preferences.yaml:8: the daily quota of the mode 'tarot' is never used: the mode is "
+          "reached "
+          "by no chain",
           "settings/Preferences.yaml:9: missing picture 'kayip-yukleniyor': no such file under art/ or "
           "online/files/Images/"},
          "settings/Preferences.yaml"},
@@ -83,11 +93,15 @@ TEST(CheckTest, EachFaultIsToldAtItsLine)
           "chats/fault.yaml:7: the last photo tile names a next chat; the chat goes on in the mode found",
           "chats/fault.yaml:9: a photo grid of 16 tiles; it holds at most 15"}},
         {"saved-reading.yaml",
-         {"chats/fault.yaml:6: the reading saved in the mode 'kahve telve' has no inbox element: it is filed "
+         {"chats/fault.yaml:2: the mode 'kahve fincan' is reached by no chain of answers, hand-backs and "
+          "menus",
+          "chats/fault.yaml:6: the reading saved in the mode 'kahve telve' has no inbox element: it is filed "
           "as "
           "a plain notification",
           "chats/fault.yaml:6: the reading saved in the mode 'kahve telve' does not end the refunded flow of "
-          "'kahve': closing the app on it gives the price back"}},
+          "'kahve': closing the app on it gives the price back",
+          "chats/fault.yaml:6: the mode 'kahve telve' is reached by no chain of answers, hand-backs and "
+          "menus"}},
         {"silent-answer.yaml", {"chats/fault.yaml:6: an answer needs its text, in both languages"}},
         {"unserved-mode.yaml",
          {"chats/fault.yaml:5: the mode 'tarot' is reached here, but no chat of it always passes (one whose "
@@ -102,9 +116,17 @@ TEST(CheckTest, EachFaultIsToldAtItsLine)
           "default",
           "chats/fault.yaml:5: {{kelime, a | {{hafiza, kahve=yeni}}}} holds {{hafiza, kahve=yeni}}, which is "
           "filled later: its braces end the block early"}},
+        // A link from a chat that nothing reaches is no road: the room behind the door, its key and the
+        // far room that leads into it stay out of reach.
+        {"unreached.yaml",
+         {"chats/fault.yaml:6: the mode 'kayıp oda' is reached by no chain of answers, hand-backs and menus",
+          "chats/fault.yaml:9: the special function 'paylas' is run by no chat that is reached",
+          "chats/fault.yaml:12: the mode 'uzak oda' is reached by no chain of answers, hand-backs and "
+          "menus"}},
         {"upper-case-mode.yaml",
          {"chats/fault.yaml:2: the mode 'Kahve' has upper case; modes are matched exactly and written in "
           "lower case",
+          "chats/fault.yaml:2: the mode 'Kahve' is reached by no chain of answers, hand-backs and menus",
           "chats/fault.yaml:8: the mode 'İLK GELİŞ' is reached here, but no chat of it always passes (one "
           "whose "
           "only conditions are its modes and that may repeat)",

@@ -53,7 +53,7 @@ TEST(ToolTest, BuildWritesFourPackagesThatDumpInTheirLanguage)
     ASSERT_EQ(dump.exitCode, 0);
     const auto chats = nlohmann::ordered_json::parse(dump.out.toStdString());
     ASSERT_TRUE(chats.is_array());
-    ASSERT_EQ(chats.size(), 4u);
+    ASSERT_EQ(chats.size(), 5u);
     EXPECT_EQ(chats[0]["ID"], "ilk");
     EXPECT_EQ(chats[0]["aciklamalar"], nlohmann::ordered_json::array({"Welcome."}));
     EXPECT_EQ(chats[2]["cevaplar"][0]["cevapVaryasyonlari"][0], "Coffee");
@@ -62,7 +62,7 @@ TEST(ToolTest, BuildWritesFourPackagesThatDumpInTheirLanguage)
     const auto turkish =
         nrbf::readNrbf<Array<OnlineSohbetData>>(*readFile(out.filePath("packages/online.lurova")));
     ASSERT_TRUE(turkish) << turkish.error().toString();
-    EXPECT_THAT(ids(*turkish), ElementsAre("ilk", "tekrar", "menu", "kahve"));
+    EXPECT_THAT(ids(*turkish), ElementsAre("ilk", "tekrar", "menu", "kahve", "bulmaca"));
     EXPECT_EQ(turkish->at(0).aciklamalar, std::vector<QString>{"Hoş geldin."});
     for (const char* file : {"smallOnline.lurova", "smallOnlineEng.lurova"})
         EXPECT_TRUE(QFile::exists(out.filePath(QString("packages/") + file))) << file;
@@ -82,7 +82,7 @@ TEST(ToolTest, TheSmallPackageHoldsItsModesAndWhatTheyLinkTo)
     const std::vector<content::Package> packages = content::packagesOf(content);
     ASSERT_EQ(packages.size(), 4u);
     EXPECT_EQ(packages[0].fileName, "online.lurova");
-    EXPECT_EQ(packages[0].chats.size(), 7u);
+    EXPECT_EQ(packages[0].chats.size(), 8u);
     EXPECT_EQ(packages[2].fileName, "smallOnline.lurova");
     EXPECT_THAT(ids(packages[2].chats), ElementsAre("ilk-soru", "ilk-cevap", "ilk-son", "ilk"));
     EXPECT_EQ(packages[3].fileName, "smallOnlineEng.lurova");
@@ -95,7 +95,7 @@ TEST(ToolTest, CheckCountsTheChatsModesAndWordsOfEachLanguage)
     const ToolRun run = runTool({"check", "--content", folder.root()});
     ASSERT_EQ(run.exitCode, 0) << run.errors.join(u'\n');
     // "Yine geldin." against "You came back.": each language counts its own words.
-    EXPECT_EQ(run.out, "Turkish: 4 chats, 4 modes, 9 words\nEnglish: 4 chats, 4 modes, 13 words\n");
+    EXPECT_EQ(run.out, "Turkish: 5 chats, 5 modes, 13 words\nEnglish: 5 chats, 5 modes, 18 words\n");
 }
 
 TEST(ToolTest, CheckAndBuildStopAtProblems)

@@ -45,7 +45,7 @@ TEST(ChatJourney, AnEnglishVisitReadsTheEnglishPackage)
     app.run(2);
     app.tree().home->welcome()->ButtonSohbeteGec();
     ASSERT_TRUE(app.waitFor("answer1", 60));
-    EXPECT_TRUE(app.findText("I am Lurova."));
+    EXPECT_TRUE(app.findText("I'm Lurova."));
     app.screenshot("chat-first-visit-english");
 }
 

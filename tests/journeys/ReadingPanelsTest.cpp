@@ -155,7 +155,7 @@ void openEverything(bool english)
     app.run(5);
     app.tap(app.findText(english ? "Stars and numbers" : "Yıldızlar ve sayılar"));
     app.run(4);
-    app.tap(app.findText(english ? "My energy shares" : "Enerji yüzdelerim"));
+    app.tap(app.findText(english ? "My energy levels" : "Enerji yüzdelerim"));
     app.run(5);
     app.tap("answer1");
     ASSERT_TRUE(app.waitFor("barPanel", 30));

@@ -158,7 +158,7 @@ TEST(Startup, AnEnglishDeviceSignsUpInEnglishAndTheChoiceIsKept)
     ASSERT_TRUE(app.runInRealTimeUntil(
         [&] { return app.tree().home->interview()->active() && !app.find("loginPanel"); }, 20));
     EXPECT_FALSE(app.tree().state->language()->IsTurkish());
-    EXPECT_TRUE(app.findText("Hello... I am Lurova."));
+    EXPECT_TRUE(app.findText("Hello... I'm Lurova."));
     app.screenshot("startup-interview-en");
     ASSERT_TRUE(app.answerInterview());
     ASSERT_TRUE(app.runInRealTimeUntil([&] { return app.startup().chatOpen(); }, 20));

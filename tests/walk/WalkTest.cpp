@@ -25,6 +25,8 @@ TEST_P(Walk, MeetsNothingAUserShouldNeverSee)
     options.seed = static_cast<quint32>(fromEnvironment("LUROVA_WALK_SEED", 7));
     options.exchanges = fromEnvironment("LUROVA_WALK_EXCHANGES", 400);
     options.days = fromEnvironment("LUROVA_WALK_DAYS", 3);
+    // LUROVA_WALK_FIRST_MODE starts the walk in one of the home screen's modes, to follow one road.
+    options.firstMode = qEnvironmentVariable("LUROVA_WALK_FIRST_MODE");
     // LUROVA_WALK_TRANSCRIPT=walk writes walk-turkish.txt and walk-english.txt: what the user read and
     // tapped.
     if (const QString transcript = qEnvironmentVariable("LUROVA_WALK_TRANSCRIPT"); !transcript.isEmpty())
@@ -50,6 +52,24 @@ TEST_P(Walk, MeetsNothingAUserShouldNeverSee)
                   << '\n';
 }
 
+// A user who opens the chat every morning for two weeks finds what she left: the chats she has seen, one day
+// since the last visit, and each morning a greeting she has not read in that time.
+TEST_P(Walk, GreetsADailyUserAfreshForTwoWeeks)
+{
+    Walker::Options options;
+    options.english = GetParam();
+    options.seed = 11;
+    options.days = 15;
+    options.exchanges = options.days * 6;
+    options.alwaysGreeted = true;
+    Walker walker(options);
+    const Walker::Report report = walker.walk();
+
+    EXPECT_GE(report.visits, options.days);
+    EXPECT_EQ(report.dayGaps, QList<int>(report.visits - 1, 1));
+    EXPECT_TRUE(report.faults.isEmpty()) << report.faults.join('\n').toStdString();
+}
+
 // The stacking game covers the chat and holds it until it is played out. The walker cannot play it: it must
 // not tap the answers under it, which would leave the game up and the chat held for good, but leave the game
 // as it leaves any activity and walk on.
@@ -59,7 +79,7 @@ TEST(WalkTest, LeavesAGameOverTheWholeScreenAndWalksOn)
     options.seed = 3;
     options.exchanges = 40;
     options.days = 1;
-    options.firstMode = QStringLiteral("yıldız kulesi");
+    options.firstMode = QStringLiteral("kule");
     Walker walker(options);
     const Walker::Report report = walker.walk();
 

@@ -19,11 +19,15 @@
 #include "readings/bars/PercentileManager.h"
 #include "readings/book/BookManager.h"
 #include "readings/online/OnlineFalPanel.h"
+#include "readings/photo/GalleryPicker.h"
 #include "readings/scratch/LurovaScratch.h"
 #include "readings/tamua/TamuaPanel.h"
+#include "readings/tarot/TarotPanelManager.h"
+#include "server/Api.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -62,12 +66,52 @@ QString plain(QString text)
     return text.remove(tags).trimmed();
 }
 
+// A cup seen from above, its grounds in a pattern of its own for each photo.
+void drawCup(const QString& path, int seed)
+{
+    QImage image(720, 720, QImage::Format_RGB32);
+    image.fill(QColor("#efe6d8"));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor("#c9b79c"));
+    painter.drawEllipse(QPoint(360, 360), 330, 330);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QPoint(360, 360), 250, 250);
+    painter.setBrush(QColor("#4a2f1c"));
+    for (int i = 0; i < 40; ++i) {
+        const int x = 200 + (i * 53 + seed * 97) % 320;
+        const int y = 200 + (i * 71 + seed * 31) % 320;
+        painter.drawEllipse(QPoint(x, y), 8 + (i + seed) % 17, 5 + (i * 3) % 11);
+    }
+    painter.setPen(QPen(QColor("#2c1a0e"), 6));
+    painter.drawArc(QRect(230, 230, 260, 260), 16 * (20 * seed), 16 * 160);
+    painter.end();
+    image.save(path);
+}
+
 } // namespace
 
 Walker::Walker(Options options) : m_options(options), m_random(options.seed)
 {
     // The language is the device's, as a new user's is.
     desktop.language = options.english ? Language::English : Language::Turkish;
+    // The device is online for the photo readings: the server answers its health checks, and its stand-in
+    // classifier names the photos, as it does with no service set.
+    for (int cup = 1; cup <= 3; ++cup) {
+        m_cups.append(m_pictures.filePath(QStringLiteral("fincan-%1.png").arg(cup)));
+        drawCup(m_cups.back(), cup);
+    }
+    http.route("/health", R"({"status":"ok"})");
+    http.route("/classification/", [this](const HttpRequest& request) {
+        server::ApiRequest call{.method = request.method, .target = request.url.path().toUtf8()};
+        for (const auto& [name, value] : request.headers)
+            call.headers.insert(name.toLower(), value);
+        call.body = request.body;
+        const server::ApiResponse answer =
+            m_classifier.handle(call, request.url.path().toUtf8().mid(int(strlen("/classification"))));
+        return HttpResponse{answer.status, answer.body, {}};
+    });
 }
 
 void Walker::readContent()
@@ -154,17 +198,52 @@ void Walker::visit()
             fillProfile(player);
     });
     run(2);
+    if (m_report.visits > 1)
+        checkReturn();
+    m_awaitingGreeting = false;
     // Half the visits begin at one of the home screen's readings and games, the others in the chat.
-    if (m_report.visits == 1 && !m_options.firstMode.isEmpty())
+    if (m_report.visits == 1 && !m_options.firstMode.isEmpty()) {
         tree().home->welcome()->ButtonSohbeteGec(m_options.firstMode);
-    else if (!m_homeModes.isEmpty() && std::uniform_int_distribution<int>(0, 1)(m_random))
+    } else if (!m_options.alwaysGreeted && !m_homeModes.isEmpty() &&
+               std::uniform_int_distribution<int>(0, 1)(m_random)) {
         tree().home->welcome()->ButtonSohbeteGec(
             m_homeModes[std::uniform_int_distribution<qsizetype>(0, m_homeModes.size() - 1)(m_random)]);
-    else
+    } else {
+        m_awaitingGreeting = m_report.visits > 1;
         tree().home->welcome()->ButtonSohbeteGec();
+    }
     m_checked.clear();
     m_idle = 0;
     m_timerWaits = 0;
+}
+
+void Walker::checkReturn()
+{
+    CurrentPlayerData& player = *tree().state->playerData();
+    if (player.localPlayerDatas().dahaOnceGelenSohbetler != m_seenOnLeaving)
+        fault(
+            QStringLiteral("the list of chats already seen is not kept from one visit to the next (%1 chats "
+                           "on leaving, %2 on coming back)")
+                .arg(m_seenOnLeaving.size())
+                .arg(player.localPlayerDatas().dahaOnceGelenSohbetler.size()));
+    bool number = false;
+    const int gap = player.GetChatVariableValue(QStringLiteral("gun farki")).toInt(&number);
+    m_report.dayGaps.append(number ? gap : -1);
+    if (gap != 1)
+        fault(QStringLiteral("\"gun farki\" is %1 on coming back the next day (visit %2)")
+                  .arg(player.GetChatVariableValue(QStringLiteral("gun farki")))
+                  .arg(m_report.visits));
+}
+
+void Walker::checkGreeting(const QString& firstBubble)
+{
+    if (const auto last = m_greetingDay.constFind(firstBubble);
+        last != m_greetingDay.constEnd() && m_day - *last < m_options.freshGreetingDays)
+        fault(QStringLiteral("the greeting \"%1\" came back after %2 days (visit %3)")
+                  .arg(firstBubble)
+                  .arg(m_day - *last)
+                  .arg(m_report.visits));
+    m_greetingDay.insert(firstBubble, m_day);
 }
 
 void Walker::checkText(const QString& text, const QString& where)
@@ -201,8 +280,15 @@ void Walker::checkShown()
             checkText(persona->text(), QStringLiteral("mode \"%1\"").arg(mode));
         else if (bubble.view)
             checkText(bubble.view->property("shownText").toString(), QStringLiteral("mode \"%1\"").arg(mode));
-        if (bubble.view && bubble.kind == BubbleColumn::Kind::persona)
-            note(QStringLiteral("[%1] %2").arg(mode, plain(bubble.view->property("shownText").toString())));
+        if (bubble.view && bubble.kind == BubbleColumn::Kind::persona) {
+            const QString shown = plain(bubble.view->property("shownText").toString());
+            note(QStringLiteral("[%1] <%2> %3").arg(mode, shownChat ? shownChat->ID : QString(), shown));
+            // A picture that opens the greeting has no words; its first words are what the user reads.
+            if (m_awaitingGreeting && !shown.isEmpty()) {
+                m_awaitingGreeting = false;
+                checkGreeting(shown);
+            }
+        }
     }
 }
 
@@ -231,23 +317,91 @@ bool Walker::tapSomething()
     // The answer bubbles on screen that a finger could tap.
     ChatManager& chat = *tree().chat->manager();
     std::vector<QObject*> answers;
+    // Those that lead to a mode the walk has not been in yet: a curious user tries them first, most times.
+    std::vector<QObject*> unexplored;
+    const SharedChat shown = chat.flow().sohbet;
     for (const quint64 id : chat.column()->answerIds()) {
         const BubbleColumn::Bubble* bubble = chat.column()->find(id);
         if (bubble && bubble->shown && bubble->view && bubble->view->property("tappable").toBool() &&
-            !bubble->view->property("invisible").toBool() && allowed(bubble->answer))
+            !bubble->view->property("invisible").toBool() && allowed(bubble->answer)) {
             answers.push_back(bubble->view);
+            if (shown && bubble->answer >= 1 && bubble->answer <= static_cast<int>(shown->cevaplar.size()))
+                for (const auto& setting :
+                     shown->cevaplar[static_cast<size_t>(bubble->answer - 1)].ayarlananDegiskenler)
+                    if (setting.degiskenAdi == QLatin1String("mod") &&
+                        !m_reachedModes.contains(setting.degiskenDegeri))
+                        unexplored.push_back(bubble->view);
+        }
     }
     if (answers.empty())
         return false;
+    if (!unexplored.empty() && std::uniform_int_distribution<int>(0, 3)(m_random) > 0)
+        answers = unexplored;
     QObject* answer = answers[std::uniform_int_distribution<size_t>(0, answers.size() - 1)(m_random)];
     note(QStringLiteral("        > %1").arg(plain(answer->property("shownText").toString())));
     QMetaObject::invokeMethod(answer, "tap");
     ++m_report.exchanges;
+    m_moves = 0;
+    m_sentToReader = false;
     m_stuck = 0;
     m_closes = 0;
     m_idle = 0;
     m_timerWaits = 0;
     return true;
+}
+
+bool Walker::playOpenPanel()
+{
+    const auto draw = [this](int count) {
+        return std::uniform_int_distribution<int>(0, count - 1)(m_random);
+    };
+    PanelWiring& panels = *tree().panels;
+    ReadingWiring& readings = *tree().readings;
+    if (TarotPanelManager& tarot = *readings.tarot(); tarot.isOpen() && tarot.inputEnabled()) {
+        tarot.SelectThisCard(draw(tarot.cardCount()));
+        return true;
+    }
+    if (panels.dice()->isOpen()) {
+        panels.dice()->SwipeUp();
+        return true;
+    }
+    if (panels.cups()->isOpen()) {
+        panels.cups()->Choose(draw(3));
+        return true;
+    }
+    if (panels.cardSwipe()->isOpen()) {
+        panels.cardSwipe()->ChangeCard();
+        return true;
+    }
+    if (SwipeFingerPanel& glass = *panels.fingerSwipe(); glass.isOpen()) {
+        // A rub back and forth across the middle of the screen.
+        glass.pointerDown(100, 400);
+        for (int stroke = 0; stroke < 40; ++stroke) {
+            glass.pointerMoved(stroke % 2 ? 100 : 300, 380 + stroke);
+            step(kWalkFrame);
+        }
+        glass.pointerUp();
+        return true;
+    }
+    // The reader's panel: the note is written and sent once; the panel is then closed on its answer.
+    if (OnlineFalPanel& reader = *readings.online(); reader.isOpen() && !m_sentToReader) {
+        reader.CheckOnlineFalUzunluk(m_options.english
+                                         ? QStringLiteral("I dreamt of a white horse by the sea.")
+                                         : QStringLiteral("Rüyamda deniz kenarında beyaz bir at gördüm."));
+        reader.SendOnlineFal();
+        m_sentToReader = true;
+        return true;
+    }
+    // The board of fate: the stone is let go once, and the board reads where it stops.
+    if (TamuaPanel& board = *panels.tamua(); board.isOpen() && m_moves == 0) {
+        board.StartPanel();
+        return true;
+    }
+    if (OlumlamaPanel& affirmation = *panels.affirmation(); affirmation.shown()) {
+        affirmation.ClosePanel(true);
+        return true;
+    }
+    return false;
 }
 
 QString Walker::closeOpenPanel()
@@ -275,9 +429,8 @@ QString Walker::closeOpenPanel()
         focus.ClosePanel();
         return QStringLiteral("the whole message");
     }
-    // The board of fate plays itself once started: the stone is let go, and the board closes on its reading.
+    // The board of fate has been played: it is closed on its reading.
     if (TamuaPanel& board = *tree().panels->tamua(); board.isOpen()) {
-        board.StartPanel();
         board.ClosePanelButton();
         return QStringLiteral("the board of fate");
     }
@@ -298,6 +451,13 @@ bool Walker::stepOnce()
         m_idle = 0;
         return true;
     }
+    // A photo tile opens the gallery over the chat: the user picks a picture of her cup from it.
+    if (GalleryPicker& gallery = *tree().readings->gallery(); gallery.isOpen()) {
+        gallery.choose(QUrl::fromLocalFile(
+            m_cups[std::uniform_int_distribution<qsizetype>(0, m_cups.size() - 1)(m_random)]));
+        m_idle = 0;
+        return true;
+    }
     // The user answers once the persona has finished speaking, and not through a panel that covers the chat.
     if (!chat.isCreatingBubbles() && !chat.flow().otomatikOdak && tapSomething())
         return true;
@@ -314,13 +474,24 @@ bool Walker::stepOnce()
     if (m_idle < 30)
         return true;
     const QString mode = tree().state->playerData()->Mod();
+    // A panel is played a few moves before the user gives up on it and closes it.
+    if (m_moves < 6 && playOpenPanel()) {
+        ++m_moves;
+        m_idle = 0;
+        return true;
+    }
     if (const QString panel = closeOpenPanel(); !panel.isEmpty()) {
         // A panel that stays open however often it is closed holds the walk; it is written down once.
         if (++m_closes > 3) {
             fault(QStringLiteral("%1 does not close in mode \"%2\"").arg(panel, mode));
             return m_idle < kLongestWait;
         }
-        m_report.activitiesLeft.insert(mode);
+        // What is read is played once it is closed; a card left unscratched or a reading never sent is left.
+        static const QStringList read{QStringLiteral("the bars"), QStringLiteral("the book"),
+                                      QStringLiteral("the whole message"),
+                                      QStringLiteral("the board of fate")};
+        if (!read.contains(panel) && !(panel == QStringLiteral("the online reading") && m_sentToReader))
+            m_report.activitiesLeft.insert(mode);
         m_idle = 0;
         return true;
     }
@@ -376,6 +547,8 @@ Walker::Report Walker::walk()
         if (m_report.exchanges >= nextDay) {
             // The user closes the app and comes back the next morning.
             nextDay += perDay;
+            m_seenOnLeaving = tree().state->playerData()->localPlayerDatas().dahaOnceGelenSohbetler;
+            ++m_day;
             desktop.setFocus(false);
             run(1);
             dropTree();

@@ -1,13 +1,17 @@
-// A user who taps at random: it walks the real engine and the authored content, headless, for a number of
-// exchanges spread over simulated days, and writes down what a user should never meet.
+// A user who taps at random, and most often tries first what she has not seen: it walks the real engine
+// and the authored content, headless, for a number of exchanges spread over simulated days, plays the
+// panels that open over the chat, and writes down what a user should never meet.
 #pragma once
 
+#include "server/classification/ClassifierStandIn.h"
 #include "support/AppHarness.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <random>
 
@@ -28,6 +32,11 @@ public:
         QString firstMode;
         // When set, what the user read and tapped is written to this file, one line a bubble or a tap.
         QString transcript;
+        // A greeting's first bubble that comes back within this many days of the last one is a fault.
+        int freshGreetingDays = 14;
+        // Every later visit opens the chat itself, as a user who comes to be greeted each morning; otherwise
+        // half of them begin at one of the home screen's readings and games.
+        bool alwaysGreeted = false;
     };
 
     struct Report {
@@ -39,8 +48,11 @@ public:
         QStringList modesNeverReached;
         // The same for modes that an activity claims, reached only by playing it.
         QStringList modesBehindActivities;
-        // Modes in which an activity was left without being played: the walker cannot play panels.
+        // Modes in which an activity was left without being played: the games it cannot play, a card left
+        // unscratched.
         QSet<QString> activitiesLeft;
+        // The chat variable "gun farki" as each visit after the first found it.
+        QList<int> dayGaps;
     };
 
     explicit Walker(Options options);
@@ -51,6 +63,10 @@ private:
     void readContent();
     void fillProfile(CurrentPlayerData& player);
     void visit();
+    // What a user who comes back finds: the list of chats already seen as she left it, the days since her
+    // last visit, and a greeting she has not read lately.
+    void checkReturn();
+    void checkGreeting(const QString& firstBubble);
     // One frame of the walk; false when the chat has waited too long.
     bool stepOnce();
     void checkShown();
@@ -59,6 +75,9 @@ private:
     bool tapSomething();
     // The name of the panel that it closed, or nothing.
     QString closeOpenPanel();
+    // Plays the open panel one move as a user would: picks a card or a cup, throws the die, rubs the glass,
+    // writes to the reader. True when there was a move to make.
+    bool playOpenPanel();
     bool allowed(int answer);
     void fault(const QString& what);
     void note(const QString& line);
@@ -80,6 +99,19 @@ private:
     // The chat's timers waited out in a row, with no new bubble and no tap between.
     int m_timerWaits = 0;
     int m_closes = 0;
+    // The photos of a cup in the gallery, and the server's classifier that names what they show.
+    QTemporaryDir m_pictures;
+    QStringList m_cups;
+    server::classification::ClassifierStandIn m_classifier;
+    // The moves made on the panels that are open now, so that a panel that takes them and never ends is left.
+    int m_moves = 0;
+    bool m_sentToReader = false;
+    // The seen list when the user last left, and the day each greeting's first bubble was last read.
+    std::vector<QString> m_seenOnLeaving;
+    QHash<QString, int> m_greetingDay;
+    int m_day = 0;
+    // Whether this visit opened on the greeting and its first bubble is still to be read.
+    bool m_awaitingGreeting = false;
 };
 
 } // namespace lurova::test

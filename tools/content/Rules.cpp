@@ -1,6 +1,7 @@
 #include "content/Rules.h"
 
 #include "content/Content.h"
+#include "content/Reachability.h"
 #include "content/TemplateRules.h"
 #include "model/BilgiEkraniSettings.h"
 #include "model/CrashHandleData.h"
@@ -559,6 +560,7 @@ const std::vector<Rule> kRules = {
     {"photo grids hold at most fifteen tiles", photoGridsHoldFifteenTiles},
     {"chats beside a panel wait", chatsBesideAPanelWait},
     {"saved readings are filed and end their flow", savedReadingsAreFiledAndEndTheirFlow},
+    {"every road is reached", everyRoadIsReached},
 };
 
 } // namespace

@@ -1,0 +1,75 @@
+// The shipped readings over a day: what a user who reads three cups in one day is told.
+#include "app/ChatWiring.h"
+#include "app/HomeWiring.h"
+#include "app/StateWiring.h"
+#include "chat/ChatManager.h"
+#include "core/CurrentPlayerData.h"
+#include "presentation/SpeechBubbleLeft.h"
+#include "support/AppHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QSet>
+
+#include <cmath>
+
+namespace lurova::test {
+namespace {
+
+// The persona's bubbles that the chat shows, in order, without their markup.
+QStringList personaBubbles(ChatManager& chat)
+{
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    QStringList texts;
+    for (const BubbleColumn::Bubble& bubble : chat.column()->bubbles())
+        if (bubble.shown && bubble.view && bubble.kind == BubbleColumn::Kind::persona)
+            texts.append(bubble.view->property("shownText").toString().remove(tags).trimmed());
+    return texts;
+}
+
+class DailyReadings : public testing::TestWithParam<bool> {};
+
+// The photo reading hands the chat the mode it found; three cups on one day are each read from passages
+// that the day has not used yet, whichever chats the picker takes.
+TEST_P(DailyReadings, ThreeCupsOfADayShareNoPassage)
+{
+    for (const quint32 seed : {1u, 2u, 3u, 4u, 5u}) {
+        SCOPED_TRACE(seed);
+        AppHarness app;
+        app.desktop.language = GetParam() ? Language::English : Language::Turkish;
+        // A different start of the random draws for each round.
+        for (quint32 draw = 0; draw < seed * 7; ++draw)
+            app.random.script.append(std::fmod(0.618 * draw, 1.0));
+        // A returning user, in the chat once its greeting is over.
+        app.startAtHome([&] {
+            CurrentPlayerData& player = *app.tree().state->playerData();
+            player.datas().dahaOnceGeldi = true;
+            player.AddElementToChatVariableList(QStringLiteral("isim"), QStringLiteral("Deniz"));
+        });
+        ChatManager& chat = *app.tree().chat->manager();
+        ASSERT_TRUE(app.runUntil([&] { return !chat.modSohbetManager().onlineSohbetCache().empty(); }));
+        app.tree().home->welcome()->ButtonSohbeteGec(QStringLiteral("ana menu"));
+        app.run(30);
+        QSet<QString> readToday;
+        for (int cup = 1; cup <= 3; ++cup) {
+            SCOPED_TRACE(cup);
+            const qsizetype before = personaBubbles(chat).size();
+            chat.ClickVirtualButton(QStringLiteral("kahve falı fincan değerlendirme"));
+            ASSERT_TRUE(app.runUntil(
+                [&] { return personaBubbles(chat).size() >= before + 8 && !chat.isCreatingBubbles(); }, 600));
+            // The opening and the closing frame the reading; the six passages between are what it says.
+            const QStringList reading = personaBubbles(chat).mid(before, 8).mid(1, 6);
+            for (const QString& passage : reading) {
+                EXPECT_FALSE(readToday.contains(passage)) << passage.toStdString();
+                readToday.insert(passage);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, DailyReadings, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "English" : "Turkish"; });
+
+} // namespace
+} // namespace lurova::test
