@@ -108,8 +108,9 @@ Walker::Walker(Options options) : m_options(options), m_random(options.seed)
         for (const auto& [name, value] : request.headers)
             call.headers.insert(name.toLower(), value);
         call.body = request.body;
+        // The walker's user has signed in; the stand-in is reached without the server's session check.
         const server::ApiResponse answer =
-            m_classifier.handle(call, request.url.path().toUtf8().mid(int(strlen("/classification"))));
+            m_classifier.handle(call, request.url.path().toUtf8().mid(int(strlen("/classification"))), true);
         return HttpResponse{answer.status, answer.body, {}};
     });
 }
