@@ -184,7 +184,8 @@ TEST(SignIn, ALinkedAddressCountsOnceItsMailedLinkIsOpened)
     authentication.LinkEmail("ece@example.com", "gece-mavisi");
     ASSERT_TRUE(device.runInRealTimeUntil([&] { return toast.shown(); }, 20));
     EXPECT_NE(toast.style(), InAppPopUp::Style::Error);
-    EXPECT_TRUE(toast.text().contains("E-posta adresine bir bağlantı gönderdik")) << toast.text().toStdString();
+    EXPECT_TRUE(toast.text().contains("E-posta adresine bir bağlantı gönderdik"))
+        << toast.text().toStdString();
     EXPECT_FALSE(authentication.hasProvider("password"));
 
     // The user opens the mail's link, then comes back to the app.
