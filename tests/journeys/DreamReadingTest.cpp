@@ -79,7 +79,7 @@ void tellADreamWithNoAiService(bool english)
     app.type(english ? "I was flying over the sea." : "Denizin üstünde uçuyordum.");
     app.tap("onlineFalSend");
     ASSERT_TRUE(
-        app.runUntil([&] { return app.findText(english ? "did not reach me" : "Rüyan bana ulaşmadı"); }, 10));
+        app.runUntil([&] { return app.findText(english ? "didn't reach me" : "Rüyan bana ulaşmadı"); }, 10));
     app.screenshot("dream-not-sent" + suffix);
     EXPECT_EQ(app.gold(), 10) << "the price comes back";
     EXPECT_EQ(app.dreamEntries(), 0) << "no reading waits for an answer that will not come";

@@ -59,7 +59,11 @@ struct FocusVideoJourney : WindowHarness {
     {
         ASSERT_TRUE(waitFor("answer1", 30));
         run(0.5);
+        // The message's words vary from day to day; its newest bubble stands for them when these are not
+        // shown.
         QQuickItem* words = findText(english ? englishText : turkish);
+        if (!words)
+            words = find("personaBubble");
         ASSERT_TRUE(words);
         tap(words);
         ASSERT_TRUE(waitFor("focusPanel", 5));

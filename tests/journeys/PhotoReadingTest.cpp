@@ -438,6 +438,9 @@ TEST(PhotoJourney, APhotoPickedAgainStaysInItsTile)
     ASSERT_TRUE(app.runUntil([&] { return (road = app.findText("Falcıma göndereyim")) != nullptr; }, 20));
     app.run(0.5);
     app.tap(app.findText("Falcıma göndereyim"));
+    // The photos are taken now or chosen from the gallery.
+    ASSERT_TRUE(app.waitFor("answer2", 20));
+    app.tap("answer2");
 
     GalleryPicker& gallery = *app.tree().readings->gallery();
     const auto pick = [&](int picture) {

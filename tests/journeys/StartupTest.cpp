@@ -96,7 +96,15 @@ struct StartupJourney : WindowHarness {
         if (!runUntil([&] { return !chat.isChatScreenActive(); }, 5))
             return false;
         run(0.5);
+        // The person opens the profile, which leads on to the account.
         tap("accountButton");
+        if (!waitFor("profileSummary", 5))
+            return false;
+        // Its button lies below the profile's rows.
+        run(0.5);
+        drag({250, 900}, {250, 200}, 0.5);
+        run(1);
+        tap("openAccount");
         return waitForReal(shown) != nullptr;
     }
 
