@@ -4,6 +4,8 @@
 #include "app/StateWiring.h"
 #include "support/WindowHarness.h"
 
+#include <QQuickWindow>
+
 namespace lurova::test {
 namespace {
 
@@ -66,6 +68,28 @@ TEST_F(BirthCityTest, ANameTypedInFullSaysWhichCityItPicked)
     EXPECT_TRUE(find("birthCityChosen"));
     EXPECT_TRUE(findText("Ankara seçildi"));
     screenshot("birth-city-typed-in-full");
+}
+
+TEST_F(BirthCityTest, AFingerThatTheKeyboardSwallowedStillChoosesWhenTheAppReturns)
+{
+    AppTree& app = tree();
+    InputFieldSuggestion* field = app.home->birthCity();
+    show(kField, {{"field", QVariant::fromValue(field)}});
+    ASSERT_TRUE(window().isActive());
+    tap("birthCity");
+    type("ank");
+    ASSERT_TRUE(waitFor("suggestion1"));
+    const QString wanted = field->labels().value(1).section(", ", 1);
+    // The finger comes down on the second city, and the keyboard takes the focus before it lifts.
+    const QPointF second = centreOf(find("suggestion1"));
+    touchPress(second);
+    focusAwayAndBack();
+    run(0.3);
+    EXPECT_FALSE(find("suggestion0"));
+    EXPECT_EQ(field->selectedName(), wanted);
+    EXPECT_NE(app.state->playerData()->GetChatVariableValue("dogum sehri"), "");
+    touchRelease(second);
+    screenshot("birth-city-chosen-after-the-keyboard");
 }
 
 } // namespace

@@ -221,6 +221,39 @@ void WindowHarness::wheel(QPointF point, int notches)
     step();
 }
 
+namespace {
+
+QPointingDevice* finger()
+{
+    static QPointingDevice* device = QTest::createTouchDevice();
+    return device;
+}
+
+} // namespace
+
+void WindowHarness::touchPress(QPointF point)
+{
+    QTest::touchEvent(&window(), finger()).press(0, toWindow(point), &window());
+    step();
+}
+
+void WindowHarness::touchRelease(QPointF point)
+{
+    QTest::touchEvent(&window(), finger()).release(0, toWindow(point), &window());
+    step();
+}
+
+void WindowHarness::focusAwayAndBack()
+{
+    // The pointer leaves the window as the keyboard comes over it; when the keyboard closes, the window
+    // hears that its activity changed, and it is active.
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&window(), &leave);
+    step();
+    QMetaObject::invokeMethod(&window(), "activeChanged");
+    step();
+}
+
 void WindowHarness::key(Qt::Key key)
 {
     QTest::keyClick(&window(), key);

@@ -44,6 +44,11 @@ public:
     void release(QPointF point);
     void drag(QPointF from, QPointF to, double seconds = 0.3);
     void wheel(QPointF point, int notches);
+    // A finger on the glass, which never hovers.
+    void touchPress(QPointF point);
+    void touchRelease(QPointF point);
+    // The app loses the focus to the on-screen keyboard and gets it back.
+    void focusAwayAndBack();
     void key(Qt::Key key);
     void type(const QString& text);
 

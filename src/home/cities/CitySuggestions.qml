@@ -12,14 +12,18 @@ Item {
     readonly property real step: 52 + Theme.gap
     readonly property var labels: field ? field.labels : []
 
+    // Where the last press or move fell, whichever item took it: a finger on a phone never hovers.
+    PointerWatch { id: pointer }
+
     // Back from the on-screen keyboard, which may have swallowed the tap on a suggestion.
     Connections {
         target: root.Window.window
         function onActiveChanged() {
             if (root.Window.window?.active && root.field)
-                root.field.focusReturned(first.hovered, second.hovered,
-                                         first.hovered ? first.mapToGlobal(first.width / 2, first.height / 2)
-                                                       : second.mapToGlobal(second.width / 2, second.height / 2))
+                root.field.focusReturned(first.mapToItem(null, 0, 0, first.width, first.height),
+                                         second.visible ? second.mapToItem(null, 0, 0, second.width, second.height)
+                                                        : Qt.rect(0, 0, 0, 0),
+                                         pointer.lastPosition)
         }
     }
 

@@ -154,12 +154,12 @@ void InputFieldSuggestion::choose(const City& city)
     }
 }
 
-void InputFieldSuggestion::focusReturned(bool pointerOnFirst, bool pointerOnSecond, QPointF pointer)
+void InputFieldSuggestion::focusReturned(const QRectF& first, const QRectF& second, QPointF pointer)
 {
     const qsizetype offered = shown() ? labels().size() : 0;
-    if (offered > 0 && pointerOnFirst)
+    if (offered > 0 && first.contains(pointer))
         ClickSuggestionButton(0);
-    else if (offered > 1 && pointerOnSecond)
+    else if (offered > 1 && second.contains(pointer))
         ClickSuggestionButton(1);
     else
         qInfo().noquote() << "Pointer:" << pointer.x() << pointer.y();

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -49,8 +50,9 @@ public:
     Q_INVOKABLE void ValueChanged(const QString& text);
     Q_INVOKABLE void ClickSuggestionButton(int index);
     // The app has focus again: a tap that the on-screen keyboard swallowed still chooses the suggestion
-    // that the pointer last lay on, the first before the second.
-    Q_INVOKABLE void focusReturned(bool pointerOnFirst, bool pointerOnSecond, QPointF pointer);
+    // whose rectangle holds the last pointer position, the first before the second. All three are in one
+    // coordinate space.
+    Q_INVOKABLE void focusReturned(const QRectF& first, const QRectF& second, QPointF pointer);
     Q_INVOKABLE void SaveButton();
     Q_INVOKABLE void EditButton();
     Q_INVOKABLE void ChageSuggetsState(bool value);

@@ -148,15 +148,16 @@ TEST_F(CitySuggestionsTest, BackFromTheKeyboardTheSuggestionUnderThePointerIsCho
 {
     use({city("Ankara"), city("Ankara", "US", "2")});
     type("ank");
-    // The pointer on neither: nothing is chosen.
-    field->focusReturned(false, false, {10, 20});
+    // The two buttons' places; the pointer's last position decides, not whether anything hovers.
+    const QRectF first(20, 600, 400, 52), second(20, 664, 400, 52);
+    field->focusReturned(first, second, {10, 20});
     EXPECT_TRUE(field->shown());
     EXPECT_TRUE(log.contains("Pointer: 10 20"));
-    field->focusReturned(false, true, {});
+    field->focusReturned(first, second, {200, 690});
     EXPECT_EQ(player.GetChatVariableValue("dogum sehri id"), "2");
     EXPECT_FALSE(field->shown());
     // Once hidden, the suggestions take no more choices.
-    field->focusReturned(true, false, {});
+    field->focusReturned(first, second, {200, 620});
     EXPECT_EQ(player.GetChatVariableValue("dogum sehri id"), "2");
 }
 
