@@ -124,7 +124,7 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
     if (platform.settings.value("developer.suggestions") == QLatin1String("1"))
         m_suggestions.startDuplicateCheck(platform.loop);
     connect(&m_citySuggestions, &InputFieldSuggestion::cityForInterview, m_interview.get(),
-            &FirstWelcomeScreenManager::setAnswer);
+            &FirstWelcomeScreenManager::cityChosen);
     setChat(m_engineChat.get());
     // The user's chart, once downloaded, is what the chats that name its picture id show.
     connect(&m_natalWheel, &NatalWheel::wheelChartChanged, this, [this, photos = presentation.photos()] {

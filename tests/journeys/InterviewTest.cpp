@@ -60,16 +60,19 @@ void walk(bool turkish)
     app.run(1);
     app.screenshot(prefix + "4-birth-date");
     app.tap("continueButton");
-    ASSERT_TRUE(app.waitFor("timeUp" + QString(turkish ? "Saat" : "Hour")));
-    // The hour by its button, the wheel and a drag, as the date wheels turn; the minute by the wheel.
-    const QString hour = turkish ? "Saat" : "Hour";
-    for (int i = 0; i < 3; ++i)
-        app.tap("timeUp" + hour);
-    app.wheel(app.centreOf(app.find("timeNumbers" + hour)), -4);
-    const QPointF hours = app.centreOf(app.find("timeNumbers" + hour));
-    app.drag(hours, hours - QPointF(0, 2 * 34 + 10), 0.4);
-    app.run(0.3);
-    app.wheel(app.centreOf(app.find("timeNumbers" + QString(turkish ? "Dakika" : "Minute"))), 1);
+    // The birth time turns on two wheels, as the date does: the hour by a drag, the minute by the wheel.
+    ASSERT_TRUE(app.waitFor("hourWheel"));
+    app.run(0.5);
+    const QPointF hours = app.centreOf(app.find("hourWheel"));
+    app.drag(hours, hours - QPointF(0, 3 * 56), 0.4);
+    app.run(1);
+    app.wheel(app.centreOf(app.find("minuteWheel")), -2);
+    app.run(1);
+    const int hourShown = interview.timePicker()->hour.CurrentValue().toInt();
+    const QString minuteShown = QString::number(interview.timePicker()->minute.CurrentValue().toInt());
+    EXPECT_GT(hourShown, 0);
+    EXPECT_EQ(playerOf(app).GetChatVariableValue("dogum saati"), QString::number(hourShown));
+    EXPECT_EQ(playerOf(app).GetChatVariableValue("dogum dakikasi"), minuteShown);
     app.screenshot(prefix + "5-birth-time");
     app.tap("continueButton");
     ASSERT_TRUE(app.runUntil([&] { return interview.label() == "dogum-sehri-sor"; }, 30));
@@ -78,8 +81,34 @@ void walk(bool turkish)
     ASSERT_TRUE(app.waitFor("suggestion0"));
     app.screenshot(prefix + "6-birth-city");
     app.tap("suggestion0");
+    // The page asks whether this is the city; in English the answer is "near it", which the script follows.
+    ASSERT_TRUE(app.waitFor("cityPopUp"));
+    app.screenshot(prefix + "6-birth-city-question");
+    app.tap(turkish ? "cityYes" : "cityNear");
     app.run(0.3);
+    EXPECT_FALSE(app.find("cityPopUp"));
+    EXPECT_EQ(playerOf(app).GetChatVariableValue("dogum sehri"), "şanlıurfa");
+    // The chart's time, put right a minute at a time: OK writes it and looks the signs up.
+    app.tap("correctTime");
+    ASSERT_TRUE(app.waitFor("timePopUp"));
+    const QString hour = turkish ? "Saat" : "Hour";
+    for (int i = 0; i < 2; ++i)
+        app.tap("timeUp" + hour);
+    app.tap("timeDown" + QString(turkish ? "Dakika" : "Minute"));
+    app.screenshot(prefix + "6-birth-time-corrected");
+    app.tap("timeOk");
+    app.run(0.3);
+    EXPECT_FALSE(app.find("timePopUp"));
+    const int hourCorrected = (hourShown + 2) % 24;
+    const int minuteCorrected = (minuteShown.toInt() + 59) % 60;
+    EXPECT_EQ(playerOf(app).GetChatVariableValue("dogum saati"), QString::number(hourCorrected));
+    EXPECT_EQ(playerOf(app).GetChatVariableValue("dogum dakikasi"), QString::number(minuteCorrected));
+    ASSERT_TRUE(app.runUntil([&] { return !interview.saatPopClosed(); }, 30));
     app.tap("continueButton");
+    if (!turkish) {
+        ASSERT_TRUE(app.runUntil([&] { return interview.label() == "sehir-yakin"; }, 30));
+        app.screenshot(prefix + "6-birth-city-near");
+    }
     ASSERT_TRUE(app.waitFor("choiceWheel"));
     app.run(0.5);
     app.screenshot(prefix + "7-choice");
@@ -118,8 +147,8 @@ void walk(bool turkish)
     const int monthShown = interview.datePicker()->month.SelectedItem() + 1;
     EXPECT_GT(monthShown, 1);
     EXPECT_EQ(store.GetChatVariableValue("dogum ayi"), QString::number(monthShown));
-    EXPECT_EQ(store.GetChatVariableValue("dogum saati"), "9");
-    EXPECT_EQ(store.GetChatVariableValue("dogum dakikasi"), "59");
+    EXPECT_EQ(store.GetChatVariableValue("dogum saati"), QString::number(hourCorrected));
+    EXPECT_EQ(store.GetChatVariableValue("dogum dakikasi"), QString::number(minuteCorrected));
     EXPECT_EQ(store.GetChatVariableValue("dogum sehri"), "şanlıurfa");
     EXPECT_TRUE(store.GetChatVariableValue("dogum sehri enlem").startsWith("37."));
     EXPECT_EQ(store.GetChatVariableValue("cinsiyet"), "erkek");

@@ -133,6 +133,27 @@ Item {
                     root.birthCity.activated()
             }
         }
+        // Once a city is chosen: the time the chart is drawn for, and a way to put it right.
+        Row {
+            objectName: "chartTime"
+            visible: root.interview.inputShown && root.interview.pageKind === FirstWelcomeScreenManager.CityPage
+                     && root.interview.answer !== "" && !root.interview.cityPopUpShown
+                     && !root.interview.timePopUpShown
+            x: Theme.margin * 2
+            y: 190
+            spacing: Theme.gap
+
+            Caption {
+                anchors.verticalCenter: parent.verticalCenter
+                text: Tr.t("Doğum saatin: ", "Your birth time: ") + root.interview.birthTimeText
+            }
+            PillButton {
+                objectName: "correctTime"
+                anchors.verticalCenter: parent.verticalCenter
+                text: Tr.t("Saati düzelt", "Correct the time")
+                onClicked: root.interview.openTimeSelecter()
+            }
+        }
 
         Card {
             visible: root.interview.inputShown && root.interview.pageKind === FirstWelcomeScreenManager.DatePage
@@ -166,10 +187,35 @@ Item {
             }
         }
 
-        TimeSelecterView {
+        Card {
             visible: root.interview.inputShown && root.interview.pageKind === FirstWelcomeScreenManager.TimePage
             anchors.horizontalCenter: parent.horizontalCenter
-            selecter: root.interview.timeSelecter
+            width: timeRow.width + 4 * Theme.margin
+            height: timeRow.height + 2 * Theme.margin
+
+            Row {
+                id: timeRow
+                anchors.centerIn: parent
+                spacing: Theme.gap
+
+                WheelView {
+                    objectName: "hourWheel"
+                    width: 100
+                    wheel: root.interview.timePicker.hour
+                    accessibleName: Tr.t("Saat", "Hour")
+                }
+                Title {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: ":"
+                    color: Theme.gold
+                }
+                WheelView {
+                    objectName: "minuteWheel"
+                    width: 100
+                    wheel: root.interview.timePicker.minute
+                    accessibleName: Tr.t("Dakika", "Minute")
+                }
+            }
         }
 
         Card {
@@ -279,6 +325,101 @@ Item {
             text: Tr.t("Devam", "Continue")
             enabled: !root.interview.locked
             onClicked: root.interview.continueButton.tap()
+        }
+    }
+
+    // Is the chosen city the one? Over the page and its buttons, until it is answered.
+    Item {
+        anchors.fill: parent
+        visible: root.interview.cityPopUpShown || root.interview.timePopUpShown
+        InputShield { anchors.fill: parent }
+        Rectangle { anchors.fill: parent; color: Theme.faded(Theme.night, 0.6) }
+    }
+    Card {
+        objectName: "cityPopUp"
+        visible: root.interview.cityPopUpShown
+        x: Theme.margin
+        y: 560
+        width: parent.width - 2 * Theme.margin
+        height: cityQuestion.height + 2 * Theme.margin
+
+        Column {
+            id: cityQuestion
+            x: Theme.margin
+            y: Theme.margin
+            width: parent.width - 2 * Theme.margin
+            spacing: Theme.gap
+
+            Title {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: root.interview.answer
+            }
+            Caption {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: Tr.t("Doğduğun şehir burası mı?", "Is this the city you were born in?")
+            }
+            GoldButton {
+                objectName: "cityYes"
+                width: parent.width
+                text: Tr.t("Evet, burada doğdum", "Yes, I was born here")
+                onClicked: root.interview.ConfirmPopUpButton()
+            }
+            OutlineButton {
+                objectName: "cityNear"
+                width: parent.width
+                text: Tr.t("Yakınında bir yerde doğdum", "I was born somewhere near it")
+                onClicked: root.interview.SehirBuMuButtonEvent("sehir-yakin")
+            }
+            PillButton {
+                objectName: "cityOther"
+                anchors.horizontalCenter: parent.horizontalCenter
+                textColor: Theme.muted
+                text: Tr.t("Başka bir şehir yazayım", "Let me write another city")
+                onClicked: root.interview.ClosePopUpMenu()
+            }
+        }
+    }
+    // The birth-time selector: the chart's time a minute at a time, and OK looks the signs up again.
+    Card {
+        objectName: "timePopUp"
+        visible: root.interview.timePopUpShown
+        x: Theme.margin
+        y: 440
+        width: parent.width - 2 * Theme.margin
+        height: timeSelecter.height + 2 * Theme.margin
+
+        Column {
+            id: timeSelecter
+            x: Theme.margin
+            y: Theme.margin
+            width: parent.width - 2 * Theme.margin
+            spacing: Theme.gap
+
+            Caption {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: Tr.t("Haritan bu saate göre çizilir.", "Your chart is drawn for this time.")
+            }
+            TimeSelecterView {
+                anchors.horizontalCenter: parent.horizontalCenter
+                selecter: root.interview.timeSelecter
+            }
+            GoldButton {
+                objectName: "timeOk"
+                width: parent.width
+                text: Tr.t("Tamam", "OK")
+                onClicked: root.interview.ButtonTimerSelecterOk()
+            }
+            PillButton {
+                objectName: "timeClose"
+                anchors.horizontalCenter: parent.horizontalCenter
+                textColor: Theme.muted
+                text: Tr.t("Vazgeç", "Never mind")
+                onClicked: root.interview.ClosePopUpMenu()
+            }
         }
     }
 

@@ -77,16 +77,16 @@ FirstWelcomeScreenManager::FirstWelcomeScreenManager(FrameLoop& loop, const Cloc
     : m_loop(loop), m_clock(clock), m_random(random), m_player(player), m_chatVariables(chatVariables),
       m_language(language), m_script(std::move(script)),
       m_datePicker(loop, language, kEarliestBirthYear, clock.today().year() + 1, kWheelItemHeight),
-      m_choicePicker(loop, kWheelItemHeight), m_timeSelecter(loop)
+      m_choicePicker(loop, kWheelItemHeight), m_timePicker(loop, kWheelItemHeight), m_timeSelecter(loop)
 {
     connect(&m_datePicker, &WheelDatePicker::ValueChange, this, [this] {
         if (m_inputShown && pageKind() == DatePage)
             dateChanged(m_datePicker.year.CurrentValue(), m_datePicker.month.CurrentValue(),
                         m_datePicker.day.CurrentValue());
     });
-    connect(&m_timeSelecter, &TimeSelecter::changed, this, [this] {
+    connect(&m_timePicker, &WheelTimePicker::ValueChange, this, [this] {
         if (m_inputShown && pageKind() == TimePage)
-            timeChanged(m_timeSelecter.hour(), m_timeSelecter.minute());
+            timeChanged(m_timePicker.hour.CurrentValue().toInt(), m_timePicker.minute.CurrentValue().toInt());
     });
     connect(&m_choicePicker, &WheelStringListPicker::ValueChange, this, [this] {
         if (m_inputShown && pageKind() == ChoicePage)
@@ -133,7 +133,9 @@ EntryPicker::Facts FirstWelcomeScreenManager::facts() const
 void FirstWelcomeScreenManager::SohbetSonu(const QString& label)
 {
     const bool mayAppend = !m_sohbet || m_sohbet->popUpIndex == 0;
-    const TerminalSohbet* entry = m_picker.FindSohbet(label, facts(), m_language.language());
+    // The picker looks into the drawn list, which this class owns and may change (a pop-up can send the
+    // script another way from an entry).
+    auto* entry = const_cast<TerminalSohbet*>(m_picker.FindSohbet(label, facts(), m_language.language()));
     if (!entry || entry->AciklamaByLanguage(m_language.language()).empty()) {
         // A script fault: rather than freeze on an empty screen, hand over to the home screen.
         qWarning().noquote() << "The interview has no entry for" << label << "; it ends here.";
@@ -141,6 +143,7 @@ void FirstWelcomeScreenManager::SohbetSonu(const QString& label)
         return;
     }
     m_sohbet = entry;
+    hidePopUps();
     m_kaydedilecekDegiskenAdi = entry->ayarlanacakDegisken;
     m_kaydedilecekDegiskenDegeri.clear();
 
@@ -379,7 +382,7 @@ Routine FirstWelcomeScreenManager::pullPageValues()
                     m_datePicker.day.CurrentValue());
         break;
     case TimePage:
-        timeChanged(m_timeSelecter.hour(), m_timeSelecter.minute());
+        timeChanged(m_timePicker.hour.CurrentValue().toInt(), m_timePicker.minute.CurrentValue().toInt());
         break;
     case ChoicePage:
         ChoiceButton(m_choicePicker.wheel.CurrentValue());
@@ -475,12 +478,73 @@ void FirstWelcomeScreenManager::timeChanged(int hour, int minute)
     m_player.AddElementToChatVariableList(QStringLiteral("dogum dakikasi"), QString::number(minute));
 }
 
+void FirstWelcomeScreenManager::cityChosen(const QString& name)
+{
+    setSlotValue(name);
+    if (!m_inputShown || pageKind() != CityPage || name.isEmpty() || name == m_cityAsked)
+        return;
+    m_cityPopUpShown = true;
+    emit changed();
+}
+
+void FirstWelcomeScreenManager::hidePopUps()
+{
+    m_cityPopUpShown = false;
+    m_timePopUpShown = false;
+}
+
+void FirstWelcomeScreenManager::ConfirmPopUpButton()
+{
+    if (m_kaydedilecekDegiskenDegeri.isEmpty())
+        return;
+    hidePopUps();
+    m_cityAsked = m_kaydedilecekDegiskenDegeri;
+    // Written as the page's answer is on Continue, and kept in the slot for it.
+    saveAnswer();
+    emit changed();
+}
+
+void FirstWelcomeScreenManager::SehirBuMuButtonEvent(const QString& label)
+{
+    if (m_kaydedilecekDegiskenDegeri.isEmpty() || !m_sohbet)
+        return;
+    m_sohbet->aranacakEtiket = label;
+    m_cityAsked = m_kaydedilecekDegiskenDegeri;
+    hidePopUps();
+    emit changed();
+}
+
+void FirstWelcomeScreenManager::ClosePopUpMenu()
+{
+    hidePopUps();
+    emit changed();
+}
+
+void FirstWelcomeScreenManager::openTimeSelecter()
+{
+    m_timeSelecter.setTime(variableInt(QStringLiteral("dogum saati")),
+                           variableInt(QStringLiteral("dogum dakikasi")));
+    m_cityPopUpShown = false;
+    m_timePopUpShown = true;
+    emit changed();
+}
+
+QString FirstWelcomeScreenManager::birthTimeText() const
+{
+    return QString::number(variableInt(QStringLiteral("dogum saati"))) +
+           (m_language.IsTurkish() ? QLatin1Char('.') : QLatin1Char(':')) +
+           QStringLiteral("%1").arg(variableInt(QStringLiteral("dogum dakikasi")), 2, 10, QLatin1Char('0'));
+}
+
 void FirstWelcomeScreenManager::ButtonTimerSelecterOk()
 {
     if (m_saatPopClosed)
         return;
     m_saatPopClosed = true;
     m_timeLookups.start(RequestAstrologyApi());
+    // The selector goes at once; the look-ups finish behind it.
+    m_timePopUpShown = false;
+    emit changed();
 }
 
 Routine FirstWelcomeScreenManager::RequestAstrologyApi()
@@ -489,6 +553,9 @@ Routine FirstWelcomeScreenManager::RequestAstrologyApi()
                                           QString::number(m_timeSelecter.hour()));
     m_player.AddElementToChatVariableList(QStringLiteral("dogum dakikasi"),
                                           QString::number(m_timeSelecter.minute()));
+    // The time page's wheels show the corrected time if the user goes back to them.
+    m_timePicker.setTime(m_timeSelecter.hour() * 60 + m_timeSelecter.minute());
+    emit changed();
     // Each look-up has its limit, so the selector is never locked for good.
     co_await lookUpBirth();
     m_saatPopClosed = false;

@@ -50,7 +50,13 @@ class FirstWelcomeScreenManager : public QObject {
     Q_PROPERTY(QStringList choices READ choices NOTIFY changed)
     Q_PROPERTY(lurova::WheelDatePicker* datePicker READ datePicker CONSTANT)
     Q_PROPERTY(lurova::WheelStringListPicker* choicePicker READ choicePicker CONSTANT)
+    Q_PROPERTY(lurova::WheelTimePicker* timePicker READ timePicker CONSTANT)
     Q_PROPERTY(lurova::TimeSelecter* timeSelecter READ timeSelecter CONSTANT)
+    // The city page's pop-ups: the question whether the chosen city is the one, and the birth-time selector
+    // that corrects the time the chart is drawn for.
+    Q_PROPERTY(bool cityPopUpShown READ cityPopUpShown NOTIFY changed)
+    Q_PROPERTY(bool timePopUpShown READ timePopUpShown NOTIFY changed)
+    Q_PROPERTY(QString birthTimeText READ birthTimeText NOTIFY changed)
     Q_PROPERTY(lurova::SlideWithTyping* typingBar READ typingBar CONSTANT)
     // The continue buttons: a tap moves on, and taps right after it are not taken.
     Q_PROPERTY(lurova::DelayButton* continueButton READ continueButton CONSTANT)
@@ -121,8 +127,17 @@ public:
     Q_INVOKABLE void ChoiceButton(const QString& text);
     // The date wheels turned: the year fills the slot, and the birth date is written at once.
     Q_INVOKABLE void dateChanged(const QString& year, const QString& monthName, const QString& day);
-    // The birth-time selector moved.
+    // The birth-time wheels turned.
     Q_INVOKABLE void timeChanged(int hour, int minute);
+    // The birth-city field chose a city: it is the page's answer, and the page asks whether it is the one.
+    Q_INVOKABLE void cityChosen(const QString& name);
+    // The pop-up's yes: the answer is written now, and the pop-ups close.
+    Q_INVOKABLE void ConfirmPopUpButton();
+    // The pop-up's other answer: the script goes on from `label` after this entry, for the rest of the run.
+    Q_INVOKABLE void SehirBuMuButtonEvent(const QString& label);
+    Q_INVOKABLE void ClosePopUpMenu();
+    // Opens the birth-time selector on the time the wheels gave.
+    Q_INVOKABLE void openTimeSelecter();
     // The birth-time selector's OK: writes the time and looks up ascendant and moon sign; a second press
     // while they run does nothing.
     Q_INVOKABLE void ButtonTimerSelecterOk();
@@ -130,7 +145,12 @@ public:
 
     WheelDatePicker* datePicker() { return &m_datePicker; }
     WheelStringListPicker* choicePicker() { return &m_choicePicker; }
+    WheelTimePicker* timePicker() { return &m_timePicker; }
     TimeSelecter* timeSelecter() { return &m_timeSelecter; }
+    bool cityPopUpShown() const { return m_cityPopUpShown; }
+    bool timePopUpShown() const { return m_timePopUpShown; }
+    // "9.05": the birth time as stored, the hour without a leading zero.
+    QString birthTimeText() const;
     // The bar under a text page's field.
     SlideWithTyping* typingBar() { return &m_typingBar; }
     DelayButton* continueButton() { return &m_continueButton; }
@@ -188,6 +208,7 @@ private:
     // The position of the stored answer among the page's choices; the first when it is none of them.
     int storedChoice() const;
     EntryPicker::Facts facts() const;
+    void hidePopUps();
     void SoyisimKontrol();
     void BurcVeYasKayit();
     void end();
@@ -207,7 +228,7 @@ private:
     std::vector<TerminalSohbet> m_terminalSohbetleri;
     EntryPicker m_picker{m_terminalSohbetleri, m_random};
     // Points into the drawn list, which stays as it is for the whole run.
-    const TerminalSohbet* m_sohbet = nullptr;
+    TerminalSohbet* m_sohbet = nullptr;
     int m_inputPageCount = 0;
 
     bool m_started = false;
@@ -234,12 +255,17 @@ private:
     QHash<QString, QString> m_typedAnswers;
     double m_changeButtonDeactivated = 0;
     bool m_saatPopClosed = false;
+    bool m_cityPopUpShown = false;
+    bool m_timePopUpShown = false;
+    // The city the pop-up was last answered for: the page shown again does not ask about it again.
+    QString m_cityAsked;
     bool m_explanationShown = false;
     int m_pageNumberIlkAnlatim = 0;
     bool m_explanationTurning = false;
 
     WheelDatePicker m_datePicker;
     WheelStringListPicker m_choicePicker;
+    WheelTimePicker m_timePicker;
     TimeSelecter m_timeSelecter;
     SlideWithTyping m_typingBar{m_loop, kTypingBarLength};
     DelayButton m_continueButton{m_loop, kContinueCoolDown, false};

@@ -400,6 +400,66 @@ TEST_F(Interview, TheTimeSelectorsOkWritesTheTimeAndIgnoresASecondPressUntilTheL
     EXPECT_EQ(lookups.asked.size(), 2u);
 }
 
+TEST_F(Interview, TheCityQuestionConfirmsRedirectsOrClosesAndAsksOnceForACity)
+{
+    interview().open();
+    reach(FirstWelcomeScreenManager::CityPage, [&] { interview().setAnswer("Deniz"); });
+    // Without a city nothing of the pop-up acts.
+    const QString next = interview().sohbet()->aranacakEtiket;
+    interview().SehirBuMuButtonEvent("sehir-yakin");
+    interview().ConfirmPopUpButton();
+    EXPECT_EQ(interview().sohbet()->aranacakEtiket, next);
+    EXPECT_EQ(variable("dogum sehri"), "");
+
+    // A chosen city is asked about; "another city" only closes the question.
+    interview().cityChosen("İzmir");
+    EXPECT_TRUE(interview().cityPopUpShown());
+    interview().ClosePopUpMenu();
+    EXPECT_FALSE(interview().cityPopUpShown());
+    EXPECT_EQ(variable("dogum sehri"), "");
+    // Yes writes the answer at once, as it stands, and keeps it for Continue.
+    interview().cityChosen("Leon");
+    ASSERT_TRUE(interview().cityPopUpShown());
+    interview().ConfirmPopUpButton();
+    EXPECT_FALSE(interview().cityPopUpShown());
+    EXPECT_EQ(variable("dogum sehri"), "leon");
+    EXPECT_EQ(interview().answer(), "Leon");
+    // The same city handed over again, as when the page shows again, is not asked about twice.
+    interview().cityChosen("Leon");
+    EXPECT_FALSE(interview().cityPopUpShown());
+
+    // "Near it" sends the script on by another entry, and that stays so on the way back and on again.
+    interview().cityChosen("Ankara");
+    interview().SehirBuMuButtonEvent("sehir-yakin");
+    EXPECT_FALSE(interview().cityPopUpShown());
+    proceed();
+    ASSERT_TRUE(runUntil([&] { return interview().label() == "sehir-yakin"; }, 5));
+    ASSERT_TRUE(untilInput());
+    EXPECT_EQ(interview().label(), "cinsiyet-sor");
+    interview().ChangePage(false);
+    ASSERT_TRUE(
+        runUntil([&] { return interview().label() == "dogum-sehri-sor" && !interview().locked(); }, 5));
+    interview().setAnswer("Ankara");
+    proceed();
+    ASSERT_TRUE(runUntil([&] { return interview().label() == "sehir-yakin"; }, 5));
+}
+
+TEST_F(Interview, TheTimePageTakesItsTimeFromTheWheels)
+{
+    interview().open();
+    reach(FirstWelcomeScreenManager::TimePage, [&] {
+        if (interview().pageKind() == FirstWelcomeScreenManager::DatePage)
+            interview().dateChanged("1990", "Mart", "5");
+        else
+            interview().setAnswer("Deniz");
+    });
+    step();
+    interview().timePicker()->setTime(21 * 60 + 7);
+    EXPECT_EQ(variable("dogum saati"), "21");
+    EXPECT_EQ(variable("dogum dakikasi"), "7");
+    EXPECT_EQ(interview().answer(), "21");
+}
+
 TEST_F(Interview, TheLocationPageIsLockedForThreeSecondsThenNeedsNoAnswer)
 {
     interview().open();
