@@ -126,6 +126,10 @@ StartupWiring::StartupWiring(const Platform& platform, StateWiring& state, Servi
             &ReleaseGates::GetOnlineDatabaseVersion);
     connect(m_record.get(), &OnlineRecord::recordReached, m_gates.get(), &ReleaseGates::GetVersionInfo);
     connect(m_record.get(), &OnlineRecord::readFailed, m_usage.get(), &UsageStatistics::stop);
+    // A name that the sign-in shared fills the interview's name pages.
+    home.interview()->setSharedName([this](bool family) {
+        return family ? m_authentication->appleFamilyName() : m_authentication->appleGivenName();
+    });
     // The interview's end starts the intro; once it is over the home screen and then the chat take over.
     connect(home.interview(), &FirstWelcomeScreenManager::interviewEnded, this, [this] {
         m_intro->OnboardingEnded();

@@ -199,6 +199,40 @@ TEST(Startup, TheSwitchButtonTurnsTheMenuToSigningIn)
     app.screenshot("startup-sign-in-refused", 0.3);
 }
 
+TEST(Startup, TheNameThatAnAppleSignInSharesFillsTheInterviewsNamePages)
+{
+    StartupJourney app;
+    app.tree().start();
+    ASSERT_TRUE(app.waitForReal("loginPanel"));
+    app.tap("signInWith-apple.com");
+    ASSERT_TRUE(app.waitFor("localProviderGivenName"));
+    app.tap("localProviderEmail");
+    app.type("elif@example.com");
+    app.tap("localProviderGivenName");
+    app.type("Elif");
+    app.tap("localProviderFamilyName");
+    app.type("Kaya");
+    app.screenshot("startup-apple-shares-the-name");
+    app.tap("localProviderContinue");
+    FirstWelcomeScreenManager& interview = *app.tree().home->interview();
+    ASSERT_TRUE(app.runInRealTimeUntil([&] { return interview.active() && !app.find("loginPanel"); }, 20));
+    ASSERT_TRUE(
+        app.runUntil([&] { return interview.label() == "isim-sor" && interview.buttonsShown(); }, 30));
+    app.run(0.5);
+    EXPECT_EQ(app.find("interviewField")->property("text").toString(), "Elif");
+    app.screenshot("startup-apple-name-in-the-interview");
+    // Continue without typing keeps the shared name; the surname page has the family name.
+    app.tap("bigContinueButton");
+    ASSERT_TRUE(app.runUntil([&] { return interview.label() == "soyisim-sor" && !interview.locked(); }, 30));
+    app.run(0.5);
+    EXPECT_EQ(app.find("interviewField")->property("text").toString(), "Kaya");
+    app.tap("continueButton");
+    ASSERT_TRUE(app.runUntil([&] { return interview.label() != "soyisim-sor"; }, 30));
+    CurrentPlayerData& player = *app.tree().state->playerData();
+    EXPECT_EQ(player.GetChatVariableValue("isim"), "elif");
+    EXPECT_EQ(player.GetChatVariableValue("soyisim"), "kaya");
+}
+
 TEST(Startup, OfflineShowsTheNoInternetPanelAndNothingElse)
 {
     StartupJourney app(false);

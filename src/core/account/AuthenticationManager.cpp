@@ -338,9 +338,14 @@ void AuthenticationManager::SignInWithProvider(const QString& provider)
     if (!sheet)
         return;
     sheet->Init(m_accounts, provider, false);
-    connect(sheet, &LocalProviderMenu::finished, this, [this, provider](bool succeeded) {
-        if (succeeded)
-            signedInNow(provider);
+    connect(sheet, &LocalProviderMenu::finished, this, [this, provider, sheet](bool succeeded) {
+        if (!succeeded)
+            return;
+        if (sheet->asksName()) {
+            m_appleGivenName = sheet->givenName();
+            m_appleFamilyName = sheet->familyName();
+        }
+        signedInNow(provider);
     });
 }
 

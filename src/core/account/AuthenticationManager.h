@@ -125,6 +125,9 @@ public:
     Toast* popUp() { return &m_popUp; }
     // The toast in the interface language.
     void say(const QString& turkish, const QString& english, bool error);
+    // The name that an Apple sign-in of this run shared, which Apple gives only then; empty otherwise.
+    QString appleGivenName() const { return m_appleGivenName; }
+    QString appleFamilyName() const { return m_appleFamilyName; }
     bool accountScreen() const { return m_accountScreen; }
     void setAccountScreen(bool open)
     {
@@ -181,6 +184,8 @@ private:
     bool m_accountScreen = false;
     bool m_signingOut = false;
     QStringList m_providers;
+    QString m_appleGivenName;
+    QString m_appleFamilyName;
 };
 
 } // namespace lurova

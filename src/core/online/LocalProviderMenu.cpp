@@ -54,6 +54,16 @@ void LocalProviderMenu::Submit(const QString& email)
         m_accounts->signInWithLocalProvider(m_provider, email.trimmed(), this, done);
 }
 
+void LocalProviderMenu::SubmitWithName(const QString& email, const QString& givenName,
+                                       const QString& familyName)
+{
+    if (asksName()) {
+        m_givenName = givenName.trimmed();
+        m_familyName = familyName.trimmed();
+    }
+    Submit(email);
+}
+
 void LocalProviderMenu::Cancel()
 {
     if (m_done)

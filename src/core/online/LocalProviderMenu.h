@@ -17,6 +17,8 @@ class LocalProviderMenu : public lurova::SlideMenuContent {
     Q_PROPERTY(bool linking READ linking NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     Q_PROPERTY(bool invalidEmail READ invalidEmail NOTIFY changed)
+    // Apple asks, on a first sign-in, whether to share the person's name with the app.
+    Q_PROPERTY(bool asksName READ asksName NOTIFY changed)
     // The server's reason when it refused; empty otherwise.
     Q_PROPERTY(QString error READ error NOTIFY changed)
 
@@ -33,6 +35,13 @@ public:
     QString error() const { return m_error; }
 
     Q_INVOKABLE void Submit(const QString& email);
+    // The same, with the given and family name that the person chose to share (either may be empty).
+    Q_INVOKABLE void SubmitWithName(const QString& email, const QString& givenName,
+                                    const QString& familyName);
+
+    bool asksName() const { return m_provider == QLatin1String("apple.com") && !m_linking; }
+    QString givenName() const { return m_givenName; }
+    QString familyName() const { return m_familyName; }
     Q_INVOKABLE void Cancel();
 
 signals:
@@ -48,6 +57,8 @@ private:
     bool m_done = false;
     bool m_invalidEmail = false;
     QString m_error;
+    QString m_givenName;
+    QString m_familyName;
 };
 
 } // namespace lurova

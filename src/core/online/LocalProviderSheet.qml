@@ -40,7 +40,34 @@ SlideSheet {
         placeholderText: Tr.t("E-posta adresi", "E-mail address")
         inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
         enabled: !root.menu.busy
-        onAccepted: root.menu.Submit(text)
+        onAccepted: root.menu.SubmitWithName(text, givenName.text, familyName.text)
+    }
+    // Apple's question whether to share the name; both may stay empty.
+    Caption {
+        visible: root.menu.asksName
+        width: parent.width
+        color: Theme.muted
+        horizontalAlignment: Text.AlignHCenter
+        text: Tr.t("Adını paylaşmak istersen yaz; istemezsen boş bırak.",
+                   "Write your name if you want to share it; leave it empty if not.")
+    }
+    TextBox {
+        id: givenName
+
+        objectName: "localProviderGivenName"
+        visible: root.menu.asksName
+        width: parent.width
+        placeholderText: Tr.t("Adın", "Given name")
+        enabled: !root.menu.busy
+    }
+    TextBox {
+        id: familyName
+
+        objectName: "localProviderFamilyName"
+        visible: root.menu.asksName
+        width: parent.width
+        placeholderText: Tr.t("Soyadın", "Family name")
+        enabled: !root.menu.busy
     }
     Caption {
         width: parent.width
@@ -61,7 +88,7 @@ SlideSheet {
             width: parent.width
             text: Tr.t("Devam et", "Continue")
             enabled: !root.menu.busy
-            onClicked: root.menu.Submit(email.text)
+            onClicked: root.menu.SubmitWithName(email.text, givenName.text, familyName.text)
         }
         OutlineButton {
             objectName: "localProviderCancel"

@@ -163,6 +163,13 @@ void FirstWelcomeScreenManager::SohbetSonu(const QString& label)
             m_choicePicker.setValues(choices(), storedChoice());
         m_fieldText =
             entry->popUpIndex == TextPage ? m_typedAnswers.value(m_kaydedilecekDegiskenAdi) : QString();
+        if (!m_pagesOpened.contains(entry->etiket)) {
+            m_pagesOpened.insert(entry->etiket);
+            if (m_kaydedilecekDegiskenAdi == QLatin1String("isim"))
+                SetUserName();
+            else if (m_kaydedilecekDegiskenAdi == QLatin1String("soyisim"))
+                SetLastName();
+        }
         m_pagePull.start(pullPageValues());
     } else {
         m_skipSohbetButtonActivate.start(showSkipButtonLater());
@@ -476,6 +483,22 @@ void FirstWelcomeScreenManager::timeChanged(int hour, int minute)
     setSlotValue(QString::number(hour));
     m_player.AddElementToChatVariableList(QStringLiteral("dogum saati"), QString::number(hour));
     m_player.AddElementToChatVariableList(QStringLiteral("dogum dakikasi"), QString::number(minute));
+}
+
+void FirstWelcomeScreenManager::SetUserName()
+{
+    if (pageKind() != TextPage || !m_sharedName)
+        return;
+    if (const QString name = m_sharedName(false); !name.isEmpty())
+        m_fieldText = name;
+}
+
+void FirstWelcomeScreenManager::SetLastName()
+{
+    if (pageKind() != TextPage || !m_sharedName)
+        return;
+    if (const QString name = m_sharedName(true); !name.isEmpty())
+        m_fieldText = name;
 }
 
 void FirstWelcomeScreenManager::cityChosen(const QString& name)

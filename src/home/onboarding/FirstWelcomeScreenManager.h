@@ -13,7 +13,10 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QtQml/qqmlregistration.h>
+
+#include <functional>
 
 namespace lurova {
 
@@ -102,6 +105,9 @@ public:
 
     void setLookups(BirthLookups* lookups) { m_lookups = lookups; }
     void setLocation(LocationStarter* location) { m_location = location; }
+    // The given (false) or family name (true) that the sign-in shared, if any.
+    using SharedName = std::function<QString(bool family)>;
+    void setSharedName(SharedName sharedName) { m_sharedName = std::move(sharedName); }
 
     // Opens the panel and begins the script; a second call does nothing.
     Q_INVOKABLE void open();
@@ -127,6 +133,10 @@ public:
     Q_INVOKABLE void ChoiceButton(const QString& text);
     // The date wheels turned: the year fills the slot, and the birth date is written at once.
     Q_INVOKABLE void dateChanged(const QString& year, const QString& monthName, const QString& day);
+    // A name page that opens for the first time takes the given or the family name that the sign-in
+    // shared, as though typed; without one it stays empty.
+    void SetUserName();
+    void SetLastName();
     // The birth-time wheels turned.
     Q_INVOKABLE void timeChanged(int hour, int minute);
     // The birth-city field chose a city: it is the page's answer, and the page asks whether it is the one.
@@ -223,6 +233,7 @@ private:
     const LocalizationManagerLurova& m_language;
     BirthLookups* m_lookups = nullptr;
     LocationStarter* m_location = nullptr;
+    SharedName m_sharedName;
 
     std::vector<TerminalSohbet> m_script;
     std::vector<TerminalSohbet> m_terminalSohbetleri;
@@ -253,6 +264,8 @@ private:
     // What was typed on each text page, by the variable it fills, so that a page shows it again on the
     // way back.
     QHash<QString, QString> m_typedAnswers;
+    // The input pages that have opened once, by label.
+    QSet<QString> m_pagesOpened;
     double m_changeButtonDeactivated = 0;
     bool m_saatPopClosed = false;
     bool m_cityPopUpShown = false;
