@@ -58,6 +58,11 @@ void walk(bool turkish)
     const QPointF centre = app.centreOf(month);
     app.drag(centre, centre - QPointF(0, 2 * 56), 0.4);
     app.run(1);
+    // The strip of signs over the wheels slides under a drag and stays where it is left.
+    const QPointF strip = app.centreOf(app.find("dateSlider"));
+    app.drag(strip, strip - QPointF(200, 0), 0.3);
+    app.run(0.3);
+    EXPECT_NEAR(interview.dateSlider()->offset(), -200, 2);
     app.screenshot(prefix + "4-birth-date");
     app.tap("continueButton");
     // The birth time turns on two wheels, as the date does: the hour by a drag, the minute by the wheel.

@@ -24,6 +24,7 @@ class EndlessWheel : public QObject {
     Q_PROPERTY(double templateHeight READ templateHeight CONSTANT)
     Q_PROPERTY(int itemCount READ itemCount CONSTANT)
     Q_PROPERTY(QString currentValue READ CurrentValue NOTIFY ValueChange)
+    Q_PROPERTY(int selectedItem READ SelectedItem NOTIFY ValueChange)
 
 public:
     struct WheelItem {

@@ -155,6 +155,65 @@ Item {
             }
         }
 
+        // The signs and their dates, a strip to slide through while the wheels turn; the sign of the date
+        // shown is lit.
+        Item {
+            id: dateSlider
+
+            objectName: "dateSlider"
+            visible: root.interview.inputShown && root.interview.pageKind === FirstWelcomeScreenManager.DatePage
+            y: -68
+            width: parent.width
+            height: 44
+            clip: true
+
+            Row {
+                id: signStrip
+
+                readonly property int lit: root.interview.dateSlider.entryOf(
+                                               root.interview.datePicker.day.selectedItem + 1,
+                                               root.interview.datePicker.month.selectedItem + 1)
+
+                x: Theme.margin + root.interview.dateSlider.offset
+                height: parent.height
+                spacing: 8
+                onWidthChanged: root.interview.dateSlider.setExtent(dateSlider.width - 2 * Theme.margin, width)
+
+                Repeater {
+                    model: root.interview.dateSlider.labels
+
+                    Rectangle {
+                        id: sign
+
+                        required property string modelData
+                        required property int index
+
+                        width: signText.implicitWidth + 28
+                        height: 40
+                        anchors.verticalCenter: parent?.verticalCenter
+                        radius: height / 2
+                        color: sign.index === signStrip.lit ? Theme.faded(Theme.gold, 0.2) : Theme.surface
+                        border.color: sign.index === signStrip.lit ? Theme.gold : Theme.faded(Theme.text, 0.1)
+
+                        Caption {
+                            id: signText
+                            anchors.centerIn: parent
+                            text: sign.modelData
+                            color: sign.index === signStrip.lit ? Theme.gold : Theme.muted
+                        }
+                    }
+                }
+            }
+            MouseArea {
+                objectName: "dateSliderArea"
+                anchors.fill: parent
+                onPressed: mouse => root.interview.dateSlider.OnBeginDrag(mouse.x)
+                onPositionChanged: mouse => root.interview.dateSlider.OnDrag(mouse.x)
+                onReleased: root.interview.dateSlider.OnEndDrag()
+                onCanceled: root.interview.dateSlider.OnEndDrag()
+            }
+        }
+
         Card {
             visible: root.interview.inputShown && root.interview.pageKind === FirstWelcomeScreenManager.DatePage
             x: Theme.margin

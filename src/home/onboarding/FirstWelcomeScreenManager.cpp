@@ -385,6 +385,7 @@ Routine FirstWelcomeScreenManager::pullPageValues()
     switch (pageKind()) {
     case DatePage:
         m_datePicker.refreshLanguage();
+        m_dateSlider.refreshLanguage();
         dateChanged(m_datePicker.year.CurrentValue(), m_datePicker.month.CurrentValue(),
                     m_datePicker.day.CurrentValue());
         break;

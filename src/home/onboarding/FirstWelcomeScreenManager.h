@@ -4,6 +4,7 @@
 #pragma once
 
 #include "home/onboarding/BirthLookups.h"
+#include "home/onboarding/DateSliderManager.h"
 #include "home/onboarding/EntryPicker.h"
 #include "home/onboarding/TimeSelecter.h"
 #include "home/onboarding/WheelPickers.h"
@@ -53,6 +54,7 @@ class FirstWelcomeScreenManager : public QObject {
     Q_PROPERTY(QStringList choices READ choices NOTIFY changed)
     Q_PROPERTY(lurova::WheelDatePicker* datePicker READ datePicker CONSTANT)
     Q_PROPERTY(lurova::WheelStringListPicker* choicePicker READ choicePicker CONSTANT)
+    Q_PROPERTY(lurova::DateSliderManager* dateSlider READ dateSlider CONSTANT)
     Q_PROPERTY(lurova::WheelTimePicker* timePicker READ timePicker CONSTANT)
     Q_PROPERTY(lurova::TimeSelecter* timeSelecter READ timeSelecter CONSTANT)
     // The city page's pop-ups: the question whether the chosen city is the one, and the birth-time selector
@@ -155,6 +157,7 @@ public:
 
     WheelDatePicker* datePicker() { return &m_datePicker; }
     WheelStringListPicker* choicePicker() { return &m_choicePicker; }
+    DateSliderManager* dateSlider() { return &m_dateSlider; }
     WheelTimePicker* timePicker() { return &m_timePicker; }
     TimeSelecter* timeSelecter() { return &m_timeSelecter; }
     bool cityPopUpShown() const { return m_cityPopUpShown; }
@@ -277,6 +280,7 @@ private:
     bool m_explanationTurning = false;
 
     WheelDatePicker m_datePicker;
+    DateSliderManager m_dateSlider{m_language};
     WheelStringListPicker m_choicePicker;
     WheelTimePicker m_timePicker;
     TimeSelecter m_timeSelecter;

@@ -1,5 +1,6 @@
 // The wheels, the pickers built of them and the birth-time selector, on a stepped frame loop.
 #include "core/LocalizationManagerLurova.h"
+#include "home/onboarding/DateSliderManager.h"
 #include "home/onboarding/TimeSelecter.h"
 #include "home/onboarding/WheelPickers.h"
 #include "support/FakePlatform.h"
@@ -135,6 +136,41 @@ TEST_F(Wheels, TimeSelecterWrapsAndRepeatsWhileHeld)
     const int held = selecter.minute();
     step(1);
     EXPECT_EQ(selecter.minute(), held);
+}
+
+TEST_F(Wheels, TheSignStripFollowsADragWithinItsEndsAndStaysWhereItIsLeft)
+{
+    DateSliderManager strip(language);
+    strip.setExtent(400, 1600);
+    // Without a press the pointer moves nothing.
+    strip.OnDrag(100);
+    EXPECT_EQ(strip.offset(), 0);
+    strip.OnBeginDrag(300);
+    strip.OnDrag(180);
+    EXPECT_EQ(strip.offset(), -120);
+    strip.OnEndDrag();
+    strip.OnDrag(0);
+    EXPECT_EQ(strip.offset(), -120);
+    // A second drag goes on from there, and stops at either end.
+    strip.OnBeginDrag(300);
+    strip.OnDrag(-5000);
+    EXPECT_EQ(strip.offset(), -1200);
+    strip.OnDrag(5000);
+    EXPECT_EQ(strip.offset(), 0);
+}
+
+TEST_F(Wheels, TheSignStripNamesEachSignWithItsDaysInCalendarOrder)
+{
+    DateSliderManager strip(language);
+    const QStringList labels = strip.labels();
+    ASSERT_EQ(labels.size(), 12);
+    EXPECT_EQ(labels.first(), "Kova · 21 Oca – 18 Şub");
+    // The sign of New Year's Day is one entry across the turn of the year, and the last.
+    EXPECT_EQ(labels.last(), "Oğlak · 22 Ara – 20 Oca");
+    EXPECT_EQ(strip.entryOf(1, 1), 11);
+    EXPECT_EQ(strip.entryOf(21, 5), strip.entryOf(20, 6));
+    language.SetLanguage(1);
+    EXPECT_TRUE(strip.labels().first().endsWith("21 Jan – 18 Feb"));
 }
 
 } // namespace
