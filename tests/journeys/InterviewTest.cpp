@@ -138,8 +138,15 @@ void walk(bool turkish)
     app.run(0.5);
     // A plain question with a yes and a no, not a spinner.
     EXPECT_TRUE(app.find("locationYes"));
-    app.screenshot(prefix + "8-location", 0.3);
+    // A tap fills the choice's bar; the other choice takes over until a bar is full.
+    app.tap("locationYes");
+    app.run(0.4);
     app.tap("locationNo");
+    app.run(0.4);
+    EXPECT_EQ(interview.locationYes()->animationType(), ButtonSliderEffect::none);
+    EXPECT_GT(interview.locationNo()->barWidth(), 0);
+    EXPECT_EQ(interview.label(), "konum-sor");
+    app.screenshot(prefix + "8-location", 0);
     ASSERT_TRUE(app.runUntil([&] { return interview.label() == "son1"; }, 30));
     app.screenshot(prefix + "9-farewell");
     ASSERT_TRUE(app.runUntil([&] { return !interview.active(); }, 30));

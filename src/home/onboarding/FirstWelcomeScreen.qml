@@ -310,21 +310,19 @@ Item {
                 text: Tr.t("Havayı ve bulunduğun şehri yorumlarıma katarım; istersen sonra ayarlardan değiştirebilirsin.",
                            "I bring the weather and your city into my readings; you can change this later in the settings.")
             }
-            GoldButton {
+            TimedChoiceButton {
                 objectName: "locationYes"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 320
+                effect: root.interview.locationYes
                 text: Tr.t("Evet, konumumu kullan", "Yes, use my location")
                 enabled: !root.interview.locked
-                onClicked: root.interview.answerLocation(true)
             }
-            OutlineButton {
+            TimedChoiceButton {
                 objectName: "locationNo"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 320
+                effect: root.interview.locationNo
                 text: Tr.t("Şimdi değil", "Not now")
                 enabled: !root.interview.locked
-                onClicked: root.interview.answerLocation(false)
             }
         }
     }

@@ -57,6 +57,14 @@ const ChoiceList kChoiceLists[] = {
      {"Student", "Working", "Self-employed", "Homemaking", "Retired", "Looking for work"}},
 };
 
+ButtonSliderEffect::Look timedLook()
+{
+    return {.width = FirstWelcomeScreenManager::kTimedButtonWidth,
+            .duration = FirstWelcomeScreenManager::kTimedButtonSeconds,
+            .defaultColor = QColor(0xA9, 0x9F, 0xCB),
+            .selectedColor = QColor(0xE8, 0xC1, 0x70)};
+}
+
 } // namespace
 
 QStringList FirstWelcomeScreenManager::choices() const
@@ -77,8 +85,16 @@ FirstWelcomeScreenManager::FirstWelcomeScreenManager(FrameLoop& loop, const Cloc
     : m_loop(loop), m_clock(clock), m_random(random), m_player(player), m_chatVariables(chatVariables),
       m_language(language), m_script(std::move(script)),
       m_datePicker(loop, language, kEarliestBirthYear, clock.today().year() + 1, kWheelItemHeight),
-      m_choicePicker(loop, kWheelItemHeight), m_timePicker(loop, kWheelItemHeight), m_timeSelecter(loop)
+      m_choicePicker(loop, kWheelItemHeight), m_timePicker(loop, kWheelItemHeight), m_timeSelecter(loop),
+      m_locationYes(loop, m_timedButtons, timedLook()), m_locationNo(loop, m_timedButtons, timedLook())
 {
+    for (auto [button, allow] : {std::pair{&m_locationYes, true}, std::pair{&m_locationNo, false}})
+        connect(button, &ButtonSliderEffect::finishEvent, this, [this, allow] {
+            if (m_locationAnswered || pageKind() != LocationPage || !m_inputShown)
+                return;
+            m_locationAnswered = true;
+            answerLocation(allow);
+        });
     connect(&m_datePicker, &WheelDatePicker::ValueChange, this, [this] {
         if (m_inputShown && pageKind() == DatePage)
             dateChanged(m_datePicker.year.CurrentValue(), m_datePicker.month.CurrentValue(),
@@ -144,6 +160,9 @@ void FirstWelcomeScreenManager::SohbetSonu(const QString& label)
     }
     m_sohbet = entry;
     hidePopUps();
+    m_locationAnswered = false;
+    m_locationYes.Stop();
+    m_locationNo.Stop();
     m_kaydedilecekDegiskenAdi = entry->ayarlanacakDegisken;
     m_kaydedilecekDegiskenDegeri.clear();
 

@@ -8,6 +8,7 @@
 #include "home/onboarding/EntryPicker.h"
 #include "home/onboarding/TimeSelecter.h"
 #include "home/onboarding/WheelPickers.h"
+#include "home/widgets/ButtonSliderEffect.h"
 #include "home/widgets/DelayButton.h"
 #include "home/widgets/SlideWithTyping.h"
 #include "platform/Routine.h"
@@ -65,6 +66,10 @@ class FirstWelcomeScreenManager : public QObject {
     Q_PROPERTY(lurova::SlideWithTyping* typingBar READ typingBar CONSTANT)
     // The continue buttons: a tap moves on, and taps right after it are not taken.
     Q_PROPERTY(lurova::DelayButton* continueButton READ continueButton CONSTANT)
+    // The location page's yes and no: a tap fills its bar, and a full bar gives the answer; the other
+    // button can still be taken until then.
+    Q_PROPERTY(lurova::ButtonSliderEffect* locationYes READ locationYes CONSTANT)
+    Q_PROPERTY(lurova::ButtonSliderEffect* locationNo READ locationNo CONSTANT)
     // The explanation pages over the terminal: whether they are open, and the page that shows.
     Q_PROPERTY(bool explanationShown READ explanationShown NOTIFY changed)
     Q_PROPERTY(int pageNumberIlkAnlatim READ pageNumberIlkAnlatim NOTIFY changed)
@@ -100,6 +105,9 @@ public:
     static constexpr double kContinueCoolDown = 2 * kSlideSeconds;
     // The explanation pages: past the last, the interview ends.
     static constexpr int kExplanationPages = 4;
+    // The timed choice buttons: their width and the seconds their bar takes to fill.
+    static constexpr double kTimedButtonWidth = 320;
+    static constexpr double kTimedButtonSeconds = 1.2;
 
     FirstWelcomeScreenManager(FrameLoop& loop, const Clock& clock, Random& random, CurrentPlayerData& player,
                               const ChatVariables& chatVariables, const LocalizationManagerLurova& language,
@@ -167,6 +175,8 @@ public:
     // The bar under a text page's field.
     SlideWithTyping* typingBar() { return &m_typingBar; }
     DelayButton* continueButton() { return &m_continueButton; }
+    ButtonSliderEffect* locationYes() { return &m_locationYes; }
+    ButtonSliderEffect* locationNo() { return &m_locationNo; }
 
     bool active() const { return m_active; }
     QString screenText() const { return m_screenText; }
@@ -286,6 +296,11 @@ private:
     TimeSelecter m_timeSelecter;
     SlideWithTyping m_typingBar{m_loop, kTypingBarLength};
     DelayButton m_continueButton{m_loop, kContinueCoolDown, false};
+    ButtonSliderEffect::Group m_timedButtons;
+    ButtonSliderEffect m_locationYes;
+    ButtonSliderEffect m_locationNo;
+    // A full bar is told on every frame; the page takes it once.
+    bool m_locationAnswered = false;
 
     RoutineSlot m_timeLookups;
     RoutineSlot m_pagePull;

@@ -36,6 +36,14 @@ void ButtonSliderEffect::SetAnimationTimer(int type)
     emit changed();
 }
 
+void ButtonSliderEffect::Stop()
+{
+    m_animationType = none;
+    m_checkBoxColor = m_checkBoxDefaultColor;
+    m_barWidth = m_sizeSmall;
+    emit changed();
+}
+
 void ButtonSliderEffect::tick(double)
 {
     if (m_animationType != fill && m_animationType != drain) {

@@ -18,6 +18,7 @@ class ButtonSliderEffect : public QObject {
     QML_UNCREATABLE("")
     Q_PROPERTY(double barWidth READ barWidth NOTIFY changed)
     Q_PROPERTY(QColor checkBoxColor READ checkBoxColor NOTIFY changed)
+    Q_PROPERTY(int animationType READ animationType NOTIFY changed)
 
 public:
     // The bar fills (to the button's width over `duration`), drains (to nothing over the refusal time), or
@@ -41,6 +42,8 @@ public:
     ~ButtonSliderEffect() override;
 
     Q_INVOKABLE void SetAnimationTimer(int type);
+    // Back to rest: no bar, the box in its default colour.
+    void Stop();
 
     double barWidth() const { return m_barWidth; }
     QColor checkBoxColor() const { return m_checkBoxColor; }

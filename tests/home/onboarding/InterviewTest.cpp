@@ -460,6 +460,22 @@ TEST_F(Interview, TheTimePageTakesItsTimeFromTheWheels)
     EXPECT_EQ(interview().answer(), "21");
 }
 
+TEST_F(Interview, TheLocationChoiceIsGivenOnceItsBarIsFull)
+{
+    interview().open();
+    reach(FirstWelcomeScreenManager::LocationPage,
+          [&] { interview().setAnswer(interview().choices().value(0, "1990")); });
+    interview().locationYes()->SetAnimationTimer(ButtonSliderEffect::fill);
+    run(FirstWelcomeScreenManager::kTimedButtonSeconds / 2);
+    // Changing one's mind half way: the other bar runs from empty, and only its answer is given.
+    interview().locationNo()->SetAnimationTimer(ButtonSliderEffect::fill);
+    run(FirstWelcomeScreenManager::kTimedButtonSeconds * 0.9);
+    EXPECT_EQ(interview().label(), "konum-sor");
+    ASSERT_TRUE(runUntil([&] { return interview().label() == "son1"; }, 2));
+    EXPECT_EQ(variable("gps izin"), "hayır");
+    EXPECT_EQ(interview().history().count("konum-sor"), 1);
+}
+
 TEST_F(Interview, TheLocationPageIsLockedForThreeSecondsThenNeedsNoAnswer)
 {
     interview().open();
