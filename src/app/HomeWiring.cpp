@@ -56,6 +56,9 @@ private:
     HomeWiring& m_home;
 };
 
+// The canvas's width in its own units, as the theme lays it out.
+constexpr double kCanvasWidth = 500;
+
 HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiring& services,
                        ChatWiring& chat, PresentationWiring& presentation, InboxWiring& inbox)
     : m_player(*state.playerData()), m_economy(services.economy()),
@@ -79,6 +82,7 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
       m_citySuggestions(CitySource(&CountryCityDatabase::shared), *state.playerData()),
       m_profile(*state.playerData(), *state.language(), m_settings, m_preferences, m_welcome, m_info,
                 m_signLookups, m_citySuggestions, platform.clock),
+      m_profileDropdown(platform.loop, {}, {}, {}, kCanvasWidth),
       m_quickMenu(m_settings, m_preferences, *state.playerData(), *state.language(), *services.goldBar(),
                   *services.diamondBar(), m_welcome, platform.loop),
       m_position(platform.settings),
@@ -107,6 +111,7 @@ HomeWiring::HomeWiring(const Platform& platform, StateWiring& state, ServiceWiri
     if (m_preferences.gunlukModlarNew.empty())
         m_preferences.gunlukModlarNew = m_preferences.gunlukModlar;
     m_info.setAstrology(&m_astrology);
+    m_profile.setDropdown(&m_profileDropdown);
     // The interview asks the astrology service and the position, and takes the chosen birth city as its
     // answer.
     m_interview->setLookups(&m_signLookups);

@@ -120,6 +120,8 @@ private:
     // The one way to the rising and moon signs: the interview, the profile edit and the start ask through it.
     BirthSignLookups m_signLookups{m_astrology};
     ProfileEditor m_profile;
+    // The profile edit's dropdown lists, which widen and move to the middle while open.
+    DropdownSizeHandler m_profileDropdown;
     HizliFalOyunManager m_quickMenu;
     DevicePosition m_position;
     OpenWeatherApi m_weather;

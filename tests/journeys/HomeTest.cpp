@@ -158,6 +158,20 @@ TEST(Home, TheProfileIsEditedAndSaved)
         EXPECT_TRUE(app.find("workedOut4"));
         EXPECT_FALSE(app.find("choice4_0")) << "the sign cannot be chosen against the birth date";
         app.screenshot(english ? "home-edit-en" : "home-edit-tr");
+        // The marital status's dropdown opens as a list nine tenths of the screen wide, in its middle, and
+        // a choice closes it back into its field.
+        app.tap("dropdown1");
+        app.run(1);
+        QQuickItem* list = app.find("dropdownList");
+        ASSERT_TRUE(list);
+        EXPECT_NEAR(list->width(), 450, 1);
+        EXPECT_NEAR(app.centreOf(list).x(), 250, 1);
+        app.screenshot(english ? "home-edit-dropdown-en" : "home-edit-dropdown-tr");
+        app.tap("choice1_3");
+        app.run(1);
+        EXPECT_FALSE(app.find("dropdownList"));
+        EXPECT_EQ(app.tree().home->profile()->chosen(ProfileEditor::maritalStatus), "evli");
+        EXPECT_TRUE(app.findText(english ? "Married" : "Evli"));
         app.tap("editHour");
         app.key(Qt::Key_End);
         app.type("5");

@@ -244,44 +244,45 @@ ScreenPage {
                             onClicked: root.editor.choose(choice.index, choice.modelData.options.length - 1)
                         }
                     }
-                    ListView {
+                    // The choice's dropdown: a tap opens its list over the form.
+                    Tappable {
+                        id: dropdownField
+
+                        objectName: "dropdown" + choice.index
                         visible: !(choice.modelData.workedOut ?? false)
                         width: parent.width
-                        height: visible ? 44 : 0
-                        orientation: ListView.Horizontal
-                        spacing: 8
-                        clip: true
-                        model: choice.modelData.options
-                        // The chosen option in view.
-                        Component.onCompleted: positionViewAtIndex(Math.max(0, choice.modelData.index), ListView.Contain)
+                        height: visible ? 48 : 0
+                        radius: 14
+                        text: choice.modelData.options[choice.modelData.index] ?? "—"
+                        onClicked: {
+                            const centre = dropdownField.mapToItem(dropLayer, dropdownField.width / 2,
+                                                                   dropdownField.height / 2)
+                            root.editor.openDropdown(choice.index, centre.x, centre.y, dropdownField.width,
+                                                     dropdownField.height,
+                                                     Qt.point(dropLayer.width / 2, dropLayer.height / 2))
+                        }
 
-                        delegate: Tappable {
-                            id: option
-
-                            required property string modelData
-                            required property int index
-
-                            objectName: "choice" + choice.index + "_" + index
-                            width: optionText.implicitWidth + 28
-                            height: 40
-                            radius: height / 2
-                            text: modelData
-                            checked: index === choice.modelData.index
-                            onClicked: root.editor.choose(choice.index, index)
-
-                            background: Rectangle {
-                                radius: option.radius
-                                color: option.checked ? Theme.faded(Theme.gold, 0.2) : Theme.surface
-                                border.color: option.checked ? Theme.gold : Theme.faded(Theme.text, 0.1)
-                            }
-                            contentItem: Body {
-                                id: optionText
-
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                                text: option.modelData
+                        background: Rectangle {
+                            radius: dropdownField.radius
+                            color: Theme.surface
+                            border.color: Theme.faded(Theme.gold, 0.35)
+                        }
+                        contentItem: Item {
+                            Body {
+                                x: 16
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: parent.width - 56
+                                text: dropdownField.text
                                 font.pixelSize: Theme.smallSize
-                                color: option.checked ? Theme.gold : Theme.text
+                                color: Theme.text
+                                elide: Text.ElideRight
+                            }
+                            Icon {
+                                x: parent.width - width - 12
+                                anchors.verticalCenter: parent.verticalCenter
+                                name: "expand_more"
+                                size: 24
+                                color: Theme.gold
                             }
                         }
                     }
@@ -300,6 +301,92 @@ ScreenPage {
                 visible: text !== ""
                 horizontalAlignment: Text.AlignHCenter
                 text: root.accountLine
+            }
+        }
+    }
+
+    // The open dropdown's list: it grows from its field to nine tenths of the screen and moves to the
+    // middle, and glides back as it closes.
+    Item {
+        id: dropLayer
+
+        readonly property DropdownSizeHandler handler: root.editor?.dropdown ?? null
+        property int shownChoice: -1
+        readonly property var shown: shownChoice >= 0 ? (root.editor?.choices[shownChoice] ?? null) : null
+
+        parent: root
+        anchors.fill: parent
+        z: 10
+        visible: dropLayer.handler !== null && !dropLayer.handler.atRest && dropLayer.shown !== null
+
+        Connections {
+            target: root.editor
+            function onDropdownChanged() {
+                if (root.editor.openChoice >= 0)
+                    dropLayer.shownChoice = root.editor.openChoice
+            }
+        }
+        // A tap beside the list closes it.
+        MouseArea {
+            anchors.fill: parent
+            onClicked: root.editor.closeDropdown()
+        }
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.night
+            opacity: (root.editor?.openChoice ?? -1) >= 0 ? 0.55 : 0
+            Behavior on opacity { Ease {} }
+        }
+        Rectangle {
+            objectName: "dropdownList"
+            x: (dropLayer.handler?.x ?? 0) - width / 2
+            y: (dropLayer.handler?.y ?? 0) - 24
+            width: dropLayer.handler?.width ?? 0
+            height: options.height + 8
+            radius: 14
+            color: Theme.raised
+            border.color: Theme.gold
+            clip: true
+
+            Column {
+                id: options
+
+                x: 4
+                y: 4
+                width: parent.width - 8
+                opacity: (root.editor?.openChoice ?? -1) >= 0 ? 1 : 0
+                Behavior on opacity { Ease {} }
+
+                Repeater {
+                    model: dropLayer.shown?.options ?? []
+
+                    Tappable {
+                        id: option
+
+                        required property string modelData
+                        required property int index
+
+                        objectName: "choice" + dropLayer.shownChoice + "_" + index
+                        width: options.width
+                        height: 44
+                        radius: 10
+                        text: modelData
+                        checked: index === (dropLayer.shown?.index ?? -1)
+                        onClicked: root.editor.choose(dropLayer.shownChoice, index)
+
+                        background: Rectangle {
+                            radius: option.radius
+                            color: option.checked ? Theme.faded(Theme.gold, 0.2) : "transparent"
+                        }
+                        contentItem: Body {
+                            leftPadding: 12
+                            verticalAlignment: Text.AlignVCenter
+                            text: option.modelData
+                            font.pixelSize: Theme.smallSize
+                            color: option.checked ? Theme.gold : Theme.text
+                        }
+                    }
+                }
             }
         }
     }

@@ -272,6 +272,26 @@ void ProfileEditor::choose(int choice, int option)
         return;
     m_chosen[choice] = option;
     emit fieldsChanged();
+    closeDropdown();
+}
+
+void ProfileEditor::openDropdown(int choice, double x, double y, double width, double height,
+                                 QPointF canvasCentre)
+{
+    if (choice < 0 || choice >= kChoiceCount || isWorkedOut(choice) || !m_dropdown)
+        return;
+    m_dropdown->restart({x, y}, {width, height}, canvasCentre);
+    m_dropdown->setOpen(true);
+    m_openChoice = choice;
+    emit dropdownChanged();
+}
+
+void ProfileEditor::closeDropdown()
+{
+    if (m_dropdown)
+        m_dropdown->setOpen(false);
+    if (std::exchange(m_openChoice, -1) != -1)
+        emit dropdownChanged();
 }
 
 QString ProfileEditor::shown(const QString& storedValue) const

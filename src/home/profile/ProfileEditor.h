@@ -2,7 +2,10 @@
 // and the rising and moon signs asked again when the birth really changed.
 #pragma once
 
+#include "home/widgets/DropdownSizeHandler.h"
+
 #include <QObject>
+#include <QPointF>
 #include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -37,6 +40,9 @@ class ProfileEditor : public QObject {
     Q_PROPERTY(QString city MEMBER city NOTIFY fieldsChanged)
     // For each choice: key, label, options (as shown) and the index chosen.
     Q_PROPERTY(QVariantList choices READ choices NOTIFY fieldsChanged)
+    // The choice whose dropdown list is open, -1 for none, and the handler that widens and moves it.
+    Q_PROPERTY(int openChoice READ openChoice NOTIFY dropdownChanged)
+    Q_PROPERTY(lurova::DropdownSizeHandler* dropdown READ dropdown CONSTANT)
 
 public:
     // The choices, by key; each stored value in Turkish.
@@ -61,7 +67,16 @@ public:
     Q_INVOKABLE void EditModeCancelButton();
     // The fields and choices from the stored values.
     void SetTextsOfInputObjects();
+    // Chooses an option, and closes the list it was chosen from.
     Q_INVOKABLE void choose(int choice, int option);
+    // Opens a choice's list from its field, whose centre and size are given in the coordinates in which
+    // `canvasCentre` is the centre of the canvas.
+    Q_INVOKABLE void openDropdown(int choice, double x, double y, double width, double height,
+                                  QPointF canvasCentre);
+    Q_INVOKABLE void closeDropdown();
+    void setDropdown(DropdownSizeHandler* dropdown) { m_dropdown = dropdown; }
+    DropdownSizeHandler* dropdown() const { return m_dropdown; }
+    int openChoice() const { return m_openChoice; }
     // The choices' options are shown in the interface language: after a change of it, they are read again.
     void TranslateAllDropDowns() { emit fieldsChanged(); }
     // The stored value of a choice, "" when none is chosen.
@@ -87,11 +102,14 @@ public:
 signals:
     void editModeChanged();
     void fieldsChanged();
+    void dropdownChanged();
     // A saved birth asked the astrology service again, and it answered.
     void signsRefreshed();
 
 private:
     bool refuse(const char* warning);
+    DropdownSizeHandler* m_dropdown = nullptr;
+    int m_openChoice = -1;
     ProfilePhoto* m_photo = nullptr;
     QString shown(const QString& storedValue) const;
 

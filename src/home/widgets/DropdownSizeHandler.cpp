@@ -24,6 +24,16 @@ DropdownSizeHandler::DropdownSizeHandler(FrameLoop& loop, QPointF start, QSizeF 
     connect(&m_loop, &FrameLoop::ticked, this, &DropdownSizeHandler::tick);
 }
 
+void DropdownSizeHandler::restart(QPointF start, QSizeF size, QPointF canvas)
+{
+    m_firstPosition = start;
+    m_firstSize = size;
+    m_canvas = canvas;
+    m_position = start;
+    m_size = size;
+    emit changed();
+}
+
 void DropdownSizeHandler::setOpen(bool open)
 {
     if (std::exchange(m_open, open) != open)
