@@ -121,12 +121,20 @@ struct BoardGeometry {
     static constexpr double BlockSize = 1.2;
     static constexpr int BlockSpace = 5;
 
-    BoardGeometry(int rows, int columns);
+    BoardGeometry(int rowCount, int columnCount);
     int cellSize() const { return static_cast<int>(BlockWidth * BlockSize); }
     int pitch() const { return cellSize() + BlockSpace; }
+    // The centre of a cell.
     int x(int column) const { return startX + column * pitch(); }
     int y(int row) const { return startY - row * pitch(); }
+    // From the outer edge of the first cell to that of the last.
+    int width() const { return (columns - 1) * pitch() + cellSize(); }
+    int height() const { return (rows - 1) * pitch() + cellSize(); }
+    // The cell whose square holds the point; none in the gaps between cells or off the board.
+    std::optional<Position> cellAt(double pointX, double pointY) const;
 
+    int rows;
+    int columns;
     int startX;
     int startY;
 };

@@ -85,6 +85,23 @@ TEST(BlockPuzzleBoard, CellsAreCentredOnTheBoard)
     EXPECT_EQ(geometry.x(8), 288);
     EXPECT_EQ(geometry.y(0), 252);
     EXPECT_EQ(geometry.y(7), -252);
+    EXPECT_EQ(geometry.width(), 8 * 72 + 67);
+    EXPECT_EQ(geometry.height(), 7 * 72 + 67);
+
+    // A point finds the cell whose square holds it, up to the square's edge; a gap or the world beyond the
+    // board finds none.
+    struct Probe {
+        double x, y;
+        std::optional<Position> cell;
+    };
+    for (const auto& [x, y, cell] :
+         {Probe{-288, 252, Position{0, 0}}, Probe{-288 + 33.5, 252 - 33.5, Position{0, 0}},
+          Probe{288, -252, Position{7, 8}}, Probe{10, -30, Position{4, 4}},
+          Probe{-288 + 35, 252, std::nullopt}, Probe{0, 252 - 35, std::nullopt},
+          Probe{-330, 252, std::nullopt}, Probe{288, -300, std::nullopt}}) {
+        const std::optional<Position> found = geometry.cellAt(x, y);
+        EXPECT_EQ(found.value_or(Position{-1, -1}), cell.value_or(Position{-1, -1})) << x << "," << y;
+    }
 }
 
 TEST(BlockPuzzleModes, ChatValuesAndNames)
