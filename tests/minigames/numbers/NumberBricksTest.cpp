@@ -249,7 +249,7 @@ TEST_F(NumbersInTheChat, ADropStepsAtOnceAndTheEndShowsASecondLater)
 
 // Two areas merge in one pass, one a step from its target and one three steps: the near one takes its number
 // and its points (and with them its chance of a comment) as soon as its own bricks arrive, while the far
-// one's bricks still travel.
+// one's bricks still travel, and its chance of a coin comes as its own merge ends.
 TEST_F(NumbersInTheChat, EachAreaOfAPassResolvesWhenItsOwnBricksArrive)
 {
     openAt("sayı tuğlası");
@@ -287,6 +287,15 @@ TEST_F(NumbersInTheChat, EachAreaOfAPassResolvesWhenItsOwnBricksArrive)
             shown, [](const QVariant& brick) { return brick.toMap()["number"].toInt() == 16; }));
         points.push_back({loop.time(), game().score(), sixteens});
     });
+    // From here every draw comes out lowest: each area comments and earns a coin as its merge ends.
+    std::vector<double> coins;
+    QObject::connect(&game(), &numbers::NumberBricksGame::progressChanged,
+                     [&, last = game().coins()]() mutable {
+                         if (game().coins() != last)
+                             coins.push_back(loop.time());
+                         last = game().coins();
+                     });
+    random.script = QList<double>(400, 0.0);
     game().touchColumn(2);
     game().lift();
     ASSERT_TRUE(runUntil([&] { return game().animating(); }, 2)) << "it lands";
@@ -300,6 +309,9 @@ TEST_F(NumbersInTheChat, EachAreaOfAPassResolvesWhenItsOwnBricksArrive)
     EXPECT_NEAR(points[2].at - points[1].at, 2 * step, 0.03) << "two more steps for the far area";
     EXPECT_EQ(points[1].sixteens, 5) << "the far area's four bricks are still on their way";
     EXPECT_EQ(points[2].sixteens, 1);
+    ASSERT_EQ(coins.size(), 3u);
+    for (size_t area = 0; area < 3; ++area)
+        EXPECT_NEAR(coins[area] - points[area].at, numbers::NumberBricksGame::kMergeAnimation, 0.03) << area;
     EXPECT_EQ(game().rules()->at({1, 1}), 64);
     EXPECT_EQ(game().rules()->at({2, 1}), 16);
 }
