@@ -242,14 +242,14 @@ std::optional<Position> BoardGeometry::cellAt(double pointX, double pointY) cons
     return Position{row, column};
 }
 
-std::vector<int> scoreSteps(int from, int to)
+std::vector<int> countSteps(int from, int to, int steps)
 {
-    std::vector<int> steps;
-    const int step = (to - from) / 10;
-    for (int i = 1; i <= 9; ++i)
-        steps.push_back(from + i * step);
-    steps.push_back(to);
-    return steps;
+    std::vector<int> shown;
+    const int step = (to - from) / steps;
+    for (int i = 1; i < steps; ++i)
+        shown.push_back(from + i * step);
+    shown.push_back(to);
+    return shown;
 }
 
 QString formatScore(int score, const QLocale& locale)

@@ -139,8 +139,18 @@ struct BoardGeometry {
     int startY;
 };
 
-// The values that the score shows on its way from one score to the next, one a frame.
-std::vector<int> scoreSteps(int from, int to);
+// The values that a counting number shows on its way from one value to the next, one a frame: so many equal
+// whole steps, the last one landing exactly.
+std::vector<int> countSteps(int from, int to, int steps);
+// The score counts in ten steps, the coin balance in fifty.
+inline std::vector<int> scoreSteps(int from, int to)
+{
+    return countSteps(from, to, 10);
+}
+inline std::vector<int> coinSteps(int from, int to)
+{
+    return countSteps(from, to, 50);
+}
 // A score with its thousands grouped; a zero score still shows "0".
 QString formatScore(int score, const QLocale& locale);
 

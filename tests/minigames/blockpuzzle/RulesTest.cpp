@@ -71,6 +71,14 @@ TEST(BlockPuzzleScore, CountsUpInTenStepsAndGroupsThousands)
 {
     EXPECT_EQ(scoreSteps(100, 740), (std::vector<int>{164, 228, 292, 356, 420, 484, 548, 612, 676, 740}));
     EXPECT_EQ(scoreSteps(0, 5), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 5}));
+    // The coin balance counts in fifty, down as well as up.
+    for (const auto& [from, to, second, last49] : {std::tuple{0, 120, 4, 98}, {500, 200, 488, 206}}) {
+        const std::vector<int> coins = coinSteps(from, to);
+        ASSERT_EQ(coins.size(), 50u);
+        EXPECT_EQ(coins[1], second);
+        EXPECT_EQ(coins[48], last49);
+        EXPECT_EQ(coins.back(), to);
+    }
     EXPECT_EQ(formatScore(1234567, QLocale(QLocale::English)), "1,234,567");
     EXPECT_EQ(formatScore(12340, QLocale(QLocale::Turkish)), "12.340");
     EXPECT_EQ(formatScore(0, QLocale(QLocale::English)), "0");
