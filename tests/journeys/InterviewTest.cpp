@@ -93,6 +93,7 @@ void walk(bool turkish)
     app.run(0.3);
     EXPECT_FALSE(app.find("cityPopUp"));
     EXPECT_EQ(playerOf(app).GetChatVariableValue("dogum sehri"), "şanlıurfa");
+    app.screenshot(prefix + "6-birth-city-answered");
     // The chart's time, put right a minute at a time: OK writes it and looks the signs up.
     app.tap("correctTime");
     ASSERT_TRUE(app.waitFor("timePopUp"));
