@@ -5,6 +5,7 @@
 #include "app/StateWiring.h"
 #include "core/CurrentPlayerData.h"
 
+#include "support/LoopbackServer.h"
 #include "support/WindowHarness.h"
 
 #include "Profile.h"
@@ -32,6 +33,7 @@ struct GettingToKnowJourney : WindowHarness {
     }
 
     const bool english;
+    LoopbackServer service{*this};
 };
 
 // The football question offers the clubs a reader of that language follows, and none of the other's.
