@@ -137,7 +137,7 @@ TEST(SkyReadings, TheDaysHoroscopeSpeaksToHerOwnSign)
         const QStringList leo =
             english ? QStringList{"The Sun, your ruler, stands right above you",
                                   "Your generous heart will brighten someone's day", "Your key today is play"}
-                    : QStringList{"Yöneticin Güneş bugün tam tepende",
+                    : QStringList{"Yönetici gezegenin Güneş bugün tam tepende",
                                   "Cömert kalbin bugün birinin gününü aydınlatacak", "Bugün anahtarın oyun"};
         const auto spoken = [&] {
             for (const QString& words : leo)
