@@ -24,11 +24,13 @@ constexpr char kPlanets[] = R"([
     {"name":"Saturn","sign":"Pisces","house":6}, {"name":"Ascendant","sign":"Libra","house":1}])";
 
 struct SkyJourney : WindowHarness {
-    explicit SkyJourney(bool english) : english(english), suffix(english ? "-en" : "-tr")
+    explicit SkyJourney(bool english, bool planetsCome = true)
+        : english(english), suffix(english ? "-en" : "-tr")
     {
         http.route("/health", R"({"status":"ok"})");
         http.route("/v1/timezone_with_dst", R"({"status":true,"timezone":3,"timezone_in_ms":10800000})");
-        http.route("/v1/planets/tropical", QByteArray(kPlanets));
+        if (planetsCome)
+            http.route("/v1/planets/tropical", QByteArray(kPlanets));
         tree().state->language()->SetLanguage(english ? LocalizationManagerLurova::kEnglish
                                                       : LocalizationManagerLurova::kTurkish);
         tree().state->playerData()->AddElementToChatVariableList("language", english ? "1" : "0");
@@ -124,6 +126,19 @@ TEST(SkyReadings, TheBirthChartReadsHerPlanetsInTheirSignsAndHouses)
 TEST(SkyReadings, TheBirthChartReadsHerPlanetsInTheirSignsAndHousesInEnglish)
 {
     readTheBirthChart(true);
+}
+
+// Until the planets have come, the chart reads its first three and offers nothing it cannot say.
+TEST(SkyReadings, WithoutThePlanetsTheChartStopsAfterTheSunRisingAndMoon)
+{
+    SkyJourney app(false, false);
+    ASSERT_NO_FATAL_FAILURE(app.openTile("Doğum Haritası", "Birth Chart"));
+    ASSERT_NO_FATAL_FAILURE(app.hear("Ayın Balık burcunda", "Your Moon is in Pisces"));
+    ASSERT_TRUE(app.runUntil([&] { return app.findText("Şimdilik bu kadar") != nullptr; }, 40));
+    app.run(1);
+    EXPECT_FALSE(app.findText("Gezegenlerime de bak"));
+    EXPECT_FALSE(app.findText("Merkür"));
+    EXPECT_FALSE(app.findText("evinde durduğu için"));
 }
 
 // Whichever of its wordings the day's passage opens with, it is one of a Leo's own.
