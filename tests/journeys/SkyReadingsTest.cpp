@@ -161,6 +161,7 @@ TEST(SkyReadings, TheDaysHoroscopeSpeaksToHerOwnSign)
             return false;
         };
         EXPECT_TRUE(app.runUntil(spoken, 40));
+        ASSERT_NO_FATAL_FAILURE(app.hear("Burcumu anlat", "Tell me about my sign"));
         app.screenshot("sky-horoscope" + app.suffix);
     }
 }
