@@ -529,6 +529,24 @@ TEST_F(Conversation, AChatSoundIsFetchedByPlainNameAndPlaysWithTheFirstBubble)
     EXPECT_EQ(audio.tracks.size(), 2);
 }
 
+// A sound that cannot be played: the reason is logged, the chat goes on silently and the file stays for the
+// next fetch to write over.
+TEST_F(Conversation, AChatSoundThatCannotBeLoadedLogsWhyAndTheChatGoesOnSilently)
+{
+    http.route("Sounds/bozuk.mp3", QByteArray("ses degil"));
+    audio.loadError = "Unsupported media format";
+    auto talk = withAnswers(chatOf("sessiz", "m"), {answerOf("A")});
+    talk->soundData.id = "bozuk";
+    open({talk}, "m");
+    ASSERT_TRUE(waitForAnswers());
+    EXPECT_TRUE(log.contains("Ses dosyası çalınamadı: Unsupported media format"));
+    ASSERT_EQ(audio.tracks.size(), 1);
+    EXPECT_FALSE(log.contains("Ses dosyası çalınamadı: " + audio.tracks.front()->path));
+    EXPECT_EQ(audio.tracks.front()->plays, 0);
+    run(10.5);
+    EXPECT_TRUE(QFile::exists(audio.tracks.front()->path));
+}
+
 TEST_F(Conversation, ASmallPackageThatArrivesAfterTheMainOneIsDiscarded)
 {
     SaveData& saves = tree().state->saves();
