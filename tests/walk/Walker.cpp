@@ -39,6 +39,9 @@ namespace {
 constexpr double kLongestWait = 15 * 60;
 // The walker's frame: long enough to walk quickly, short enough for every delayed step of the engine.
 constexpr double kWalkFrame = 0.1;
+// Steps of the walk without an answer tapped before it is called stuck: a loop that keeps itself busy, a
+// picker that reopens, holds the walk as surely as a chat that waits.
+constexpr int kMostStepsWithoutAnExchange = 20000;
 
 const QString kQuit = QStringLiteral("uygulamadn çık");
 
@@ -428,10 +431,21 @@ bool Walker::stepOnce()
         m_idle = 0;
         return true;
     }
-    // A photo tile opens the gallery over the chat: the user picks a picture of her cup from it.
+    // A photo tile opens the gallery over the chat: the user picks a picture of her cup from it, one that no
+    // tile holds yet, and sends what she chose; with nothing left to choose she closes it.
     if (GalleryPicker& gallery = *tree().readings->gallery(); gallery.isOpen()) {
-        gallery.choose(QUrl::fromLocalFile(
-            m_cups[std::uniform_int_distribution<qsizetype>(0, m_cups.size() - 1)(m_random)]));
+        QList<QUrl> free;
+        for (const QString& cup : std::as_const(m_cups))
+            if (const QUrl picture = QUrl::fromLocalFile(cup);
+                !gallery.isHeld(picture) && gallery.selectionIndex(picture) < 0)
+                free << picture;
+        if (free.isEmpty()) {
+            gallery.cancel();
+        } else {
+            gallery.choose(free[std::uniform_int_distribution<qsizetype>(0, free.size() - 1)(m_random)]);
+            if (gallery.isOpen())
+                gallery.confirm();
+        }
         m_idle = 0;
         return true;
     }
@@ -502,7 +516,18 @@ Walker::Report Walker::walk()
     const int perDay = std::max(1, m_options.exchanges / std::max(1, m_options.days));
     visit();
     int nextDay = perDay;
+    int lastExchanges = m_report.exchanges;
+    int busySteps = 0;
     while (m_report.exchanges < m_options.exchanges) {
+        busySteps =
+            m_report.exchanges == std::exchange(lastExchanges, m_report.exchanges) ? busySteps + 1 : 0;
+        if (busySteps > kMostStepsWithoutAnExchange) {
+            fault(
+                QStringLiteral("the walk keeps busy in mode \"%1\" with no answer to tap after %2 exchanges")
+                    .arg(tree().state->playerData()->Mod())
+                    .arg(m_report.exchanges));
+            break;
+        }
         if (!stepOnce()) {
             // A walk that can go on no more ends with what it found.
             if (++m_stuck > 3) {
