@@ -12,6 +12,9 @@
 #include "core/CurrentPlayerData.h"
 #include "core/LocalizationManagerLurova.h"
 #include "core/economy/PlayerEconomy.h"
+#include "core/kit/MenuContainer.h"
+#include "core/kit/MenuManager.h"
+#include "core/store/StoreMenu.h"
 #include "model/BilgiEkraniSettings.h"
 #include "presentation/ChatScreen.h"
 #include "presentation/PanelShowWholeTextManager.h"
@@ -409,6 +412,11 @@ QString Walker::closeOpenPanel()
         focus.ClosePanel();
         return QStringLiteral("the whole message");
     }
+    // The store that a settings answer opens over the chat is looked at and closed.
+    if (auto* store = tree().services->menus()->content()->find<StoreMenu>()) {
+        store->ClosePanel();
+        return QStringLiteral("the store");
+    }
     // The board of fate has been played: it is closed on its reading.
     if (TamuaPanel& board = *tree().panels->tamua(); board.isOpen()) {
         board.ClosePanelButton();
@@ -479,7 +487,7 @@ bool Walker::stepOnce()
         }
         // What is read is played once it is closed; a card left unscratched or a reading never sent is left.
         static const QStringList read{QStringLiteral("the bars"), QStringLiteral("the book"),
-                                      QStringLiteral("the whole message"),
+                                      QStringLiteral("the store"), QStringLiteral("the whole message"),
                                       QStringLiteral("the board of fate")};
         if (!read.contains(panel) && !(panel == QStringLiteral("the online reading") && m_sentToReader))
             m_report.activitiesLeft.insert(mode);
