@@ -10,6 +10,8 @@
 #include "app/StartupWiring.h"
 #include "app/StateWiring.h"
 #include "chat/ChatManager.h"
+#include "core/economy/EnergyManager.h"
+#include "core/economy/PlayerEconomy.h"
 #include "home/info/BilgiEkraniManager.h"
 #include "home/welcome/WelcomeScreen.h"
 #include "model/Inbox.h"
@@ -502,6 +504,56 @@ TEST(AskAndAdmin, AWrongPanelPasswordClosesThePanel)
     app.key(Qt::Key_Escape);
     app.run(1);
     EXPECT_FALSE(app.find("controlPanelButton"));
+}
+
+} // namespace
+} // namespace lurova::test
+
+namespace lurova::test {
+namespace {
+
+// The week ahead costs 2 gold. When the online reader gives no answer, the gold comes back where the user
+// sees it, and the chat says that the reading did not go, rather than that it is on its way.
+TEST(AskAndAdmin, AWeekAheadThatGetsNoAnswerSaysSoAndGivesItsGoldBack)
+{
+    AskAndAdminJourney app;
+    app.provider.reply(401, R"({"error":"no"})");
+    app.tree().state->playerData()->datas().dahaOnceGeldi = true;
+    app.tree().state->playerData()->datas().energy = 10;
+    app.tree().startup->intro()->IntroDoneEvent();
+    EnergyManager& goldBar = *app.tree().services->goldBar();
+    QStringList shownChanges;
+    QObject::connect(&goldBar, &EnergyManager::popUpChanged, [&] {
+        if (goldBar.popUpShown() && goldBar.onScreen() &&
+            shownChanges.value(shownChanges.size() - 1) != goldBar.popUpText())
+            shownChanges << goldBar.popUpText();
+    });
+    const auto tapAnswer = [&app](const char* answer) {
+        ASSERT_TRUE(app.waitReal([&] { return app.findText(answer) != nullptr; }, 30)) << answer;
+        app.run(0.5);
+        app.tap(app.findText(answer));
+    };
+    const float start = app.tree().services->economy().balance(Currency::Gold);
+    tapAnswer("Menüye geçelim");
+    tapAnswer("Yıldızlar ve sayılar");
+    tapAnswer("Haftamın yorumu");
+    ASSERT_TRUE(app.waitReal(
+        [&] { return app.findText("Çevrim içi yorumcum şu an cevap veremedi İpek.") != nullptr; }));
+    EXPECT_TRUE(app.waitReal([&] { return app.findText("Yeniden deneyelim (2 altın)") != nullptr; }));
+    app.run(1);
+    EXPECT_FALSE(app.findText("Yorumun hazır olunca gelen kutuna düşecek."));
+    EXPECT_EQ(app.tree().services->economy().balance(Currency::Gold), start);
+    EXPECT_EQ(shownChanges, QStringList({"-2 ALTIN", "+2 ALTIN"})) << shownChanges.join(", ").toStdString();
+    app.screenshot("ai-week-not-answered-tr");
+    // Pulled down, the bars over the chat read what the chat said.
+    app.drag({250, 400}, {250, 600}, 0.3);
+    app.run(0.6);
+    EXPECT_TRUE(app.findText("ALTIN: 10"));
+    // The inbox holds the apology, ready, rather than a countdown to a reading that will not come.
+    for (const auto& entry : findInbox(app.tree().state->playerData()->datas())->renderedTexts)
+        if (entry->mod == "haftalık yorum") {
+            EXPECT_LE(entry->uIInformation.showTimeStamp, app.clock.now().toSecsSinceEpoch());
+        }
 }
 
 } // namespace
