@@ -241,6 +241,9 @@ Routine BubbleRoutine::CreateChatElements()
         co_return;
 
     flow.isCreatingBubbles = true;
+    // A mode written from here on, while the chat still waits to be typed, is one written since its bubbles
+    // started: a hand-back in that wait is not overruled by this chat's way back to the main menu.
+    flow.modAyarlandi = false;
     engine.flowTouched();
     // The ask-the-AI chats are rewritten in place before the bottom buttons read them.
     if (store.Mod() == "ask to gpt end") {
@@ -263,7 +266,6 @@ Routine BubbleRoutine::CreateChatElements()
     const double pending = std::max(0.0f, flow.AiMessageDelay);
     co_await loop.seconds(pending);
 
-    flow.modAyarlandi = false;
     engine.GetSpriteWithContentPhotoId();
     engine.specialFunctions().OzelFonksiyonlar();
     engine.SaveVariablesAfterCreateSohbet();

@@ -1,5 +1,7 @@
 #include "ConversationFixture.h"
 
+#include "chat/AnswerRoutine.h"
+
 #include "home/welcome/WelcomeScreen.h"
 
 #include "app/InboxWiring.h"
@@ -318,6 +320,24 @@ TEST_F(Conversation, AHandBackDuringAPickArmsItAgain)
     ASSERT_TRUE(runUntil([&] { return !flow().spawned; }));
     chat().ClickVirtualButton("baska");
     ASSERT_TRUE(waitForChat("baska"));
+}
+
+// A hand-back written while the next chat waits to be typed is a mode of its own: that chat does not send
+// the user to the main menu over it when the hand-back's pick ends it.
+TEST_F(Conversation, AHandBackWhileAChatWaitsToBeTypedKeepsItsMode)
+{
+    open({withAnswers(chatOf("ilk", "m"), {answerOf("Devam", {{"mod", "m2"}})}),
+          withAnswers(chatOf("ikinci", "m2"), {answerOf("Tamam")}),
+          withAnswers(chatOf("baska", "baska"), {answerOf("Tamam")})},
+         "m");
+    answer(1);
+    ASSERT_TRUE(runUntil([&] { return shownId() == "ikinci" && flow().isCreatingBubbles; }));
+    // The hand-back comes just before the reply's delay runs out and the chat's bubbles begin.
+    ASSERT_GT(flow().AiMessageDelay, AnswerRoutine::kSlideOutSeconds);
+    ASSERT_TRUE(runUntil([&] { return flow().AiMessageDelay < AnswerRoutine::kSlideOutSeconds / 2; }));
+    chat().ClickVirtualButton("baska");
+    ASSERT_TRUE(waitForChat("baska")) << store().Mod().toStdString();
+    EXPECT_EQ(store().Mod(), "baska");
 }
 
 TEST_F(Conversation, ChatsWithoutAnswersGoOnByThemselves)

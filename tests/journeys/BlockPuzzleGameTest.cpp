@@ -68,6 +68,22 @@ void playThePuzzle(bool english)
     app.screenshot("puzzle-board" + suffix);
     const double boardHeight = app.find("blockPuzzleBoard")->height();
 
+    // The cells sit where the game lays them out, centred on the board and scaled as one to the room.
+    const blockpuzzle::BlockPuzzleBoard& board = *app.puzzle().board();
+    QQuickItem* boardItem = app.find("blockPuzzleBoard");
+    ASSERT_TRUE(app.find("blockPuzzleCell0"));
+    const double fit = app.find("blockPuzzleCell0")->width() / board.cellSize();
+    const int columns = board.columns();
+    for (const int index : {0, 1, columns, board.rows() * columns - 1}) {
+        const QQuickItem* cell = app.find("blockPuzzleCell" + QString::number(index));
+        ASSERT_TRUE(cell) << index;
+        const QPointF centre = cell->mapToItem(boardItem, QPointF(cell->width() / 2, cell->height() / 2));
+        const QPointF laidOut = board.cellCentre(index / columns, index % columns) * fit;
+        EXPECT_NEAR(centre.x() - boardItem->width() / 2, laidOut.x(), 0.5) << index;
+        EXPECT_NEAR(boardItem->height() / 2 - centre.y(), laidOut.y(), 0.5) << index;
+        EXPECT_NEAR(cell->height(), board.cellSize() * fit, 0.01) << index;
+    }
+
     for (int drop = 0; drop < 5; ++drop) {
         EXPECT_TRUE(app.dragSomewhere()) << "drop " << drop;
         app.run(1.5);

@@ -456,6 +456,8 @@ TEST(PhotoJourney, APhotoPickedAgainStaysInItsTile)
     app.tap(app.findText("Falcıma göndereyim"));
     // The photos are taken now or chosen from the gallery.
     ASSERT_TRUE(app.waitFor("answer2", 20));
+    // The answers take taps once they have slid in.
+    app.run(0.6);
     app.tap("answer2");
 
     GalleryPicker& gallery = *app.tree().readings->gallery();

@@ -12,6 +12,9 @@
 #include "core/CurrentPlayerData.h"
 #include "core/LocalizationManagerLurova.h"
 #include "core/economy/PlayerEconomy.h"
+#include "core/kit/MenuContainer.h"
+#include "core/kit/MenuManager.h"
+#include "core/store/StoreMenu.h"
 #include "model/BilgiEkraniSettings.h"
 #include "presentation/ChatScreen.h"
 #include "presentation/PanelShowWholeTextManager.h"
@@ -39,6 +42,9 @@ namespace {
 constexpr double kLongestWait = 15 * 60;
 // The walker's frame: long enough to walk quickly, short enough for every delayed step of the engine.
 constexpr double kWalkFrame = 0.1;
+// Steps of the walk without an answer tapped before it is called stuck: a loop that keeps itself busy, a
+// picker that reopens, holds the walk as surely as a chat that waits.
+constexpr int kMostStepsWithoutAnExchange = 20000;
 
 const QString kQuit = QStringLiteral("uygulamadn çık");
 
@@ -406,6 +412,11 @@ QString Walker::closeOpenPanel()
         focus.ClosePanel();
         return QStringLiteral("the whole message");
     }
+    // The store that a settings answer opens over the chat is looked at and closed.
+    if (auto* store = tree().services->menus()->content()->find<StoreMenu>()) {
+        store->ClosePanel();
+        return QStringLiteral("the store");
+    }
     // The board of fate has been played: it is closed on its reading.
     if (TamuaPanel& board = *tree().panels->tamua(); board.isOpen()) {
         board.ClosePanelButton();
@@ -428,10 +439,21 @@ bool Walker::stepOnce()
         m_idle = 0;
         return true;
     }
-    // A photo tile opens the gallery over the chat: the user picks a picture of her cup from it.
+    // A photo tile opens the gallery over the chat: the user picks a picture of her cup from it, one that no
+    // tile holds yet, and sends what she chose; with nothing left to choose she closes it.
     if (GalleryPicker& gallery = *tree().readings->gallery(); gallery.isOpen()) {
-        gallery.choose(QUrl::fromLocalFile(
-            m_cups[std::uniform_int_distribution<qsizetype>(0, m_cups.size() - 1)(m_random)]));
+        QList<QUrl> free;
+        for (const QString& cup : std::as_const(m_cups))
+            if (const QUrl picture = QUrl::fromLocalFile(cup);
+                !gallery.isHeld(picture) && gallery.selectionIndex(picture) < 0)
+                free << picture;
+        if (free.isEmpty()) {
+            gallery.cancel();
+        } else {
+            gallery.choose(free[std::uniform_int_distribution<qsizetype>(0, free.size() - 1)(m_random)]);
+            if (gallery.isOpen())
+                gallery.confirm();
+        }
         m_idle = 0;
         return true;
     }
@@ -465,7 +487,7 @@ bool Walker::stepOnce()
         }
         // What is read is played once it is closed; a card left unscratched or a reading never sent is left.
         static const QStringList read{QStringLiteral("the bars"), QStringLiteral("the book"),
-                                      QStringLiteral("the whole message"),
+                                      QStringLiteral("the store"), QStringLiteral("the whole message"),
                                       QStringLiteral("the board of fate")};
         if (!read.contains(panel) && !(panel == QStringLiteral("the online reading") && m_sentToReader))
             m_report.activitiesLeft.insert(mode);
@@ -502,7 +524,18 @@ Walker::Report Walker::walk()
     const int perDay = std::max(1, m_options.exchanges / std::max(1, m_options.days));
     visit();
     int nextDay = perDay;
+    int lastExchanges = m_report.exchanges;
+    int busySteps = 0;
     while (m_report.exchanges < m_options.exchanges) {
+        busySteps =
+            m_report.exchanges == std::exchange(lastExchanges, m_report.exchanges) ? busySteps + 1 : 0;
+        if (busySteps > kMostStepsWithoutAnExchange) {
+            fault(
+                QStringLiteral("the walk keeps busy in mode \"%1\" with no answer to tap after %2 exchanges")
+                    .arg(tree().state->playerData()->Mod())
+                    .arg(m_report.exchanges));
+            break;
+        }
         if (!stepOnce()) {
             // A walk that can go on no more ends with what it found.
             if (++m_stuck > 3) {

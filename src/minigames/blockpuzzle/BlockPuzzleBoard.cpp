@@ -7,14 +7,28 @@
 namespace lurova::blockpuzzle {
 
 BlockPuzzleBoard::BlockPuzzleBoard(GameMode mode, Random& random, QObject* parent)
-    : QObject(parent), m_game(std::make_unique<GamePlay>(mode, random))
+    : QObject(parent), m_game(std::make_unique<GamePlay>(mode, random)),
+      m_geometry(m_game->board().rows(), m_game->board().columns())
 {}
 
 BlockPuzzleBoard::BlockPuzzleBoard(std::unique_ptr<GamePlay> game, QObject* parent)
-    : QObject(parent), m_game(std::move(game))
+    : QObject(parent), m_game(std::move(game)), m_geometry(m_game->board().rows(), m_game->board().columns())
 {}
 
 BlockPuzzleBoard::~BlockPuzzleBoard() = default;
+
+QPointF BlockPuzzleBoard::cellCentre(int row, int column) const
+{
+    return {double(m_geometry.x(column)), double(m_geometry.y(row))};
+}
+
+QVariantMap BlockPuzzleBoard::cellAt(double x, double y) const
+{
+    const std::optional<Position> cell = m_geometry.cellAt(x, y);
+    if (!cell)
+        return {};
+    return {{"row", cell->row}, {"column", cell->column}};
+}
 
 void BlockPuzzleBoard::refresh()
 {

@@ -4,7 +4,9 @@
 #include "minigames/blockpuzzle/Rules.h"
 
 #include <QObject>
+#include <QPointF>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -26,6 +28,11 @@ class BlockPuzzleBoard : public QObject {
     Q_PROPERTY(bool timed READ timed CONSTANT)
     Q_PROPERTY(double timeLeft READ timeLeft NOTIFY timeChanged)
     Q_PROPERTY(bool ended READ ended NOTIFY boardChanged)
+    // Where the cells sit, in the board's own pixels; the screen scales the whole board to its room.
+    Q_PROPERTY(int cellSize READ cellSize CONSTANT)
+    Q_PROPERTY(int pitch READ pitch CONSTANT)
+    Q_PROPERTY(int boardWidth READ boardWidth CONSTANT)
+    Q_PROPERTY(int boardHeight READ boardHeight CONSTANT)
 
 public:
     BlockPuzzleBoard(GameMode mode, Random& random, QObject* parent = nullptr);
@@ -52,6 +59,14 @@ public:
     bool timed() const { return hasCountdown(m_game->mode()); }
     double timeLeft() const { return m_game->countdown().fraction(); }
     bool ended() const { return m_game->ended(); }
+    int cellSize() const { return m_geometry.cellSize(); }
+    int pitch() const { return m_geometry.pitch(); }
+    int boardWidth() const { return m_geometry.width(); }
+    int boardHeight() const { return m_geometry.height(); }
+    // The centre of a cell, with the board's centre at (0, 0) and y growing upward.
+    Q_INVOKABLE QPointF cellCentre(int row, int column) const;
+    // The cell under a point given the same way, as {row, column}; empty in a gap or off the board.
+    Q_INVOKABLE QVariantMap cellAt(double x, double y) const;
 
     Q_INVOKABLE void start();
     // A press on a slot's shape, before it is dragged.
@@ -89,6 +104,7 @@ private:
     QVariantList clearedCells(const Board& before, const Placement& placement) const;
 
     std::unique_ptr<GamePlay> m_game;
+    BoardGeometry m_geometry;
     std::function<bool()> m_gate;
     std::vector<Position> m_highlight;
     bool m_countDownPending = false;

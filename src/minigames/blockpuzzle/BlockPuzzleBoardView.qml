@@ -16,12 +16,14 @@ Item {
         return colors[tag] ?? fallback
     }
 
-    // The height it may take: the cells shrink to fit it, the tray of shapes with them.
+    // The height it may take: the board, laid out by the game in its own pixels, is scaled to fit it, the
+    // tray of shapes with it.
     property real room: 470
-    readonly property int gap: 5
-    readonly property int pitch: Math.max(20, Math.min(41, Math.floor((room - header.height - 2 * Theme.gap - gap)
-                                                                      / (game.rows + trayRows))))
-    readonly property int cell: pitch - gap
+    readonly property real fit: Math.max(20, Math.min(41, (room - header.height - 2 * Theme.gap)
+                                                      / (game.rows + trayRows))) / game.pitch
+    readonly property real pitch: game.pitch * fit
+    readonly property real cell: game.cellSize * fit
+    readonly property real gap: pitch - cell
     // Tall enough for the longest shape at its resting size.
     readonly property real trayRows: 2.9
     // Where the help's hand starts, on the first slot, and where it carries the shape, in the parent's terms.
@@ -45,11 +47,16 @@ Item {
         // The shape rides a little above the finger so that it stays in sight.
         const topLeft = Qt.point(point.x - shape.columns * pitch / 2, point.y - shape.rows * pitch - 40)
         dragPoint = topLeft
-        const column = Math.floor((topLeft.x + shape.firstColumn * pitch + cell / 2 - gap) / pitch)
-        const row = Math.floor((topLeft.y + shape.firstRow * pitch + cell / 2 - gap) / pitch)
-        if (!game.hover(slot, row, column))
+        // The cell under the centre of the shape's first cell, asked of the game in its own terms.
+        const hit = game.cellAt((topLeft.x + shape.firstColumn * pitch + cell / 2 - board.width / 2) / fit,
+                                (board.height / 2 - topLeft.y - shape.firstRow * pitch - cell / 2) / fit)
+        if (hit.row === undefined) {
             game.clearHighlight()
-        return Qt.point(row, column)
+            return Qt.point(-1, -1)
+        }
+        if (!game.hover(slot, hit.row, hit.column))
+            game.clearHighlight()
+        return Qt.point(hit.row, hit.column)
     }
 
     objectName: "blockPuzzle"
@@ -147,8 +154,8 @@ Item {
         objectName: "blockPuzzleBoard"
         y: header.height + Theme.gap
         anchors.horizontalCenter: parent.horizontalCenter
-        width: root.game.columns * root.pitch + root.gap
-        height: root.game.rows * root.pitch + root.gap
+        width: root.game.boardWidth * root.fit + 2 * root.gap
+        height: root.game.boardHeight * root.fit + 2 * root.gap
         radius: Theme.radius
         color: root.tint("board", Theme.night)
         border.color: root.tint("line", Theme.line)
@@ -163,6 +170,8 @@ Item {
 
                 required property int index
                 readonly property var content: root.game.cells[index] ?? {}
+                readonly property point centre: root.game.cellCentre(Math.floor(index / root.game.columns),
+                                                                     index % root.game.columns)
 
                 // A cleared cell: its shape shrinks and fades after its turn in the line, its ground fades
                 // back in a little later.
@@ -185,8 +194,9 @@ Item {
                     }
                 }
 
-                x: root.gap + (index % root.game.columns) * root.pitch
-                y: root.gap + Math.floor(index / root.game.columns) * root.pitch
+                objectName: "blockPuzzleCell" + index
+                x: board.width / 2 + centre.x * root.fit - width / 2
+                y: board.height / 2 - centre.y * root.fit - height / 2
                 width: root.cell
                 height: root.cell
                 radius: 7

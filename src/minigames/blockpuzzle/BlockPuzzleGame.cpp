@@ -370,6 +370,12 @@ QList<int> BlockPuzzleGame::countUp(int from, int to) const
     return {steps.begin(), steps.end()};
 }
 
+QList<int> BlockPuzzleGame::countCoins(int from, int to) const
+{
+    const std::vector<int> steps = coinSteps(from, to);
+    return {steps.begin(), steps.end()};
+}
+
 void BlockPuzzleGame::clickOnly()
 {
     click();

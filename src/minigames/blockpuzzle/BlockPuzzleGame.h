@@ -127,8 +127,9 @@ public:
     bool canRate() const { return !m_info.ReviewURL.isEmpty(); }
     // A number grouped as the puzzle's own language writes it.
     Q_INVOKABLE QString formatted(int number) const;
-    // The ten values a count from one number up to another shows, a frame each.
+    // The values a count of the score, or of the coins, shows from one number to another, a frame each.
     Q_INVOKABLE QList<int> countUp(int from, int to) const;
+    Q_INVOKABLE QList<int> countCoins(int from, int to) const;
     // The mode screen's buttons, {tag, mode}, of the active modes.
     QVariantList modeButtons() const;
     // The tag of the text that says how the last game ended: no shape fits, the time ran out or a bomb blew.

@@ -183,9 +183,9 @@ Item {
         Body {
             id: coinCount
 
-            // The balance counts to a new value in fifty frames, the last one exact.
+            // The balance counts to a new value a frame a step, as the game counts it.
             property int shown
-            property int from: 0
+            property var steps: []
             property int frame: 0
 
             objectName: "blockPuzzleCoins"
@@ -200,7 +200,7 @@ Item {
             function countUp() {
                 if (!visible || root.puzzle.coins === shown)
                     return
-                from = shown
+                steps = root.puzzle.countCoins(shown, root.puzzle.coins)
                 frame = 0
                 counting.restart()
             }
@@ -218,9 +218,9 @@ Item {
                 repeat: true
                 onTriggered: {
                     coinCount.frame += 1
-                    const step = Math.trunc((root.puzzle.coins - coinCount.from) / 50)
-                    coinCount.shown = coinCount.frame < 50 ? coinCount.from + coinCount.frame * step : root.puzzle.coins
-                    if (coinCount.frame >= 50)
+                    coinCount.shown = coinCount.frame < coinCount.steps.length
+                            ? coinCount.steps[coinCount.frame - 1] : root.puzzle.coins
+                    if (coinCount.frame >= coinCount.steps.length)
                         stop()
                 }
             }

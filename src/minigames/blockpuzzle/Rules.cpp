@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 
 namespace lurova::blockpuzzle {
@@ -223,18 +224,32 @@ void Countdown::setTime(int seconds)
     m_tenths = std::clamp(seconds, 0, MaxTimeCounter) * 10;
 }
 
-BoardGeometry::BoardGeometry(int rows, int columns)
-    : startX(-((columns - 1) * pitch()) / 2), startY(((rows - 1) * pitch()) / 2)
+BoardGeometry::BoardGeometry(int rowCount, int columnCount)
+    : rows(rowCount), columns(columnCount), startX(-((columnCount - 1) * pitch()) / 2),
+      startY(((rowCount - 1) * pitch()) / 2)
 {}
 
-std::vector<int> scoreSteps(int from, int to)
+std::optional<Position> BoardGeometry::cellAt(double pointX, double pointY) const
 {
-    std::vector<int> steps;
-    const int step = (to - from) / 10;
-    for (int i = 1; i <= 9; ++i)
-        steps.push_back(from + i * step);
-    steps.push_back(to);
-    return steps;
+    const double half = cellSize() / 2.0;
+    // The nearest cell centre along each axis, then whether the point lies on that cell's square.
+    const int column = static_cast<int>(std::lround((pointX - startX) / pitch()));
+    const int row = static_cast<int>(std::lround((startY - pointY) / pitch()));
+    if (row < 0 || row >= rows || column < 0 || column >= columns)
+        return std::nullopt;
+    if (std::abs(pointX - x(column)) > half || std::abs(pointY - y(row)) > half)
+        return std::nullopt;
+    return Position{row, column};
+}
+
+std::vector<int> countSteps(int from, int to, int steps)
+{
+    std::vector<int> shown;
+    const int step = (to - from) / steps;
+    for (int i = 1; i < steps; ++i)
+        shown.push_back(from + i * step);
+    shown.push_back(to);
+    return shown;
 }
 
 QString formatScore(int score, const QLocale& locale)

@@ -121,18 +121,36 @@ struct BoardGeometry {
     static constexpr double BlockSize = 1.2;
     static constexpr int BlockSpace = 5;
 
-    BoardGeometry(int rows, int columns);
+    BoardGeometry(int rowCount, int columnCount);
     int cellSize() const { return static_cast<int>(BlockWidth * BlockSize); }
     int pitch() const { return cellSize() + BlockSpace; }
+    // The centre of a cell.
     int x(int column) const { return startX + column * pitch(); }
     int y(int row) const { return startY - row * pitch(); }
+    // From the outer edge of the first cell to that of the last.
+    int width() const { return (columns - 1) * pitch() + cellSize(); }
+    int height() const { return (rows - 1) * pitch() + cellSize(); }
+    // The cell whose square holds the point; none in the gaps between cells or off the board.
+    std::optional<Position> cellAt(double pointX, double pointY) const;
 
+    int rows;
+    int columns;
     int startX;
     int startY;
 };
 
-// The values that the score shows on its way from one score to the next, one a frame.
-std::vector<int> scoreSteps(int from, int to);
+// The values that a counting number shows on its way from one value to the next, one a frame: so many equal
+// whole steps, the last one landing exactly.
+std::vector<int> countSteps(int from, int to, int steps);
+// The score counts in ten steps, the coin balance in fifty.
+inline std::vector<int> scoreSteps(int from, int to)
+{
+    return countSteps(from, to, 10);
+}
+inline std::vector<int> coinSteps(int from, int to)
+{
+    return countSteps(from, to, 50);
+}
 // A score with its thousands grouped; a zero score still shows "0".
 QString formatScore(int score, const QLocale& locale);
 

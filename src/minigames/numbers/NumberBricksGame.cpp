@@ -45,6 +45,7 @@ void NumberBricksGame::stop()
     m_end.stop();
     m_gameOverShown = false;
     m_sequence.stop();
+    m_merging.stop();
     m_effects.stop();
     disconnect(m_frames);
     m_rules.reset();
@@ -155,6 +156,7 @@ void NumberBricksGame::updateCurrentGame()
 {
     const GamePreset& game = preset();
     m_sequence.stop();
+    m_merging.stop();
     m_animating = false;
     m_progress.setCurrentGameId(game.name);
     // The panel of the end goes with the old board; a preset that is not owned shows its price over the
@@ -337,6 +339,7 @@ Routine NumberBricksGame::replay(Landing landing)
             addScore(merge.number);
             if (m_services.random.integer(0, 100) < m_settings.sohbetEtmeSansi)
                 m_host.handEvent(m_settings.mergeMode(merge.number));
+            m_merging.start(afterMerge(merge.target));
         };
         while (std::ranges::any_of(longest, [](size_t length) { return length > 0; })) {
             std::vector<std::pair<int, Cell>> moves;
@@ -366,18 +369,10 @@ Routine NumberBricksGame::replay(Landing landing)
                     emit bricksChanged();
                 }
         }
-        // The travelled bricks go.
+        // The travelled bricks go; the fall waits for the merge of the last area to end.
         std::erase_if(m_shown, [](const Shown& brick) { return brick.gone; });
         emit bricksChanged();
         co_await m_services.loop.seconds(kMergeAnimation);
-        for (Shown& brick : m_shown)
-            brick.pulse = 0;
-        for (const AreaMerge& merge : pass.areas)
-            if (m_services.random.unit() < preset().coinProbability) {
-                m_progress.setCoins(m_progress.coins() + 1);
-                play("bricks-coin");
-                m_effects.start(showCoin(merge.target));
-            }
         // The bricks above the gaps fall, each in one move whatever the height.
         if (!pass.falls.empty()) {
             std::vector<std::pair<int, std::pair<double, double>>> falling;
@@ -412,6 +407,19 @@ Routine NumberBricksGame::replay(Landing landing)
     }
     saveGame();
     showField();
+}
+
+Routine NumberBricksGame::afterMerge(Cell target)
+{
+    co_await m_services.loop.seconds(kMergeAnimation);
+    if (const int brick = shownAt(target); brick >= 0)
+        m_shown[brick].pulse = 0;
+    emit bricksChanged();
+    if (m_services.random.unit() < preset().coinProbability) {
+        m_progress.setCoins(m_progress.coins() + 1);
+        play("bricks-coin");
+        m_effects.start(showCoin(target));
+    }
 }
 
 Routine NumberBricksGame::showEnd()

@@ -183,6 +183,8 @@ private:
     bool takesInput() const { return m_rules && m_host.playing() && !m_animating && presetOwned(); }
     Routine startWhenFree();
     Routine replay(Landing landing);
+    // The merge of one area, as it ends: its target settles and may earn a coin.
+    Routine afterMerge(Cell target);
     Routine showCoin(Cell cell);
     Routine showEnd();
 
@@ -208,6 +210,8 @@ private:
     QMetaObject::Connection m_frames;
 
     RoutineSlot m_sequence;
+    // The merges of the areas of a pass, each a merge animation long from its own resolution.
+    RoutineGroup m_merging;
     RoutineSlot m_start;
     RoutineSlot m_end;
     RoutineGroup m_effects;

@@ -71,6 +71,14 @@ TEST(BlockPuzzleScore, CountsUpInTenStepsAndGroupsThousands)
 {
     EXPECT_EQ(scoreSteps(100, 740), (std::vector<int>{164, 228, 292, 356, 420, 484, 548, 612, 676, 740}));
     EXPECT_EQ(scoreSteps(0, 5), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 5}));
+    // The coin balance counts in fifty, down as well as up.
+    for (const auto& [from, to, second, last49] : {std::tuple{0, 120, 4, 98}, {500, 200, 488, 206}}) {
+        const std::vector<int> coins = coinSteps(from, to);
+        ASSERT_EQ(coins.size(), 50u);
+        EXPECT_EQ(coins[1], second);
+        EXPECT_EQ(coins[48], last49);
+        EXPECT_EQ(coins.back(), to);
+    }
     EXPECT_EQ(formatScore(1234567, QLocale(QLocale::English)), "1,234,567");
     EXPECT_EQ(formatScore(12340, QLocale(QLocale::Turkish)), "12.340");
     EXPECT_EQ(formatScore(0, QLocale(QLocale::English)), "0");
@@ -85,6 +93,23 @@ TEST(BlockPuzzleBoard, CellsAreCentredOnTheBoard)
     EXPECT_EQ(geometry.x(8), 288);
     EXPECT_EQ(geometry.y(0), 252);
     EXPECT_EQ(geometry.y(7), -252);
+    EXPECT_EQ(geometry.width(), 8 * 72 + 67);
+    EXPECT_EQ(geometry.height(), 7 * 72 + 67);
+
+    // A point finds the cell whose square holds it, up to the square's edge; a gap or the world beyond the
+    // board finds none.
+    struct Probe {
+        double x, y;
+        std::optional<Position> cell;
+    };
+    for (const auto& [x, y, cell] :
+         {Probe{-288, 252, Position{0, 0}}, Probe{-288 + 33.5, 252 - 33.5, Position{0, 0}},
+          Probe{288, -252, Position{7, 8}}, Probe{10, -30, Position{4, 4}},
+          Probe{-288 + 35, 252, std::nullopt}, Probe{0, 252 - 35, std::nullopt},
+          Probe{-330, 252, std::nullopt}, Probe{288, -300, std::nullopt}}) {
+        const std::optional<Position> found = geometry.cellAt(x, y);
+        EXPECT_EQ(found.value_or(Position{-1, -1}), cell.value_or(Position{-1, -1})) << x << "," << y;
+    }
 }
 
 TEST(BlockPuzzleModes, ChatValuesAndNames)

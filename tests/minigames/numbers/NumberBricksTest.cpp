@@ -247,6 +247,75 @@ TEST_F(NumbersInTheChat, ADropStepsAtOnceAndTheEndShowsASecondLater)
     EXPECT_TRUE(watched.reported());
 }
 
+// Two areas merge in one pass, one a step from its target and one three steps: the near one takes its number
+// and its points (and with them its chance of a comment) as soon as its own bricks arrive, while the far
+// one's bricks still travel, and its chance of a coin comes as its own merge ends.
+TEST_F(NumbersInTheChat, EachAreaOfAPassResolvesWhenItsOwnBricksArrive)
+{
+    openAt("sayı tuğlası");
+    ASSERT_TRUE(runUntil([&] { return game().running(); }, 30));
+    // A board of the calm preset, the top row first; the 4 in play lands on the 4 beside it, the 16 above
+    // that one falls into the gap, and the next pass finds two areas: the new 8 with the 8 on its right, and
+    // the fallen 16 with the column of three 16s on its left.
+    const std::vector<std::vector<int>> rows = {
+        {0, 0, 4, 0, 0},   {0, 0, 0, 0, 0},  {0, 0, 0, 0, 0},       {16, 0, 0, 0, 0},
+        {16, 16, 0, 0, 0}, {16, 4, 0, 8, 0}, {2, 32, 64, 128, 256},
+    };
+    numbers::BoardRecord board;
+    board.field.assign(5 * 7, 0);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 5; ++x)
+            board.field[static_cast<size_t>(x * 7 + y)] =
+                rows[static_cast<size_t>(6 - y)][static_cast<size_t>(x)];
+    board.currentBrick = {2, 6};
+    game().progress().setGameState("tuglalar-sakin", board);
+    game().nextPreset();
+    ASSERT_EQ(game().progress().currentGameId(), "tuglalar-sakin");
+    ASSERT_EQ(game().rules()->at({1, 2}), 16) << "the board was resumed";
+
+    struct Points {
+        double at;
+        int score;
+        int sixteens; // bricks of 16 on screen at that moment
+    };
+    std::vector<Points> points;
+    QObject::connect(&game(), &numbers::NumberBricksGame::scoreChanged, [&] {
+        if (!points.empty() && points.back().score == game().score())
+            return;
+        const QVariantList shown = game().bricks();
+        const int sixteens = static_cast<int>(std::ranges::count_if(
+            shown, [](const QVariant& brick) { return brick.toMap()["number"].toInt() == 16; }));
+        points.push_back({loop.time(), game().score(), sixteens});
+    });
+    // From here every draw comes out lowest: each area comments and earns a coin as its merge ends.
+    std::vector<double> coins;
+    QObject::connect(&game(), &numbers::NumberBricksGame::progressChanged,
+                     [&, last = game().coins()]() mutable {
+                         if (game().coins() != last)
+                             coins.push_back(loop.time());
+                         last = game().coins();
+                     });
+    random.script = QList<double>(400, 0.0);
+    game().touchColumn(2);
+    game().lift();
+    ASSERT_TRUE(runUntil([&] { return game().animating(); }, 2)) << "it lands";
+    ASSERT_TRUE(runUntil([&] { return !game().animating(); }, 5));
+
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_EQ(points[0].score, 8);
+    EXPECT_EQ(points[1].score, 8 + 16) << "the near area first";
+    EXPECT_EQ(points[2].score, 8 + 16 + 64);
+    const double step = numbers::gamePresets()[0].moveDuration;
+    EXPECT_NEAR(points[2].at - points[1].at, 2 * step, 0.03) << "two more steps for the far area";
+    EXPECT_EQ(points[1].sixteens, 5) << "the far area's four bricks are still on their way";
+    EXPECT_EQ(points[2].sixteens, 1);
+    ASSERT_EQ(coins.size(), 3u);
+    for (size_t area = 0; area < 3; ++area)
+        EXPECT_NEAR(coins[area] - points[area].at, numbers::NumberBricksGame::kMergeAnimation, 0.03) << area;
+    EXPECT_EQ(game().rules()->at({1, 1}), 64);
+    EXPECT_EQ(game().rules()->at({2, 1}), 16);
+}
+
 TEST_F(NumbersInTheChat, AnotherModeEndsTheGameSilentlyAndEvenBeforeItStarts)
 {
     openAt("sayı tuğlası");
