@@ -542,7 +542,7 @@ void weekAheadWithoutAnswer(bool english)
     tapAnswer(said("Yıldızlar ve sayılar", "Stars and numbers"));
     tapAnswer(said("Haftamın yorumu", "My week ahead"));
     ASSERT_TRUE(app.waitReal([&] {
-        return app.findText(said("Çevrim içi yorumcum şu an cevap veremedi İpek.",
+        return app.findText(said("Çevrim içi yorumcum şu an cevap veremedi, İpek.",
                                  "My online reader couldn't answer just now, Ipek.")) != nullptr;
     }));
     EXPECT_TRUE(app.waitReal([&] {
