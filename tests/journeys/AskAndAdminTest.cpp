@@ -110,7 +110,9 @@ struct AskAndAdminJourney : WindowHarness {
         service->api().tree().write({path.split(u'/')}, value, 0);
     }
 
-    bool waitReal(const std::function<bool()>& condition, double limit = 20)
+    // The server and the AI stand-in answer on their own threads, in real time; on a loaded machine the
+    // chain from a tap to the answer's bubble can take a while.
+    bool waitReal(const std::function<bool()>& condition, double limit = 60)
     {
         return runInRealTimeUntil(condition, limit);
     }
