@@ -97,6 +97,9 @@ int serve(Service& service, const QStringList&, const Options& options)
         descriptors.rlim_cur = descriptors.rlim_max;
         setrlimit(RLIMIT_NOFILE, &descriptors);
     }
+    // A stop asked for as soon as the first request can be served is a clean stop too.
+    std::signal(SIGINT, [](int) { g_stopRequested = 1; });
+    std::signal(SIGTERM, [](int) { g_stopRequested = 1; });
     QString error;
     const quint16 bound = service.listen(listen.left(colon), quint16(port), &error);
     if (bound == 0) {
@@ -109,8 +112,6 @@ int serve(Service& service, const QStringList&, const Options& options)
               .arg(DatabaseAddress::fromText(service.config().database, "lurova.sqlite").description(),
                    service.config().outboxCommand.isEmpty() ? service.outboxFolder() : "the outbox command"));
     std::fflush(stdout);
-    std::signal(SIGINT, [](int) { g_stopRequested = 1; });
-    std::signal(SIGTERM, [](int) { g_stopRequested = 1; });
     while (!g_stopRequested)
         QThread::msleep(100);
     service.stop();

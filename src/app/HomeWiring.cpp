@@ -49,6 +49,9 @@ public:
                                                  if (chart)
                                                      home->m_natalWheel.DownloadWheelChart(*chart);
                                              });
+        // The birth chart's chats read the planets in their signs and houses beside the picture.
+        m_home.m_astrology.RequestPlanets(day, month, year, hour, min, lat, lon, &m_home,
+                                          [](std::optional<QString>) {});
     }
 
 private:

@@ -75,6 +75,15 @@ ChatGptManager::Links aiLinks(const Platform& platform, StateWiring& state, Serv
                 if (list)
                     list->UpdateUI();
             },
+        // Kept on this device only: the chat after a saved reading says whether it went to the reader.
+        .savedReadingAnswered =
+            [&state](std::optional<bool> answered) {
+                state.playerData()->AddElementToChatVariableList(
+                    QStringLiteral("yorumcu cevabi"),
+                    !answered ? QStringLiteral("bekliyor")
+                              : (*answered ? QStringLiteral("geldi") : QStringLiteral("gelmedi")),
+                    false);
+            },
     };
 }
 

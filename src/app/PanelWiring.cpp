@@ -73,22 +73,24 @@ PanelWiring::PanelWiring(const Platform& platform, StateWiring& state, ServiceWi
     ChatGptManager& ai = inbox.ai();
     m_affirmation = std::make_unique<OlumlamaPanel>(
         platform.loop, platform.random, loadSettingsAsset<OlumlamaData>(shipped, "OlumlamaData"), panelChat,
-        OlumlamaPanel::Links{
-            .templates = fill,
-            .showInterstitial = [adverts] { adverts->ShowInterstitial(); },
-            .askAi =
-                [&ai, &engine](const QString& text, std::function<void(const QString&)> done) {
-                    engine.flow().isWaitingForGptResponse = true;
-                    const bool asked = ai.RequestOlumlama(
-                        text, engine.flow().sohbet, [&engine, done = std::move(done)](const QString& answer) {
-                            engine.flow().isWaitingForGptResponse = false;
-                            done(answer);
-                        });
-                    if (!asked)
-                        engine.flow().isWaitingForGptResponse = false;
-                    return asked;
-                }});
+        OlumlamaPanel::Links{.templates = fill,
+                             .showInterstitial = [adverts] { adverts->ShowInterstitial(); },
+                             .askAi =
+                                 [&ai, &engine](const QString& text, SharedChat chat,
+                                                std::function<void(const QString&)> done) {
+                                     engine.flow().isWaitingForGptResponse = true;
+                                     const bool asked = ai.RequestOlumlama(
+                                         text, std::move(chat),
+                                         [&engine, done = std::move(done)](const QString& answer) {
+                                             engine.flow().isWaitingForGptResponse = false;
+                                             done(answer);
+                                         });
+                                     if (!asked)
+                                         engine.flow().isWaitingForGptResponse = false;
+                                     return asked;
+                                 }});
     endOfChat.registerActivity(EndOfChatStep::Row::affirmation, m_affirmation.get());
+    endOfChat.setAffirmationRequest([this](const SharedChat& chat) { m_affirmation->askForText(chat); });
 
     m_tamua = std::make_unique<TamuaPanel>(platform.loop, platform.random,
                                            loadSettingsAsset<TamuaData>(shipped, "TamuaData"), panelChat,

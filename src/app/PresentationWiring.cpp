@@ -30,7 +30,8 @@ ChatScreen::Assets assetsOf(const Platform& platform)
 
 PresentationWiring::PresentationWiring(const Platform& platform, StateWiring& state, ServiceWiring& services,
                                        ChatWiring& chat)
-    : m_photos(platform.shipped, &services.storage, PhotoManager::kMaxDownloadedPhotoCount,
+    : m_readingPhotos(platform.dataFolder),
+      m_photos(platform.shipped, &services.storage, PhotoManager::kMaxDownloadedPhotoCount,
                chat.preferences().defaultLoadingContent),
       m_stage(*state.playerData(), *state.language(), *services.goldBar(), *services.diamondBar(),
               loadSettingsAsset<BilgiEkraniSettings>(platform.shipped, "BilgiEkraniSettings").inbox,
@@ -38,6 +39,9 @@ PresentationWiring::PresentationWiring(const Platform& platform, StateWiring& st
       m_functions(m_stage, platform.desktop, platform.settings, nullptr), m_engine(*chat.manager()),
       m_scroller(*services.scroller())
 {
+    // The photos of a reading go into the inbox with the message that saves it, and open with it.
+    m_photos.setReadingPhotos(&m_readingPhotos);
+    m_stage.readingPhotos = [this](const QString& mod) { return m_readingPhotos.take(mod); };
     const ShippedFiles& shipped = platform.shipped;
     const auto media = [&shipped](const QString& name) {
         const QString path = shipped.media(name);

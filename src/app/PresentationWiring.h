@@ -5,6 +5,7 @@
 #include "presentation/ChatScreen.h"
 #include "presentation/PhotoManager.h"
 #include "presentation/PlayerStage.h"
+#include "presentation/ReadingPhotos.h"
 
 #include <QObject>
 
@@ -36,6 +37,7 @@ public:
 
     ChatScreen* screen() const { return m_screen.get(); }
     PhotoManager* photos() { return &m_photos; }
+    ReadingPhotos& readingPhotos() { return m_readingPhotos; }
     // What the chat engine fills in when it is built.
     PlayerStage& stage() { return m_stage; }
     AnswerFunctions& answerFunctions() { return m_functions; }
@@ -44,6 +46,7 @@ public:
 
 private:
     std::function<double()> m_inboxProgress;
+    ReadingPhotos m_readingPhotos;
     PhotoManager m_photos;
     PlayerStage m_stage;
     AnswerFunctions m_functions;

@@ -254,6 +254,10 @@ ReadingWiring::ReadingWiring(const Platform& platform, StateWiring& state, Servi
                                      done(content ? QImage::fromData(*content) : QImage());
                                  });
                 },
+            .keepPhotos =
+                [&presentation, &player](const QString& mode, const std::vector<QImage>& photos) {
+                    presentation.readingPhotos().keep(mode, photos, player.datas());
+                },
         });
     m_answerFunctions = &presentation.answerFunctions();
     m_answerFunctions->setPhotoReading(m_photos.get());

@@ -146,7 +146,7 @@ bool BubbleRoutine::isFastBubble(const OnlineSohbetData& chat, int variation) co
 }
 
 quint64 BubbleRoutine::CreateLeftBubble(const OnlineSohbetData& chat, float delay, int variation,
-                                        int contentIndex)
+                                        int contentIndex, bool last)
 {
     BubbleColumn& column = *m_chat.column();
     BubbleViews* views = column.views();
@@ -180,6 +180,19 @@ quint64 BubbleRoutine::CreateLeftBubble(const OnlineSohbetData& chat, float dela
         bubble.rise = BubbleColumn::kAiBubbleRise;
     const quint64 id = column.add(bubble);
 
+    // The text card, or the book in its own mode, opens over the message when its last bubble is due. The
+    // pause it raises holds that bubble and what follows it until the card or the book is closed.
+    ChatManager& engine = m_chat;
+    const bool book = engine.services().playerData.Mod() == kBook;
+    const bool card = last && chat.kazima.kazimaTipi == Sohbet::Scratch::KazimaModuEnum::panel && !book;
+    const bool opensBook = last && chat.otomatikOdak && !m_barPanelShown && book;
+    if (card || opensBook) {
+        const QString kind = card ? QStringLiteral("scratch") : QStringLiteral("book");
+        engine.startStep(engine.BubbleFunctionDelay(
+            [&engine, kind, id] { emit engine.focusPanelWanted(kind, id); }, delay));
+        engine.setOtomatikOdak(true);
+    }
+
     // Shown, lifted and tagged once due; a chat without persona bubbles keeps them out of sight.
     const QString tag = fast ? kChatBubble : kNewBubble;
     if (!chat.aciklamaBalonuYok) {
@@ -196,6 +209,13 @@ quint64 BubbleRoutine::CreateLeftBubble(const OnlineSohbetData& chat, float dela
             delay));
     }
     m_chat.startStep(m_chat.BubbleFunctionDelay([&column, id, tag] { column.setTag(id, tag); }, delay));
+
+    // The whole message opens once its last bubble shows, and its pause holds what follows; under a card it
+    // waits for the card.
+    if (last && chat.otomatikOdak && !m_barPanelShown && !book) {
+        engine.startStep(engine.BubbleFunctionDelay([&engine, id] { engine.openWholeMessage(id); }, delay));
+        engine.setOtomatikOdak(true);
+    }
     return id;
 }
 
@@ -325,7 +345,7 @@ Routine BubbleRoutine::CreateChatElements()
         photoDelay();
         if (noAnswers)
             co_await loop.frame();
-        created.push_back(CreateLeftBubble(*chat, flow.AiMessageDelay, m_variation, pieces));
+        created.push_back(CreateLeftBubble(*chat, flow.AiMessageDelay, m_variation, pieces, pieces == 0));
         co_await loop.until([&flow] { return !flow.isWaitingForGptResponse; });
     }
     for (int piece = 0; piece < pieces; ++piece) {
@@ -337,14 +357,15 @@ Routine BubbleRoutine::CreateChatElements()
             const double wait = kFramesBetweenPieces * loop.deltaTime();
             co_await loop.seconds(wait);
         }
-        created.push_back(CreateLeftBubble(*chat, flow.AiMessageDelay, m_variation, piece));
+        created.push_back(CreateLeftBubble(*chat, flow.AiMessageDelay, m_variation, piece,
+                                           piece == pieces - 1 && !photoLast));
         co_await loop.until([&flow] { return !flow.isWaitingForGptResponse; });
     }
     if (photoLast) {
         photoDelay();
         if (noAnswers)
             co_await loop.frame();
-        created.push_back(CreateLeftBubble(*chat, flow.AiMessageDelay, m_variation, pieces));
+        created.push_back(CreateLeftBubble(*chat, flow.AiMessageDelay, m_variation, pieces, true));
         co_await loop.until([&flow] { return !flow.isWaitingForGptResponse; });
     }
 
@@ -356,31 +377,6 @@ Routine BubbleRoutine::CreateChatElements()
             if (const BubbleColumn::Bubble* bubble = column.find(id); bubble && bubble->view)
                 message.push_back(bubble->view);
         views->relate(message);
-    }
-
-    // The last bubble created carries what opens over the message once it is out.
-    if (!created.empty()) {
-        const quint64 last = created.back();
-        const bool book = store.Mod() == kBook;
-        const float due = flow.AiMessageDelay;
-        // The book's mode has no text card: the book opens over its messages instead.
-        if (chat->kazima.kazimaTipi == Sohbet::Scratch::KazimaModuEnum::panel && !book) {
-            engine.startStep(engine.BubbleFunctionDelay(
-                [&engine, last] { emit engine.focusPanelWanted(QStringLiteral("scratch"), last); }, due));
-            engine.setOtomatikOdak(true);
-            // Started under the card's pause, the whole message opens once the card is closed.
-            if (chat->otomatikOdak && !m_barPanelShown && !book)
-                engine.startStep(
-                    engine.BubbleFunctionDelay([&engine, last] { engine.openWholeMessage(last); }, due));
-        } else if (chat->otomatikOdak && !m_barPanelShown && book) {
-            engine.startStep(engine.BubbleFunctionDelay(
-                [&engine, last] { emit engine.focusPanelWanted(QStringLiteral("book"), last); }, due));
-            engine.setOtomatikOdak(true);
-        } else if (chat->otomatikOdak && !m_barPanelShown) {
-            engine.startStep(
-                engine.BubbleFunctionDelay([&engine, last] { engine.openWholeMessage(last); }, due));
-            engine.setOtomatikOdak(true);
-        }
     }
 
     if (!offered.empty()) {

@@ -21,8 +21,10 @@ public:
     // The 0-based answers of the chat that pass the closed modes and their conditions.
     std::vector<int> availableAnswers(const OnlineSohbetData& chat) const;
     // One persona bubble for piece `contentIndex` of variation `variation`; the photo piece is the one after
-    // the last text piece.
-    quint64 CreateLeftBubble(const OnlineSohbetData& chat, float delay, int variation, int contentIndex);
+    // the last text piece. The last bubble of the message also opens what belongs over it: the text card,
+    // the book or the whole message.
+    quint64 CreateLeftBubble(const OnlineSohbetData& chat, float delay, int variation, int contentIndex,
+                             bool last);
     quint64 CreateAnswerBubble(const OnlineSohbetData& chat, int type, float delay, int positionType,
                                int count);
 

@@ -449,12 +449,18 @@ Routine ChatManager::TopMenuNotifAnimationEnumerator()
     emit logoChanged();
     if (!inboxHasNews || !inboxHasNews())
         co_return;
+    // A turn every few seconds: the wait for the next one runs while this one folds and unfolds.
     while (true) {
         co_await loop.seconds(kLogoCycleDelay);
-        co_await foldLogo(1, 0);
-        m_topMenuLogo = m_topMenuLogo == 1 ? 2 : 1;
-        m_logoGrow.start(foldLogo(0, 1));
+        m_logoGrow.start(swapLogo());
     }
+}
+
+Routine ChatManager::swapLogo()
+{
+    co_await foldLogo(1, 0);
+    m_topMenuLogo = m_topMenuLogo == 1 ? 2 : 1;
+    co_await foldLogo(0, 1);
 }
 
 Routine ChatManager::foldLogo(double from, double to)

@@ -239,6 +239,8 @@ private:
     void setTimerShown(bool shown);
     // The shown logo unfolds sideways from `from` to `to`.
     Routine foldLogo(double from, double to);
+    // The shown logo folds away and the other one unfolds in its place.
+    Routine swapLogo();
 
     Services m_services;
     ChatFlow m_flow;
@@ -267,7 +269,7 @@ public:
     RoutineSlot bubbleRoutine;
     RoutineSlot scrolStopIEnumerator;
     RoutineSlot topMenuNotifAnimationEnumerator;
-    // The returning logo grows while the cycle already waits for its next turn.
+    // A turn of the logos plays while the cycle already waits for the next one.
     RoutineSlot m_logoGrow;
     RoutineGroup delayedSteps;
 };

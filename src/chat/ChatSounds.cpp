@@ -14,6 +14,8 @@ namespace {
 
 // The player reads the file while it loads, so the download goes a while after.
 constexpr double kLoadSeconds = 10;
+// A player that says neither yes nor no about the file by then gets the clip all the same.
+constexpr double kLoadWait = 5;
 const QString kCannotOpen = QStringLiteral("the downloaded file cannot be opened as a sound");
 
 } // namespace
@@ -55,11 +57,18 @@ Routine ChatSounds::SoundPlayRoutine(QString filePath)
     });
     std::unique_ptr<AudioPlayer> clip = m_services.open ? m_services.open(filePath) : nullptr;
     if (clip) {
+        AudioPlayer& loading = *clip;
+        co_await m_chat.services().loop.until(
+            [&loading] { return loading.length().has_value() || !loading.error().isEmpty(); }, kLoadWait);
+    }
+    const QString error = !clip ? kCannotOpen : clip->error();
+    if (error.isEmpty()) {
         m_downloadedAudioClip = std::move(clip);
         m_removals.start(removeLater(filePath));
     } else {
+        // The file stays; the next fetch of the same sound writes over it.
         m_downloadedAudioClip.reset();
-        qWarning().noquote() << QStringLiteral("Ses dosyası çalınamadı: ") + kCannotOpen;
+        qWarning().noquote() << QStringLiteral("Ses dosyası çalınamadı: ") + error;
     }
     flow.waitingForOnlineSoundDownload = false;
 }

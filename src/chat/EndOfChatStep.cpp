@@ -165,6 +165,12 @@ Routine EndOfChatStep::StopScrollDelay(float delay, std::vector<int> availableAn
     const QString firstMode = services.playerData.Mod();
 
     co_await loop.until([&flow] { return !flow.otomatikOdak; });
+    // An affirmation that the AI service writes is asked for with the text as written, so that the wait
+    // below holds the chat until it has come.
+    const Activity* affirmation = m_activities[static_cast<size_t>(Row::affirmation)];
+    if (chat && !chat->aciklamalar.empty() && affirmation && m_affirmationRequest &&
+        affirmation->claims(services.playerData.Mod()))
+        m_affirmationRequest(chat);
     const bool keepsText = chat && chat->metniKaydet;
     if (!keepsText) {
         co_await loop.until([&flow] { return !flow.isWaitingForGptResponse; }, kAiAnswerLimit);

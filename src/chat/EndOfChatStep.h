@@ -69,6 +69,11 @@ public:
 
     void setPhotoReadings(PhotoReadings readings) { m_photoReadings = std::move(readings); }
 
+    // Asks the AI service for the text of a chat whose mode the affirmation row claims, before the step waits
+    // for AI answers; the request sets the waiting flag itself when it goes out.
+    using AffirmationRequest = std::function<void(const SharedChat& chat)>;
+    void setAffirmationRequest(AffirmationRequest request) { m_affirmationRequest = std::move(request); }
+
     void registerActivity(Row row, Activity* activity) { m_activities[static_cast<size_t>(row)] = activity; }
 
     Routine StopScrollDelay(float delay, std::vector<int> availableAnswerBubbles);
@@ -88,6 +93,7 @@ private:
     std::array<Activity*, kRowCount> m_activities{};
     std::optional<Row> m_lastDispatched;
     PhotoReadings m_photoReadings;
+    AffirmationRequest m_affirmationRequest;
 };
 
 } // namespace lurova

@@ -23,6 +23,8 @@ public:
     virtual void setLooping(bool looping) = 0;
     // Seconds at pitch 1. Unknown until the file has been opened; 0 when it cannot be played.
     virtual std::optional<double> length() const = 0;
+    // Why the file cannot be played, once that is known; empty otherwise.
+    virtual QString error() const = 0;
 };
 
 class Audio {

@@ -9,6 +9,7 @@
 #include "platform/Audio.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -41,6 +42,13 @@ public:
     // The tarot chats drawn for the current message, for the saved entry's pictures.
     virtual std::vector<SharedChat> tarotSohbetleri() const { return {}; }
     virtual void clearTarotSohbetleri() {}
+    // The ids of the photos kept from the photo reading that led to `mod`, for the message that saves its
+    // reading; taken once, empty for any other mode.
+    virtual QStringList takeReadingPhotos(const QString& mod)
+    {
+        (void)mod;
+        return {};
+    }
 
     // The chat variable, and a saved write of one.
     virtual QString variable(const QString& name) const = 0;

@@ -3,6 +3,7 @@
 #include "core/online/CloudStorage.h"
 #include "platform/SafeNames.h"
 #include "platform/ShippedFiles.h"
+#include "presentation/ReadingPhotos.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -95,6 +96,13 @@ void PhotoManager::holdPicture(const QString& name, const QUrl& sprite, QSizeF s
 
 void PhotoManager::resolve(const QString& id, QObject* owner, Shown shown)
 {
+    if (ReadingPhotos::isPhotoId(id)) {
+        // A photo of the user's own lives on this device only: where it is missing the placeholder stays.
+        const QUrl kept = m_readingPhotos ? m_readingPhotos->address(id) : QUrl();
+        if (kept.isEmpty())
+            return shown(m_loading, {});
+        return shown(kept, pictureSize(kept.toLocalFile()));
+    }
     if (const QUrl local = GetSprite(id); !local.isEmpty())
         return shown(local, pictureSize(m_shipped.picture(id)));
     for (const DownloadedTextures& entry : m_held)

@@ -16,6 +16,7 @@
 namespace lurova {
 
 class CloudStorage;
+class ReadingPhotos;
 class ShippedFiles;
 
 class PhotoManager : public QObject, public PictureLookup {
@@ -57,9 +58,9 @@ public:
     // the next one of that id and never dropped for room. It is found before the download cache.
     void holdPicture(const QString& name, const QUrl& sprite, QSizeF size = {});
 
-    // What a bubble shows for an image id: shipped art, then the cache, then storage "Images/" + id. `shown`
-    // is called once at once (the picture or the placeholder) and once more when a download arrives. An id
-    // that cannot be a file name is refused. Nothing is called after `owner` is gone.
+    // What a bubble shows for an image id: a kept reading photo, shipped art, then the cache, then storage
+    // "Images/" + id. `shown` is called once at once (the picture or the placeholder) and once more when a
+    // download arrives. An id that cannot be a file name is refused. Nothing is called after `owner` is gone.
     using Shown = std::function<void(const QUrl& picture, QSizeF naturalSize)>;
     void resolve(const QString& id, QObject* owner, Shown shown);
     // A chat's or an answer's picture, as every bubble finds it: an animated-picture id that names the wheel
@@ -71,6 +72,9 @@ public:
     {
         m_specialPictures = std::move(pictures);
     }
+
+    // The photos kept with saved readings, found by their ids before anything else and never fetched.
+    void setReadingPhotos(const ReadingPhotos* photos) { m_readingPhotos = photos; }
 
     QUrl defaultLoadingContent() const { return m_loading; }
 
@@ -84,6 +88,7 @@ private:
     int m_maxDownloadedPhotoCount;
     QUrl m_loading;
     std::function<QUrl(const QString&)> m_specialPictures;
+    const ReadingPhotos* m_readingPhotos = nullptr;
 };
 
 // The natural size of a shipped picture; empty when it cannot be read.

@@ -51,6 +51,8 @@ public:
                 SoundManager& sounds, Audio& audio);
 
     Engine engine;
+    // The photos kept from the last photo reading; set by the presentation.
+    std::function<QStringList(const QString& mod)> readingPhotos;
     // The last chat shown, for an engine that is not there yet.
     SharedChat shownChat;
     bool otomatikOdak = false;
@@ -64,6 +66,10 @@ public:
     double aiMessageDelay() const override;
     std::vector<SharedChat> tarotSohbetleri() const override;
     void clearTarotSohbetleri() override;
+    QStringList takeReadingPhotos(const QString& mod) override
+    {
+        return readingPhotos ? readingPhotos(mod) : QStringList();
+    }
     CardPickModes cardPickModes() const override
     {
         return engine.cardPickModes ? engine.cardPickModes() : CardPickModes{};

@@ -383,6 +383,11 @@ Routine SpeechBubbleLeft::MetniKaydet()
         for (const SharedChat& chat : tarot)
             ids << (chat ? chat->imageID : QString());
         imageId = ids.join(u',');
+    } else if (QStringList photos = m_stage.takeReadingPhotos(mod); !photos.isEmpty()) {
+        // A photo reading keeps the user's photos with it, before any picture of the chat's own.
+        if (!imageId.isEmpty())
+            photos << imageId;
+        imageId = photos.join(u',');
     }
 
     PlayerData& record = m_stage.record();

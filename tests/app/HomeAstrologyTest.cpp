@@ -79,6 +79,16 @@ TEST_F(HomeAstrologyTest, TheDrawnChartReachesTheChatsPictures)
     EXPECT_EQ(photos.GetDownloadedSprite(id), home.wheelChart());
 }
 
+// Beside the picture, the start event keeps the chart's planets for the birth chart's chats to read.
+TEST_F(HomeAstrologyTest, TheStartEventKeepsThePlanetsOfTheChart)
+{
+    http.route("/planets/tropical", R"([{"name":"Venus","sign":"Libra","house":7}])");
+    tree().home->welcome()->StartEvent(false);
+    ASSERT_TRUE(runUntil([&] { return !saved("harita venus burcu").isEmpty(); }));
+    EXPECT_EQ(saved("harita venus burcu"), "terazi");
+    EXPECT_EQ(saved("harita venus evi"), "7");
+}
+
 TEST_F(HomeAstrologyTest, TheSignsAreAskedOneAfterTheOther)
 {
     http.route("/general_ascendant_report", R"({"ascendant":"Virgo"})");

@@ -27,20 +27,21 @@ TEST_F(Conversation, TheTopBarLogoTakesTurnsWithTheInboxNewsOnlyWhileTheInboxHad
     EXPECT_EQ(chat().topMenuLogoScale(), 1);
     EXPECT_EQ(changes, 1);
 
-    // With news: three seconds of the logo, a fold of 0.2 s, the news logo unfolding in 0.2 s while the
-    // next three seconds already run, and so on: a turn every 3.2 s.
+    // With news: a turn every three seconds, each a fold of 0.2 s and an unfolding of the other logo in 0.2 s
+    // while the next three seconds already run.
     news = true;
     chat().SetActive();
-    run(3.1);
-    EXPECT_EQ(chat().topMenuLogo(), 1);
-    EXPECT_NEAR(chat().topMenuLogoScale(), 0.5, 0.1);
-    run(0.2);
-    EXPECT_EQ(chat().topMenuLogo(), 2);
-    EXPECT_NEAR(chat().topMenuLogoScale(), 0.5, 0.1);
-    run(0.2);
-    EXPECT_EQ(chat().topMenuLogoScale(), 1);
-    run(3.0);
-    EXPECT_EQ(chat().topMenuLogo(), 1);
+    for (const int turn : {1, 2, 3}) {
+        const int shown = turn % 2 == 1 ? 1 : 2;
+        run(turn == 1 ? 3.1 : 2.6);
+        EXPECT_EQ(chat().topMenuLogo(), shown) << "turn " << turn;
+        EXPECT_NEAR(chat().topMenuLogoScale(), 0.5, 0.1) << "turn " << turn;
+        run(0.2);
+        EXPECT_EQ(chat().topMenuLogo(), 3 - shown) << "turn " << turn;
+        EXPECT_NEAR(chat().topMenuLogoScale(), 0.5, 0.1) << "turn " << turn;
+        run(0.2);
+        EXPECT_EQ(chat().topMenuLogoScale(), 1) << "turn " << turn;
+    }
     EXPECT_EQ(asked, 2);
 
     // Hidden, the screen stops the turns where they are.

@@ -357,8 +357,13 @@ protected:
     struct Panel : Activity {
         QStringList modes;
         int opened = 0;
+        QString firstText;
         bool claims(const QString& mod) const override { return modes.contains(mod); }
-        void open(const OnlineSohbetData&) override { ++opened; }
+        void open(const OnlineSohbetData& chat) override
+        {
+            ++opened;
+            firstText = chat.aciklamalar.empty() ? QString() : chat.aciklamalar.front();
+        }
     };
 };
 
@@ -389,6 +394,43 @@ TEST_F(Dispatch, PanelsUnderTheChatOpenOnceAndShiftTheColumn)
     EXPECT_FALSE(column().screenShifted());
     EXPECT_EQ(flow().scrollOfftet, 0);
     EXPECT_EQ(flow().lastScreenShiftedMod, "");
+}
+
+// The affirmation's AI text is asked for before the step waits, as written; the chat's own variables and the
+// panel follow the answer, which the panel receives in the chat's text.
+TEST_F(Dispatch, AnAffirmationIsAskedForBeforeTheStepWaitsAndThePanelGetsTheAnswer)
+{
+    Panel affirmation;
+    affirmation.modes = {"olumlama"};
+    chat().endOfChat().registerActivity(EndOfChatStep::Row::affirmation, &affirmation);
+    QStringList asked;
+    SharedChat askedFor;
+    chat().endOfChat().setAffirmationRequest([&](const SharedChat& shown) {
+        asked << shown->aciklamalar.front();
+        askedFor = shown;
+        flow().isWaitingForGptResponse = true;
+    });
+    auto talk = withAnswers(chatOf("olumla", "olumlama"), {answerOf("Tamam")});
+    talk->aciklamalar = {"{{isim}}: {{gpt4, bana bir olumlama yaz}}"};
+    Sohbet::AyarlanacakDegisken own;
+    own.degiskenAdi = "olumlandi";
+    own.degiskenDegeri = "evet";
+    talk->ayarlananDegiskenler = {own};
+    talk->aciklamaBalonuYok = true;
+    open({talk}, "olumlama");
+    ASSERT_TRUE(runUntil([&] { return !asked.isEmpty(); }));
+    EXPECT_EQ(asked, QStringList{"{{isim}}: {{gpt4, bana bir olumlama yaz}}"});
+    EXPECT_EQ(askedFor, talk);
+    run(5);
+    EXPECT_EQ(store().GetChatVariableValue("olumlandi"), "");
+    EXPECT_EQ(affirmation.opened, 0);
+
+    talk->aciklamalar.front() = "{{isim}}: Kalbim huzurla dolu.";
+    flow().isWaitingForGptResponse = false;
+    ASSERT_TRUE(runUntil([&] { return affirmation.opened == 1; }, 5));
+    EXPECT_EQ(store().GetChatVariableValue("olumlandi"), "evet");
+    EXPECT_EQ(affirmation.firstText, "{{isim}}: Kalbim huzurla dolu.");
+    EXPECT_EQ(asked.size(), 1);
 }
 
 TEST_F(Dispatch, TheFirstRowThatClaimsTheModeActs)
@@ -505,6 +547,24 @@ TEST_F(Conversation, AChatSoundIsFetchedByPlainNameAndPlaysWithTheFirstBubble)
     boardOpen = true;
     EXPECT_TRUE(runUntil([&] { return !flow().waitingForOnlineSoundDownload; }));
     EXPECT_EQ(audio.tracks.size(), 2);
+}
+
+// A sound that cannot be played: the reason is logged, the chat goes on silently and the file stays for the
+// next fetch to write over.
+TEST_F(Conversation, AChatSoundThatCannotBeLoadedLogsWhyAndTheChatGoesOnSilently)
+{
+    http.route("Sounds/bozuk.mp3", QByteArray("ses degil"));
+    audio.loadError = "Unsupported media format";
+    auto talk = withAnswers(chatOf("sessiz", "m"), {answerOf("A")});
+    talk->soundData.id = "bozuk";
+    open({talk}, "m");
+    ASSERT_TRUE(waitForAnswers());
+    EXPECT_TRUE(log.contains("Ses dosyası çalınamadı: Unsupported media format"));
+    ASSERT_EQ(audio.tracks.size(), 1);
+    EXPECT_FALSE(log.contains("Ses dosyası çalınamadı: " + audio.tracks.front()->path));
+    EXPECT_EQ(audio.tracks.front()->plays, 0);
+    run(10.5);
+    EXPECT_TRUE(QFile::exists(audio.tracks.front()->path));
 }
 
 TEST_F(Conversation, ASmallPackageThatArrivesAfterTheMainOneIsDiscarded)

@@ -103,6 +103,8 @@ TEST(CheckTest, EachFaultIsToldAtItsLine)
           "chats/fault.yaml:6: the mode 'kahve telve' is reached by no chain of answers, hand-backs and "
           "menus"}},
         {"silent-answer.yaml", {"chats/fault.yaml:6: an answer needs its text, in both languages"}},
+        {"doubled-phrase.yaml",
+         {"chats/fault.yaml:4: a phrase stands twice in a row: 'A fish is good fortune'"}},
         {"unserved-mode.yaml",
          {"chats/fault.yaml:5: the mode 'tarot' is reached here, but no chat of it always passes (one whose "
           "only "

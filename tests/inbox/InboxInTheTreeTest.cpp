@@ -55,7 +55,7 @@ TEST_F(InboxInTheTree, AnAffirmationsAnswerStaysInItsChatAndTheChatStopsWaiting)
     auto chat = std::make_shared<OnlineSohbetData>();
     chat->aciklamalar = {"{{gpt4o, bana bir olumlama yaz}}"};
     engine.flow().sohbet = chat;
-    tree().panels->affirmation()->open(*chat);
+    tree().panels->affirmation()->askForText(chat);
     run(0.5);
     EXPECT_FALSE(engine.flow().isWaitingForGptResponse);
     ASSERT_EQ(chat->aciklamalar.size(), 1u);

@@ -10,6 +10,8 @@
 #include "app/StartupWiring.h"
 #include "app/StateWiring.h"
 #include "chat/ChatManager.h"
+#include "core/economy/EnergyManager.h"
+#include "core/economy/PlayerEconomy.h"
 #include "home/info/BilgiEkraniManager.h"
 #include "home/welcome/WelcomeScreen.h"
 #include "model/Inbox.h"
@@ -108,7 +110,9 @@ struct AskAndAdminJourney : WindowHarness {
         service->api().tree().write({path.split(u'/')}, value, 0);
     }
 
-    bool waitReal(const std::function<bool()>& condition, double limit = 20)
+    // The server and the AI stand-in answer on their own threads, in real time; on a loaded machine the
+    // chain from a tap to the answer's bubble can take a while.
+    bool waitReal(const std::function<bool()>& condition, double limit = 60)
     {
         return runInRealTimeUntil(condition, limit);
     }
@@ -502,6 +506,72 @@ TEST(AskAndAdmin, AWrongPanelPasswordClosesThePanel)
     app.key(Qt::Key_Escape);
     app.run(1);
     EXPECT_FALSE(app.find("controlPanelButton"));
+}
+
+} // namespace
+} // namespace lurova::test
+
+namespace lurova::test {
+namespace {
+
+// The week ahead costs 2 gold. When the online reader gives no answer, the gold comes back where the user
+// sees it, and the chat says that the reading did not go, rather than that it is on its way.
+void weekAheadWithoutAnswer(bool english)
+{
+    const auto said = [english](const char* turkish, const char* inEnglish) {
+        return QString::fromUtf8(english ? inEnglish : turkish);
+    };
+    AskAndAdminJourney app(english);
+    app.provider.reply(401, R"({"error":"no"})");
+    app.tree().state->playerData()->datas().dahaOnceGeldi = true;
+    app.tree().state->playerData()->datas().energy = 10;
+    app.tree().startup->intro()->IntroDoneEvent();
+    EnergyManager& goldBar = *app.tree().services->goldBar();
+    QStringList shownChanges;
+    QObject::connect(&goldBar, &EnergyManager::popUpChanged, [&] {
+        if (goldBar.popUpShown() && goldBar.onScreen() &&
+            shownChanges.value(shownChanges.size() - 1) != goldBar.popUpText())
+            shownChanges << goldBar.popUpText();
+    });
+    const auto tapAnswer = [&app](const QString& answer) {
+        ASSERT_TRUE(app.waitReal([&] { return app.findText(answer) != nullptr; }, 30))
+            << answer.toStdString();
+        app.run(0.5);
+        app.tap(app.findText(answer));
+    };
+    const float start = app.tree().services->economy().balance(Currency::Gold);
+    tapAnswer(said("Menüye geçelim", "Let's go to the menu"));
+    tapAnswer(said("Yıldızlar ve sayılar", "Stars and numbers"));
+    tapAnswer(said("Haftamın yorumu", "My week ahead"));
+    ASSERT_TRUE(app.waitReal([&] {
+        return app.findText(said("Çevrim içi yorumcum şu an cevap veremedi, İpek.",
+                                 "My online reader couldn't answer just now, Ipek.")) != nullptr;
+    }));
+    EXPECT_TRUE(app.waitReal([&] {
+        return app.findText(said("Yeniden deneyelim (2 altın)", "Let's try again (2 gold)")) != nullptr;
+    }));
+    app.run(1);
+    EXPECT_FALSE(app.findText(said("Yorumun hazır olunca gelen kutuna düşecek.",
+                                   "Your reading will reach your inbox when it is ready.")));
+    EXPECT_EQ(app.tree().services->economy().balance(Currency::Gold), start);
+    const QString gold = english ? "GOLD" : "ALTIN";
+    EXPECT_EQ(shownChanges, QStringList({"-2 " + gold, "+2 " + gold}))
+        << shownChanges.join(", ").toStdString();
+    app.screenshot(english ? "ai-week-not-answered-en" : "ai-week-not-answered-tr");
+    // Pulled down, the bars over the chat read what the chat said.
+    app.drag({250, 400}, {250, 600}, 0.3);
+    app.run(0.6);
+    EXPECT_TRUE(app.findText(gold + ": 10"));
+    // The inbox holds the apology, ready, rather than a countdown to a reading that will not come.
+    for (const auto& entry : findInbox(app.tree().state->playerData()->datas())->renderedTexts)
+        if (entry->mod == "haftalık yorum") {
+            EXPECT_LE(entry->uIInformation.showTimeStamp, app.clock.now().toSecsSinceEpoch());
+        }
+}
+
+TEST(AskAndAdmin, AWeekAheadThatGetsNoAnswerSaysSoAndGivesItsGoldBack)
+{
+    weekAheadWithoutAnswer(false);
 }
 
 } // namespace

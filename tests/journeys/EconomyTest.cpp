@@ -29,9 +29,6 @@ TEST(Economy, TheBarsShowTheBalancesAndPopUpTheirChanges)
     EconomyJourney app;
     // A store prompt may drop in as the chat opens; the pop-ups wait for it to rise away.
     EXPECT_TRUE(app.runUntil([&] { return !app.find("reviewPrompt") && !app.find("updatePrompt"); }, 10));
-    // The bars slide away while the chat talks; pulling the chat down brings them back.
-    app.drag({250, 400}, {250, 600}, 0.3);
-    app.run(0.6);
     EXPECT_TRUE(app.findText("ALTIN: 18"));
     EXPECT_TRUE(app.findText("ELMAS: 4"));
     app.services().goldBar()->AddEnergy(-2, 0, true);

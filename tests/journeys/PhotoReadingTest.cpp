@@ -3,6 +3,7 @@
 // another and named by the server's stand-in classifier, and the reading of the cup.
 #include "app/AppTree.h"
 #include "app/ChatWiring.h"
+#include "app/PresentationWiring.h"
 #include "app/ReadingWiring.h"
 #include "app/ServiceWiring.h"
 #include "app/StartupWiring.h"
@@ -10,6 +11,7 @@
 #include "core/CurrentPlayerData.h"
 #include "model/Inbox.h"
 #include "presentation/AnswerBubble.h"
+#include "presentation/PanelShowWholeTextManager.h"
 #include "server/Api.h"
 #include "server/FileStore.h"
 #include "server/Service.h"
@@ -84,6 +86,22 @@ struct PhotoJourney : WindowHarness {
     server::classification::ClassifierStandIn standIn;
 };
 
+// How far apart two pictures look: the mean difference of their channels, both drawn 64 pixels square.
+int pictureDistance(const QImage& a, const QImage& b)
+{
+    constexpr int kSide = 64;
+    const QImage small = a.scaled(kSide, kSide).convertToFormat(QImage::Format_RGB32);
+    const QImage other = b.scaled(kSide, kSide).convertToFormat(QImage::Format_RGB32);
+    int sum = 0;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const QColor p = small.pixelColor(x, y), q = other.pixelColor(x, y);
+            sum +=
+                std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue());
+        }
+    return sum / (kSide * kSide * 3);
+}
+
 void readACupFromTheGallery(bool english)
 {
     const QString suffix = english ? "-en" : "-tr";
@@ -132,6 +150,9 @@ void readACupFromTheGallery(bool english)
     app.run(0.5);
     // Two photos chosen together: the page counts them and names the slot that comes next.
     EXPECT_TRUE(app.findText(english ? "Next: Cup · 0/3" : "Sıradaki: Fincan · 0/3"));
+    // The gallery lists the newest first: the files are kept in the order they were picked.
+    QStringList chosen = {gallery.pictures().value(0).toLocalFile(),
+                          gallery.pictures().value(1).toLocalFile()};
     app.tap("galleryPicture0");
     app.tap("galleryPicture1");
     EXPECT_TRUE(app.find("gallerySelected1"));
@@ -147,6 +168,7 @@ void readACupFromTheGallery(bool english)
     EXPECT_TRUE(app.find("galleryHeld0"));
     EXPECT_TRUE(app.findText(english ? "Next: Saucer · 2/3" : "Sıradaki: Tabak · 2/3"));
     app.screenshot("photo-last-one" + suffix, 0.3);
+    chosen << gallery.pictures().value(2).toLocalFile();
     app.tap("galleryPicture2");
     ASSERT_TRUE(app.runUntil([&] { return !gallery.isOpen(); }, 2));
     ASSERT_TRUE(app.runUntil([&] { return app.player().Mod() == "kahve falı fincan değerlendirme"; }, 20));
@@ -166,6 +188,24 @@ void readACupFromTheGallery(bool english)
     ASSERT_TRUE(title);
     EXPECT_EQ(title->property("text").toString(), english ? "Coffee Reading" : "Kahve Falı");
     app.screenshot("photo-reading-kept" + suffix);
+
+    // Opened from the inbox, the reading shows the three cup photos it was read from, in the order picked.
+    app.tap("inboxRow0");
+    app.run(1.5);
+    const PanelShowWholeTextManager& focus = *app.tree().presentation->screen()->focus();
+    ASSERT_TRUE(focus.isOpen());
+    ASSERT_EQ(focus.cards().size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const QImage shown(focus.cards()[i].toLocalFile());
+        ASSERT_FALSE(shown.isNull()) << focus.cards()[i].toString().left(80).toStdString();
+        // The photo is the one picked in its place, nearer to it than to the other two.
+        std::vector<int> distances;
+        for (const QString& file : chosen)
+            distances.push_back(pictureDistance(shown, QImage(file)));
+        EXPECT_EQ(std::min_element(distances.begin(), distances.end()) - distances.begin(), i);
+        EXPECT_LT(distances[size_t(i)], 12);
+    }
+    app.screenshot("photo-reading-opened" + suffix);
 }
 
 TEST(PhotoJourney, ACoffeeCupFromThreeGalleryPhotosIsRead)

@@ -133,6 +133,8 @@ void openEverything(bool english)
     app.tap("scratchCloseFront");
     app.run(4);
     EXPECT_FALSE(app.readings().scratch()->isOpen());
+    // The message's last words come into the chat once the card is put away.
+    app.screenshot("scratch-card-closed" + suffix);
 
     // The picture riddle, scratched rather than guessed.
     app.tap("answer2");

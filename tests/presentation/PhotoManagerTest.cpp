@@ -1,6 +1,7 @@
 #include "PresentationFixture.h"
 #include "presentation/AnswerBubble.h"
 #include "presentation/AnswerFunctions.h"
+#include "presentation/ReadingPhotos.h"
 #include "presentation/SpeechBubbleRight.h"
 
 namespace lurova::test {
@@ -140,6 +141,42 @@ TEST_F(PhotoManagerTest, ABubbleShowsTheChatsSmallSecondPictureWhenItShips)
     EXPECT_EQ(message(shown, 1)[0]->bubblePhoto(), QUrl("image://art/sparkle"));
     shown->bubblePhotoId = "yok-boyle-bir-resim";
     EXPECT_TRUE(message(shown, 1)[0]->bubblePhoto().isEmpty());
+}
+
+// A reading's photos go with the one message that saves it, are found again from the device by their ids, and
+// leave the device once no saved text names them. Ids from the record that this keeper did not make name no
+// file and fetch nothing.
+TEST_F(PhotoManagerTest, AReadingsPhotosAreKeptForItsSavedTextAndFoundOnTheDevice)
+{
+    ReadingPhotos kept(dataFolder);
+    photos.setReadingPhotos(&kept);
+    QImage cup(40, 30, QImage::Format_RGB32);
+    cup.fill(Qt::darkYellow);
+    PlayerData record;
+    const QStringList first = kept.keep("kahve falı fincan değerlendirme", {cup, QImage(), cup}, record);
+    ASSERT_EQ(first.size(), 2) << "a photo that is no picture is left out";
+    EXPECT_TRUE(kept.take("tarot oku").isEmpty());
+    EXPECT_EQ(kept.take("kahve falı fincan değerlendirme"), first);
+    EXPECT_TRUE(kept.take("kahve falı fincan değerlendirme").isEmpty()) << "taken once";
+    const QList<QUrl> shown = resolve(first[0]);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(QImage(shown[0].toLocalFile()).size(), QSize(40, 30));
+
+    // The first reading is saved, the second is not: the third reading keeps the first's photos only.
+    auto entry = std::make_shared<RenderedText::Text>();
+    entry->photoId = first.join(u',');
+    record.renderedTexts.push_back(RenderedText("son5Metin"));
+    record.renderedTexts.back().renderedTexts.push_back(entry);
+    const QStringList second = kept.keep("yüz falı insan değerlendirme", {cup}, record);
+    kept.keep("el falı sağ el değerlendirme", {cup}, record);
+    EXPECT_FALSE(kept.address(first[1]).isEmpty());
+    EXPECT_TRUE(kept.address(second[0]).isEmpty());
+    EXPECT_EQ(resolve(second[0]), QList<QUrl>{photos.defaultLoadingContent()});
+
+    for (const QString& id :
+         QStringList{"reading-../../save", "reading-" + QString(32, u'0') + "-0/../x", "reading-1-0"})
+        EXPECT_TRUE(kept.address(id).isEmpty()) << id.toStdString();
+    EXPECT_EQ(requestsFor("reading-"), 0);
 }
 
 } // namespace

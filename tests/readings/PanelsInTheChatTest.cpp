@@ -1,4 +1,5 @@
 // The bar panel, the scratch cards and the calendar as the chat engine drives them, on the whole tree.
+#include "app/PanelWiring.h"
 #include "app/ReadingWiring.h"
 #include "chat/ConversationFixture.h"
 #include "presentation/PanelShowWholeTextManager.h"
@@ -67,6 +68,48 @@ TEST_F(PanelsInTheChat, TheTextCardCoversTheMessageAndItsCloseLetsTheChatGoOn)
     readings().scratch()->ClosePanel();
     ASSERT_TRUE(waitForAnswers());
     EXPECT_FALSE(readings().scratch()->isOpen());
+}
+
+// The card, and the book in its own mode, open over the message before its last bubble shows; that bubble and
+// the answers come once the card or the book is closed.
+TEST_F(PanelsInTheChat, TheCardAndTheBookOpenBeforeTheLastBubbleWhichShowsOnceTheyClose)
+{
+    const struct {
+        const char* mode;
+        Sohbet::Scratch::KazimaModuEnum scratch;
+        bool wholeMessage;
+        std::function<bool()> isOpen;
+        std::function<void()> close;
+    } cases[] = {
+        {"kazi", Sohbet::Scratch::KazimaModuEnum::panel, false,
+         [&] { return readings().scratch()->isOpen(); },
+         [&] {
+             readings().scratch()->surface()->RevealAll();
+             readings().scratch()->surface()->CalcProgress();
+             run(0.2);
+             readings().scratch()->ClosePanel();
+         }},
+        {"tefeul", Sohbet::Scratch::KazimaModuEnum::kapali, true,
+         [&] { return tree().panels->book()->shown(); }, [&] { tree().panels->book()->ClosePanel(); }},
+    };
+    for (const auto& [mode, scratch, wholeMessage, isOpen, close] : cases) {
+        SCOPED_TRACE(mode);
+        dropTree();
+        auto chat = withAnswers(chatOf("ortu", mode), {answerOf("Tamam")});
+        chat->aciklamalar = {"Bir kapı||aralanıyor."};
+        chat->kazima.kazimaTipi = scratch;
+        chat->otomatikOdak = wholeMessage;
+        open({chat}, mode);
+        ASSERT_TRUE(runUntil(isOpen));
+        EXPECT_EQ(shownTexts(), QStringList{"Bir kapı"});
+        run(3);
+        EXPECT_EQ(shownTexts(), QStringList{"Bir kapı"});
+        EXPECT_TRUE(answers().isEmpty());
+        close();
+        ASSERT_TRUE(waitForAnswers());
+        EXPECT_FALSE(isOpen());
+        EXPECT_EQ(shownTexts(), (QStringList{"Bir kapı", "Aralanıyor."}));
+    }
 }
 
 // A card over a message that also opens whole: the card comes first, the whole message once it is closed.

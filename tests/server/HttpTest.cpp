@@ -96,6 +96,23 @@ TEST_F(HttpTest, AStalledClientHoldsUpNoOne)
     EXPECT_EQ(reply.body, R"({"energy":5})");
 }
 
+// A stop asked for the moment the server says that it serves is a clean stop, not a death by the signal.
+TEST(ServerProcessTest, AStopRightAfterTheStartIsClean)
+{
+    QTemporaryDir folder;
+    for (int round = 0; round < 20; ++round) {
+        QProcess server;
+        server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server.start(programPath("lurova-server"),
+                     {"serve", "--data-dir", folder.path(), "--listen", "127.0.0.1:0"});
+        ASSERT_TRUE(server.waitForStarted() && server.waitForReadyRead(10000));
+        server.terminate();
+        ASSERT_TRUE(server.waitForFinished(10000));
+        EXPECT_EQ(server.exitStatus(), QProcess::NormalExit) << round;
+        EXPECT_EQ(server.exitCode(), 0) << round;
+    }
+}
+
 TEST(ServerProcessTest, AKilledServerKeepsEveryAcknowledgedWrite)
 {
     QTemporaryDir folder;

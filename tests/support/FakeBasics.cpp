@@ -7,8 +7,8 @@ namespace {
 
 class FakePlayer final : public AudioPlayer {
 public:
-    FakePlayer(std::shared_ptr<FakeAudio::Track> track, std::optional<double> length)
-        : m_track(std::move(track)), m_length(length)
+    FakePlayer(std::shared_ptr<FakeAudio::Track> track, std::optional<double> length, QString error)
+        : m_track(std::move(track)), m_length(error.isEmpty() ? length : 0.0), m_error(std::move(error))
     {}
     ~FakePlayer() override
     {
@@ -27,10 +27,12 @@ public:
     void setPitch(double pitch) override { m_track->pitch = pitch; }
     void setLooping(bool looping) override { m_track->looping = looping; }
     std::optional<double> length() const override { return m_length; }
+    QString error() const override { return m_error; }
 
 private:
     std::shared_ptr<FakeAudio::Track> m_track;
     std::optional<double> m_length;
+    QString m_error;
 };
 
 } // namespace
@@ -60,7 +62,7 @@ void FakeHttp::send(const HttpRequest& request, QObject* owner, Done done)
 std::unique_ptr<AudioPlayer> FakeAudio::open(const QString& path)
 {
     tracks.append(std::make_shared<Track>(Track{.path = path}));
-    return std::make_unique<FakePlayer>(tracks.last(), trackLength);
+    return std::make_unique<FakePlayer>(tracks.last(), trackLength, loadError);
 }
 
 } // namespace lurova::test

@@ -90,6 +90,8 @@ public:
     QList<Effect> effects;
     // The length of every track opened from now on.
     std::optional<double> trackLength = 4;
+    // Set, every track opened from now on cannot be played, for this reason.
+    QString loadError;
 };
 
 class FakeDesktop final : public Desktop {

@@ -10,6 +10,7 @@
 #include "readings/calendar/FortuneClenderData.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -165,6 +166,30 @@ void everyTextInBothLanguages(const Content& content, Report& report)
             if (hasWords(answer.cevapVaryasyonlari) != hasWords(answer.cevapVaryasyonlariEng) &&
                 !report.hasProblemAt(answerWhere))
                 report.error(answerWhere, "missing language: an answer speaks only one");
+        }
+    }
+}
+
+// A phrase written twice in a row, the second time where the first should have gone on ("A fish is good
+// fortune, A fish is good fortune, {{isim}};"): a slip of an edit that the reader sees at once. A phrase
+// of a conditional option counts with its condition. Short repeats ("ara ara", "tek tek") are the language.
+void noPhraseStandsTwice(const Content& content, Report& report)
+{
+    static const QRegularExpression twice(
+        QStringLiteral(R"((?<![\w])([^|{}"\s][^|{}"]{18,160}?)[,;] \1(?=[ .,;:!?]))"));
+    const auto look = [&](const QString& text, const Where& where) {
+        const QRegularExpressionMatch found = twice.match(text);
+        if (found.hasMatch() && !report.hasProblemAt(where))
+            report.error(where, QString("a phrase stands twice in a row: '%1'").arg(found.captured(1)));
+    };
+    for (const ChatAt& at : everyChat(content)) {
+        const Sohbet& chat = *at.chat;
+        const Where where = content.where(chat.aciklama, at.where);
+        for (const QString& text : chat.aciklama)
+            look(text, where);
+        if (chat.aciklamaEng) {
+            for (const QString& text : *chat.aciklamaEng)
+                look(text, where);
         }
     }
 }
@@ -551,6 +576,7 @@ const std::vector<Rule> kRules = {
     {"links name chats", linksNameChats},
     {"pictures and sounds ship", picturesAndSoundsShip},
     {"every text in both languages", everyTextInBothLanguages},
+    {"no phrase stands twice in a row", noPhraseStandsTwice},
     {"reached modes have a chat that always passes", reachedModesHaveAChatThatAlwaysPasses},
     {"modes are lower case", modesAreLowerCase},
     {"counter modes have a step", counterModesHaveSteps},

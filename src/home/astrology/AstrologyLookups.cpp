@@ -7,6 +7,7 @@
 #include "templates/zodiac/Burc.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -257,9 +258,54 @@ void AstrologyLookups::AstrologyApiRequestMoonSign(int day, int month, int year,
                 m_player.AddElementToChatVariableList("ayburcu", *sign);
             else
                 qWarning().noquote() << kNotValid;
+            keepPlanets(planets);
             done(std::nullopt);
         },
         failed);
+}
+
+void AstrologyLookups::RequestPlanets(int day, int month, int year, int hour, int minute, float latitude,
+                                      float longitude, QObject* owner, Done done)
+{
+    auto failed = [done](const QString& failure) {
+        qWarning().noquote() << "The planets of the chart could not be asked:" << failure;
+        done(failure);
+    };
+    askWithZone(
+        {day, month, year, hour, minute, latitude, longitude}, 2, "/v1/planets/tropical", {}, owner,
+        [this, done, failed](const HttpResponse& response, const QByteArray&) {
+            const std::optional<QJsonValue> items = response.status ? parsed(response.body) : std::nullopt;
+            if (!items) {
+                failed(response.status ? QStringLiteral("The planets reply is not JSON") : response.error);
+                return;
+            }
+            keepPlanets(items->toArray());
+            done(std::nullopt);
+        },
+        failed);
+}
+
+void AstrologyLookups::keepPlanets(const QJsonArray& planets)
+{
+    // The service's names, and the plain Latin ones that the chats read.
+    static const QHash<QString, QString> kBodies{
+        {"sun", "gunes"},      {"moon", "ay"},         {"mercury", "merkur"}, {"venus", "venus"},
+        {"mars", "mars"},      {"jupiter", "jupiter"}, {"saturn", "saturn"},  {"uranus", "uranus"},
+        {"neptune", "neptun"}, {"pluto", "pluton"},
+    };
+    for (const QJsonValue& value : planets) {
+        const QJsonObject planet = value.toObject();
+        const auto body = kBodies.constFind(textOf(planet.value("name")).trimmed().toLower());
+        if (body == kBodies.cend())
+            continue;
+        const std::optional<QString> sign = turkishSign(textOf(planet.value("sign")));
+        bool isNumber = false;
+        const int house = textOf(planet.value("house")).trimmed().toInt(&isNumber);
+        if (!sign || !isNumber || house < 1 || house > 12)
+            continue;
+        m_player.AddElementToChatVariableList("harita " + *body + " burcu", *sign, false);
+        m_player.AddElementToChatVariableList("harita " + *body + " evi", QString::number(house), false);
+    }
 }
 
 void AstrologyLookups::RequestGraphs(int day, int month, int year, int hour, int minute, float latitude,

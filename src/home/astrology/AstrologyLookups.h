@@ -6,6 +6,7 @@
 
 #include "platform/Http.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 
@@ -65,6 +66,10 @@ public:
                        QObject* owner, GraphsDone done);
     void RequestWheelChart(int day, int month, int year, int hour, int minute, float latitude,
                            float longitude, QObject* owner, ChartDone done);
+    // The bodies of the chart in their signs and houses, for the chats that read the birth chart: see
+    // keepPlanets. The moon-sign look-up keeps them as well, from the same reply.
+    void RequestPlanets(int day, int month, int year, int hour, int minute, float latitude, float longitude,
+                        QObject* owner, Done done);
 
     // The request as sent, for a path such as "/v1/planets/tropical".
     HttpRequest requestFor(const QString& path, const QByteArray& body) const;
@@ -77,6 +82,11 @@ public:
     static QString zoneDate(int day, int month, int year);
 
 private:
+    // Each body of a planets reply as "harita <body> burcu" (its Turkish sign) and "harita <body> evi" (its
+    // house, 1 to 12), kept on this device only: they follow the birth data, which is saved. A body that
+    // the reply leaves out, or gives without a usable sign or house, keeps what it had.
+    void keepPlanets(const QJsonArray& planets);
+
     // A birth as the service is asked about it.
     struct Birth {
         int day, month, year, hour, minute;

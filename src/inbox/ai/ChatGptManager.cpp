@@ -449,6 +449,8 @@ void ChatGptManager::CheckGPTRequest(PlayerData& record)
 
 void ChatGptManager::start(Request request)
 {
+    if (isSavedReading(request) && m_links.savedReadingAnswered)
+        m_links.savedReadingAnswered(std::nullopt);
     if (request.counted) {
         if (m_maxButtonRequest <= 0) {
             finish(request, std::nullopt);
@@ -545,6 +547,8 @@ void ChatGptManager::finish(const Request& request, const std::optional<QString>
     }
     if (!request.entry)
         return;
+    if (isSavedReading(request) && m_links.savedReadingAnswered)
+        m_links.savedReadingAnswered(answer.has_value());
     RenderedText::Text& entry = *request.entry;
     if (answer) {
         // Kept in the inbox, it is drawn through the same pipeline as authored texts: it must not act there.

@@ -70,6 +70,9 @@ public:
         std::function<void(const RenderedText::Entry&)> removeInboxEntry;
         // The inbox changed and should be saved and drawn again.
         std::function<void()> inboxChanged;
+        // A text saved from the chat asked the AI for its reading: nothing while it is on its way, then
+        // whether an answer came. The chat that follows tells the user which.
+        std::function<void(std::optional<bool> answered)> savedReadingAnswered;
     };
 
     struct Service {
@@ -167,6 +170,11 @@ private:
     void finish(const Request& request, const std::optional<QString>& answer);
     // A request that never went out: a new entry made for it goes again, since no reading will fill it.
     void failBeforeSending(const Request& request);
+    // A first request for a text saved from the chat, whose outcome the chat tells.
+    static bool isSavedReading(const Request& request)
+    {
+        return request.entry && !request.show && !request.sent && request.holdsEntry && request.refunds;
+    }
 
     Http& m_http;
     const Clock& m_clock;

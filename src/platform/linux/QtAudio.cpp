@@ -60,6 +60,11 @@ public:
         return m_player.error() == QMediaPlayer::NoError ? std::nullopt : std::optional(0.0);
     }
 
+    QString error() const override
+    {
+        return m_player.error() == QMediaPlayer::NoError ? QString() : m_player.errorString();
+    }
+
 private:
     std::unique_ptr<QAudioOutput> m_output;
     QMediaPlayer m_player;

@@ -42,20 +42,33 @@ void OlumlamaPanel::open(const OnlineSohbetData& chat)
     const QString written = chat.aciklamalar.empty() ? QString() : chat.aciklamalar.front();
     if (chat.reklam.type == Sohbet::Ad::Type::interstatial && m_links.showInterstitial)
         m_links.showInterstitial();
-    // A text with a marker is written by the AI service, which reads it as written; its place in the list
-    // waits for the answer, shown filled like any other text.
-    if (!aiMarkerOf(written).isEmpty() && m_links.askAi) {
-        ++m_pendingAnswers;
-        const bool asked = m_links.askAi(written, [this](const QString& answer) {
-            --m_pendingAnswers;
-            if (m_shown)
-                addText(m_links.templates(answer));
-        });
-        if (asked)
-            return;
-        --m_pendingAnswers;
+    // The answer has not replaced the marker yet: its place waits for it.
+    if (m_pendingAnswers > 0 && !aiMarkerOf(written).isEmpty()) {
+        ++m_heldPlaces;
+        emit textChanged();
+        return;
     }
     addText(m_links.templates(written));
+}
+
+void OlumlamaPanel::askForText(const SharedChat& chat)
+{
+    if (!chat || chat->aciklamalar.empty() || !m_links.askAi)
+        return;
+    const QString written = chat->aciklamalar.front();
+    if (aiMarkerOf(written).isEmpty())
+        return;
+    ++m_pendingAnswers;
+    const bool asked = m_links.askAi(written, chat, [this](const QString& answer) {
+        --m_pendingAnswers;
+        if (m_heldPlaces > 0) {
+            --m_heldPlaces;
+            if (m_shown)
+                addText(m_links.templates(answer));
+        }
+    });
+    if (!asked)
+        --m_pendingAnswers;
 }
 
 void OlumlamaPanel::SetActivePanel()
@@ -108,6 +121,7 @@ void OlumlamaPanel::ClosePanel(bool click)
 void OlumlamaPanel::hidden()
 {
     m_shown = false;
+    m_heldPlaces = 0;
     disconnect(m_tick);
     m_textMove.stop();
     m_leave.stop();
@@ -174,11 +188,13 @@ void OlumlamaPanel::dragEnded(double x, double y)
 void OlumlamaPanel::SwipeUp()
 {
     // The text asked for last has not come yet: one request at a time.
-    if (currentIndex >= textString.size() || m_pendingAnswers > 0)
+    if (currentIndex >= textString.size())
         return;
     if (currentIndex < textString.size() - 1) {
         m_leave.start(StartAnimation(true, kSwipeAmount, true));
     } else {
+        if (m_pendingAnswers > 0)
+            return;
         m_leave.start(StartAnimation(false, kSwipeAmount, true));
         // The chat goes on behind the panel to pick the next text of the mode.
         m_session.chat().setPaused(false);

@@ -49,8 +49,10 @@ public:
     struct Links {
         std::function<QString(const QString&)> templates;
         std::function<void()> showInterstitial;
-        // Asks the AI service for a text that holds a marker; `done` gets the finished text, always once.
-        std::function<bool(const QString& text, std::function<void(const QString&)> done)> askAi;
+        // Asks the AI service for the text of a chat that holds a marker; `done` gets the finished text,
+        // always once. False when the text asks nothing.
+        std::function<bool(const QString& text, SharedChat chat, std::function<void(const QString&)> done)>
+            askAi;
     };
 
     static constexpr double animationDuration = 0.7;
@@ -64,6 +66,9 @@ public:
     bool claims(const QString& mod) const override { return olumlamaData.IsOlumlamaMod(mod); }
     // The chat's end-of-chat step: the panel is shown and the chat's first text goes onto its list.
     void open(const OnlineSohbetData& chat) override;
+    // Before the step waits for AI answers: a first text with a marker is sent as written. The answer takes
+    // the marker's place in the chat's text, which the panel then receives.
+    void askForText(const SharedChat& chat);
 
     void SetActivePanel();
     // Appends a finished text and shows it when the index points at it.
@@ -137,8 +142,10 @@ private:
     QPointF m_shake;
     QPointF m_beginDragPos;
     bool m_dragging = false;
-    // A text whose AI answer is still to come holds its place here.
+    // AI answers still to come, and the places on the list that wait for them: a chat that saves its text
+    // goes on without waiting, and its text comes in once it is written.
     int m_pendingAnswers = 0;
+    int m_heldPlaces = 0;
 
     RoutineSlot m_textMove;
     RoutineSlot m_leave;

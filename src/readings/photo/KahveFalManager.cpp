@@ -111,6 +111,7 @@ void KahveFalManager::ClassifierFalPhotoProcess(const QImage& photo, int photoId
         failed(reading);
         return;
     }
+    m_sentPhotos.emplace_back(photoId, photo);
     m_classifier.classify(
         mod, photo, this,
         [this, reading, photoId, photo](const std::optional<QString>& label) {
@@ -341,6 +342,7 @@ bool KahveFalManager::replacePhoto(const QString& oldPath, const QString& newPat
         return false;
     const int id = m_photoIds[size_t(index)];
     std::erase_if(m_labels, [id](const Label& label) { return label.photo == id; });
+    std::erase_if(m_sentPhotos, [id](const auto& sent) { return sent.first == id; });
     if (IsOnlineMod(mod) && onlinePhotoDropped)
         onlinePhotoDropped(index);
     m_filePath.removeAt(index);
@@ -395,6 +397,12 @@ void KahveFalManager::EndOfAllEvaluation(const QImage& image)
                                                QString::fromUtf8(attribute.variable));
     if (evaluation.showsPhoto && hasImage)
         showExamined(image);
+    if (!evaluation.mode.isEmpty() && !m_sentPhotos.empty() && m_chat.keepPhotos) {
+        std::vector<QImage> photos;
+        for (const auto& [id, photo] : m_sentPhotos)
+            photos.push_back(photo);
+        m_chat.keepPhotos(evaluation.mode, photos);
+    }
     // The next reading starts from nothing, whatever the chat does next.
     reset();
     if (cameraRoad)
@@ -437,6 +445,7 @@ void KahveFalManager::reset()
     m_photoIds.clear();
     m_pickedTextures.clear();
     m_labels.clear();
+    m_sentPhotos.clear();
     m_totalUploadedPhotoCount = 0;
     m_openFilePickerDelay.stop();
     m_reopenPending = false;

@@ -48,6 +48,8 @@ public:
         std::function<void(bool shown)> loading;
         // The profile photo, or a null image when there is none; called back later.
         std::function<void(QObject* owner, std::function<void(const QImage&)> done)> profilePhoto;
+        // The photos of a reading that went on in `mode`, kept for the message that saves its reading.
+        std::function<void(const QString& mode, const std::vector<QImage>& photos)> keepPhotos;
     };
 
     static constexpr double kMaxWaitSeconds = 10;
@@ -143,6 +145,8 @@ private:
     std::vector<int> m_photoIds;
     // In the order they arrived, each with its photo, so that a replaced photo takes its own label along.
     std::vector<Label> m_labels;
+    // The photos sent to be named, by the photo each one is, for the reading to keep.
+    std::vector<std::pair<int, QImage>> m_sentPhotos;
     int m_totalUploadedPhotoCount = 0;
     int m_maxRequestCount = kGalleryRequestBudget;
     bool m_canClickOpenFilePicker = true;

@@ -245,5 +245,37 @@ TEST_F(AstrologyLookupsTest, TheSignLookUpsSayWhetherTheyCompleted)
     EXPECT_FALSE(*moon);
 }
 
+TEST_F(AstrologyLookupsTest, ThePlanetsOfTheChartAreKeptInTheirSignsAndHouses)
+{
+    // The moon-sign look-up keeps them from its own reply; a body without a usable sign or house, or one
+    // that the chats do not read, leaves nothing behind.
+    http.route("/planets/tropical", R"([{"name":"Sun","sign":"Pisces","house":9},
+        {"name":"Moon","sign":"Leo","house":"2"}, {"name":"Venus","sign":"AQUARIUS","house":8},
+        {"name":"Mars","sign":"Ophiuchus","house":3}, {"name":"Saturn","sign":"Capricorn","house":13},
+        {"name":"Ascendant","sign":"Virgo","house":1}, {"name":"Chiron","sign":"Aries","house":4}])");
+    EXPECT_EQ(ask(&AstrologyLookups::AstrologyApiRequestMoonSign), std::nullopt);
+    EXPECT_EQ(saved("harita gunes burcu"), "balık");
+    EXPECT_EQ(saved("harita gunes evi"), "9");
+    EXPECT_EQ(saved("harita ay burcu"), "aslan");
+    EXPECT_EQ(saved("harita ay evi"), "2");
+    EXPECT_EQ(saved("harita venus burcu"), "kova");
+    EXPECT_EQ(saved("harita venus evi"), "8");
+    for (const char* name : {"harita mars burcu", "harita saturn evi", "harita ascendant burcu"})
+        EXPECT_EQ(saved(name), "") << name;
+    // They follow the birth data, which is saved: they stay on this device.
+    for (const auto& variable : player.datas().chatDegiskenleri)
+        EXPECT_FALSE(variable.degiskenAdi.startsWith("harita ")) << variable.degiskenAdi.toStdString();
+
+    // The home screen asks for them on its own at each start; a later chart replaces them.
+    http.route("/planets/tropical", R"([{"name":"Venus","sign":"Libra","house":7}])");
+    EXPECT_EQ(ask(&AstrologyLookups::RequestPlanets), std::nullopt);
+    EXPECT_EQ(saved("harita venus burcu"), "terazi");
+    EXPECT_EQ(saved("harita venus evi"), "7");
+    EXPECT_EQ(saved("harita gunes burcu"), "balık");
+    http.route("/planets/tropical", "<html>busy</html>");
+    EXPECT_TRUE(ask(&AstrologyLookups::RequestPlanets).has_value());
+    EXPECT_EQ(saved("harita venus burcu"), "terazi");
+}
+
 } // namespace
 } // namespace lurova::test

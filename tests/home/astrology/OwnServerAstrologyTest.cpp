@@ -35,6 +35,11 @@ TEST_F(OwnServerAstrologyTest, SignsZonesAndTheWheelComeFromTheComputation)
     ASSERT_TRUE(runInRealTimeUntil([&] { return finished == 2; }));
     EXPECT_EQ(player.GetChatVariableValue("yukselen"), "terazi");
     EXPECT_EQ(player.GetChatVariableValue("ayburcu"), "oğlak");
+    // The chart's other bodies come with the Moon: the Sun in Gemini, in the eighth of the equal houses that
+    // are counted from the rising degree.
+    EXPECT_EQ(player.GetChatVariableValue("harita ay burcu"), "oğlak");
+    EXPECT_EQ(player.GetChatVariableValue("harita gunes burcu"), "ikizler");
+    EXPECT_EQ(player.GetChatVariableValue("harita gunes evi"), "8");
 
     std::optional<float> zone;
     lookups.RequestTimeZone(15, 1, 2015, -34.6F, -58.38F, &owner,

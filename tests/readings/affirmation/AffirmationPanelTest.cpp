@@ -30,7 +30,7 @@ protected:
             OlumlamaPanel::Links{
                 [](const QString& text) { return QString(text).replace("{{isim}}", "İpek"); },
                 [this] { ++adverts; },
-                [this](const QString& text, std::function<void(const QString&)> done) {
+                [this](const QString& text, SharedChat, std::function<void(const QString&)> done) {
                     askedAi = text;
                     pendingAi = std::move(done);
                     return true;
@@ -132,17 +132,39 @@ TEST_F(AffirmationPanel, AReopenedPanelKeepsItsListUntilItWasHidden)
     EXPECT_FALSE(panel->shown());
 }
 
-TEST_F(AffirmationPanel, AnAffirmationOfTheAiServiceTakesItsPlaceWhenTheAnswerComes)
+TEST_F(AffirmationPanel, AnAffirmationOfTheAiServiceIsAskedForAsWrittenAndShownFilled)
 {
-    chatShows("{{isim}}, {{gpt4o, bana bir olumlama yaz}}");
-    ASSERT_TRUE(pendingAi);
+    // The engine's step asks first and waits: the answer is in the chat's text when the panel opens.
+    auto chat = std::make_shared<OnlineSohbetData>(chatSaying("{{isim}}, {{gpt4o, bana bir olumlama yaz}}"));
+    panel->askForText(chat);
     EXPECT_EQ(askedAi, "{{isim}}, {{gpt4o, bana bir olumlama yaz}}") << "the chat's text as written";
-    EXPECT_TRUE(panel->waiting());
-    swipe(80);
-    EXPECT_TRUE(handBacks.isEmpty());
+    ASSERT_TRUE(pendingAi);
     pendingAi("{{isim}}, Kalbim huzurla dolu.");
-    run(1);
+    chat->aciklamalar.front() = "{{isim}}, Kalbim huzurla dolu.";
+    chatShows(chat->aciklamalar.front());
     EXPECT_EQ(panel->text(), "İpek, Kalbim huzurla dolu.") << "shown filled";
+
+    // A chat that goes on without waiting leaves its place on the list until the answer comes.
+    askedAi.clear();
+    chatShows("Bir.");
+    auto unwaited = std::make_shared<OnlineSohbetData>(chatSaying("{{gpt4, bir olumlama daha}}"));
+    panel->askForText(unwaited);
+    EXPECT_EQ(askedAi, "{{gpt4, bir olumlama daha}}");
+    chatShows(unwaited->aciklamalar.front());
+    EXPECT_EQ(panel->count(), 2);
+    swipe(80);
+    swipe(80);
+    EXPECT_EQ(panel->text(), "Bir.");
+    EXPECT_TRUE(handBacks.isEmpty()) << "one text at a time";
+    pendingAi("{{isim}}, Yolum açık.");
+    EXPECT_EQ(panel->count(), 3);
+    swipe(80);
+    EXPECT_EQ(panel->text(), "İpek, Yolum açık.");
+
+    // A text without a marker asks nothing.
+    askedAi.clear();
+    panel->askForText(std::make_shared<OnlineSohbetData>(chatSaying("Sade bir söz.")));
+    EXPECT_TRUE(askedAi.isEmpty());
 }
 
 } // namespace
