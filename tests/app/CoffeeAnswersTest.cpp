@@ -9,6 +9,7 @@
 #include "core/CurrentPlayerData.h"
 #include "presentation/SpeechBubbleLeft.h"
 #include "support/AppHarness.h"
+#include "support/PersonaBubbles.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -17,16 +18,6 @@
 
 namespace lurova::test {
 namespace {
-
-QStringList personaBubbles(ChatManager& chat)
-{
-    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
-    QStringList texts;
-    for (const BubbleColumn::Bubble& bubble : chat.column()->bubbles())
-        if (bubble.shown && bubble.view && bubble.kind == BubbleColumn::Kind::persona)
-            texts.append(bubble.view->property("shownText").toString().remove(tags).trimmed());
-    return texts;
-}
 
 // The last sentence of a passage: where the interview's line stands.
 QString lastSentence(const QString& passage)

@@ -6,27 +6,16 @@
 #include "core/CurrentPlayerData.h"
 #include "presentation/SpeechBubbleLeft.h"
 #include "support/AppHarness.h"
+#include "support/PersonaBubbles.h"
 
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
 #include <QSet>
 
 #include <cmath>
 
 namespace lurova::test {
 namespace {
-
-// The persona's bubbles that the chat shows, in order, without their markup.
-QStringList personaBubbles(ChatManager& chat)
-{
-    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
-    QStringList texts;
-    for (const BubbleColumn::Bubble& bubble : chat.column()->bubbles())
-        if (bubble.shown && bubble.view && bubble.kind == BubbleColumn::Kind::persona)
-            texts.append(bubble.view->property("shownText").toString().remove(tags).trimmed());
-    return texts;
-}
 
 class DailyReadings : public testing::TestWithParam<bool> {};
 
