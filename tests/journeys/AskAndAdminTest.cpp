@@ -442,8 +442,11 @@ void controlPanel(bool english)
     EXPECT_TRUE(app.shownText("controlPanelSummary").contains("Enerji: 12 (-5)"));
     app.screenshot("control-panel-user-" + suffix);
     app.tap("controlPanelFetch");
-    ASSERT_TRUE(app.waitReal([&] { return app.node("Users/" + otherId + "/energy") == Json(7); }));
-    EXPECT_EQ(app.node("Users/" + otherId + "/konsantrasyon"), Json(5));
+    // The gold and the diamonds are two writes, which land one after the other.
+    ASSERT_TRUE(app.waitReal([&] {
+        return app.node("Users/" + otherId + "/energy") == Json(7) &&
+               app.node("Users/" + otherId + "/konsantrasyon") == Json(5);
+    })) << app.node("Users/" + otherId).dump();
     EXPECT_EQ(app.node("Users/" + otherId + "/chatDegiskenleri").size(), 3u)
         << "only the balances are written";
 
