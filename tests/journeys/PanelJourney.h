@@ -15,12 +15,16 @@
 #include "Profile.h"
 
 #include <QQuickItem>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace lurova::test {
 
 struct PanelJourney : WindowHarness {
-    explicit PanelJourney(bool english) : english(english), suffix(english ? "-en" : "-tr")
+    explicit PanelJourney(bool english) : PanelJourney(english, [](CurrentPlayerData&) {}) {}
+    // A returning reader at home, with her profile; what more she has is given before the app starts.
+    PanelJourney(bool english, const std::function<void(CurrentPlayerData&)>& more)
+        : english(english), suffix(english ? "-en" : "-tr")
     {
         // The package of the language is the one read at start.
         tree().state->language()->SetLanguage(english ? LocalizationManagerLurova::kEnglish
@@ -32,6 +36,7 @@ struct PanelJourney : WindowHarness {
             player.AddElementToChatVariableList("language", english ? "1" : "0");
             player.datas().energy = 12;
             player.datas().introGosterildi = true;
+            more(player);
         });
         run(2);
     }

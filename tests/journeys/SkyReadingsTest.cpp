@@ -8,6 +8,7 @@
 #include "core/economy/PlayerEconomy.h"
 #include "support/WindowHarness.h"
 
+#include "PanelJourney.h"
 #include "Profile.h"
 
 #include <QQuickItem>
@@ -23,32 +24,24 @@ constexpr char kPlanets[] = R"([
     {"name":"Mars","sign":"Gemini","house":9}, {"name":"Jupiter","sign":"Scorpio","house":2},
     {"name":"Saturn","sign":"Pisces","house":6}, {"name":"Ascendant","sign":"Libra","house":1}])";
 
-struct SkyJourney : WindowHarness {
+struct SkyJourney : PanelJourney {
     explicit SkyJourney(bool english, bool planetsCome = true)
-        : english(english), suffix(english ? "-en" : "-tr")
+        : PanelJourney(english, [this, planetsCome](CurrentPlayerData& player) {
+              // The astrology service answers for her birth in İzmir.
+              http.route("/health", R"({"status":"ok"})");
+              http.route("/v1/timezone_with_dst",
+                         R"({"status":true,"timezone":3,"timezone_in_ms":10800000})");
+              if (planetsCome)
+                  http.route("/v1/planets/tropical", QByteArray(kPlanets));
+              player.AddElementToChatVariableList("dogum sehri enlem", "38.42");
+              player.AddElementToChatVariableList("dogum sehri boylam", "27.14");
+          })
     {
-        http.route("/health", R"({"status":"ok"})");
-        http.route("/v1/timezone_with_dst", R"({"status":true,"timezone":3,"timezone_in_ms":10800000})");
-        if (planetsCome)
-            http.route("/v1/planets/tropical", QByteArray(kPlanets));
-        tree().state->language()->SetLanguage(english ? LocalizationManagerLurova::kEnglish
-                                                      : LocalizationManagerLurova::kTurkish);
-        tree().state->playerData()->AddElementToChatVariableList("language", english ? "1" : "0");
-        startAtHome([&] {
-            CurrentPlayerData& player = *tree().state->playerData();
-            giveProfile(player);
-            player.AddElementToChatVariableList("dogum sehri enlem", "38.42");
-            player.AddElementToChatVariableList("dogum sehri boylam", "27.14");
-            player.AddElementToChatVariableList("language", english ? "1" : "0");
-            player.datas().energy = 12;
-            player.datas().introGosterildi = true;
-        });
         tree().services->economy().setBalance(Currency::Diamonds, 4);
         tree().services->diamondBar()->UpdateBars();
         run(2);
     }
 
-    QString mod() { return tree().state->playerData()->Mod(); }
     const QString& text(const QString& turkish, const QString& englishText) const
     {
         return english ? englishText : turkish;
@@ -81,9 +74,6 @@ struct SkyJourney : WindowHarness {
         run(0.5);
         tap(findText(words));
     }
-
-    const bool english;
-    const QString suffix;
 };
 
 void readTheBirthChart(bool english)
