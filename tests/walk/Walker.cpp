@@ -34,6 +34,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <limits>
 
 namespace lurova::test {
 namespace {
@@ -84,8 +85,12 @@ Walker::Walker(Options options) : m_options(options), m_random(options.seed)
         m_cups.append(m_pictures.filePath(QStringLiteral("fincan-%1.png").arg(cup)));
         drawCup(m_cups.back(), cup);
     }
+    drawSubjects();
+    knowTheSky();
     http.route("/health", R"({"status":"ok"})");
     http.route("/classification/", [this](const HttpRequest& request) {
+        if (m_offline)
+            return HttpResponse{0, {}, QStringLiteral("The connection dropped")};
         server::ApiRequest call{.method = request.method, .target = request.url.path().toUtf8()};
         for (const auto& [name, value] : request.headers)
             call.headers.insert(name.toLower(), value);
@@ -128,6 +133,7 @@ void Walker::readContent()
                 if (!element.mod.isEmpty())
                     m_homeModes.append(element.mod);
     }
+    learnRoads(authored);
     // A text written alike in both languages, such as a name, belongs to both.
     m_otherLanguage = other.subtract(own);
 }
@@ -150,7 +156,9 @@ void Walker::fillProfile(CurrentPlayerData& player)
         return std::uniform_int_distribution<int>(0, count - 1)(m_random);
     };
     const QString gender = draw(2) ? "kadın" : "erkek";
-    const QDate birthday(1960 + draw(45), 1 + draw(12), 1 + draw(28));
+    // Her birthday comes within the walk's first weeks, so that its week is a special day.
+    const QDate soon = clock.now().date().addDays(4 + draw(12));
+    const QDate birthday(1960 + draw(45), soon.month(), std::min(soon.day(), 28));
     const std::pair<const char*, QString> values[] = {
         {"isim", "Deniz"},
         {"soyisim", "Aydın"},
@@ -318,6 +326,28 @@ bool Walker::tapSomething()
     }
     if (answers.empty())
         return false;
+    // With nothing new one answer away, the answers on the shortest road to something new.
+    if (unexplored.empty()) {
+        const QHash<QString, int> distance = distancesToNewModes();
+        int nearest = std::numeric_limits<int>::max();
+        for (const quint64 id : chat.column()->answerIds()) {
+            const BubbleColumn::Bubble* bubble = chat.column()->find(id);
+            if (!bubble || !shown ||
+                std::find(answers.begin(), answers.end(), bubble->view) == answers.end() ||
+                bubble->answer < 1 || bubble->answer > static_cast<int>(shown->cevaplar.size()))
+                continue;
+            for (const auto& setting :
+                 shown->cevaplar[static_cast<size_t>(bubble->answer - 1)].ayarlananDegiskenler)
+                if (const auto to = distance.constFind(setting.degiskenDegeri);
+                    setting.degiskenAdi == QLatin1String("mod") && to != distance.constEnd() &&
+                    *to <= nearest) {
+                    if (*to < nearest)
+                        unexplored.clear();
+                    nearest = *to;
+                    unexplored.push_back(bubble->view);
+                }
+        }
+    }
     if (!unexplored.empty() && std::uniform_int_distribution<int>(0, 3)(m_random) > 0)
         answers = unexplored;
     QObject* answer = answers[std::uniform_int_distribution<size_t>(0, answers.size() - 1)(m_random)];
@@ -368,6 +398,8 @@ bool Walker::playOpenPanel()
     }
     // The reader's panel: the note is written and sent once; the panel is then closed on its answer.
     if (OnlineFalPanel& reader = *readings.online(); reader.isOpen() && !m_sentToReader) {
+        if (giveUpReading())
+            return true;
         reader.CheckOnlineFalUzunluk(m_options.english
                                          ? QStringLiteral("I dreamt of a white horse by the sea.")
                                          : QStringLiteral("Rüyamda deniz kenarında beyaz bir at gördüm."));
@@ -409,7 +441,8 @@ QString Walker::closeOpenPanel()
         return QStringLiteral("the book");
     }
     if (PanelShowWholeTextManager& focus = *tree().presentation->screen()->focus(); focus.isOpen()) {
-        focus.ClosePanel();
+        if (!askAboutReading(focus))
+            focus.ClosePanel();
         return QStringLiteral("the whole message");
     }
     // The store that a settings answer opens over the chat is looked at and closed.
@@ -439,25 +472,16 @@ bool Walker::stepOnce()
         m_idle = 0;
         return true;
     }
-    // A photo tile opens the gallery over the chat: the user picks a picture of her cup from it, one that no
-    // tile holds yet, and sends what she chose; with nothing left to choose she closes it.
+    // A photo tile opens the gallery over the chat: the user picks from it the pictures her reading needs,
+    // ones that no tile holds yet, and sends what she chose.
     if (GalleryPicker& gallery = *tree().readings->gallery(); gallery.isOpen()) {
-        QList<QUrl> free;
-        for (const QString& cup : std::as_const(m_cups))
-            if (const QUrl picture = QUrl::fromLocalFile(cup);
-                !gallery.isHeld(picture) && gallery.selectionIndex(picture) < 0)
-                free << picture;
-        if (free.isEmpty()) {
-            gallery.cancel();
-        } else {
-            gallery.choose(free[std::uniform_int_distribution<qsizetype>(0, free.size() - 1)(m_random)]);
-            if (gallery.isOpen())
-                gallery.confirm();
-        }
+        pickPictures(gallery);
         m_idle = 0;
         return true;
     }
     // The user answers once the persona has finished speaking, and not through a panel that covers the chat.
+    if (playTarotSpread())
+        return true;
     if (!chat.isCreatingBubbles() && !chat.flow().otomatikOdak && tapSomething())
         return true;
     // The user comes back when the chat's timer has run out. A panel that holds the chat holds its timer too:

@@ -17,7 +17,12 @@
 
 namespace lurova {
 class CurrentPlayerData;
+class GalleryPicker;
+class PanelShowWholeTextManager;
+namespace content {
+class Content;
 }
+} // namespace lurova
 
 namespace lurova::test {
 
@@ -80,6 +85,43 @@ private:
     bool playOpenPanel();
     bool allowed(int answer);
     void fault(const QString& what);
+
+    // The tarot spreads, the photo readings' subjects, the readings given up and a connection that drops.
+    // The roads between modes that the content's answers, hand-backs and timers make, and the card modes
+    // that the tarot menu draws from.
+    void learnRoads(const content::Content& authored);
+    // For each mode, how many roads away the nearest mode not yet reached lies; a mode from which none can
+    // be reached is absent.
+    QHash<QString, int> distancesToNewModes();
+    // Lays one card of the open tarot spread into a free slot with the finger, or watches a card settle and
+    // the spread being read; false when the spread is not hers to play now.
+    bool playTarotSpread();
+    // Before writing to the reader, she may think better of it and close the panel unsent.
+    bool giveUpReading();
+    // Reading a whole message, she may ask Lurova about it; true when she did.
+    bool askAboutReading(PanelShowWholeTextManager& focus);
+    // Where she is and the sky over her: the device knows its position, and the weather service answers
+    // with a sky of its own each time it is asked.
+    void knowTheSky();
+    // Draws the gallery's pictures of what else a photo may show, each taught to the server's classifier.
+    void drawSubjects();
+    // Chooses from the open gallery the pictures a reading of her plan needs, or closes it.
+    void pickPictures(GalleryPicker& gallery);
+    struct Subject {
+        QByteArray function;
+        QString label;
+        QString path;
+    };
+    QList<Subject> m_subjects;
+    // The labels of the photos of the reading she is choosing for, in order, and whether the connection has
+    // dropped for it.
+    QStringList m_photoPlan;
+    bool m_offline = false;
+    QHash<QString, QSet<QString>> m_roads;
+    QSet<QString> m_tarotMenus;
+    bool m_tarotRolled = false;
+    bool m_tarotPlays = false;
+    int m_tarotWatched = 0;
     void note(const QString& line);
 
     Options m_options;
