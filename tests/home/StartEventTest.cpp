@@ -184,6 +184,23 @@ TEST_F(StartEventTest, SpecialDaysHoldInTheirWindowsAcrossNewYearToo)
     }
 }
 
+// The shipped special days: the birthday week is the week around the birthday itself, not a month later.
+TEST_F(StartEventTest, TheShippedBirthdayWeekLiesAroundTheBirthday)
+{
+    set("dogum gunu", "23");
+    set("dogum ayi", "6");
+    const std::pair<QDate, const char*> cases[] = {
+        {QDate(2026, 6, 19), "hayır"}, {QDate(2026, 6, 20), "evet"},  {QDate(2026, 6, 23), "evet"},
+        {QDate(2026, 6, 26), "evet"},  {QDate(2026, 6, 27), "hayır"}, {QDate(2026, 7, 23), "hayır"},
+    };
+    for (const auto& [today, holds] : cases) {
+        clock.set(QDateTime(today, QTime(12, 0)));
+        welcome().OzelGunHesapla();
+        EXPECT_EQ(variable("dogum gunu haftasi"), QString::fromUtf8(holds))
+            << today.toString(Qt::ISODate).toStdString();
+    }
+}
+
 TEST_F(StartEventTest, StoredChartCountsBecomeSharesAndAnEmptyGroupStaysEmpty)
 {
     set("polarite feminen", "3");

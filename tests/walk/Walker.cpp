@@ -195,6 +195,8 @@ void Walker::visit()
     // Half the visits begin at one of the home screen's readings and games, the others in the chat.
     if (m_report.visits == 1 && !m_options.firstMode.isEmpty()) {
         tree().home->welcome()->ButtonSohbeteGec(m_options.firstMode);
+    } else if (m_report.visits > 1 && !m_options.alwaysGreeted && readsHerInbox()) {
+        // The chat opened on her question about a reading.
     } else if (!m_options.alwaysGreeted && !m_homeModes.isEmpty() &&
                std::uniform_int_distribution<int>(0, 1)(m_random)) {
         tree().home->welcome()->ButtonSohbeteGec(
@@ -480,7 +482,7 @@ bool Walker::stepOnce()
         return true;
     }
     // The user answers once the persona has finished speaking, and not through a panel that covers the chat.
-    if (playTarotSpread())
+    if (busyBeforeAnswering())
         return true;
     if (!chat.isCreatingBubbles() && !chat.flow().otomatikOdak && tapSomething())
         return true;

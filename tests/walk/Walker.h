@@ -90,14 +90,23 @@ private:
     // The roads between modes that the content's answers, hand-backs and timers make, and the card modes
     // that the tarot menu draws from.
     void learnRoads(const content::Content& authored);
+    void learnPhotoRoads();
     // For each mode, how many roads away the nearest mode not yet reached lies; a mode from which none can
     // be reached is absent.
     QHash<QString, int> distancesToNewModes();
     // Lays one card of the open tarot spread into a free slot with the finger, or watches a card settle and
     // the spread being read; false when the spread is not hers to play now.
     bool playTarotSpread();
+    // What she does before she answers the chat: lays a tarot card, or waits to hear what became of a
+    // reading sent as her connection dropped. True while she is busy so.
+    bool busyBeforeAnswering();
+    bool waitForTheDroppedReading();
+    int m_droppedWait = 0;
     // Before writing to the reader, she may think better of it and close the panel unsent.
     bool giveUpReading();
+    // Coming back, she may first read a reading in her inbox and ask Lurova about it; true when she asked,
+    // and the chat goes on with her question.
+    bool readsHerInbox();
     // Reading a whole message, she may ask Lurova about it; true when she did.
     bool askAboutReading(PanelShowWholeTextManager& focus);
     // Where she is and the sky over her: the device knows its position, and the weather service answers

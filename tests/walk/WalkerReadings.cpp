@@ -3,12 +3,18 @@
 #include "walk/Walker.h"
 
 #include "app/ChatWiring.h"
+#include "app/HomeWiring.h"
+#include "app/InboxWiring.h"
+#include "app/PresentationWiring.h"
 #include "app/ReadingWiring.h"
 #include "app/StateWiring.h"
 #include "chat/ChatManager.h"
 #include "chat/SpecialFunctions.h"
 #include "content/Content.h"
 #include "core/CurrentPlayerData.h"
+#include "home/welcome/WelcomeScreen.h"
+#include "inbox/list/InboxManager.h"
+#include "presentation/ChatScreen.h"
 #include "presentation/PanelShowWholeTextManager.h"
 #include "readings/online/OnlineFalPanel.h"
 #include "readings/photo/GalleryPicker.h"
@@ -26,6 +32,8 @@ namespace {
 
 // A spread whose last card is laid is read out in under ten seconds; she watches no longer than this.
 constexpr int kLongestWatch = 200;
+// A reading whose photos got no answer hands back its own word some ten seconds after they went out.
+constexpr int kLongestDroppedWait = 130;
 // The frame between two moves of the finger.
 constexpr double kFingerFrame = 0.05;
 
@@ -72,6 +80,22 @@ void Walker::learnRoads(const content::Content& authored)
                 m_tarotMenus.insert(condition.degiskenDegeri);
         }
     }
+    learnPhotoRoads();
+}
+
+bool Walker::busyBeforeAnswering()
+{
+    return playTarotSpread() || waitForTheDroppedReading();
+}
+
+bool Walker::waitForTheDroppedReading()
+{
+    // Her connection dropped while the photos went out: she stays a while and hears what became of them.
+    if (!m_offline || tree().state->playerData()->Mod() != QStringLiteral("internet yok")) {
+        m_droppedWait = 0;
+        return false;
+    }
+    return ++m_droppedWait < kLongestDroppedWait;
 }
 
 QHash<QString, int> Walker::distancesToNewModes()
@@ -172,9 +196,11 @@ bool Walker::giveUpReading()
     OnlineFalPanel& reader = *tree().readings->online();
     if (!reader.isOpen() || m_sentToReader)
         return false;
-    // One in four thinks better of it; one who has never done so yet, one in two.
-    const bool never = !m_reachedModes.contains(reader.mod + QStringLiteral(" vazgeç"));
-    if (std::uniform_int_distribution<int>(0, never ? 1 : 3)(m_random) > 0)
+    // Now and then she thinks better of it, more often when she has never done so and has sent one before.
+    const bool neverGaveUp = !m_reachedModes.contains(reader.mod + QStringLiteral(" vazgeç"));
+    const bool neverSent = !m_reachedModes.contains(reader.mod + QStringLiteral(" kapat"));
+    const int odds = neverGaveUp ? (neverSent ? 50 : 75) : 15;
+    if (std::uniform_int_distribution<int>(0, 99)(m_random) >= odds)
         return false;
     note(QStringLiteral("        (closes the reader's panel unsent)"));
     reader.Leave();
@@ -265,6 +291,22 @@ void drawSubject(const QString& path, int index, int seed, const QString& label)
 }
 
 } // namespace
+
+void Walker::learnPhotoRoads()
+{
+    // A photo chat goes on to the mode of what its photos show, or to its no-connection word.
+    const QStringList modes = m_roads.keys();
+    for (const QString& mode : modes) {
+        const QByteArray reading = readingOf(mode);
+        if (reading.isEmpty() || !mode.contains(QStringLiteral("fotoğraf")))
+            continue;
+        for (const Outcome& outcome : kOutcomes)
+            if (reading == outcome.function)
+                m_roads[mode].insert(QString::fromUtf8(outcome.mode));
+        m_roads[mode] << QStringLiteral("internet yok")
+                      << QStringLiteral("internet yok ") + QString::fromUtf8(reading);
+    }
+}
 
 void Walker::drawSubjects()
 {
@@ -392,6 +434,48 @@ bool Walker::askAboutReading(PanelShowWholeTextManager& focus)
         return false;
     note(QStringLiteral("        (asks about the reading)"));
     focus.GoToAskGPTPanel();
+    return true;
+}
+
+} // namespace lurova::test
+
+namespace lurova::test {
+
+bool Walker::readsHerInbox()
+{
+    const bool never = !m_reachedModes.contains(QStringLiteral("ask to gpt inbox response"));
+    if (std::uniform_int_distribution<int>(0, never ? 2 : 9)(m_random) > 0)
+        return false;
+    // The inbox's tab, its rows bound as the page shows, and a reading that is ready.
+    WelcomeScreen& home = *tree().home->welcome();
+    InboxManager& inbox = *tree().inbox->list();
+    home.setPage(1);
+    inbox.setPageShown(true);
+    run(1);
+    std::vector<int> ready;
+    for (int row = 0; row < inbox.rowCount(); ++row)
+        if (inbox.data(inbox.index(row), InboxManager::ReadyRole).toBool())
+            ready.push_back(row);
+    const auto back = [&] {
+        inbox.setPageShown(false);
+        home.setPage(0);
+        run(1);
+        return false;
+    };
+    if (ready.empty())
+        return back();
+    inbox.tap(ready[std::uniform_int_distribution<size_t>(0, ready.size() - 1)(m_random)]);
+    run(1);
+    PanelShowWholeTextManager& focus = *tree().presentation->screen()->focus();
+    if (!focus.isOpen())
+        return back();
+    if (!focus.askGptShown()) {
+        focus.ClosePanel();
+        return back();
+    }
+    note(QStringLiteral("        (reads a reading in her inbox and asks about it)"));
+    focus.GoToAskGPTPanel();
+    run(2);
     return true;
 }
 
