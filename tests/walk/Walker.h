@@ -90,7 +90,7 @@ private:
     // The roads between modes that the content's answers, hand-backs and timers make, and the card modes
     // that the tarot menu draws from.
     void learnRoads(const content::Content& authored);
-    void learnPhotoRoads();
+    void learnHiddenRoads();
     // For each mode, how many roads away the nearest mode not yet reached lies; a mode from which none can
     // be reached is absent.
     QHash<QString, int> distancesToNewModes();
@@ -98,10 +98,11 @@ private:
     // the spread being read; false when the spread is not hers to play now.
     bool playTarotSpread();
     // What she does before she answers the chat: lays a tarot card, or waits to hear what became of a
-    // reading sent as her connection dropped. True while she is busy so.
+    // reading sent over a crawling connection. True while she is busy so.
     bool busyBeforeAnswering();
-    bool waitForTheDroppedReading();
-    int m_droppedWait = 0;
+    bool waitForTheSlowReading();
+    bool m_slow = false;
+    int m_slowWait = 0;
     // Before writing to the reader, she may think better of it and close the panel unsent.
     bool giveUpReading();
     // Coming back, she may first read a reading in her inbox and ask Lurova about it; true when she asked,
@@ -123,7 +124,7 @@ private:
     };
     QList<Subject> m_subjects;
     // The labels of the photos of the reading she is choosing for, in order, and whether the connection has
-    // dropped for it.
+    // dropped for it (the classifier's requests fail) or crawls (they answer too late).
     QStringList m_photoPlan;
     bool m_offline = false;
     QHash<QString, QSet<QString>> m_roads;

@@ -32,12 +32,27 @@ namespace {
 
 // A spread whose last card is laid is read out in under ten seconds; she watches no longer than this.
 constexpr int kLongestWatch = 200;
-// A reading whose photos got no answer hands back its own word some ten seconds after they went out.
-constexpr int kLongestDroppedWait = 130;
+// A reading whose photos get no answer hands back its own word some ten seconds after they went out.
+constexpr int kLongestSlowWait = 130;
+// How late a crawling connection answers: later than a photo reading waits for its labels.
+constexpr double kCrawl = 12;
 // The frame between two moves of the finger.
 constexpr double kFingerFrame = 0.05;
 
 const QString kMod = QStringLiteral("mod");
+
+// The reading that a photo chat's mode asks for: the classifier's name, or nothing for a reading that goes
+// to a reader rather than to the classifier.
+QByteArray readingOf(const QString& mode)
+{
+    if (mode.startsWith(QStringLiteral("kahve falı")))
+        return "kahve";
+    if (mode.startsWith(QStringLiteral("yüz falı")))
+        return "yuz";
+    if (mode.startsWith(QStringLiteral("el falı")))
+        return "el";
+    return {};
+}
 
 bool isMode(const Sohbet::GerekenDegisken& condition)
 {
@@ -80,22 +95,27 @@ void Walker::learnRoads(const content::Content& authored)
                 m_tarotMenus.insert(condition.degiskenDegeri);
         }
     }
-    learnPhotoRoads();
+    learnHiddenRoads();
 }
 
 bool Walker::busyBeforeAnswering()
 {
-    return playTarotSpread() || waitForTheDroppedReading();
+    return playTarotSpread() || waitForTheSlowReading();
 }
 
-bool Walker::waitForTheDroppedReading()
+bool Walker::waitForTheSlowReading()
 {
-    // Her connection dropped while the photos went out: she stays a while and hears what became of them.
-    if (!m_offline || tree().state->playerData()->Mod() != QStringLiteral("internet yok")) {
-        m_droppedWait = 0;
+    if (!m_slow)
+        return false;
+    // She waits on the photo chat for her reading; once the chat has gone on, the connection is back.
+    const QString mode = tree().state->playerData()->Mod();
+    if (readingOf(mode).isEmpty() || !mode.contains(QStringLiteral("fotoğraf"))) {
+        http.latency = 0;
+        m_slow = false;
+        m_slowWait = 0;
         return false;
     }
-    return ++m_droppedWait < kLongestDroppedWait;
+    return ++m_slowWait < kLongestSlowWait;
 }
 
 QHash<QString, int> Walker::distancesToNewModes()
@@ -255,19 +275,6 @@ constexpr Outcome kOutcomes[] = {
     {"el", "el falı el değil değerlendirme", {"eldegil"}},
 };
 
-// The reading that a photo chat's mode asks for: the classifier's name, or nothing for a reading that goes
-// to a reader rather than to the classifier.
-QByteArray readingOf(const QString& mode)
-{
-    if (mode.startsWith(QStringLiteral("kahve falı")))
-        return "kahve";
-    if (mode.startsWith(QStringLiteral("yüz falı")))
-        return "yuz";
-    if (mode.startsWith(QStringLiteral("el falı")))
-        return "el";
-    return {};
-}
-
 // A picture of something of its own: a ground, a body and a few marks in colours that the index and the seed
 // choose, with its label written across it.
 void drawSubject(const QString& path, int index, int seed, const QString& label)
@@ -292,9 +299,10 @@ void drawSubject(const QString& path, int index, int seed, const QString& label)
 
 } // namespace
 
-void Walker::learnPhotoRoads()
+void Walker::learnHiddenRoads()
 {
-    // A photo chat goes on to the mode of what its photos show, or to its no-connection word.
+    // The roads that code rather than an answer takes. A photo chat goes on to the mode of what its photos
+    // show, or to its no-connection word.
     const QStringList modes = m_roads.keys();
     for (const QString& mode : modes) {
         const QByteArray reading = readingOf(mode);
@@ -306,6 +314,17 @@ void Walker::learnPhotoRoads()
         m_roads[mode] << QStringLiteral("internet yok")
                       << QStringLiteral("internet yok ") + QString::fromUtf8(reading);
     }
+    // The reader's panel hands back its kind of reading, sent or given up.
+    const std::pair<QString, QString> readers[] = {
+        {QStringLiteral("online kahve falı fotoğraf seç"), QStringLiteral("online kahve")},
+        {QStringLiteral("online kahve falı fotoğraf yükle"), QStringLiteral("online kahve")},
+        {QStringLiteral("online dertles"), QStringLiteral("online dertles")},
+        {QStringLiteral("online dertles gpt"), QStringLiteral("online dertles gpt")},
+        {QStringLiteral("online ruya"), QStringLiteral("online ruya")},
+        {QStringLiteral("online ruya gpt"), QStringLiteral("online ruya gpt")},
+    };
+    for (const auto& [mode, kind] : readers)
+        m_roads[mode] << kind + QStringLiteral(" kapat") << kind + QStringLiteral(" vazgeç");
 }
 
 void Walker::drawSubjects()
@@ -360,11 +379,19 @@ void Walker::pickPictures(GalleryPicker& gallery)
             for (const char* label :
                  outcomes[std::uniform_int_distribution<size_t>(0, outcomes.size() - 1)(m_random)]->labels)
                 m_photoPlan.append(QString::fromUtf8(label ? label : ""));
-        // Her connection drops now and then, more often once the reading holds nothing new for her.
+        // Her connection drops or crawls now and then, more often once the reading holds nothing new for her.
         const int odds = unseen.empty() ? 2 : 11;
-        m_offline = !reading.isEmpty() && std::uniform_int_distribution<int>(0, odds)(m_random) == 0;
+        const bool trouble = !reading.isEmpty() && std::uniform_int_distribution<int>(0, odds)(m_random) == 0;
+        const bool neverSlow =
+            !m_reachedModes.contains(QStringLiteral("internet yok ") + QString::fromUtf8(reading));
+        m_slow = trouble && (neverSlow || std::uniform_int_distribution<int>(0, 1)(m_random) > 0);
+        m_offline = trouble && !m_slow;
+        // A crawling connection answers too late for the reading, which gives up waiting on its own.
+        http.latency = m_slow ? kCrawl : 0;
         if (m_offline)
             note(QStringLiteral("        (the connection drops)"));
+        if (m_slow)
+            note(QStringLiteral("        (the connection crawls)"));
     }
     int chosen = 0;
     for (; gallery.isOpen() && chosen < gallery.room(); ++chosen) {
@@ -450,6 +477,7 @@ bool Walker::readsHerInbox()
     WelcomeScreen& home = *tree().home->welcome();
     InboxManager& inbox = *tree().inbox->list();
     home.setPage(1);
+    inbox.setPageShown(false);
     inbox.setPageShown(true);
     run(1);
     std::vector<int> ready;
