@@ -338,16 +338,13 @@ bool Walker::tapSomething()
                 std::find(answers.begin(), answers.end(), bubble->view) == answers.end() ||
                 bubble->answer < 1 || bubble->answer > static_cast<int>(shown->cevaplar.size()))
                 continue;
-            for (const auto& setting :
-                 shown->cevaplar[static_cast<size_t>(bubble->answer - 1)].ayarlananDegiskenler)
-                if (const auto to = distance.constFind(setting.degiskenDegeri);
-                    setting.degiskenAdi == QLatin1String("mod") && to != distance.constEnd() &&
-                    *to <= nearest) {
-                    if (*to < nearest)
-                        unexplored.clear();
-                    nearest = *to;
-                    unexplored.push_back(bubble->view);
-                }
+            const int length = roadLength(shown->cevaplar[static_cast<size_t>(bubble->answer - 1)], distance);
+            if (length >= 0 && length <= nearest) {
+                if (length < nearest)
+                    unexplored.clear();
+                nearest = length;
+                unexplored.push_back(bubble->view);
+            }
         }
     }
     if (!unexplored.empty() && std::uniform_int_distribution<int>(0, 3)(m_random) > 0)

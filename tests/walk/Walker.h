@@ -17,6 +17,7 @@
 
 namespace lurova {
 class CurrentPlayerData;
+struct OnlineCevapSohbetData;
 class GalleryPicker;
 class PanelShowWholeTextManager;
 namespace content {
@@ -94,6 +95,11 @@ private:
     // For each mode, how many roads away the nearest mode not yet reached lies; a mode from which none can
     // be reached is absent.
     QHash<QString, int> distancesToNewModes();
+    // How many roads an answer is from a mode not yet reached, by the mode it sets or the chat it leads on
+    // to; -1 when it leads to none.
+    int roadLength(const OnlineCevapSohbetData& answer, const QHash<QString, int>& distance) const;
+    // The modes that each chat and the chats after it hand over to, by the chat's id.
+    QHash<QString, QSet<QString>> m_chatRoads;
     // Lays one card of the open tarot spread into a free slot with the finger, or watches a card settle and
     // the spread being read; false when the spread is not hers to play now.
     bool playTarotSpread();

@@ -86,6 +86,7 @@ void Walker::learnRoads(const content::Content& authored)
         QSet<QString> to;
         QSet<const Sohbet*> seen;
         collectRoads(chat, to, seen);
+        m_chatRoads[chat.GetSohbetId()].unite(to);
         for (const auto& condition : chat.gerekliDegiskenler) {
             if (!isMode(condition))
                 continue;
@@ -96,6 +97,20 @@ void Walker::learnRoads(const content::Content& authored)
         }
     }
     learnHiddenRoads();
+}
+
+int Walker::roadLength(const OnlineCevapSohbetData& answer, const QHash<QString, int>& distance) const
+{
+    for (const auto& setting : answer.ayarlananDegiskenler)
+        if (setting.degiskenAdi == kMod)
+            return distance.value(setting.degiskenDegeri, -1);
+    if (answer.sonrakiSohbetID.isEmpty())
+        return -1;
+    int nearest = -1;
+    for (const QString& mode : m_chatRoads.value(answer.sonrakiSohbetID))
+        if (const int length = distance.value(mode, -1); length >= 0 && (nearest < 0 || length + 1 < nearest))
+            nearest = length + 1;
+    return nearest;
 }
 
 bool Walker::busyBeforeAnswering()
