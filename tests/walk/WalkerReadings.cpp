@@ -36,6 +36,8 @@ constexpr int kLongestWatch = 200;
 constexpr int kLongestSlowWait = 130;
 // How late a crawling connection answers: later than a photo reading waits for its labels.
 constexpr double kCrawl = 12;
+// How long she waits for the deck to be laid out once the chat asks for a card, in frames of the walk.
+constexpr int kLongestDeal = 50;
 // The frame between two moves of the finger.
 constexpr double kFingerFrame = 0.05;
 
@@ -174,9 +176,16 @@ bool Walker::playTarotSpread()
     TarotPanelManager& tarot = *tree().readings->tarot();
     if (!tarot.isOpen()) {
         m_tarotRolled = false;
+        // The chat asks her to pick a card: she waits a moment for the deck to be laid out under it.
+        if (tarot.claims(tree().state->playerData()->Mod()) && m_tarotWatched < kLongestDeal) {
+            ++m_tarotWatched;
+            return true;
+        }
         m_tarotWatched = 0;
         return false;
     }
+    if (!m_tarotRolled)
+        m_tarotWatched = 0;
     // Most users who open the spread lay its cards; now and then one thinks better of it.
     if (!m_tarotRolled) {
         m_tarotRolled = true;
