@@ -17,10 +17,6 @@ constexpr int kSample = 32;
 // Darker than this on average, or flatter than this in spread, and there is nothing to read.
 constexpr double kDarkest = 0.12;
 constexpr double kFlattest = 0.04;
-// A photo is held against the taught ones at this size, in colour; it is taken for one whose channels differ
-// from its own by less than this on average, out of 255. Compression alone moves them by a few.
-constexpr int kLook = 16;
-constexpr double kLikeness = 12;
 
 struct Subject {
     const char* function;
@@ -53,51 +49,7 @@ Json label(const char* name)
     return {{"labelName", name}, {"labelId", name}, {"confidence", 1.0}};
 }
 
-QImage look(const QImage& photo)
-{
-    return photo.scaled(kLook, kLook, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-double difference(const QImage& one, const QImage& other)
-{
-    double sum = 0;
-    for (int y = 0; y < kLook; ++y) {
-        const auto* a = reinterpret_cast<const QRgb*>(one.constScanLine(y));
-        const auto* b = reinterpret_cast<const QRgb*>(other.constScanLine(y));
-        for (int x = 0; x < kLook; ++x)
-            sum += std::abs(qRed(a[x]) - qRed(b[x])) + std::abs(qGreen(a[x]) - qGreen(b[x])) +
-                   std::abs(qBlue(a[x]) - qBlue(b[x]));
-    }
-    return sum / (kLook * kLook * 3);
-}
-
 } // namespace
-
-void ClassifierStandIn::learn(const QByteArray& function, const QImage& photo, const QString& label)
-{
-    if (photo.isNull())
-        return;
-    QMutexLocker lock(&m_mutex);
-    m_taught.append({function, look(photo), label});
-}
-
-QString ClassifierStandIn::recognise(const QByteArray& function, const QImage& photo)
-{
-    if (photo.isNull())
-        return {};
-    const QImage seen = look(photo);
-    QMutexLocker lock(&m_mutex);
-    QString label;
-    double nearest = kLikeness;
-    for (const Taught& taught : std::as_const(m_taught))
-        if (taught.function == function)
-            if (const double apart = difference(seen, taught.look); apart < nearest) {
-                nearest = apart;
-                label = taught.label;
-            }
-    return label;
-}
 
 bool ClassifierStandIn::isFeatureless(const QImage& image)
 {
@@ -200,8 +152,6 @@ ApiResponse ClassifierStandIn::invoke(const ApiRequest& request, const QByteArra
             continue;
         const QByteArray photo = dataPart(request.body, request.headers.value("content-type"));
         const QImage image = QImage::fromData(photo);
-        if (const QString known = recognise(function, image); !known.isEmpty())
-            return reply(200, label(known.toUtf8().constData()));
         return reply(200, label(isFeatureless(image) ? subject.other : subject.label));
     }
     return refusal(404, "No such classifier");

@@ -1,8 +1,7 @@
 // The image-classification requests that lurova-server answers when the app has no classification service of
-// its own: a token for a signed-in user, and a classifier that recognises only what it has been taught. It
-// decodes the photo; one that looks like a photo it was taught gets that photo's label; a blank, dark or
-// featureless one is "other", and any other is taken for what the reading asked about. A face attribute gets
-// an empty label.
+// its own: a token for a signed-in user, and a classifier that recognises nothing. It decodes the photo,
+// calls a blank, dark or featureless one "other" and otherwise takes it for what the reading asked about; a
+// face attribute gets an empty label.
 #pragma once
 
 #include "server/Api.h"
@@ -23,8 +22,6 @@ public:
     ApiResponse handle(const ApiRequest& request, const QByteArray& path, bool isSignedIn);
     // A token that this stand-in gave out.
     bool isToken(const QByteArray& token);
-    // Teaches the classifier `function` that a photo like this one shows `label`. It is not kept on disk.
-    void learn(const QByteArray& function, const QImage& photo, const QString& label);
 
     // A picture with too little light or detail to hold a cup, a face or a hand.
     static bool isFeatureless(const QImage& image);
@@ -34,19 +31,10 @@ public:
 private:
     ApiResponse token(const ApiRequest& request);
     ApiResponse invoke(const ApiRequest& request, const QByteArray& function);
-    // The label of the taught photo of `function` that this one looks like; empty when there is none.
-    QString recognise(const QByteArray& function, const QImage& photo);
-
-    struct Taught {
-        QByteArray function;
-        QImage look;
-        QString label;
-    };
 
     QMutex m_mutex;
     QSet<QByteArray> m_tokens;
     QList<QByteArray> m_tokenOrder;
-    QList<Taught> m_taught;
 };
 
 } // namespace lurova::server::classification

@@ -1,6 +1,5 @@
 // The server's stand-in classifier: it answers the token and invoke requests as the app's client sends them,
-// names a photo like one it was taught by its label, calls a blank, dark or featureless photo "other" and
-// anything else the subject asked about.
+// calls a blank, dark or featureless photo "other" and anything else the subject asked about.
 #include "server/classification/ClassifierStandIn.h"
 #include "readings/photo/ClassifierClient.h"
 
@@ -87,36 +86,6 @@ TEST_F(ClassifierStandInTest, NamesTheSubjectOrOtherByWhatThePhotoHolds)
         SCOPED_TRACE(std::string(c.function) + " " + c.label);
         EXPECT_EQ(invoke(c.function, c.photo, bearer), std::make_pair(200, std::string(c.label)));
     }
-}
-
-// A cat on a cushion, in colours of its own.
-QImage cat(QColor cushion)
-{
-    QImage image = flat(cushion);
-    QPainter painter(&image);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor("#e08a2c"));
-    painter.drawEllipse(QPoint(160, 150), 90, 60);
-    painter.drawEllipse(QPoint(100, 90), 40, 40);
-    painter.setBrush(Qt::black);
-    painter.drawEllipse(QPoint(90, 85), 5, 5);
-    painter.drawEllipse(QPoint(110, 85), 5, 5);
-    return image;
-}
-
-TEST_F(ClassifierStandInTest, NamesWhatItWasTaughtThroughTheClientsCompression)
-{
-    standIn.learn("yuz", cat(QColor("#3b5ba5")), "kedi");
-    standIn.learn("yuz", cat(QColor("#4f9d4a")), "kopek");
-    standIn.learn("kahve", detailed(), "BoşTrKahveTabak");
-    const QByteArray bearer = token();
-    EXPECT_EQ(invoke("yuz", cat(QColor("#3b5ba5")), bearer).second, "kedi");
-    EXPECT_EQ(invoke("yuz", cat(QColor("#4f9d4a")), bearer).second, "kopek");
-    // What it was taught for one reading is not known to another, and a photo unlike all it was taught is
-    // taken as before.
-    EXPECT_EQ(invoke("el", cat(QColor("#3b5ba5")), bearer).second, "sagel");
-    EXPECT_EQ(invoke("yuz", cat(QColor("#b03030")), bearer).second, "insan");
-    EXPECT_EQ(invoke("kahve", detailed(), bearer).second, "BoşTrKahveTabak");
 }
 
 TEST_F(ClassifierStandInTest, RefusesWhatItDidNotIssueOrDoesNotKnow)

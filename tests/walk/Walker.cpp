@@ -98,7 +98,7 @@ Walker::Walker(Options options) : m_options(options), m_random(options.seed)
         // The walker's user has signed in; the stand-in is reached without the server's session check.
         const server::ApiResponse answer =
             m_classifier.handle(call, request.url.path().toUtf8().mid(int(strlen("/classification"))), true);
-        return HttpResponse{answer.status, answer.body, {}};
+        return HttpResponse{answer.status, nameSubject(call, answer), {}};
     });
 }
 

@@ -123,10 +123,15 @@ private:
     void drawSubjects();
     // Chooses from the open gallery the pictures a reading of her plan needs, or closes it.
     void pickPictures(GalleryPicker& gallery);
+    // The classifier's answer to a photo, with the label of what it shows when it is one of her pictures,
+    // as a classifier taught such pictures would name it.
+    QByteArray nameSubject(const server::ApiRequest& call, const server::ApiResponse& answer) const;
     struct Subject {
         QByteArray function;
         QString label;
         QString path;
+        // The picture at the small size it is told apart at.
+        QImage look;
     };
     QList<Subject> m_subjects;
     // The labels of the photos of the reading she is choosing for, in order, and whether the connection has

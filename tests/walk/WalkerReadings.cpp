@@ -1,5 +1,6 @@
-// The walker's tarot spreads, the roads she follows on to modes she has not met, and the readings she gives
-// up before sending.
+// The walker's tarot spreads, the roads she follows on to modes she has not met, the pictures she sends to
+// the photo readings and the connection that fails her, the readings she gives up before sending, her inbox,
+// and the sky over her.
 #include "walk/Walker.h"
 
 #include "app/ChatWiring.h"
@@ -21,6 +22,8 @@
 #include "readings/tarot/TarotPanelManager.h"
 
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QQueue>
 
@@ -299,6 +302,31 @@ constexpr Outcome kOutcomes[] = {
     {"el", "el falı el değil değerlendirme", {"eldegil"}},
 };
 
+// A photo is told apart from her pictures at this size, in colour; it is taken for one whose channels differ
+// from its own by less than this on average, out of 255. The app's compression alone moves them by a few.
+constexpr int kLook = 16;
+constexpr double kLikeness = 12;
+
+QImage look(const QImage& photo)
+{
+    return photo.isNull() ? QImage()
+                          : photo.scaled(kLook, kLook, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                .convertToFormat(QImage::Format_RGB32);
+}
+
+double difference(const QImage& one, const QImage& other)
+{
+    double sum = 0;
+    for (int y = 0; y < kLook; ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(one.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(other.constScanLine(y));
+        for (int x = 0; x < kLook; ++x)
+            sum += std::abs(qRed(a[x]) - qRed(b[x])) + std::abs(qGreen(a[x]) - qGreen(b[x])) +
+                   std::abs(qBlue(a[x]) - qBlue(b[x]));
+    }
+    return sum / (kLook * kLook * 3);
+}
+
 // A picture of something of its own: a ground, a body and a few marks in colours that the index and the seed
 // choose, with its label written across it.
 void drawSubject(const QString& path, int index, int seed, const QString& label)
@@ -367,11 +395,35 @@ void Walker::drawSubjects()
             const QString path = m_pictures.filePath(
                 QStringLiteral("%1-%2-%3.png").arg(QString::fromUtf8(function)).arg(index).arg(seed));
             drawSubject(path, index, seed, label);
-            m_classifier.learn(function, QImage(path), label);
-            m_subjects.append({function, label, path});
+            m_subjects.append({function, label, path, look(QImage(path))});
         }
         ++index;
     }
+}
+
+QByteArray Walker::nameSubject(const server::ApiRequest& call, const server::ApiResponse& answer) const
+{
+    const QByteArray prefix = "/classification/v1/functions/";
+    if (answer.status != 200 || !call.target.startsWith(prefix) || !call.target.endsWith("/invoke"))
+        return answer.body;
+    const QByteArray function = call.target.mid(prefix.size(), call.target.size() - prefix.size() - 7);
+    const QImage seen = look(QImage::fromData(
+        server::classification::ClassifierStandIn::dataPart(call.body, call.headers.value("content-type"))));
+    if (seen.isNull())
+        return answer.body;
+    const Subject* nearest = nullptr;
+    double closest = kLikeness;
+    for (const Subject& subject : m_subjects)
+        if (subject.function == function)
+            if (const double apart = difference(seen, subject.look); apart < closest) {
+                closest = apart;
+                nearest = &subject;
+            }
+    if (!nearest)
+        return answer.body;
+    return QJsonDocument(
+               QJsonObject{{"labelName", nearest->label}, {"labelId", nearest->label}, {"confidence", 1}})
+        .toJson(QJsonDocument::Compact);
 }
 
 void Walker::pickPictures(GalleryPicker& gallery)
