@@ -34,7 +34,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <limits>
 
 namespace lurova::test {
 namespace {
@@ -329,24 +328,8 @@ bool Walker::tapSomething()
     if (answers.empty())
         return false;
     // With nothing new one answer away, the answers on the shortest road to something new.
-    if (unexplored.empty()) {
-        const QHash<QString, int> distance = distancesToNewModes();
-        int nearest = std::numeric_limits<int>::max();
-        for (const quint64 id : chat.column()->answerIds()) {
-            const BubbleColumn::Bubble* bubble = chat.column()->find(id);
-            if (!bubble || !shown ||
-                std::find(answers.begin(), answers.end(), bubble->view) == answers.end() ||
-                bubble->answer < 1 || bubble->answer > static_cast<int>(shown->cevaplar.size()))
-                continue;
-            const int length = roadLength(shown->cevaplar[static_cast<size_t>(bubble->answer - 1)], distance);
-            if (length >= 0 && length <= nearest) {
-                if (length < nearest)
-                    unexplored.clear();
-                nearest = length;
-                unexplored.push_back(bubble->view);
-            }
-        }
-    }
+    if (unexplored.empty())
+        unexplored = onTheShortestRoad(answers);
     if (!unexplored.empty() && std::uniform_int_distribution<int>(0, 3)(m_random) > 0)
         answers = unexplored;
     QObject* answer = answers[std::uniform_int_distribution<size_t>(0, answers.size() - 1)(m_random)];

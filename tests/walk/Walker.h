@@ -95,6 +95,8 @@ private:
     // For each mode, how many roads away the nearest mode not yet reached lies; a mode from which none can
     // be reached is absent.
     QHash<QString, int> distancesToNewModes();
+    // Of the answers on screen, those on the shortest road to a mode not yet reached.
+    std::vector<QObject*> onTheShortestRoad(const std::vector<QObject*>& answers);
     // How many roads an answer is from a mode not yet reached, by the mode it sets or the chat it leads on
     // to; -1 when it leads to none.
     int roadLength(const OnlineCevapSohbetData& answer, const QHash<QString, int>& distance) const;

@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace lurova::test {
 namespace {
@@ -102,6 +103,31 @@ void Walker::learnRoads(const content::Content& authored)
         }
     }
     learnHiddenRoads();
+}
+
+std::vector<QObject*> Walker::onTheShortestRoad(const std::vector<QObject*>& answers)
+{
+    ChatManager& chat = *tree().chat->manager();
+    const SharedChat shown = chat.flow().sohbet;
+    std::vector<QObject*> nearestAnswers;
+    if (!shown)
+        return nearestAnswers;
+    const QHash<QString, int> distance = distancesToNewModes();
+    int nearest = std::numeric_limits<int>::max();
+    for (const quint64 id : chat.column()->answerIds()) {
+        const BubbleColumn::Bubble* bubble = chat.column()->find(id);
+        if (!bubble || std::find(answers.begin(), answers.end(), bubble->view) == answers.end() ||
+            bubble->answer < 1 || bubble->answer > static_cast<int>(shown->cevaplar.size()))
+            continue;
+        const int length = roadLength(shown->cevaplar[static_cast<size_t>(bubble->answer - 1)], distance);
+        if (length >= 0 && length <= nearest) {
+            if (length < nearest)
+                nearestAnswers.clear();
+            nearest = length;
+            nearestAnswers.push_back(bubble->view);
+        }
+    }
+    return nearestAnswers;
 }
 
 int Walker::roadLength(const OnlineCevapSohbetData& answer, const QHash<QString, int>& distance) const
