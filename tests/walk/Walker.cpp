@@ -563,6 +563,8 @@ Walker::Report Walker::walk()
         if (m_report.exchanges >= nextDay) {
             // The user closes the app and comes back the next morning.
             nextDay += perDay;
+            // She reads what her last answer brought before she puts the phone away.
+            run(2);
             m_seenOnLeaving = tree().state->playerData()->localPlayerDatas().dahaOnceGelenSohbetler;
             ++m_day;
             desktop.setFocus(false);

@@ -102,6 +102,10 @@ private:
     int roadLength(const OnlineCevapSohbetData& answer, const QHash<QString, int>& distance) const;
     // The modes that each chat and the chats after it hand over to, by the chat's id.
     QHash<QString, QSet<QString>> m_chatRoads;
+    // The readings whose quota she found used up, and the day of the walk she found it.
+    QHash<QString, int> m_usedUpOn;
+    // How often she looked for the road to something new while in each mode.
+    QHash<QString, int> m_answeredIn;
     // Lays one card of the open tarot spread into a free slot with the finger, or watches a card settle and
     // the spread being read; false when the spread is not hers to play now.
     bool playTarotSpread();

@@ -46,6 +46,10 @@ constexpr int kLongestDeal = 50;
 constexpr double kFingerFrame = 0.05;
 
 const QString kMod = QStringLiteral("mod");
+// Answers given in one mode after which she no longer goes back to it for what its roads may lead to.
+constexpr int kEnoughTries = 80;
+// What a reading's mode becomes when its quota for the day is used up.
+const QString kUsedUp = QStringLiteral("bugungeldi");
 
 // The reading that a photo chat's mode asks for: the classifier's name, or nothing for a reading that goes
 // to a reader rather than to the classifier.
@@ -177,11 +181,18 @@ QHash<QString, int> Walker::distancesToNewModes()
                     m_roads[menu].insert(card.mod);
         m_tarotMenus.clear();
     }
+    // A reading whose quota for the day she has used up leads nowhere new until tomorrow, and a mode she has
+    // answered in many times over without its roads giving anything new is not worth going back to.
+    const QString mode = tree().state->playerData()->Mod();
+    if (mode.endsWith(kUsedUp) && mode.size() > kUsedUp.size())
+        m_usedUpOn.insert(mode.chopped(kUsedUp.size()), m_day);
+    ++m_answeredIn[mode];
     // Backwards from every mode not reached yet, one road at a time.
     QHash<QString, QSet<QString>> from;
     for (auto road = m_roads.cbegin(); road != m_roads.cend(); ++road)
-        for (const QString& to : road.value())
-            from[to].insert(road.key());
+        if (m_usedUpOn.value(road.key(), -1) != m_day && m_answeredIn.value(road.key()) < kEnoughTries)
+            for (const QString& to : road.value())
+                from[to].insert(road.key());
     QHash<QString, int> distance;
     QQueue<QString> next;
     for (const QString& mode : std::as_const(m_authoredModes))
