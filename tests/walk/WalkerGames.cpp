@@ -231,7 +231,10 @@ bool Walker::playGame()
 {
     if (playStacking())
         return true;
-    for (const GameToPlay& game : gamesToPlay()) {
+    GameWiring& games = *tree().games;
+    const bool anyOpen = games.blockPuzzleHost().isOpen() || games.numbersHost().isOpen() ||
+                         games.runnerHost().isOpen() || games.dotsHost().isOpen();
+    for (const GameToPlay& game : anyOpen ? gamesToPlay() : std::vector<GameToPlay>{}) {
         if (!game.host->isOpen())
             continue;
         // Each game that opens is counted once, with the aim it opened with.
