@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 
 namespace lurova::test {
@@ -86,6 +87,49 @@ TEST(WalkTest, LeavesAGameOverTheWholeScreenAndWalksOn)
     EXPECT_TRUE(report.activitiesLeft.contains(QStringLiteral("kule")));
     EXPECT_EQ(report.exchanges, options.exchanges);
     EXPECT_TRUE(report.faults.isEmpty()) << report.faults.join('\n').toStdString();
+}
+
+// The chat's activities are played to an end through their own input, not left: the cleansing is held and
+// followed, the wheels are turned, the card is scratched. Each walk begins on the road into one of them and
+// must reach one of the modes that only playing it leads to.
+TEST(WalkTest, PlaysTheChatsActivitiesToAnEnd)
+{
+    struct Road {
+        const char* firstMode;
+        quint32 seed;
+        QStringList playedInto;
+    };
+    const Road roads[] = {
+        {"arınma giriş", 1, {"arınma sonuç"}},
+        {"şans çarkı",
+         1,
+         {"çark aşk", "çark para", "çark sağlık", "çark sürpriz", "çark boş", "çark tekrar"}},
+        {"niyet çarkı", 1, {"niyet seçildi"}},
+        {"kristal seçimi", 2, {"kristal seçildi"}},
+        {"kazı kazan", 1, {}},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.firstMode);
+        Walker::Options options;
+        options.seed = road.seed;
+        options.exchanges = 6;
+        options.days = 1;
+        options.firstMode = QString::fromUtf8(road.firstMode);
+        Walker walker(options);
+        const Walker::Report report = walker.walk();
+
+        EXPECT_TRUE(report.faults.isEmpty()) << report.faults.join('\n').toStdString();
+        EXPECT_FALSE(report.activitiesLeft.contains(options.firstMode));
+        EXPECT_FALSE(report.activitiesLeft.contains(QStringLiteral("arınma")));
+        if (!road.playedInto.isEmpty()) {
+            EXPECT_TRUE(std::ranges::any_of(road.playedInto,
+                                            [&](const QString& mode) {
+                                                return !report.modesNeverReached.contains(mode) &&
+                                                       !report.modesBehindActivities.contains(mode);
+                                            }))
+                << "none of " << road.playedInto.join(", ").toStdString();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, Walk, testing::Values(false, true),

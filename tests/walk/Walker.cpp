@@ -457,6 +457,10 @@ bool Walker::stepOnce()
         m_idle = 0;
         return true;
     }
+    if (playActivity()) {
+        m_idle = 0;
+        return true;
+    }
     // The user answers once the persona has finished speaking, and not through a panel that covers the chat.
     if (!chat.isCreatingBubbles() && !chat.flow().otomatikOdak && tapSomething())
         return true;

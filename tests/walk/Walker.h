@@ -13,11 +13,13 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <optional>
 #include <random>
 
 namespace lurova {
 class CurrentPlayerData;
-}
+class ScratchSurface;
+} // namespace lurova
 
 namespace lurova::test {
 
@@ -81,6 +83,39 @@ private:
     bool allowed(int answer);
     void fault(const QString& what);
     void note(const QString& line);
+
+    // The chat's activities: the cleansing panel, the scratch cards, the spin wheel and the mode picker,
+    // played through their own input. True when one of them is up and took this frame, so that nothing it
+    // covers or waits on is tapped meanwhile.
+    bool playActivity();
+    bool playCleansing();
+    bool playScratchCard();
+    bool playScratchQuiz();
+    bool playWheel();
+    bool playModePicker();
+    // One stroke of the brush across the card, a row lower each time.
+    void scratchRow(ScratchSurface& surface);
+    bool anyUnreached(const QStringList& modes) const;
+    // The persona is still speaking, or the chat is still choosing what she says next.
+    bool chatBusy();
+    int drawBelow(int count);
+    // Frames spent reading the pane that is up; strokes of the brush so far; whether this quiz is scratched
+    // or answered; frames left of a drag of the wheel and where the finger is on it; the same for the
+    // picker's wheel, the degrees it turns a frame, and whether it has been turned and waits for its button;
+    // which way the pointer shakes next.
+    int m_readingFrames = 0;
+    int m_scratchRows = 0;
+    std::optional<bool> m_quizScratched;
+    int m_wheelDrag = 0;
+    double m_wheelAngle = 0;
+    // The bubbles read when she last moved the wheel, and the frames she still waits for the chat's word on
+    // it.
+    int m_wheelMoveBubbles = 0;
+    int m_wheelWait = 0;
+    int m_pickerDrag = 0;
+    double m_pickerStep = 0;
+    bool m_pickerTurned = false;
+    bool m_shakeLeft = false;
 
     Options m_options;
     std::mt19937 m_random;
