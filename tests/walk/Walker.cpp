@@ -113,6 +113,7 @@ void Walker::readContent()
     };
     for (const auto& chat : authored.chats()) {
         const Sohbet& sohbet = chat->chat;
+        noteModesLedTo(sohbet);
         add(sohbet.aciklama, sohbet.aciklamaEng.value_or(std::vector<QString>{}));
         for (const CevapSohbet& answer : sohbet.cevaplar)
             add(answer.cevapVaryasyonlari, answer.cevapVaryasyonlariEng);
@@ -312,7 +313,8 @@ bool Walker::tapSomething()
                 for (const auto& setting :
                      shown->cevaplar[static_cast<size_t>(bubble->answer - 1)].ayarlananDegiskenler)
                     if (setting.degiskenAdi == QLatin1String("mod") &&
-                        !m_reachedModes.contains(setting.degiskenDegeri))
+                        (!m_reachedModes.contains(setting.degiskenDegeri) ||
+                         leadsToUnplayedActivity(setting.degiskenDegeri)))
                         unexplored.push_back(bubble->view);
         }
     }
@@ -575,7 +577,7 @@ Walker::Report Walker::walk()
     }
     const EndOfChatStep& dispatch = tree().chat->manager()->endOfChat();
     for (const QString& mode : m_authoredModes) {
-        if (mode.isEmpty() || m_reachedModes.contains(mode))
+        if (mode.isEmpty() || m_reachedModes.contains(mode) || onlyInTheOtherLanguage(mode))
             continue;
         (dispatch.claimant(mode) ? m_report.modesBehindActivities : m_report.modesNeverReached).append(mode);
     }

@@ -19,6 +19,7 @@
 namespace lurova {
 class CurrentPlayerData;
 class ScratchSurface;
+struct Sohbet;
 } // namespace lurova
 
 namespace lurova::test {
@@ -88,6 +89,8 @@ private:
     // played through their own input. True when one of them is up and took this frame, so that nothing it
     // covers or waits on is tapped meanwhile.
     bool playActivity();
+    // Whether the mode opens one of them that has not yet led everywhere it can.
+    bool leadsToUnplayedActivity(const QString& mode);
     bool playCleansing();
     bool playScratchCard();
     bool playScratchQuiz();
@@ -96,6 +99,12 @@ private:
     // One stroke of the brush across the card, a row lower each time.
     void scratchRow(ScratchSurface& surface);
     bool anyUnreached(const QStringList& modes) const;
+    // The modes that answers lead to, in this walk's language and in the other one only (the English
+    // pickers, say): those are not counted as missed.
+    void noteModesLedTo(const Sohbet& chat);
+    bool onlyInTheOtherLanguage(const QString& mode) const;
+    QSet<QString> m_modesLedTo;
+    QSet<QString> m_modesLedToElsewhere;
     // The persona is still speaking, or the chat is still choosing what she says next.
     bool chatBusy();
     int drawBelow(int count);

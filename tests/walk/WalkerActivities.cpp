@@ -7,13 +7,12 @@
 #include "app/PanelWiring.h"
 #include "app/ReadingWiring.h"
 #include "chat/ChatManager.h"
+#include "model/Sohbet.h"
 #include "readings/cleansing/ArinmaPanel.h"
 #include "readings/picker/WheelModSelector.h"
 #include "readings/scratch/LurovaScratch.h"
 #include "readings/scratch/ScratchQuiz.h"
 #include "readings/wheel/LurovaSpinWheelManager.h"
-
-#include <QLineF>
 
 #include <cmath>
 #include <numbers>
@@ -46,6 +45,35 @@ QPointF onCircle(QPointF centre, double radius, double degrees)
 
 } // namespace
 
+void Walker::noteModesLedTo(const Sohbet& chat)
+{
+    // A chat or an answer that asks for the other language's "language" is never met on this walk.
+    const QString own = m_options.english ? QStringLiteral("1") : QStringLiteral("0");
+    const auto otherLanguage = [&own](const std::vector<Sohbet::GerekenDegisken>& conditions) {
+        return std::ranges::any_of(conditions, [&own](const Sohbet::GerekenDegisken& condition) {
+            using Kontrol = Sohbet::GerekenDegisken::Kontrol;
+            return condition.degiskenAdi == QLatin1String("language") &&
+                   ((condition.kontrol == Kontrol::esit && condition.degiskenDegeri != own) ||
+                    (condition.kontrol == Kontrol::esitDegil && condition.degiskenDegeri == own));
+        });
+    };
+    const bool chatElsewhere = otherLanguage(chat.gerekliDegiskenler);
+    for (const CevapSohbet& answer : chat.cevaplar)
+        for (const auto& setting : answer.ayarlananDegiskenler)
+            if (setting.degiskenAdi == QLatin1String("mod"))
+                (chatElsewhere || otherLanguage(answer.gerekliDegiskenler) ? m_modesLedToElsewhere
+                                                                           : m_modesLedTo)
+                    .insert(setting.degiskenDegeri);
+    for (const QString* mode : {&chat.bottomButtonMod, &chat.bottomButtonMod2, &chat.bottomButtonMod3})
+        (chatElsewhere ? m_modesLedToElsewhere : m_modesLedTo).insert(*mode);
+}
+
+bool Walker::onlyInTheOtherLanguage(const QString& mode) const
+{
+    return m_modesLedToElsewhere.contains(mode) && !m_modesLedTo.contains(mode) &&
+           !m_homeModes.contains(mode);
+}
+
 int Walker::drawBelow(int count)
 {
     return std::uniform_int_distribution<int>(0, count - 1)(m_random);
@@ -60,6 +88,28 @@ bool Walker::chatBusy()
 bool Walker::anyUnreached(const QStringList& modes) const
 {
     return std::ranges::any_of(modes, [this](const QString& mode) { return !m_reachedModes.contains(mode); });
+}
+
+bool Walker::leadsToUnplayedActivity(const QString& mode)
+{
+    // What the activity that the mode opens hands back; the wheel's and the picker's slices are known once
+    // they have been open, and before that the mode itself is new.
+    QStringList outcomes;
+    if (const ArinmaPanel& cleansing = *tree().panels->cleansing(); cleansing.claims(mode)) {
+        const ArinmaPanelData& data = cleansing._arinmaData;
+        outcomes = {data.cevapMod,     data.sifaliSesMod, data.sifaliMetinMod,    data.vefkOlusturmaMod,
+                    data.gyroModMod,   data.cikisMod,     data.cikisModSifaliSes, data.cikisModMetin,
+                    data.cikisModVefk, data.cikisModGyro};
+    } else if (const LurovaSpinWheelManager& wheel = *tree().panels->wheel(); wheel.claims(mode)) {
+        for (const SpinItem& item : wheel.items)
+            outcomes.append(item.gidilecekMod.mod);
+    } else if (const WheelModSelector& picker = *tree().panels->modePicker();
+               picker.claims(mode) && picker.currentData().wheelModu == mode) {
+        for (const auto& item : picker.currentData().items)
+            outcomes.append(item.ayarlananMod);
+    }
+    outcomes.removeAll(QString());
+    return anyUnreached(outcomes);
 }
 
 bool Walker::playActivity()
@@ -150,7 +200,7 @@ bool Walker::playScratchCard()
     if (!card.isOpen() || card.exiting())
         return false;
     if (!card.isCardDone()) {
-        if (m_scratchRows == 0)
+        if (card.surface()->progress() <= 0)
             note(QStringLiteral("        ~ scratches the card"));
         scratchRow(*card.surface());
         m_readingFrames = 0;
@@ -160,7 +210,6 @@ bool Walker::playScratchCard()
     if (++m_readingFrames > kReadingFrames && (card.backButton() || card.frontButton())) {
         note(QStringLiteral("        ~ closes the card"));
         card.ClosePanel();
-        m_scratchRows = 0;
     }
     return true;
 }
