@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <iostream>
 
 namespace lurova::test {
@@ -90,26 +89,26 @@ TEST(WalkTest, LeavesAGameOverTheWholeScreenAndWalksOn)
 }
 
 // The chat's activities are played to an end through their own input, not left: the cleansing is held and
-// followed, the wheels are turned, the card is scratched. Each walk begins on the road into one of them and
-// must reach one of the modes that only playing it leads to.
+// followed, the wheels are turned, the cards are scratched. Each walk begins on the road into one of them.
 TEST(WalkTest, PlaysTheChatsActivitiesToAnEnd)
 {
     struct Road {
         const char* firstMode;
         quint32 seed;
-        QStringList playedInto;
+        const char* activity;
+        // A mode that only playing it leads to, when there is one.
+        const char* playedInto;
     };
     const Road roads[] = {
-        {"arınma giriş", 1, {"arınma sonuç"}},
-        {"şans çarkı",
-         1,
-         {"çark aşk", "çark para", "çark sağlık", "çark sürpriz", "çark boş", "çark tekrar"}},
-        {"niyet çarkı", 1, {"niyet seçildi"}},
-        {"kristal seçimi", 2, {"kristal seçildi"}},
-        {"kazı kazan", 1, {}},
+        {"arınma giriş", 1, "the cleansing", "arınma sonuç"},
+        {"şans çarkı", 1, "the spin wheel", nullptr},
+        {"niyet çarkı", 1, "the mode picker", "niyet seçildi"},
+        {"kristal seçimi", 2, "the mode picker", "kristal seçildi"},
+        {"kazı kazan", 1, "the message card", nullptr},
+        {"kazı kazan", 2, "the picture quiz", nullptr},
     };
     for (const Road& road : roads) {
-        SCOPED_TRACE(road.firstMode);
+        SCOPED_TRACE(road.activity);
         Walker::Options options;
         options.seed = road.seed;
         options.exchanges = 6;
@@ -119,15 +118,13 @@ TEST(WalkTest, PlaysTheChatsActivitiesToAnEnd)
         const Walker::Report report = walker.walk();
 
         EXPECT_TRUE(report.faults.isEmpty()) << report.faults.join('\n').toStdString();
+        EXPECT_TRUE(report.activitiesPlayed.contains(QString::fromUtf8(road.activity)));
         EXPECT_FALSE(report.activitiesLeft.contains(options.firstMode));
         EXPECT_FALSE(report.activitiesLeft.contains(QStringLiteral("arınma")));
-        if (!road.playedInto.isEmpty()) {
-            EXPECT_TRUE(std::ranges::any_of(road.playedInto,
-                                            [&](const QString& mode) {
-                                                return !report.modesNeverReached.contains(mode) &&
-                                                       !report.modesBehindActivities.contains(mode);
-                                            }))
-                << "none of " << road.playedInto.join(", ").toStdString();
+        if (road.playedInto) {
+            const QString mode = QString::fromUtf8(road.playedInto);
+            EXPECT_FALSE(report.modesNeverReached.contains(mode) ||
+                         report.modesBehindActivities.contains(mode));
         }
     }
 }

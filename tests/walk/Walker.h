@@ -54,6 +54,9 @@ public:
         // Modes in which an activity was left without being played: the games it cannot play, a card left
         // unscratched.
         QSet<QString> activitiesLeft;
+        // The activities of the chat that were played to an end: "the cleansing", "the message card", "the
+        // picture quiz", "the spin wheel", "the mode picker".
+        QSet<QString> activitiesPlayed;
         // The chat variable "gun farki" as each visit after the first found it.
         QList<int> dayGaps;
     };

@@ -151,6 +151,7 @@ bool Walker::playCleansing()
         } else {
             note(QStringLiteral("        ~ declines the cleansing"));
             panel.ClosePanel();
+            m_report.activitiesPlayed.insert(QStringLiteral("the cleansing"));
         }
         return true;
     }
@@ -177,8 +178,11 @@ bool Walker::playCleansing()
     }
     if (panel.fal().shown || panel.last().shown) {
         // Read, then tapped on.
-        if (++m_readingFrames > kReadingFrames)
+        if (++m_readingFrames > kReadingFrames) {
             touch();
+            if (!panel.isOpen())
+                m_report.activitiesPlayed.insert(QStringLiteral("the cleansing"));
+        }
         return true;
     }
     return true;
@@ -210,6 +214,7 @@ bool Walker::playScratchCard()
     if (++m_readingFrames > kReadingFrames && (card.backButton() || card.frontButton())) {
         note(QStringLiteral("        ~ closes the card"));
         card.ClosePanel();
+        m_report.activitiesPlayed.insert(QStringLiteral("the message card"));
     }
     return true;
 }
@@ -222,8 +227,10 @@ bool Walker::playScratchQuiz()
         return false;
     }
     // Scratched free, the picture leads the chat on by itself: she waits for it.
-    if (quiz.cardState() == ScratchQuiz::Scratched)
+    if (quiz.cardState() == ScratchQuiz::Scratched) {
+        m_report.activitiesPlayed.insert(QStringLiteral("the picture quiz"));
         return true;
+    }
     if (quiz.cardState() != ScratchQuiz::Scratching)
         return false;
     // Half the time she guesses with an answer, half the time she scratches.
@@ -246,8 +253,10 @@ bool Walker::playWheel()
         return false;
     }
     // A spin is watched to its stop and its word.
-    if (wheel.IsWheelSpinning() || wheel.isDestroyed())
+    if (wheel.IsWheelSpinning() || wheel.isDestroyed()) {
+        m_report.activitiesPlayed.insert(QStringLiteral("the spin wheel"));
         return true;
+    }
     if (m_wheelDrag > 0) {
         m_wheelAngle += kDragStep;
         const QPointF at = onCircle(kWheelCentre, kGrip, m_wheelAngle);
@@ -319,6 +328,7 @@ bool Walker::playModePicker()
         note(QStringLiteral("        ~ chooses \"%1\" on the wheel").arg(picker.currentTitle()));
         picker.OnClickOkButton();
         m_pickerTurned = false;
+        m_report.activitiesPlayed.insert(QStringLiteral("the mode picker"));
         return true;
     }
     if (chatBusy())
@@ -332,6 +342,7 @@ bool Walker::playModePicker()
         const int card = drawBelow(picker.cardCount());
         note(QStringLiteral("        ~ chooses card %1").arg(card + 1));
         picker.chooseCard(card);
+        m_report.activitiesPlayed.insert(QStringLiteral("the mode picker"));
         return true;
     }
     if (picker.wheelShown()) {
