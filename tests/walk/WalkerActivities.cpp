@@ -27,9 +27,9 @@ constexpr int kWordFrames = 50;
 // Where the wheels turn on the screen, and how far from the centre the finger grips them.
 constexpr QPointF kWheelCentre{250, 800};
 constexpr double kGrip = 150;
-// A press that moves this far starts a drag of the wheel; the finger then goes round it in steps of this
-// many degrees, over this many frames.
-constexpr double kNudge = 12;
+// A nudge moves the finger just past the distance that starts a drag; a turn takes it round the wheel in
+// steps of this many degrees, over this many frames.
+constexpr double kNudge = LurovaSpinWheelManager::kDragThreshold + 4;
 constexpr double kDragStep = 35;
 constexpr int kDragFrames = 4;
 // The picker's wheel is turned more gently, over at most this many frames.
@@ -122,21 +122,23 @@ bool Walker::playCleansing()
     ArinmaPanel& panel = *tree().panels->cleansing();
     if (!panel.isOpen())
         return false;
-    // The panel covers the whole screen: nothing under it is tapped while it is up.
-    const auto touch = [&] {
+    // The panel covers the whole screen: nothing under it is tapped while it is up. The finger goes down
+    // somewhere in its lower half, below the eyes.
+    const auto press = [&] {
         const QPointF at(40 + drawBelow(420), 450 + drawBelow(400));
         panel.pointerMoved(at.x(), at.y());
         panel.pointerDown(at.x(), at.y());
-        panel.pointerUp(at.x(), at.y());
         m_readingFrames = 0;
+        return at;
+    };
+    const auto touch = [&] {
+        const QPointF at = press();
+        panel.pointerUp(at.x(), at.y());
     };
     if (!panel._falAldi) {
         // She presses and holds until the scan is over.
         if (!panel.holding()) {
-            const QPointF at(40 + drawBelow(420), 450 + drawBelow(400));
-            panel.pointerMoved(at.x(), at.y());
-            panel.pointerDown(at.x(), at.y());
-            m_readingFrames = 0;
+            press();
             note(QStringLiteral("        ~ holds the cleansing panel"));
         }
         return true;
@@ -252,11 +254,11 @@ bool Walker::playWheel()
         m_wheelDrag = 0;
         return false;
     }
-    // A spin is watched to its stop and its word.
-    if (wheel.IsWheelSpinning() || wheel.isDestroyed()) {
+    // A spin is watched to its stop and its word, and the wheel to its going.
+    if (wheel.IsWheelSpinning())
         m_report.activitiesPlayed.insert(QStringLiteral("the spin wheel"));
+    if (wheel.IsWheelSpinning() || wheel.isDestroyed())
         return true;
-    }
     if (m_wheelDrag > 0) {
         m_wheelAngle += kDragStep;
         const QPointF at = onCircle(kWheelCentre, kGrip, m_wheelAngle);
