@@ -89,43 +89,48 @@ TEST(WalkTest, LeavesAGameOverTheWholeScreenAndWalksOn)
 }
 
 // The chat's activities are played to an end through their own input, not left: the cleansing is held and
-// followed, the wheels are turned, the cards are scratched. Each walk begins on the road into one of them.
+// followed, the wheels are turned, the cards are scratched. Each walk begins on the road into one of them;
+// the user may wander off before she gets there, so a few walks are taken until one of them plays it.
 TEST(WalkTest, PlaysTheChatsActivitiesToAnEnd)
 {
+    constexpr quint32 kMostWalks = 8;
     struct Road {
         const char* firstMode;
-        quint32 seed;
         const char* activity;
         // A mode that only playing it leads to, when there is one.
         const char* playedInto;
     };
     const Road roads[] = {
-        {"arınma giriş", 1, "the cleansing", "arınma sonuç"},
-        {"şans çarkı", 1, "the spin wheel", nullptr},
-        {"niyet çarkı", 1, "the mode picker", "niyet seçildi"},
-        {"kristal seçimi", 2, "the mode picker", "kristal seçildi"},
-        {"kazı kazan", 1, "the message card", nullptr},
-        {"kazı kazan", 2, "the picture quiz", nullptr},
+        {"arınma giriş", "the cleansing", "arınma sonuç"},
+        {"şans çarkı", "the spin wheel", nullptr},
+        {"niyet çarkı", "the mode picker", "niyet seçildi"},
+        {"kristal seçimi", "the mode picker", "kristal seçildi"},
+        {"kazı kazan", "the message card", nullptr},
+        {"kazı kazan", "the picture quiz", nullptr},
     };
     for (const Road& road : roads) {
         SCOPED_TRACE(road.activity);
-        Walker::Options options;
-        options.seed = road.seed;
-        options.exchanges = 6;
-        options.days = 1;
-        options.firstMode = QString::fromUtf8(road.firstMode);
-        Walker walker(options);
-        const Walker::Report report = walker.walk();
+        bool played = false;
+        for (quint32 seed = 1; seed <= kMostWalks && !played; ++seed) {
+            Walker::Options options;
+            options.seed = seed;
+            options.exchanges = 6;
+            options.days = 1;
+            options.firstMode = QString::fromUtf8(road.firstMode);
+            Walker walker(options);
+            const Walker::Report report = walker.walk();
 
-        EXPECT_TRUE(report.faults.isEmpty()) << report.faults.join('\n').toStdString();
-        EXPECT_TRUE(report.activitiesPlayed.contains(QString::fromUtf8(road.activity)));
-        EXPECT_FALSE(report.activitiesLeft.contains(options.firstMode));
-        EXPECT_FALSE(report.activitiesLeft.contains(QStringLiteral("arınma")));
-        if (road.playedInto) {
-            const QString mode = QString::fromUtf8(road.playedInto);
-            EXPECT_FALSE(report.modesNeverReached.contains(mode) ||
-                         report.modesBehindActivities.contains(mode));
+            EXPECT_TRUE(report.faults.isEmpty()) << report.faults.join('\n').toStdString();
+            EXPECT_FALSE(report.activitiesLeft.contains(options.firstMode));
+            EXPECT_FALSE(report.activitiesLeft.contains(QStringLiteral("arınma")));
+            played = report.activitiesPlayed.contains(QString::fromUtf8(road.activity));
+            if (played && road.playedInto) {
+                const QString mode = QString::fromUtf8(road.playedInto);
+                EXPECT_FALSE(report.modesNeverReached.contains(mode) ||
+                             report.modesBehindActivities.contains(mode));
+            }
         }
+        EXPECT_TRUE(played);
     }
 }
 

@@ -249,6 +249,7 @@ void Walker::checkShown()
     const QString mode = tree().state->playerData()->Mod();
     if (shownChat) {
         m_reachedModes.insert(mode);
+        m_shownChats.insert(shownChat->ID);
         if (shownChat->ID == chat.notFoundChat()->ID)
             fault(QStringLiteral("\"chat not found\" in mode \"%1\"").arg(mode));
     }
@@ -316,6 +317,8 @@ bool Walker::tapSomething()
                         (!m_reachedModes.contains(setting.degiskenDegeri) ||
                          leadsToUnplayedActivity(setting.degiskenDegeri)))
                         unexplored.push_back(bubble->view);
+            if (shown && leadsToUnseenChat(bubble->answer))
+                unexplored.push_back(bubble->view);
         }
     }
     if (answers.empty())

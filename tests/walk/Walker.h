@@ -92,8 +92,11 @@ private:
     // played through their own input. True when one of them is up and took this frame, so that nothing it
     // covers or waits on is tapped meanwhile.
     bool playActivity();
-    // Whether the mode opens one of them that has not yet led everywhere it can.
+    // Whether the mode opens one of them that has not yet led everywhere it can; whether the answer of the
+    // chat shown now goes on to a chat not yet seen (the road to a card, say, that sets no mode).
     bool leadsToUnplayedActivity(const QString& mode);
+    bool leadsToUnseenChat(int answer);
+    QSet<QString> m_shownChats;
     bool playCleansing();
     bool playScratchCard();
     bool playScratchQuiz();

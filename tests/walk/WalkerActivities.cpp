@@ -112,6 +112,15 @@ bool Walker::leadsToUnplayedActivity(const QString& mode)
     return anyUnreached(outcomes);
 }
 
+bool Walker::leadsToUnseenChat(int answer)
+{
+    const SharedChat shown = tree().chat->manager()->flow().sohbet;
+    if (!shown || answer < 1 || answer > int(shown->cevaplar.size()))
+        return false;
+    const QString& next = shown->cevaplar[size_t(answer - 1)].sonrakiSohbetID;
+    return !next.isEmpty() && !m_shownChats.contains(next);
+}
+
 bool Walker::playActivity()
 {
     return playCleansing() || playScratchCard() || playScratchQuiz() || playWheel() || playModePicker();
