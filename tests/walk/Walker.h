@@ -89,14 +89,9 @@ private:
     void note(const QString& line);
 
     // The chat's activities: the cleansing panel, the scratch cards, the spin wheel and the mode picker,
-    // played through their own input. True when one of them is up and took this frame, so that nothing it
-    // covers or waits on is tapped meanwhile.
+    // played through their own input (WalkerActivities.cpp). True when one of them is up and took this
+    // frame, so that nothing it covers or waits on is tapped meanwhile.
     bool playActivity();
-    // Whether the mode opens one of them that has not yet led everywhere it can; whether the answer of the
-    // chat shown now goes on to a chat not yet seen (the road to a card, say, that sets no mode).
-    bool leadsToUnplayedActivity(const QString& mode);
-    bool leadsToUnseenChat(int answer);
-    QSet<QString> m_shownChats;
     bool playCleansing();
     bool playScratchCard();
     bool playScratchQuiz();
@@ -104,16 +99,22 @@ private:
     bool playModePicker();
     // One stroke of the brush across the card, a row lower each time.
     void scratchRow(ScratchSurface& surface);
+    // Whether the mode opens one of them that has not yet led everywhere it can; whether the answer of the
+    // chat shown now goes on to a chat not yet seen (the road to a card, say, that sets no mode).
+    bool leadsToUnplayedActivity(const QString& mode);
+    bool leadsToUnseenChat(int answer);
     bool anyUnreached(const QStringList& modes) const;
     // The modes that answers lead to, in this walk's language and in the other one only (the English
     // pickers, say): those are not counted as missed.
     void noteModesLedTo(const Sohbet& chat);
     bool onlyInTheOtherLanguage(const QString& mode) const;
-    QSet<QString> m_modesLedTo;
-    QSet<QString> m_modesLedToElsewhere;
     // The persona is still speaking, or the chat is still choosing what she says next.
     bool chatBusy();
     int drawBelow(int count);
+
+    QSet<QString> m_shownChats;
+    QSet<QString> m_modesLedTo;
+    QSet<QString> m_modesLedToElsewhere;
     // Frames spent reading the pane that is up; strokes of the brush so far; whether this quiz is scratched
     // or answered; frames left of a drag of the wheel and where the finger is on it; the same for the
     // picker's wheel, the degrees it turns a frame, and whether it has been turned and waits for its button;
@@ -123,14 +124,14 @@ private:
     std::optional<bool> m_quizScratched;
     int m_wheelDrag = 0;
     double m_wheelAngle = 0;
-    // The bubbles read when she last moved the wheel, and the frames she still waits for the chat's word on
-    // it.
-    int m_wheelMoveBubbles = 0;
-    int m_wheelWait = 0;
     int m_pickerDrag = 0;
     double m_pickerStep = 0;
     bool m_pickerTurned = false;
     bool m_shakeLeft = false;
+    // The bubbles read when she last moved the wheel, and the frames she still waits for the chat's word on
+    // it.
+    int m_wheelMoveBubbles = 0;
+    int m_wheelWait = 0;
 
     Options m_options;
     std::mt19937 m_random;
