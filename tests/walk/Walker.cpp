@@ -113,6 +113,7 @@ void Walker::readContent()
     };
     for (const auto& chat : authored.chats()) {
         const Sohbet& sohbet = chat->chat;
+        noteModesLedTo(sohbet);
         add(sohbet.aciklama, sohbet.aciklamaEng.value_or(std::vector<QString>{}));
         for (const CevapSohbet& answer : sohbet.cevaplar)
             add(answer.cevapVaryasyonlari, answer.cevapVaryasyonlariEng);
@@ -250,6 +251,7 @@ void Walker::checkShown()
     const QString mode = tree().state->playerData()->Mod();
     if (shownChat) {
         m_reachedModes.insert(mode);
+        m_shownChats.insert(shownChat->ID);
         if (shownChat->ID == chat.notFoundChat()->ID)
             fault(QStringLiteral("\"chat not found\" in mode \"%1\"").arg(mode));
     }
@@ -315,8 +317,11 @@ bool Walker::tapSomething()
                 for (const auto& setting :
                      shown->cevaplar[static_cast<size_t>(bubble->answer - 1)].ayarlananDegiskenler)
                     if (setting.degiskenAdi == QLatin1String("mod") &&
-                        !m_reachedModes.contains(setting.degiskenDegeri))
+                        (!m_reachedModes.contains(setting.degiskenDegeri) ||
+                         leadsToUnplayedActivity(setting.degiskenDegeri)))
                         unexplored.push_back(bubble->view);
+            if (shown && leadsToUnseenChat(bubble->answer))
+                unexplored.push_back(bubble->view);
             if (shown && bubble->answer >= 1 && bubble->answer <= static_cast<int>(shown->cevaplar.size()))
                 offered.push_back({bubble->view, &shown->cevaplar[static_cast<size_t>(bubble->answer - 1)]});
         }
@@ -466,6 +471,10 @@ bool Walker::stepOnce()
         m_idle = 0;
         return true;
     }
+    if (playActivity()) {
+        m_idle = 0;
+        return true;
+    }
     // A game still to be played to an end is played before anything is tapped under it.
     if (playGame())
         return true;
@@ -583,7 +592,7 @@ Walker::Report Walker::walk()
     }
     const EndOfChatStep& dispatch = tree().chat->manager()->endOfChat();
     for (const QString& mode : m_authoredModes) {
-        if (mode.isEmpty() || m_reachedModes.contains(mode))
+        if (mode.isEmpty() || m_reachedModes.contains(mode) || onlyInTheOtherLanguage(mode))
             continue;
         (dispatch.claimant(mode) ? m_report.modesBehindActivities : m_report.modesNeverReached).append(mode);
     }
