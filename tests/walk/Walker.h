@@ -3,6 +3,8 @@
 // panels that open over the chat, and writes down what a user should never meet.
 #pragma once
 
+#include "model/OnlineSohbetData.h"
+#include "readings/stacking/BuildingGameData.h"
 #include "server/classification/ClassifierStandIn.h"
 #include "support/AppHarness.h"
 
@@ -13,6 +15,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <optional>
 #include <random>
 
 namespace lurova {
@@ -23,6 +26,12 @@ class PanelShowWholeTextManager;
 namespace content {
 class Content;
 }
+struct LevelData;
+namespace minigames {
+class GameHost;
+}
+class ScratchSurface;
+struct Sohbet;
 } // namespace lurova
 
 namespace lurova::test {
@@ -57,6 +66,9 @@ public:
         // Modes in which an activity was left without being played: the games it cannot play, a card left
         // unscratched.
         QSet<QString> activitiesLeft;
+        // The activities of the chat that were played to an end: "the cleansing", "the message card", "the
+        // picture quiz", "the spin wheel", "the mode picker".
+        QSet<QString> activitiesPlayed;
         // The chat variable "gun farki" as each visit after the first found it.
         QList<int> dayGaps;
     };
@@ -125,7 +137,7 @@ private:
     // Where she is and the sky over her: the device knows its position, and the weather service answers
     // with a sky of its own each time it is asked.
     void knowTheSky();
-    // Draws the gallery's pictures of what else a photo may show, each taught to the server's classifier.
+    // Draws the gallery's pictures of what else a photo may show, each named by what it shows.
     void drawSubjects();
     // Chooses from the open gallery the pictures a reading of her plan needs, or closes it.
     void pickPictures(GalleryPicker& gallery);
@@ -149,7 +161,101 @@ private:
     bool m_tarotRolled = false;
     bool m_tarotPlays = false;
     int m_tarotWatched = 0;
+
+    // The mini-games and the stacking game (WalkerGames.cpp).
+    struct GameAim {
+        // Whether the game still has an end to meet; the score to reach, and the one to stay below.
+        bool play = false;
+        qint64 reach = 0;
+        qint64 below = 0;
+    };
+    struct GameToPlay {
+        QString keyword;
+        minigames::GameHost* host = nullptr;
+        QString opening;
+        GameAim aim;
+    };
+    static constexpr double kGameFrame = 0.1;
+    GameAim aimAt(const QString& keyword, const std::vector<LevelData>& levels, const QString& endMode);
+    std::vector<GameToPlay> gamesToPlay();
+    bool stackingToPlay();
+    QSet<QString> modesSetBy(const OnlineCevapSohbetData& answer, int depth = 0);
+    // Of the answers offered, those on the shortest road, a few chats long at most, to a game that still has
+    // an end to meet.
+    std::vector<QObject*>
+    nearestToAGameToPlay(const std::vector<std::pair<QObject*, const OnlineCevapSohbetData*>>& offered);
+    // Taps a cell of the home screen's quick menu, which charges its price or, short of it, says so; false
+    // when no cell can be tapped.
+    bool startFromQuickMenu();
+    // Whether she has still to hear what the chat says to a purse too light for a cell.
+    bool purseToTry() const;
+    // Plays the open game one move, or waits for it between moves; false when no game is being played.
+    bool playGame();
+    bool playStacking();
+    bool playDots(const GameAim& aim);
+    bool playRunner(const GameAim& aim);
+    bool playNumberBricks(const GameAim& aim);
+    bool playBlockPuzzle(const GameAim& aim);
+    QString m_gameOpen;
+    GameAim m_gameAim;
+    // Frames the open game has kept her waiting for a move.
+    int m_gameWaits = 0;
+    int m_gameEndsBefore = 0;
+    QHash<QString, int> m_fruitlessGames;
+    bool m_stackingOpen = false;
+    bool m_stackingToWin = true;
+    BuildingGameData m_stacking;
+    QHash<QString, QSet<QString>> m_modesLeadTo;
+    QSet<QString> m_gameOpenings;
+    // The modes from which a game still to be played is so many chats away.
+    QHash<QString, int> m_roadsToGames;
+
     void note(const QString& line);
+
+    // The chat's activities: the cleansing panel, the scratch cards, the spin wheel and the mode picker,
+    // played through their own input (WalkerActivities.cpp). True when one of them is up and took this
+    // frame, so that nothing it covers or waits on is tapped meanwhile.
+    bool playActivity();
+    bool playCleansing();
+    bool playScratchCard();
+    bool playScratchQuiz();
+    bool playWheel();
+    bool playModePicker();
+    // One stroke of the brush across the card, a row lower each time.
+    void scratchRow(ScratchSurface& surface);
+    // Whether the mode opens one of them that has not yet led everywhere it can; whether the answer of the
+    // chat shown now goes on to a chat not yet seen (the road to a card, say, that sets no mode).
+    bool leadsToUnplayedActivity(const QString& mode);
+    bool leadsToUnseenChat(int answer);
+    bool anyUnreached(const QStringList& modes) const;
+    // The modes that answers lead to, in this walk's language and in the other one only (the English
+    // pickers, say): those are not counted as missed.
+    void noteModesLedTo(const Sohbet& chat);
+    bool onlyInTheOtherLanguage(const QString& mode) const;
+    // The persona is still speaking, or the chat is still choosing what she says next.
+    bool chatBusy();
+    int drawBelow(int count);
+
+    QSet<QString> m_shownChats;
+    QSet<QString> m_modesLedTo;
+    QSet<QString> m_modesLedToElsewhere;
+    // Frames spent reading the pane that is up; strokes of the brush so far; whether this quiz is scratched
+    // or answered; frames left of a drag of the wheel and where the finger is on it; the same for the
+    // picker's wheel, the degrees it turns a frame, and whether it has been turned and waits for its button;
+    // which way the pointer shakes next.
+    int m_readingFrames = 0;
+    int m_scratchRows = 0;
+    std::optional<bool> m_quizScratched;
+    int m_wheelDrag = 0;
+    double m_wheelAngle = 0;
+    int m_pickerDrag = 0;
+    double m_pickerStep = 0;
+    bool m_pickerTurned = false;
+    bool m_shakeLeft = false;
+    // The bubbles read when she last moved the wheel, and the frames she still waits for the chat's word on
+    // it.
+    int m_wheelMoveBubbles = 0;
+    int m_wheelWait = 0;
 
     Options m_options;
     std::mt19937 m_random;
