@@ -198,7 +198,7 @@ void Walker::visit()
         tree().home->welcome()->ButtonSohbeteGec(m_options.firstMode);
     } else if (m_report.visits > 1 && !m_options.alwaysGreeted && readsHerInbox()) {
         // The chat opened on her question about a reading.
-    } else if (!m_options.alwaysGreeted && !m_homeModes.isEmpty() &&
+    } else if (!m_options.alwaysGreeted && !m_homeModes.isEmpty() && !wantsGreeting() &&
                (std::uniform_int_distribution<int>(0, 1)(m_random) || purseToTry())) {
         if (!startFromQuickMenu())
             tree().home->welcome()->ButtonSohbeteGec(

@@ -134,6 +134,9 @@ private:
     bool readsHerInbox();
     // Reading a whole message, she may ask Lurova about it; true when she did.
     bool askAboutReading(PanelShowWholeTextManager& focus);
+    // Whether she comes to be greeted this morning: more often while the greetings of the weather and of a
+    // special day are still new to her.
+    bool wantsGreeting();
     // Where she is and the sky over her: the device knows its position, and the weather service answers
     // with a sky of its own each time it is asked.
     void knowTheSky();

@@ -621,3 +621,14 @@ bool Walker::readsHerInbox()
 }
 
 } // namespace lurova::test
+
+namespace lurova::test {
+
+bool Walker::wantsGreeting()
+{
+    const bool unseen = !m_reachedModes.contains(QStringLiteral("havadurumu")) ||
+                        !m_reachedModes.contains(QStringLiteral("özelgün"));
+    return unseen && std::uniform_int_distribution<int>(0, 2)(m_random) > 0;
+}
+
+} // namespace lurova::test
