@@ -11,7 +11,8 @@ Rectangle {
     objectName: "startupLoading"
     color: Theme.night
 
-    InputShield {}
+    // Only while it is up: as it fades out, the screen under it already takes taps.
+    InputShield { enabled: root.intro.loadingPanel }
     NightSky {}
     Column {
         anchors.centerIn: parent

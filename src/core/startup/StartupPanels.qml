@@ -64,7 +64,8 @@ Item {
         sourceComponent: Item {
             objectName: "fotoIntroPanel"
 
-            InputShield {}
+            // Only while the intro runs: as it fades out, the home screen under it already takes taps.
+            InputShield { enabled: root.intro.panel === IntroManager.PhotoIntro }
             NightSky {}
             Column {
                 anchors.centerIn: parent
