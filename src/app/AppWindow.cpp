@@ -36,7 +36,9 @@ QObject* create(QQmlEngine& engine, const QString& name, const QVariantMap& prop
 }
 
 // Each slice leaves the rest of a frame's time to the window and the routines.
-constexpr int kSliceMilliseconds = 6;
+constexpr int kSliceMilliseconds = 15;
+
+const char* const kScene = "qrc:/qml/Lurova/App/Scene.qml";
 
 } // namespace
 
@@ -44,6 +46,12 @@ SlicedIncubation::SlicedIncubation()
 {
     m_slices.setInterval(0);
     connect(&m_slices, &QTimer::timeout, this, [this] { incubateFor(kSliceMilliseconds); });
+}
+
+void SlicedIncubation::finish()
+{
+    while (incubatingObjectCount() > 0)
+        incubateFor(1000);
 }
 
 void SlicedIncubation::incubatingObjectCountChanged(int count)
@@ -106,12 +114,27 @@ QVariantMap AppWindow::sceneProperties(const AppTree& tree) const
 void AppWindow::showScene(const AppTree& tree)
 {
     m_scene.reset(create(m_engine, "Scene", sceneProperties(tree)));
+    m_incubation.finish();
     m_sky = tree.panels->gyro();
+}
+
+void AppWindow::prepareScene()
+{
+    if (m_sceneComponent)
+        return;
+    m_sceneComponent = std::make_unique<QQmlComponent>(&m_engine);
+    m_sceneComponent->loadUrl(QUrl(kScene), QQmlComponent::Asynchronous);
 }
 
 void AppWindow::showSceneGradually(const AppTree& tree)
 {
-    m_sceneComponent = std::make_unique<QQmlComponent>(&m_engine, QUrl("qrc:/qml/Lurova/App/Scene.qml"));
+    prepareScene();
+    if (m_sceneComponent->isLoading()) {
+        m_waitingForScene = connect(
+            m_sceneComponent.get(), &QQmlComponent::statusChanged, this,
+            [this, &tree] { showSceneGradually(tree); }, Qt::SingleShotConnection);
+        return;
+    }
     if (!m_sceneComponent->isReady())
         qFatal("%s", qUtf8Printable(m_sceneComponent->errorString()));
     // Hidden until it is whole, so that no screen shows half built; the sky shows meanwhile.
@@ -132,6 +155,7 @@ void AppWindow::sceneBuilt(QObject* scene)
 void AppWindow::dropScene()
 {
     m_sky.clear();
+    disconnect(m_waitingForScene);
     if (m_building)
         m_building->clear();
     m_building.reset();

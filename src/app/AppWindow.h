@@ -24,6 +24,8 @@ class SceneIncubator;
 class SlicedIncubation : public QObject, public QQmlIncubationController {
 public:
     SlicedIncubation();
+    // Builds at once all that is waiting.
+    void finish();
 
 protected:
     void incubatingObjectCountChanged(int count) override;
@@ -42,6 +44,8 @@ public:
 
     // Builds the scene at once.
     void showScene(const AppTree& tree);
+    // Reads and compiles the scene's QML in the background, ready for `showSceneGradually`.
+    void prepareScene();
     // Builds the scene in slices while the window and the tree run; it shows once it is whole.
     void showSceneGradually(const AppTree& tree);
     // Must come before the tree is destroyed.
@@ -59,6 +63,7 @@ private:
     QQmlEngine m_engine;
     std::unique_ptr<QQmlComponent> m_sceneComponent;
     std::unique_ptr<SceneIncubator> m_building;
+    QMetaObject::Connection m_waitingForScene;
     std::unique_ptr<QQuickWindow> m_window;
     std::unique_ptr<QObject> m_scene;
     // The sky, which the arrow keys move, while a scene is shown.

@@ -26,6 +26,7 @@ Application::Application(const Platform& platform)
         Qt::QueuedConnection);
     connect(&m_frames, &QTimer::timeout, this, &Application::stepFrame);
     m_frames.setTimerType(Qt::PreciseTimer);
+    m_window.prepareScene();
 
     // The sky is drawn first; the rest is built while the user looks at it.
     connect(

@@ -11,8 +11,7 @@ Rectangle {
     objectName: "startupLoading"
     color: Theme.night
 
-    // Only while it is up: as it fades out, the screen under it already takes taps.
-    InputShield { enabled: root.intro.loadingPanel }
+    InputShield {}
     NightSky {}
     Column {
         anchors.centerIn: parent

@@ -64,8 +64,7 @@ Item {
         sourceComponent: Item {
             objectName: "fotoIntroPanel"
 
-            // Only while the intro runs: as it fades out, the home screen under it already takes taps.
-            InputShield { enabled: root.intro.panel === IntroManager.PhotoIntro }
+            InputShield {}
             NightSky {}
             Column {
                 anchors.centerIn: parent
