@@ -105,6 +105,9 @@ TEST(CheckTest, EachFaultIsToldAtItsLine)
         {"silent-answer.yaml", {"chats/fault.yaml:6: an answer needs its text, in both languages"}},
         {"doubled-phrase.yaml",
          {"chats/fault.yaml:4: a phrase stands twice in a row: 'A fish is good fortune'"}},
+        {"bare-name.yaml",
+         {"chats/fault.yaml:4: the name is addressed without a comma: 'Güzel {{isim}}'",
+          "chats/fault.yaml:11: the name is addressed without a comma: 'six {{isim}}'"}},
         {"unserved-mode.yaml",
          {"chats/fault.yaml:5: the mode 'tarot' is reached here, but no chat of it always passes (one whose "
           "only "

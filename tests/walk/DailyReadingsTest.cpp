@@ -57,6 +57,51 @@ TEST_P(DailyReadings, ThreeCupsOfADayShareNoPassage)
     }
 }
 
+// The roads a daily user takes each morning open with a different word each time, until she has read them
+// all.
+TEST_P(DailyReadings, EachDailyOpeningSaysSomethingNewUntilAllAreRead)
+{
+    struct Opening {
+        const char* mode;
+        int fresh;
+    };
+    const Opening openings[] = {{"ana menu", 12},
+                                {"kahve falı", 8},
+                                {"tarot falı", 8},
+                                {"günün sözü", 8},
+                                {"tarot günün kartı seç", 8},
+                                {"kazı kazan", 8}};
+    AppHarness app;
+    app.desktop.language = GetParam() ? Language::English : Language::Turkish;
+    app.startAtHome([&] {
+        CurrentPlayerData& player = *app.tree().state->playerData();
+        player.datas().dahaOnceGeldi = true;
+        player.AddElementToChatVariableList(QStringLiteral("isim"), QStringLiteral("Deniz"));
+    });
+    ChatManager& chat = *app.tree().chat->manager();
+    ASSERT_TRUE(app.runUntil([&] { return !chat.modSohbetManager().onlineSohbetCache().empty(); }));
+    app.tree().home->welcome()->ButtonSohbeteGec(QStringLiteral("ana menu"));
+    app.run(30);
+    ASSERT_FALSE(personaBubbles(chat).isEmpty());
+    // The main menu's first word was read on coming into the chat.
+    const QString arrival = personaBubbles(chat).first();
+    for (const Opening& opening : openings) {
+        SCOPED_TRACE(opening.mode);
+        QStringList firstWords;
+        if (QString::fromUtf8(opening.mode) == QStringLiteral("ana menu"))
+            firstWords.append(arrival);
+        while (firstWords.size() < opening.fresh) {
+            const qsizetype before = personaBubbles(chat).size();
+            chat.ClickVirtualButton(QString::fromUtf8(opening.mode));
+            ASSERT_TRUE(app.runUntil(
+                [&] { return personaBubbles(chat).size() > before && !chat.isCreatingBubbles(); }, 300));
+            firstWords.append(personaBubbles(chat).at(before));
+        }
+        firstWords.removeDuplicates();
+        EXPECT_EQ(firstWords.size(), opening.fresh) << firstWords.join(QStringLiteral(" / ")).toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, DailyReadings, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "English" : "Turkish"; });
 

@@ -194,6 +194,41 @@ void noPhraseStandsTwice(const Content& content, Report& report)
     }
 }
 
+// The reader's name where she is addressed is set off with a comma: "Güzel {{isim}}." reads as "beautiful
+// Deniz" and "dört bin doksan altı {{isim}};" as that many Denizes. A greeting or a word of address before it
+// ("Günaydın {{isim}}", "Sevgili {{isim}}") takes none; after "ve" or "and", or with an ending
+// ("{{isim}}'in"), the name is not addressed.
+void theNameIsSetOffWithAComma(const Content& content, Report& report)
+{
+    static const QRegularExpression bare(QStringLiteral(R"((\p{L}+) \{\{isim\}\}(?![\p{L}'’]))"));
+    static const QSet<QString> noComma = {
+        QStringLiteral("günaydın"),    QStringLiteral("merhaba"), QStringLiteral("peki"),
+        QStringLiteral("teşekkürler"), QStringLiteral("üzgünüm"), QStringLiteral("sevindim"),
+        QStringLiteral("sevgili"),     QStringLiteral("canım"),   QStringLiteral("dear"),
+        QStringLiteral("hello"),       QStringLiteral("hi"),      QStringLiteral("ve"),
+        QStringLiteral("ile"),         QStringLiteral("and"),     QStringLiteral("with")};
+    const auto look = [&](const QString& text, const Where& where) {
+        for (QRegularExpressionMatchIterator it = bare.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch found = it.next();
+            if (noComma.contains(found.captured(1).toLower()) || report.hasProblemAt(where))
+                continue;
+            report.error(where,
+                         QString("the name is addressed without a comma: '%1'").arg(found.captured(0)));
+            return;
+        }
+    };
+    for (const ChatAt& at : everyChat(content)) {
+        const Sohbet& chat = *at.chat;
+        const Where where = content.where(chat.aciklama, at.where);
+        for (const QString& text : chat.aciklama)
+            look(text, where);
+        if (chat.aciklamaEng) {
+            for (const QString& text : *chat.aciklamaEng)
+                look(text, where);
+        }
+    }
+}
+
 // ---- modes
 
 struct ModeAt {
@@ -577,6 +612,7 @@ const std::vector<Rule> kRules = {
     {"pictures and sounds ship", picturesAndSoundsShip},
     {"every text in both languages", everyTextInBothLanguages},
     {"no phrase stands twice in a row", noPhraseStandsTwice},
+    {"the name is set off with a comma", theNameIsSetOffWithAComma},
     {"reached modes have a chat that always passes", reachedModesHaveAChatThatAlwaysPasses},
     {"modes are lower case", modesAreLowerCase},
     {"counter modes have a step", counterModesHaveSteps},
