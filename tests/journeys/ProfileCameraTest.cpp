@@ -11,8 +11,6 @@ TEST(ProfileCameraJourney, WithoutACameraOffersTheGallery)
 {
     for (const bool turkish : {true, false}) {
         WindowHarness app;
-        // The camera opens from the home screen, once the start-up's veil has gone.
-        app.startAtHome();
         app.tree().state->language()->SetLanguage(turkish ? 0 : 1);
         ProfilePhotoCamera& camera = *app.tree().home->camera();
         camera.open();
