@@ -88,6 +88,57 @@ TEST(WalkTest, LeavesAGameOverTheWholeScreenAndWalksOn)
     EXPECT_TRUE(report.faults.isEmpty()) << report.faults.join('\n').toStdString();
 }
 
+// The chat's activities are played to an end through their own input, not left: the cleansing is held and
+// followed, the wheels are turned, the cards are scratched. Each walk begins on the road into some of them;
+// the user may wander off before she gets there, so a few walks are taken until each of them is played.
+TEST(WalkTest, PlaysTheChatsActivitiesToAnEnd)
+{
+    constexpr quint32 kMostWalks = 8;
+    struct Road {
+        const char* firstMode;
+        QStringList activities;
+        // A mode that only playing them leads to, when there is one.
+        const char* playedInto;
+    };
+    const Road roads[] = {
+        {"arınma giriş", {"the cleansing"}, "arınma sonuç"},
+        {"şans çarkı", {"the spin wheel"}, nullptr},
+        {"niyet çarkı", {"the mode picker"}, "niyet seçildi"},
+        {"kristal seçimi", {"the mode picker"}, "kristal seçildi"},
+        {"kazı kazan", {"the message card", "the picture quiz"}, nullptr},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.firstMode);
+        QSet<QString> played;
+        for (quint32 seed = 1; seed <= kMostWalks && played.size() < road.activities.size(); ++seed) {
+            Walker::Options options;
+            options.seed = seed;
+            options.exchanges = 6;
+            options.days = 1;
+            options.firstMode = QString::fromUtf8(road.firstMode);
+            Walker walker(options);
+            const Walker::Report report = walker.walk();
+
+            EXPECT_TRUE(report.faults.isEmpty()) << report.faults.join('\n').toStdString();
+            EXPECT_FALSE(report.activitiesLeft.contains(options.firstMode));
+            EXPECT_FALSE(report.activitiesLeft.contains(QStringLiteral("arınma")));
+            bool playedHere = false;
+            for (const QString& activity : road.activities)
+                if (report.activitiesPlayed.contains(activity)) {
+                    played.insert(activity);
+                    playedHere = true;
+                }
+            if (playedHere && road.playedInto) {
+                const QString mode = QString::fromUtf8(road.playedInto);
+                EXPECT_FALSE(report.modesNeverReached.contains(mode) ||
+                             report.modesBehindActivities.contains(mode));
+            }
+        }
+        EXPECT_EQ(played.size(), road.activities.size())
+            << "played: " << QStringList(played.begin(), played.end()).join(", ").toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, Walk, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "English" : "Turkish"; });
 

@@ -113,6 +113,7 @@ void Walker::readContent()
     };
     for (const auto& chat : authored.chats()) {
         const Sohbet& sohbet = chat->chat;
+        noteModesLedTo(sohbet);
         add(sohbet.aciklama, sohbet.aciklamaEng.value_or(std::vector<QString>{}));
         for (const CevapSohbet& answer : sohbet.cevaplar)
             add(answer.cevapVaryasyonlari, answer.cevapVaryasyonlariEng);
@@ -248,6 +249,7 @@ void Walker::checkShown()
     const QString mode = tree().state->playerData()->Mod();
     if (shownChat) {
         m_reachedModes.insert(mode);
+        m_shownChats.insert(shownChat->ID);
         if (shownChat->ID == chat.notFoundChat()->ID)
             fault(QStringLiteral("\"chat not found\" in mode \"%1\"").arg(mode));
     }
@@ -312,8 +314,11 @@ bool Walker::tapSomething()
                 for (const auto& setting :
                      shown->cevaplar[static_cast<size_t>(bubble->answer - 1)].ayarlananDegiskenler)
                     if (setting.degiskenAdi == QLatin1String("mod") &&
-                        !m_reachedModes.contains(setting.degiskenDegeri))
+                        (!m_reachedModes.contains(setting.degiskenDegeri) ||
+                         leadsToUnplayedActivity(setting.degiskenDegeri)))
                         unexplored.push_back(bubble->view);
+            if (shown && leadsToUnseenChat(bubble->answer))
+                unexplored.push_back(bubble->view);
         }
     }
     if (answers.empty())
@@ -457,6 +462,10 @@ bool Walker::stepOnce()
         m_idle = 0;
         return true;
     }
+    if (playActivity()) {
+        m_idle = 0;
+        return true;
+    }
     // The user answers once the persona has finished speaking, and not through a panel that covers the chat.
     if (!chat.isCreatingBubbles() && !chat.flow().otomatikOdak && tapSomething())
         return true;
@@ -571,7 +580,7 @@ Walker::Report Walker::walk()
     }
     const EndOfChatStep& dispatch = tree().chat->manager()->endOfChat();
     for (const QString& mode : m_authoredModes) {
-        if (mode.isEmpty() || m_reachedModes.contains(mode))
+        if (mode.isEmpty() || m_reachedModes.contains(mode) || onlyInTheOtherLanguage(mode))
             continue;
         (dispatch.claimant(mode) ? m_report.modesBehindActivities : m_report.modesNeverReached).append(mode);
     }

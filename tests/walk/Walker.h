@@ -13,11 +13,14 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <optional>
 #include <random>
 
 namespace lurova {
 class CurrentPlayerData;
-}
+class ScratchSurface;
+struct Sohbet;
+} // namespace lurova
 
 namespace lurova::test {
 
@@ -51,6 +54,9 @@ public:
         // Modes in which an activity was left without being played: the games it cannot play, a card left
         // unscratched.
         QSet<QString> activitiesLeft;
+        // The activities of the chat that were played to an end: "the cleansing", "the message card", "the
+        // picture quiz", "the spin wheel", "the mode picker".
+        QSet<QString> activitiesPlayed;
         // The chat variable "gun farki" as each visit after the first found it.
         QList<int> dayGaps;
     };
@@ -81,6 +87,51 @@ private:
     bool allowed(int answer);
     void fault(const QString& what);
     void note(const QString& line);
+
+    // The chat's activities: the cleansing panel, the scratch cards, the spin wheel and the mode picker,
+    // played through their own input (WalkerActivities.cpp). True when one of them is up and took this
+    // frame, so that nothing it covers or waits on is tapped meanwhile.
+    bool playActivity();
+    bool playCleansing();
+    bool playScratchCard();
+    bool playScratchQuiz();
+    bool playWheel();
+    bool playModePicker();
+    // One stroke of the brush across the card, a row lower each time.
+    void scratchRow(ScratchSurface& surface);
+    // Whether the mode opens one of them that has not yet led everywhere it can; whether the answer of the
+    // chat shown now goes on to a chat not yet seen (the road to a card, say, that sets no mode).
+    bool leadsToUnplayedActivity(const QString& mode);
+    bool leadsToUnseenChat(int answer);
+    bool anyUnreached(const QStringList& modes) const;
+    // The modes that answers lead to, in this walk's language and in the other one only (the English
+    // pickers, say): those are not counted as missed.
+    void noteModesLedTo(const Sohbet& chat);
+    bool onlyInTheOtherLanguage(const QString& mode) const;
+    // The persona is still speaking, or the chat is still choosing what she says next.
+    bool chatBusy();
+    int drawBelow(int count);
+
+    QSet<QString> m_shownChats;
+    QSet<QString> m_modesLedTo;
+    QSet<QString> m_modesLedToElsewhere;
+    // Frames spent reading the pane that is up; strokes of the brush so far; whether this quiz is scratched
+    // or answered; frames left of a drag of the wheel and where the finger is on it; the same for the
+    // picker's wheel, the degrees it turns a frame, and whether it has been turned and waits for its button;
+    // which way the pointer shakes next.
+    int m_readingFrames = 0;
+    int m_scratchRows = 0;
+    std::optional<bool> m_quizScratched;
+    int m_wheelDrag = 0;
+    double m_wheelAngle = 0;
+    int m_pickerDrag = 0;
+    double m_pickerStep = 0;
+    bool m_pickerTurned = false;
+    bool m_shakeLeft = false;
+    // The bubbles read when she last moved the wheel, and the frames she still waits for the chat's word on
+    // it.
+    int m_wheelMoveBubbles = 0;
+    int m_wheelWait = 0;
 
     Options m_options;
     std::mt19937 m_random;
