@@ -70,23 +70,48 @@ TEST_P(Walk, GreetsADailyUserAfreshForTwoWeeks)
     EXPECT_TRUE(report.faults.isEmpty()) << report.faults.join('\n').toStdString();
 }
 
-// The stacking game covers the chat and holds it until it is played out. The walker cannot play it: it must
-// not tap the answers under it, which would leave the game up and the chat held for good, but leave the game
-// as it leaves any activity and walk on.
-TEST(WalkTest, LeavesAGameOverTheWholeScreenAndWalksOn)
+// The games are played through their own input, each to the ends it still has: the stacking game, which
+// covers the chat and holds it, to its win and to its fall, and the games under the chat to each level and to
+// the end that brings none, one game after another, however the walk leaves them between.
+struct GameEnds {
+    const char* name;
+    const char* firstMode;
+    std::vector<const char*> ends;
+};
+
+class WalkPlays : public testing::TestWithParam<GameEnds> {};
+
+TEST_P(WalkPlays, EveryEndOfAGame)
 {
     Walker::Options options;
     options.seed = 3;
-    options.exchanges = 40;
+    options.exchanges = 150;
     options.days = 1;
-    options.firstMode = QStringLiteral("kule");
+    options.firstMode = QString::fromUtf8(GetParam().firstMode);
     Walker walker(options);
     const Walker::Report report = walker.walk();
 
-    EXPECT_TRUE(report.activitiesLeft.contains(QStringLiteral("kule")));
+    for (const char* end : GetParam().ends)
+        EXPECT_FALSE(report.modesNeverReached.contains(QString::fromUtf8(end))) << end;
+    EXPECT_FALSE(report.activitiesLeft.contains(QStringLiteral("kule")));
     EXPECT_EQ(report.exchanges, options.exchanges);
     EXPECT_TRUE(report.faults.isEmpty()) << report.faults.join('\n').toStdString();
 }
+
+const GameEnds kGames[] = {
+    {"Stacking", "yıldız kulesi", {"kule tamam", "kule yıkıldı"}},
+    {"Dots", "tivradots", {"noktalar seviye 1", "noktalar seviye 2", "noktalar seviye 3", "noktalar bitti"}},
+    {"Runner", "tivraflow", {"koşu seviye 1", "koşu seviye 2", "koşu seviye 3", "koşu bitti"}},
+    {"NumberBricks",
+     "sayı tuğlası",
+     {"sayı tuğlası seviye 1", "sayı tuğlası seviye 2", "sayı tuğlası seviye 3", "sayı tuğlası bitti"}},
+    {"BlockPuzzle",
+     "blok bulmaca menü",
+     {"blok bulmaca seviye 1", "blok bulmaca seviye 2", "blok bulmaca seviye 3", "blok bulmaca bitti"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Games, WalkPlays, testing::ValuesIn(kGames),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The chat's activities are played to an end through their own input, not left: the cleansing is held and
 // followed, the wheels are turned, the cards are scratched. Each walk begins on the road into some of them;

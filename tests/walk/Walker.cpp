@@ -185,13 +185,15 @@ void Walker::visit()
     if (m_report.visits > 1)
         checkReturn();
     m_awaitingGreeting = false;
-    // Half the visits begin at one of the home screen's readings and games, the others in the chat.
+    // Half the visits begin at one of the home screen's readings and games, the others in the chat; all of
+    // them while she has still to find her purse too light for one.
     if (m_report.visits == 1 && !m_options.firstMode.isEmpty()) {
         tree().home->welcome()->ButtonSohbeteGec(m_options.firstMode);
     } else if (!m_options.alwaysGreeted && !m_homeModes.isEmpty() &&
-               std::uniform_int_distribution<int>(0, 1)(m_random)) {
-        tree().home->welcome()->ButtonSohbeteGec(
-            m_homeModes[std::uniform_int_distribution<qsizetype>(0, m_homeModes.size() - 1)(m_random)]);
+               (std::uniform_int_distribution<int>(0, 1)(m_random) || purseToTry())) {
+        if (!startFromQuickMenu())
+            tree().home->welcome()->ButtonSohbeteGec(
+                m_homeModes[std::uniform_int_distribution<qsizetype>(0, m_homeModes.size() - 1)(m_random)]);
     } else {
         m_awaitingGreeting = m_report.visits > 1;
         tree().home->welcome()->ButtonSohbeteGec();
@@ -304,6 +306,7 @@ bool Walker::tapSomething()
     std::vector<QObject*> answers;
     // Those that lead to a mode the walk has not been in yet: a curious user tries them first, most times.
     std::vector<QObject*> unexplored;
+    std::vector<std::pair<QObject*, const OnlineCevapSohbetData*>> offered;
     const SharedChat shown = chat.flow().sohbet;
     for (const quint64 id : chat.column()->answerIds()) {
         const BubbleColumn::Bubble* bubble = chat.column()->find(id);
@@ -319,11 +322,17 @@ bool Walker::tapSomething()
                         unexplored.push_back(bubble->view);
             if (shown && leadsToUnseenChat(bubble->answer))
                 unexplored.push_back(bubble->view);
+            if (shown && bubble->answer >= 1 && bubble->answer <= static_cast<int>(shown->cevaplar.size()))
+                offered.push_back({bubble->view, &shown->cevaplar[static_cast<size_t>(bubble->answer - 1)]});
         }
     }
     if (answers.empty())
         return false;
-    if (!unexplored.empty() && std::uniform_int_distribution<int>(0, 3)(m_random) > 0)
+    // A game with an end still to meet, and the shortest road to it, come first: she plays a game out.
+    const std::vector<QObject*> toGames = nearestToAGameToPlay(offered);
+    if (!toGames.empty() && std::uniform_int_distribution<int>(0, 3)(m_random) > 0)
+        answers = toGames;
+    else if (!unexplored.empty() && std::uniform_int_distribution<int>(0, 3)(m_random) > 0)
         answers = unexplored;
     QObject* answer = answers[std::uniform_int_distribution<size_t>(0, answers.size() - 1)(m_random)];
     note(QStringLiteral("        > %1").arg(plain(answer->property("shownText").toString())));
@@ -466,6 +475,9 @@ bool Walker::stepOnce()
         m_idle = 0;
         return true;
     }
+    // A game still to be played to an end is played before anything is tapped under it.
+    if (playGame())
+        return true;
     // The user answers once the persona has finished speaking, and not through a panel that covers the chat.
     if (!chat.isCreatingBubbles() && !chat.flow().otomatikOdak && tapSomething())
         return true;

@@ -3,6 +3,8 @@
 // panels that open over the chat, and writes down what a user should never meet.
 #pragma once
 
+#include "model/OnlineSohbetData.h"
+#include "readings/stacking/BuildingGameData.h"
 #include "server/classification/ClassifierStandIn.h"
 #include "support/AppHarness.h"
 
@@ -18,6 +20,10 @@
 
 namespace lurova {
 class CurrentPlayerData;
+struct LevelData;
+namespace minigames {
+class GameHost;
+}
 class ScratchSurface;
 struct Sohbet;
 } // namespace lurova
@@ -86,6 +92,55 @@ private:
     bool playOpenPanel();
     bool allowed(int answer);
     void fault(const QString& what);
+
+    // The mini-games and the stacking game (WalkerGames.cpp).
+    struct GameAim {
+        // Whether the game still has an end to meet; the score to reach, and the one to stay below.
+        bool play = false;
+        qint64 reach = 0;
+        qint64 below = 0;
+    };
+    struct GameToPlay {
+        QString keyword;
+        minigames::GameHost* host = nullptr;
+        QString opening;
+        GameAim aim;
+    };
+    static constexpr double kGameFrame = 0.1;
+    GameAim aimAt(const QString& keyword, const std::vector<LevelData>& levels, const QString& endMode);
+    std::vector<GameToPlay> gamesToPlay();
+    bool stackingToPlay();
+    QSet<QString> modesSetBy(const OnlineCevapSohbetData& answer, int depth = 0);
+    // Of the answers offered, those on the shortest road, a few chats long at most, to a game that still has
+    // an end to meet.
+    std::vector<QObject*>
+    nearestToAGameToPlay(const std::vector<std::pair<QObject*, const OnlineCevapSohbetData*>>& offered);
+    // Taps a cell of the home screen's quick menu, which charges its price or, short of it, says so; false
+    // when no cell can be tapped.
+    bool startFromQuickMenu();
+    // Whether she has still to hear what the chat says to a purse too light for a cell.
+    bool purseToTry() const;
+    // Plays the open game one move, or waits for it between moves; false when no game is being played.
+    bool playGame();
+    bool playStacking();
+    bool playDots(const GameAim& aim);
+    bool playRunner(const GameAim& aim);
+    bool playNumberBricks(const GameAim& aim);
+    bool playBlockPuzzle(const GameAim& aim);
+    QString m_gameOpen;
+    GameAim m_gameAim;
+    // Frames the open game has kept her waiting for a move.
+    int m_gameWaits = 0;
+    int m_gameEndsBefore = 0;
+    QHash<QString, int> m_fruitlessGames;
+    bool m_stackingOpen = false;
+    bool m_stackingToWin = true;
+    BuildingGameData m_stacking;
+    QHash<QString, QSet<QString>> m_modesLeadTo;
+    QSet<QString> m_gameOpenings;
+    // The modes from which a game still to be played is so many chats away.
+    QHash<QString, int> m_roadsToGames;
+
     void note(const QString& line);
 
     // The chat's activities: the cleansing panel, the scratch cards, the spin wheel and the mode picker,
