@@ -56,26 +56,22 @@ struct PickOn {
         lists.replaceMods(chats);
     }
 
-    // The mean processor seconds of many first frames of a pick, each on the whole bucket.
-    double frameSeconds(int frames)
+    // The processor seconds of one first frame of a pick on the whole bucket.
+    double frameSeconds()
     {
-        double seconds = 0;
-        for (int frame = 0; frame < frames; ++frame) {
-            // A pick moves the chats it examined out of the bucket; each frame gets a full draw of fresh
-            // ones.
-            if (lists.ChooseSohbetList().size() < size_t(ChatPicker::kDrawsPerFrame))
-                lists.replaceMods(chats);
-            flow.armPick();
-            flow.modListSohbetCount = lists.TotalSohbetElementCount();
-            flow.tumSohbetler = lists.ChooseSohbetList();
-            flow.herFramedekiKontSayisi = 0;
-            picker.resetPool();
-            const double start = threadSeconds();
-            const SharedChat picked = picker.SohbetPicker2();
-            seconds += threadSeconds() - start;
-            Q_ASSERT(!picked);
-        }
-        return seconds / frames;
+        // A pick moves the chats it examined out of the bucket; each frame gets a full draw of fresh ones.
+        if (lists.ChooseSohbetList().size() < size_t(ChatPicker::kDrawsPerFrame))
+            lists.replaceMods(chats);
+        flow.armPick();
+        flow.modListSohbetCount = lists.TotalSohbetElementCount();
+        flow.tumSohbetler = lists.ChooseSohbetList();
+        flow.herFramedekiKontSayisi = 0;
+        picker.resetPool();
+        const double start = threadSeconds();
+        const SharedChat picked = picker.SohbetPicker2();
+        const double seconds = threadSeconds() - start;
+        Q_ASSERT(!picked);
+        return seconds;
     }
 
     PlayerOnFakes player;
@@ -90,16 +86,21 @@ struct PickOn {
 };
 
 const Benchmark registered("chat", [](Report& report) {
-    // Rounds of many frames, the two sizes in turns so that a busy moment of the machine falls on both; the
-    // median of the rounds' ratios.
-    constexpr int kRounds = 9;
+    // Rounds of many frames of both sizes, one of each in turn, so that whatever the rest of the machine does
+    // to the processor and its caches falls on both alike; the median of the rounds' ratios.
+    constexpr int kRounds = 15;
     constexpr int kFramesPerRound = 2000;
     PickOn few(200);
     PickOn many(20'000);
     std::vector<double> ratios;
     for (int round = 0; round < kRounds; ++round) {
-        const double small = few.frameSeconds(kFramesPerRound);
-        ratios.push_back(many.frameSeconds(kFramesPerRound) / small);
+        double small = 0;
+        double large = 0;
+        for (int frame = 0; frame < kFramesPerRound; ++frame) {
+            small += few.frameSeconds();
+            large += many.frameSeconds();
+        }
+        ratios.push_back(large / small);
     }
     report.atMost("chat: a pick frame, 20,000 chats and 5,000 seen to 200 and 50", median(ratios), 2);
 });

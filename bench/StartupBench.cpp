@@ -82,13 +82,16 @@ Probe emptyWindow()
     return probe;
 }
 
-// The visible item of that name drawn in front, and whether it and all that holds it are fully shown.
+// A screen that fades in can be tapped before its fade ends: once it shows at half strength a user sees it.
+constexpr double kSeenOpacity = 0.5;
+
+// The visible item of that name drawn in front, if it and all that holds it show at least half strength.
 QQuickItem* shownItem(QQuickWindow& window, const QString& objectName)
 {
     QQuickItem* found = nullptr;
     const std::function<void(QQuickItem*, double)> walk = [&](QQuickItem* item, double opacity) {
         opacity *= item->opacity();
-        if (!item->isVisible() || opacity < 0.99)
+        if (!item->isVisible() || opacity < kSeenOpacity)
             return;
         if (item->objectName() == objectName)
             found = item;

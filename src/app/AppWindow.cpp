@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QQmlComponent>
+#include <QQmlIncubator>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -34,13 +35,62 @@ QObject* create(QQmlEngine& engine, const QString& name, const QVariantMap& prop
     return object;
 }
 
+// Each slice leaves the rest of a frame's time to the window and the routines.
+constexpr int kSliceMilliseconds = 15;
+
+const char* const kScene = "qrc:/qml/Lurova/App/Scene.qml";
+
 } // namespace
+
+SlicedIncubation::SlicedIncubation()
+{
+    m_slices.setInterval(0);
+    connect(&m_slices, &QTimer::timeout, this, [this] { incubateFor(kSliceMilliseconds); });
+}
+
+void SlicedIncubation::finish()
+{
+    while (incubatingObjectCount() > 0)
+        incubateFor(1000);
+}
+
+void SlicedIncubation::incubatingObjectCountChanged(int count)
+{
+    if (count > 0)
+        m_slices.start();
+    else
+        m_slices.stop();
+}
+
+class SceneIncubator : public QQmlIncubator {
+public:
+    explicit SceneIncubator(std::function<void(QObject*)> built)
+        : QQmlIncubator(Asynchronous), m_built(std::move(built))
+    {}
+
+protected:
+    void statusChanged(Status status) override
+    {
+        if (status == Error) {
+            QStringList errors;
+            for (const QQmlError& error : this->errors())
+                errors << error.toString();
+            qFatal("%s", qUtf8Printable(errors.join(u'\n')));
+        }
+        if (status == Ready)
+            m_built(object());
+    }
+
+private:
+    std::function<void(QObject*)> m_built;
+};
 
 AppWindow::AppWindow(const ShippedFiles& files, Desktop& desktop) : m_desktop(desktop)
 {
     preferColourEmoji();
     if (QQuickStyle::name() != "Basic")
         QQuickStyle::setStyle("Basic");
+    m_engine.setIncubationController(&m_incubation);
     m_engine.addImportPath("qrc:/qml");
     m_engine.addImageProvider("art", new ArtProvider(files));
     Media::provide(m_engine, files);
@@ -54,17 +104,61 @@ AppWindow::AppWindow(const ShippedFiles& files, Desktop& desktop) : m_desktop(de
 
 AppWindow::~AppWindow() = default;
 
-void AppWindow::showScene(const AppTree& tree)
+QVariantMap AppWindow::sceneProperties(const AppTree& tree) const
 {
     QVariantMap properties = tree.sceneProperties();
     properties.insert("parent", QVariant::fromValue(m_window->findChild<QQuickItem*>("canvas")));
-    m_scene.reset(create(m_engine, "Scene", properties));
+    return properties;
+}
+
+void AppWindow::showScene(const AppTree& tree)
+{
+    m_scene.reset(create(m_engine, "Scene", sceneProperties(tree)));
+    m_incubation.finish();
     m_sky = tree.panels->gyro();
+}
+
+void AppWindow::prepareScene()
+{
+    if (m_sceneComponent)
+        return;
+    m_sceneComponent = std::make_unique<QQmlComponent>(&m_engine);
+    m_sceneComponent->loadUrl(QUrl(kScene), QQmlComponent::Asynchronous);
+}
+
+void AppWindow::showSceneGradually(const AppTree& tree)
+{
+    prepareScene();
+    if (m_sceneComponent->isLoading()) {
+        m_waitingForScene = connect(
+            m_sceneComponent.get(), &QQmlComponent::statusChanged, this,
+            [this, &tree] { showSceneGradually(tree); }, Qt::SingleShotConnection);
+        return;
+    }
+    if (!m_sceneComponent->isReady())
+        qFatal("%s", qUtf8Printable(m_sceneComponent->errorString()));
+    // Hidden until it is whole, so that no screen shows half built; the sky shows meanwhile.
+    QVariantMap properties = sceneProperties(tree);
+    properties.insert("visible", false);
+    m_building = std::make_unique<SceneIncubator>([this](QObject* scene) { sceneBuilt(scene); });
+    m_building->setInitialProperties(properties);
+    m_sky = tree.panels->gyro();
+    m_sceneComponent->create(*m_building);
+}
+
+void AppWindow::sceneBuilt(QObject* scene)
+{
+    scene->setProperty("visible", true);
+    m_scene.reset(scene);
 }
 
 void AppWindow::dropScene()
 {
     m_sky.clear();
+    disconnect(m_waitingForScene);
+    if (m_building)
+        m_building->clear();
+    m_building.reset();
     m_scene.reset();
 }
 

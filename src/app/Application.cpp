@@ -26,6 +26,7 @@ Application::Application(const Platform& platform)
         Qt::QueuedConnection);
     connect(&m_frames, &QTimer::timeout, this, &Application::stepFrame);
     m_frames.setTimerType(Qt::PreciseTimer);
+    m_window.prepareScene();
 
     // The sky is drawn first; the rest is built while the user looks at it.
     connect(
@@ -47,11 +48,13 @@ void Application::rebuild()
     m_tree.reset();
     m_platform.loop.setTimeScale(1);
 
+    // The tree starts at once and its routines run while the scene is built around them: the connectivity
+    // probe's wait and the scene's building take the same time instead of one after the other.
     m_tree = std::make_unique<AppTree>(m_platform);
-    m_window.showScene(*m_tree);
     m_tree->start();
     m_sinceLastFrame.start();
     m_frames.start(kFrameMilliseconds);
+    m_window.showSceneGradually(*m_tree);
 }
 
 void Application::stepFrame()

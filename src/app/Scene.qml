@@ -26,6 +26,16 @@ Item {
 
     anchors.fill: parent
 
+    // A screen that no start shows, built in slices once the start's own screens are up.
+    component Later: Loader {
+        property url page
+        property var pageProperties: ({})
+
+        anchors.fill: parent
+        asynchronous: true
+        Component.onCompleted: setSource(page, pageProperties)
+    }
+
     // Interface texts follow the language that the player state applies.
     Binding {
         target: Tr
@@ -60,9 +70,11 @@ Item {
         picker: root.panels.modePicker
         footRoom: root.answersFoot
     }
-    ChatCameraView {
+    // The cameras start their media back end as they are built, so they wait until they are opened.
+    Loader {
         anchors.bottom: parent.bottom
-        camera: root.readings.camera
+        active: root.readings.camera.active
+        onActiveChanged: if (active) setSource(Qt.resolvedUrl("../Readings/ChatCameraView.qml"), { camera: root.readings.camera })
     }
     Presentation.ConversationView {
         id: conversation
@@ -152,7 +164,10 @@ Item {
 
     // Activity panels
     FortuneCalendarPanel { calendar: root.readings.calendar }
-    DicePanelView { dice: root.panels.dice }
+    Later {
+        page: Qt.resolvedUrl("../Readings/DicePanelView.qml")
+        pageProperties: ({ dice: root.panels.dice })
+    }
     Loader {
         anchors.fill: parent
         active: root.panels.cups.open
@@ -163,12 +178,30 @@ Item {
         active: root.panels.cardSwipe.open
         onActiveChanged: if (active) setSource(Qt.resolvedUrl("../Readings/CardSwipeView.qml"), { deck: root.panels.cardSwipe })
     }
-    StackingView { game: root.panels.stacking }
-    AffirmationPanel { panel: root.panels.affirmation }
-    PointerBoard { board: root.panels.tamua }
-    CleansingPanel { panel: root.panels.cleansing }
-    FingerSwipePanel { panel: root.panels.fingerSwipe }
-    BookPanel { book: root.panels.book }
+    Later {
+        page: Qt.resolvedUrl("../Readings/StackingView.qml")
+        pageProperties: ({ game: root.panels.stacking })
+    }
+    Later {
+        page: Qt.resolvedUrl("../Readings/AffirmationPanel.qml")
+        pageProperties: ({ panel: root.panels.affirmation })
+    }
+    Later {
+        page: Qt.resolvedUrl("../Readings/PointerBoard.qml")
+        pageProperties: ({ board: root.panels.tamua })
+    }
+    Later {
+        page: Qt.resolvedUrl("../Readings/CleansingPanel.qml")
+        pageProperties: ({ panel: root.panels.cleansing })
+    }
+    Later {
+        page: Qt.resolvedUrl("../Readings/FingerSwipePanel.qml")
+        pageProperties: ({ panel: root.panels.fingerSwipe })
+    }
+    Later {
+        page: Qt.resolvedUrl("../Readings/BookPanel.qml")
+        pageProperties: ({ book: root.panels.book })
+    }
 
     // Games: they draw under the chat, and take the back key before it.
     BlockPuzzleBackKey { puzzle: root.games.blockPuzzle }
@@ -189,7 +222,11 @@ Item {
         talkButtons: root.chat.talkButtons
         onAccountRequested: root.startup.authentication.accountScreen = true
     }
-    ProfilePhotoCameraView { camera: root.home.camera }
+    Loader {
+        anchors.fill: parent
+        active: root.home.camera.active
+        onActiveChanged: if (active) setSource(Qt.resolvedUrl("../Home/ProfilePhotoCameraView.qml"), { camera: root.home.camera })
+    }
     InterviewPanel {
         interview: root.home.interview
         birthCity: root.home.birthCity
@@ -262,10 +299,10 @@ Item {
     }
 
     // The update and rating prompts, over the chat as it opens
-    StorePromptView {
-        prompts: root.home.welcome.prompts
-        goldBar: root.services.goldBar
-        diamondBar: root.services.diamondBar
+    Later {
+        page: Qt.resolvedUrl("../Home/StorePromptView.qml")
+        pageProperties: ({ prompts: root.home.welcome.prompts, goldBar: root.services.goldBar,
+                           diamondBar: root.services.diamondBar })
     }
 
     // The readings that take the whole screen
@@ -275,7 +312,10 @@ Item {
     // The focus and video panels
     Presentation.FocusPanelView { panel: root.presentation.screen.focus }
     Presentation.PhotoPagerView { panel: root.presentation.screen.pager }
-    Presentation.VideoPanelView { panel: root.presentation.screen.video }
+    Later {
+        page: Qt.resolvedUrl("../Presentation/VideoPanelView.qml")
+        pageProperties: ({ panel: root.presentation.screen.video })
+    }
 
     // The inbox's pop-ups, reviews and administration
     // Beside the chat's bottom buttons, under the answers, where it covers no words.

@@ -13,6 +13,8 @@ Item {
 
     Reveal {
         shown: root.login.shown
+        // Nobody is signed in: the start-up is about to ask for it.
+        prepared: !root.authentication.signedIn
         page: Qt.resolvedUrl("LoginMenu.qml")
         pageProperties: ({ login: root.login, authentication: root.authentication })
     }
