@@ -342,8 +342,12 @@ bool Walker::tapSomething()
     // With nothing new one answer away, the answers on the shortest road to something new.
     if (unexplored.empty())
         unexplored = onTheShortestRoad(answers);
+    // At the tarot menu, the spread that promises the most cards she has not seen.
+    const std::vector<QObject*> spreads = bestTarotSpreads(offered);
     if (!toGames.empty() && std::uniform_int_distribution<int>(0, 3)(m_random) > 0)
         answers = toGames;
+    else if (!spreads.empty())
+        answers = spreads;
     else if (!unexplored.empty() && std::uniform_int_distribution<int>(0, 3)(m_random) > 0)
         answers = unexplored;
     QObject* answer = answers[std::uniform_int_distribution<size_t>(0, answers.size() - 1)(m_random)];

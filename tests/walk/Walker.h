@@ -165,6 +165,12 @@ private:
     bool m_tarotPlays = false;
     int m_tarotWatched = 0;
 
+    // The tarot menu (WalkerTarot.cpp).
+    // Of the spreads the tarot menu offers, those that promise the most cards she has not yet seen in them;
+    // nothing when the menu is not shown or promises none.
+    std::vector<QObject*>
+    bestTarotSpreads(const std::vector<std::pair<QObject*, const OnlineCevapSohbetData*>>& offered);
+
     // The mini-games and the stacking game (WalkerGames.cpp).
     struct GameAim {
         // Whether the game still has an end to meet; the score to reach, and the one to stay below.

@@ -253,6 +253,9 @@ bool Walker::playTarotSpread()
             shown.push_back(card);
     if (shown.empty())
         return false;
+    // Which card of the fan she takes does not decide what she reads: the panel's model shows that each slot
+    // turns the card drawn for it when the menu offered the spread. She makes her choice there, and here
+    // takes any card she can see.
     const int card = shown[std::uniform_int_distribution<size_t>(0, shown.size() - 1)(m_random)];
     const QPointF slot =
         areas[free[std::uniform_int_distribution<size_t>(0, free.size() - 1)(m_random)]].position;
