@@ -239,7 +239,8 @@ TEST(AskAndAdmin, TheSkysWordIsAnsweredInItsBubbleAndTheWeekInTheInbox)
     app.screenshot("ai-word-from-the-sky-tr");
     ASSERT_EQ(app.provider.received.size(), 1u);
     const QString asked = QString::fromStdString(app.provider.received[0].body["messages"][1]["content"]);
-    EXPECT_TRUE(asked.contains("Gözlerimi kapatıp gökyüzüne senin için baktım, İpek.")) << asked.toStdString();
+    EXPECT_TRUE(asked.contains("Gözlerimi kapatıp gökyüzüne senin için baktım, İpek."))
+        << asked.toStdString();
     EXPECT_TRUE(asked.contains("{{gpt4o, Kullanıcıya bugünü için")) << asked.toStdString();
     EXPECT_TRUE(asked.contains("Bu söz bugün yanında olsun.")) << "the text after the block too";
     EXPECT_EQ(app.provider.received[0].body["model"], "gpt-4o");
