@@ -280,9 +280,12 @@ void Walker::checkShown()
             const QString shown = plain(bubble.view->property("shownText").toString());
             note(QStringLiteral("[%1] <%2> %3").arg(mode, shownChat ? shownChat->ID : QString(), shown));
             // A picture that opens the greeting has no words; its first words are what the user reads.
+            // The first visit's welcome is no greeting of a user who comes back: until she has heard it to
+            // its end it begins her next visit again.
             if (m_awaitingGreeting && !shown.isEmpty()) {
                 m_awaitingGreeting = false;
-                checkGreeting(shown);
+                if (mode != QStringLiteral("ilk geliş"))
+                    checkGreeting(shown);
             }
         }
     }
