@@ -294,9 +294,6 @@ bool Walker::giveUpReading()
     return true;
 }
 
-} // namespace lurova::test
-
-namespace lurova::test {
 namespace {
 
 // What the photo readings' classifiers can name besides their subject, the mode each reading then goes to,
@@ -536,10 +533,6 @@ void Walker::pickPictures(GalleryPicker& gallery)
         gallery.cancel();
 }
 
-} // namespace lurova::test
-
-namespace lurova::test {
-
 void Walker::knowTheSky()
 {
     settings.set("position", "38.42,27.14");
@@ -564,10 +557,6 @@ void Walker::knowTheSky()
     });
 }
 
-} // namespace lurova::test
-
-namespace lurova::test {
-
 bool Walker::askAboutReading(PanelShowWholeTextManager& focus)
 {
     if (!focus.askGptShown())
@@ -579,10 +568,6 @@ bool Walker::askAboutReading(PanelShowWholeTextManager& focus)
     focus.GoToAskGPTPanel();
     return true;
 }
-
-} // namespace lurova::test
-
-namespace lurova::test {
 
 bool Walker::readsHerInbox()
 {
@@ -622,10 +607,6 @@ bool Walker::readsHerInbox()
     run(2);
     return true;
 }
-
-} // namespace lurova::test
-
-namespace lurova::test {
 
 bool Walker::wantsGreeting()
 {
