@@ -19,6 +19,21 @@ namespace {
 
 class DailyReadings : public testing::TestWithParam<bool> {};
 
+// A returning user called Deniz, in the chat's main menu once its content is in.
+ChatManager& openMainMenuAsAReturningUser(AppHarness& app)
+{
+    app.startAtHome([&] {
+        CurrentPlayerData& player = *app.tree().state->playerData();
+        player.datas().dahaOnceGeldi = true;
+        player.AddElementToChatVariableList(QStringLiteral("isim"), QStringLiteral("Deniz"));
+    });
+    ChatManager& chat = *app.tree().chat->manager();
+    EXPECT_TRUE(app.runUntil([&] { return !chat.modSohbetManager().onlineSohbetCache().empty(); }));
+    app.tree().home->welcome()->ButtonSohbeteGec(QStringLiteral("ana menu"));
+    app.run(30);
+    return chat;
+}
+
 // The photo reading hands the chat the mode it found; three cups on one day are each read from passages
 // that the day has not used yet, whichever chats the picker takes.
 TEST_P(DailyReadings, ThreeCupsOfADayShareNoPassage)
@@ -30,16 +45,8 @@ TEST_P(DailyReadings, ThreeCupsOfADayShareNoPassage)
         // A different start of the random draws for each round.
         for (quint32 draw = 0; draw < seed * 7; ++draw)
             app.random.script.append(std::fmod(0.618 * draw, 1.0));
-        // A returning user, in the chat once its greeting is over.
-        app.startAtHome([&] {
-            CurrentPlayerData& player = *app.tree().state->playerData();
-            player.datas().dahaOnceGeldi = true;
-            player.AddElementToChatVariableList(QStringLiteral("isim"), QStringLiteral("Deniz"));
-        });
-        ChatManager& chat = *app.tree().chat->manager();
-        ASSERT_TRUE(app.runUntil([&] { return !chat.modSohbetManager().onlineSohbetCache().empty(); }));
-        app.tree().home->welcome()->ButtonSohbeteGec(QStringLiteral("ana menu"));
-        app.run(30);
+        ChatManager& chat = openMainMenuAsAReturningUser(app);
+        ASSERT_FALSE(HasFatalFailure());
         QSet<QString> readToday;
         for (int cup = 1; cup <= 3; ++cup) {
             SCOPED_TRACE(cup);
@@ -73,15 +80,8 @@ TEST_P(DailyReadings, EachDailyOpeningSaysSomethingNewUntilAllAreRead)
                                 {"kazı kazan", 8}};
     AppHarness app;
     app.desktop.language = GetParam() ? Language::English : Language::Turkish;
-    app.startAtHome([&] {
-        CurrentPlayerData& player = *app.tree().state->playerData();
-        player.datas().dahaOnceGeldi = true;
-        player.AddElementToChatVariableList(QStringLiteral("isim"), QStringLiteral("Deniz"));
-    });
-    ChatManager& chat = *app.tree().chat->manager();
-    ASSERT_TRUE(app.runUntil([&] { return !chat.modSohbetManager().onlineSohbetCache().empty(); }));
-    app.tree().home->welcome()->ButtonSohbeteGec(QStringLiteral("ana menu"));
-    app.run(30);
+    ChatManager& chat = openMainMenuAsAReturningUser(app);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_FALSE(personaBubbles(chat).isEmpty());
     // The main menu's first word was read on coming into the chat.
     const QString arrival = personaBubbles(chat).first();

@@ -170,6 +170,22 @@ void everyTextInBothLanguages(const Content& content, Report& report)
     }
 }
 
+// Each text that a chat says, in both languages, with the place of its Turkish texts.
+template <typename Look>
+void forEachChatText(const Content& content, const Look& look)
+{
+    for (const ChatAt& at : everyChat(content)) {
+        const Sohbet& chat = *at.chat;
+        const Where where = content.where(chat.aciklama, at.where);
+        for (const QString& text : chat.aciklama)
+            look(text, where);
+        if (chat.aciklamaEng) {
+            for (const QString& text : *chat.aciklamaEng)
+                look(text, where);
+        }
+    }
+}
+
 // A phrase written twice in a row, the second time where the first should have gone on ("A fish is good
 // fortune, A fish is good fortune, {{isim}};"): a slip of an edit that the reader sees at once. A phrase
 // of a conditional option counts with its condition. Short repeats ("ara ara", "tek tek") are the language.
@@ -182,16 +198,7 @@ void noPhraseStandsTwice(const Content& content, Report& report)
         if (found.hasMatch() && !report.hasProblemAt(where))
             report.error(where, QString("a phrase stands twice in a row: '%1'").arg(found.captured(1)));
     };
-    for (const ChatAt& at : everyChat(content)) {
-        const Sohbet& chat = *at.chat;
-        const Where where = content.where(chat.aciklama, at.where);
-        for (const QString& text : chat.aciklama)
-            look(text, where);
-        if (chat.aciklamaEng) {
-            for (const QString& text : *chat.aciklamaEng)
-                look(text, where);
-        }
-    }
+    forEachChatText(content, look);
 }
 
 // The reader's name where she is addressed is set off with a comma: "Güzel {{isim}}." reads as "beautiful
@@ -217,16 +224,7 @@ void theNameIsSetOffWithAComma(const Content& content, Report& report)
             return;
         }
     };
-    for (const ChatAt& at : everyChat(content)) {
-        const Sohbet& chat = *at.chat;
-        const Where where = content.where(chat.aciklama, at.where);
-        for (const QString& text : chat.aciklama)
-            look(text, where);
-        if (chat.aciklamaEng) {
-            for (const QString& text : *chat.aciklamaEng)
-                look(text, where);
-        }
-    }
+    forEachChatText(content, look);
 }
 
 // ---- modes
