@@ -17,8 +17,7 @@ constexpr double kLongestFrameSeconds = 0.1;
 
 } // namespace
 
-Application::Application(const Platform& platform)
-    : m_platform(platform), m_window(platform.shipped, platform.desktop)
+Application::Application(const Platform& platform) : m_platform(platform)
 {
     connect(&platform.desktop, &Desktop::restartRequested, this, &Application::rebuild, Qt::QueuedConnection);
     connect(
@@ -26,16 +25,12 @@ Application::Application(const Platform& platform)
         Qt::QueuedConnection);
     connect(&m_frames, &QTimer::timeout, this, &Application::stepFrame);
     m_frames.setTimerType(Qt::PreciseTimer);
-    m_window.prepareScene();
 
-    // The sky is drawn first; the rest is built while the user looks at it.
-    connect(
-        &m_window.window(), &QQuickWindow::frameSwapped, this,
-        [this] {
-            if (!m_tree)
-                rebuild();
-        },
-        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    // The tree starts before the window opens: the connectivity probe's wait then takes the time that the
+    // window and its scene take to come up, instead of following them.
+    buildTree();
+    m_window = std::make_unique<AppWindow>(platform.shipped, platform.desktop);
+    m_window->showSceneGradually(*m_tree);
 }
 
 Application::~Application() = default;
@@ -44,17 +39,21 @@ void Application::rebuild()
 {
     if (m_platform.desktop.isQuitting())
         return;
-    m_window.dropScene();
+    m_window->dropScene();
     m_tree.reset();
-    m_platform.loop.setTimeScale(1);
+    buildTree();
+    m_window->showSceneGradually(*m_tree);
+}
 
-    // The tree starts at once and its routines run while the scene is built around them: the connectivity
-    // probe's wait and the scene's building take the same time instead of one after the other.
+void Application::buildTree()
+{
+    m_platform.loop.setTimeScale(1);
     m_tree = std::make_unique<AppTree>(m_platform);
     m_tree->start();
+    // Its first frame at once, so that its routines begin now.
+    m_platform.loop.step(0);
     m_sinceLastFrame.start();
     m_frames.start(kFrameMilliseconds);
-    m_window.showSceneGradually(*m_tree);
 }
 
 void Application::stepFrame()

@@ -17,11 +17,12 @@ public:
 
 private:
     void rebuild();
+    void buildTree();
     void stepFrame();
 
     const Platform& m_platform;
     std::unique_ptr<AppTree> m_tree;
-    AppWindow m_window;
+    std::unique_ptr<AppWindow> m_window;
     QTimer m_frames;
     QElapsedTimer m_sinceLastFrame;
 };
