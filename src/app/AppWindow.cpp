@@ -140,6 +140,7 @@ void AppWindow::showSceneGradually(const AppTree& tree)
     // Hidden until it is whole, so that no screen shows half built; the sky shows meanwhile.
     QVariantMap properties = sceneProperties(tree);
     properties.insert("visible", false);
+    properties.insert("gradual", true);
     m_building = std::make_unique<SceneIncubator>([this](QObject* scene) { sceneBuilt(scene); });
     m_building->setInitialProperties(properties);
     m_sky = tree.panels->gyro();

@@ -505,5 +505,25 @@ TEST(Kit, TheSceneSurvivesARestart)
     EXPECT_EQ(app.restarts(), 1);
 }
 
+// A screen built after its controller has opened it still shows: its reveal is shown from the start.
+TEST(Kit, ARevealShownFromTheStartBuildsItsPage)
+{
+    WindowHarness app;
+    app.show(R"(
+import QtQuick
+import Lurova.Kit
+
+Item {
+    anchors.fill: parent
+    Reveal {
+        shown: true
+        page: "qrc:/qml/Lurova/Kit/NightSky.qml"
+        pageProperties: ({ objectName: "revealed" })
+    }
+})");
+    app.run(1);
+    EXPECT_TRUE(app.find("revealed"));
+}
+
 } // namespace
 } // namespace lurova::test

@@ -20,8 +20,8 @@ Loader {
     Behavior on opacity { Ease {} }
 
     onActiveChanged: build()
-    // Prepared from the start, it is active before any change.
-    Component.onCompleted: if (prepared) build()
+    // Shown or prepared from the start, it is active before any change.
+    Component.onCompleted: build()
 
     function build() {
         if (active && String(page) !== "" && !item)
