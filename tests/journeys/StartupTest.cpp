@@ -115,6 +115,9 @@ TEST(Startup, AnEmptyDataFolderSignsUpAndGoesThroughToTheChat)
 {
     StartupJourney app;
     app.tree().start();
+    // The loading panel covers the start while the connectivity probe waits.
+    app.run(0.1);
+    EXPECT_TRUE(app.find("startupLoading"));
     ASSERT_TRUE(app.waitForReal("loginPanel"));
     app.screenshot("startup-sign-in");
     // The menu opens in the account-creation mode.
