@@ -27,6 +27,7 @@ void walk(bool turkish)
     WindowHarness app;
     app.tree().state->language()->SetLanguage(turkish ? 0 : 1);
     FirstWelcomeScreenManager& interview = *app.tree().home->interview();
+    app.clearTheStart();
     interview.open();
     ASSERT_TRUE(app.waitFor("interviewText"));
     app.run(0.6);
@@ -178,6 +179,7 @@ void explain(bool turkish)
     WindowHarness app;
     app.tree().state->language()->SetLanguage(turkish ? 0 : 1);
     FirstWelcomeScreenManager& interview = *app.tree().home->interview();
+    app.clearTheStart();
     interview.open();
     ASSERT_TRUE(app.waitFor("explanationOpen"));
     app.tap("explanationOpen");

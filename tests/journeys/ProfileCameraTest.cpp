@@ -12,6 +12,7 @@ TEST(ProfileCameraJourney, WithoutACameraOffersTheGallery)
     for (const bool turkish : {true, false}) {
         WindowHarness app;
         app.tree().state->language()->SetLanguage(turkish ? 0 : 1);
+        app.clearTheStart();
         ProfilePhotoCamera& camera = *app.tree().home->camera();
         camera.open();
         ASSERT_TRUE(app.waitFor("cameraGallery"));

@@ -1,6 +1,9 @@
 #include "support/WindowHarness.h"
 
+#include "app/AppTree.h"
 #include "app/AppWindow.h"
+#include "app/StartupWiring.h"
+#include "core/startup/IntroManager.h"
 
 #include <QAnimationDriver>
 #include <QQmlComponent>
@@ -94,6 +97,13 @@ void WindowHarness::dropTree()
 void WindowHarness::treeBuilt(AppTree& tree)
 {
     m_window->showScene(tree);
+}
+
+void WindowHarness::clearTheStart()
+{
+    RoutineSlot hiding;
+    hiding.start(tree().startup->intro()->SetActiveLoadingPanel(false));
+    run(1);
 }
 
 QQuickWindow& WindowHarness::window()

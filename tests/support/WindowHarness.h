@@ -25,6 +25,9 @@ public:
     QQuickWindow& window();
     // Shows a piece of QML over the scene, or alone while there is no tree.
     QQuickItem* show(const QString& qml, const QVariantMap& properties = {});
+    // For a screen opened without the start-up: takes away the loading panel that covers the scene from its
+    // start, as the start-up does before it opens any screen.
+    void clearTheStart();
 
     // The visible item of that object name that is drawn in front, or null.
     QQuickItem* find(const QString& objectName);
