@@ -210,6 +210,8 @@ void Walker::visit()
     m_checked.clear();
     m_idle = 0;
     m_timerWaits = 0;
+    m_goesHome.reset();
+    m_tripsHome = 0;
 }
 
 void Walker::checkReturn()
@@ -258,11 +260,14 @@ void Walker::checkShown()
     ChatManager& chat = *tree().chat->manager();
     const SharedChat shownChat = chat.flow().sohbet;
     const QString mode = tree().state->playerData()->Mod();
+    // The chat-not-found chat also stands in, unseen, as the chat that a hand-back from the home screen ends
+    // while the bubbles of the chat left behind are still being typed: it is a fault only once its own
+    // words show.
+    const SharedChat notFound = chat.notFoundChat();
+    const bool notFoundShown = shownChat && shownChat->ID == notFound->ID;
     if (shownChat) {
         m_reachedModes.insert(mode);
         m_shownChats.insert(shownChat->ID);
-        if (shownChat->ID == chat.notFoundChat()->ID)
-            fault(QStringLiteral("\"chat not found\" in mode \"%1\"").arg(mode));
     }
     for (const BubbleColumn::Bubble& bubble : chat.column()->bubbles()) {
         if (!bubble.shown || m_checked.contains(bubble.id))
@@ -278,6 +283,10 @@ void Walker::checkShown()
             checkText(bubble.view->property("shownText").toString(), QStringLiteral("mode \"%1\"").arg(mode));
         if (bubble.view && bubble.kind == BubbleColumn::Kind::persona) {
             const QString shown = plain(bubble.view->property("shownText").toString());
+            if (notFoundShown &&
+                std::any_of(notFound->aciklamalar.begin(), notFound->aciklamalar.end(),
+                            [&](const QString& text) { return pieces(text).contains(shown); }))
+                fault(QStringLiteral("\"chat not found\" in mode \"%1\"").arg(mode));
             note(QStringLiteral("[%1] <%2> %3").arg(mode, shownChat ? shownChat->ID : QString(), shown));
             // A picture that opens the greeting has no words; its first words are what the user reads.
             // The first visit's welcome is no greeting of a user who comes back: until she has heard it to
@@ -492,7 +501,7 @@ bool Walker::stepOnce()
     // The user answers once the persona has finished speaking, and not through a panel that covers the chat.
     if (busyBeforeAnswering())
         return true;
-    if (!chat.isCreatingBubbles() && !chat.flow().otomatikOdak && tapSomething())
+    if (!chat.isCreatingBubbles() && !chat.flow().otomatikOdak && (goesHomeForACell() || tapSomething()))
         return true;
     // The user comes back when the chat's timer has run out. A panel that holds the chat holds its timer too:
     // behind a panel that pauses it, the user plays the panel.

@@ -219,6 +219,17 @@ private:
     // The modes from which a game still to be played is so many chats away.
     QHash<QString, int> m_roadsToGames;
 
+    // The way home in the middle of a visit (WalkerHome.cpp).
+    // On some visits she now and then leaves the chat by its own way home and taps a cell there, one she
+    // cannot afford first; true when she went.
+    bool goesHomeForACell();
+    // Taps a cell of the home screen's strip of suggestions that costs more than her gold; false when she
+    // taps none there.
+    bool tapSuggestion(double gold);
+    // Whether she goes home for her readings this visit, drawn when she first could, and how often she went.
+    std::optional<bool> m_goesHome;
+    int m_tripsHome = 0;
+
     void note(const QString& line);
 
     // The chat's activities: the cleansing panel, the scratch cards, the spin wheel and the mode picker,

@@ -1,0 +1,89 @@
+// The walker on her way home in the middle of a visit: on some visits she goes back to the home screen now
+// and then, by the chat's own way back, and taps a cell there for her next reading. Each one takes its gold,
+// so that at last she finds a cell she cannot afford, on the quick menu or on the strip of suggestions, and
+// taps it to hear what the chat says to that.
+#include "walk/Walker.h"
+
+#include "app/ChatWiring.h"
+#include "app/HomeWiring.h"
+#include "app/ServiceWiring.h"
+#include "app/StateWiring.h"
+#include "chat/ChatManager.h"
+#include "core/CurrentPlayerData.h"
+#include "core/economy/PlayerEconomy.h"
+#include "home/menus/FalOyunOner.h"
+#include "home/welcome/WelcomeScreen.h"
+
+#include <algorithm>
+
+namespace lurova::test {
+namespace {
+
+const QString kTooLittleGold = QStringLiteral("enerji bitti");
+// The most trips home in one visit, and one chance in so many at each answer that she goes: often while she
+// spends her gold to find its end, now and then afterwards.
+constexpr int kMostTripsToSpend = 20;
+constexpr int kSpendingChance = 3;
+constexpr int kMostTrips = 3;
+constexpr int kTripChance = 8;
+
+} // namespace
+
+bool Walker::goesHomeForACell()
+{
+    const bool spending = !m_reachedModes.contains(kTooLittleGold);
+    if (m_tripsHome >= (spending ? kMostTripsToSpend : kMostTrips))
+        return false;
+    // Only while the chat waits for her answer: she does not leave in the middle of what it says.
+    ChatManager& chat = *tree().chat->manager();
+    const auto offered = chat.column()->answerIds();
+    if (std::none_of(offered.begin(), offered.end(), [&](quint64 id) {
+            const BubbleColumn::Bubble* bubble = chat.column()->find(id);
+            return bubble && bubble->shown && bubble->view && bubble->view->property("tappable").toBool();
+        }))
+        return false;
+    // Until she has heard what the chat says to a purse too light, she spends hers so on every visit that
+    // has gold to spend; then on one visit in four.
+    if (!m_goesHome)
+        m_goesHome = spending || drawBelow(4) == 0;
+    if (!*m_goesHome || drawBelow(spending ? kSpendingChance : kTripChance) > 0)
+        return false;
+    ++m_tripsHome;
+    const double gold = tree().services->economy().balance(Currency::Gold);
+    note(QStringLiteral("        (home, with %1 gold)").arg(gold));
+    // The chat's way back: the home button beside its bottom buttons, or the device's back.
+    chat.BackToInfotmationScreen();
+    run(1);
+    if (!tree().home->welcome()->shown()) {
+        fault(QStringLiteral("the chat's way home does not show the home screen (mode \"%1\")")
+                  .arg(tree().state->playerData()->Mod()));
+        return false;
+    }
+    if (!tapSuggestion(gold) && !startFromQuickMenu())
+        tree().home->welcome()->ButtonSohbeteGec();
+    // She waits for the chat that the cell opens before she reads on.
+    run(1);
+    m_idle = 0;
+    m_timerWaits = 0;
+    return true;
+}
+
+bool Walker::tapSuggestion(double gold)
+{
+    // The strip draws its cells anew as it comes into view; she taps half the time one she cannot afford.
+    FalOyunOner& strip = *tree().home->suggestions();
+    strip.enable();
+    std::vector<int> wanted;
+    for (int index = 0; index < FalOyunOner::kCellCount; ++index)
+        if (strip.clickable(index) && strip.element(index).energy > gold)
+            wanted.push_back(index);
+    if (wanted.empty() || m_reachedModes.contains(kTooLittleGold) ||
+        std::uniform_int_distribution<int>(0, 1)(m_random))
+        return false;
+    const int index = wanted[std::uniform_int_distribution<size_t>(0, wanted.size() - 1)(m_random)];
+    note(QStringLiteral("        > %1").arg(strip.element(index).title));
+    strip.ClickButton(index);
+    return true;
+}
+
+} // namespace lurova::test
