@@ -86,6 +86,7 @@ Walker::Walker(Options options) : m_options(options), m_random(options.seed)
     }
     drawSubjects();
     knowTheSky();
+    serveAccounts();
     http.route("/health", R"({"status":"ok"})");
     http.route("/classification/", [this](const HttpRequest& request) {
         if (m_offline)
@@ -175,6 +176,8 @@ void Walker::fillProfile(CurrentPlayerData& player)
     };
     for (const auto& [name, value] : values)
         player.AddElementToChatVariableList(QString::fromUtf8(name), value);
+    // The interview ends on the intro, which a later start with an account plays again.
+    player.datas().introGosterildi = true;
 }
 
 void Walker::visit()
@@ -182,12 +185,16 @@ void Walker::visit()
     ++m_report.visits;
     // The walk is about the chat, not the account: the player is taken as signed in, so that the saves are
     // written and the next visit finds them.
-    startAtHome([this] {
+    const auto prepare = [this] {
         CurrentPlayerData& player = *tree().state->playerData();
         player.setAbleToWriteDataOnline();
         if (m_report.visits == 1)
             fillProfile(player);
-    });
+    };
+    if (m_day == releaseDay())
+        signInAtStart(prepare);
+    else
+        startAtHome(prepare);
     run(2);
     if (m_report.visits > 1)
         checkReturn();
@@ -356,7 +363,10 @@ bool Walker::tapSomething()
         unexplored = onTheShortestRoad(answers);
     // At the tarot menu, the spread that promises the most cards she has not seen.
     const std::vector<QObject*> spreads = bestTarotSpreads(offered);
-    if (!toGames.empty() && std::uniform_int_distribution<int>(0, 3)(m_random) > 0)
+    // While the new readings are on their way, she asks the online reader something.
+    if (const std::vector<QObject*> toTheReader = onTheRoadToTheReader(offered); !toTheReader.empty())
+        answers = toTheReader;
+    else if (!toGames.empty() && std::uniform_int_distribution<int>(0, 3)(m_random) > 0)
         answers = toGames;
     else if (!spreads.empty())
         answers = spreads;
@@ -476,6 +486,7 @@ bool Walker::stepOnce()
     m_idle += kWalkFrame;
     checkShown();
     checkBalances();
+    watchTheNewReadings();
     ChatManager& chat = *tree().chat->manager();
     if (!chat.isChatScreenActive()) {
         // An answer led to another screen; the user comes back to the chat.

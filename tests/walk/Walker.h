@@ -230,6 +230,25 @@ private:
     std::optional<bool> m_goesHome;
     int m_tripsHome = 0;
 
+    // The account and a newer content package (WalkerAccount.cpp).
+    // The server's side that a signed-in device reaches: anonymous accounts, her record, the release gates,
+    // and a newer package and its files, the small one coming in late.
+    void serveAccounts();
+    // The morning on which she makes an account and the newer package comes; -1 for a walk of one day.
+    int releaseDay() const;
+    // Starts the app, signs in anonymously on its sign-in panel and goes home as on other mornings.
+    void signInAtStart(const std::function<void()>& prepare);
+    // Once a frame: the new readings come in when the chat first waits for the online reader that morning,
+    // and the chat must then welcome them.
+    void watchTheNewReadings();
+    // While they are on their way, the answers on the shortest road to a question to the reader.
+    std::vector<QObject*>
+    onTheRoadToTheReader(const std::vector<std::pair<QObject*, const OnlineCevapSohbetData*>>& offered);
+    bool m_newReadingsHeld = false;
+    qint64 m_newReadingsFrame = -10;
+    int m_welcomeDueBy = -1;
+    QByteArray m_onlineRecord = "null";
+
     void note(const QString& line);
 
     // The chat's activities: the cleansing panel, the scratch cards, the spin wheel and the mode picker,
