@@ -183,8 +183,8 @@ void Walker::fillProfile(CurrentPlayerData& player)
 void Walker::visit()
 {
     ++m_report.visits;
-    // The walk is about the chat, not the account: the player is taken as signed in, so that the saves are
-    // written and the next visit finds them.
+    // The walk is about the chat, not the account: until the morning she makes one, the player is taken as
+    // signed in, so that the saves are written and the next visit finds them.
     const auto prepare = [this] {
         CurrentPlayerData& player = *tree().state->playerData();
         player.setAbleToWriteDataOnline();

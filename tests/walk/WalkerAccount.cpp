@@ -102,23 +102,29 @@ void Walker::signInAtStart(const std::function<void()>& prepare)
     tree().start();
     IntroManager& intro = *tree().startup->intro();
     if (!runUntil([&] { return intro.panel() == IntroManager::Panel::SignIn; })) {
-        fault(QStringLiteral("the start shows no sign-in panel to a device without an account"));
-        return startAtHome(prepare);
-    }
-    note(QStringLiteral("--- she makes an account"));
-    m_newReadingsHeld = true;
-    tree().startup->authentication()->OnClickSignInAnonymousButton();
-    // The start goes on as a signed-in user's: her record, the gates, then the intro of a returning user.
-    if (!runUntil([&] { return intro.panel() != IntroManager::Panel::SignIn; }) ||
-        intro.panel() != IntroManager::Panel::PhotoIntro)
-        fault(QStringLiteral("signed in, the start shows panel %1 instead of the intro")
+        fault(QStringLiteral("the start shows panel %1, not the sign-in, to a device without an account")
                   .arg(int(intro.panel())));
+    } else {
+        note(QStringLiteral("--- she makes an account"));
+        m_newReadingsHeld = true;
+        tree().startup->authentication()->OnClickSignInAnonymousButton();
+        // The start goes on as a signed-in user's: her record, the gates, then a returning user's intro.
+        if (!runUntil([&] { return intro.panel() != IntroManager::Panel::SignIn; }) ||
+            intro.panel() != IntroManager::Panel::PhotoIntro)
+            fault(QStringLiteral("signed in, the start shows panel %1 instead of the intro")
+                      .arg(int(intro.panel())));
+    }
     prepare();
     intro.showHome();
 }
 
 void Walker::watchTheNewReadings()
 {
+    if (m_newReadingsHeld && m_day != releaseDay()) {
+        fault(QStringLiteral(
+            "she found no road to the online reader while the new readings were on their way"));
+        m_newReadingsHeld = false;
+    }
     ChatManager& chat = *tree().chat->manager();
     if (m_newReadingsHeld && chat.flow().isWaitingForGptResponse) {
         note(QStringLiteral("        (the new readings come in)"));
