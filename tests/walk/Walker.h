@@ -223,9 +223,9 @@ private:
     // On some visits she now and then leaves the chat by its own way home and taps a cell there, one she
     // cannot afford first; true when she went.
     bool goesHomeForACell();
-    // Taps a cell of the home screen's strip of suggestions that costs more than her gold; false when she
-    // taps none there.
-    bool tapSuggestion(double gold);
+    // Taps a cell of the home screen that costs more gold than she has, and gives its title; nothing when
+    // she can afford them all.
+    QString tapCellBeyondHerPurse(double gold);
     // Whether she goes home for her readings this visit, drawn when she first could, and how often she went.
     std::optional<bool> m_goesHome;
     int m_tripsHome = 0;

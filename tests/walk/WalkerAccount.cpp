@@ -120,9 +120,9 @@ void Walker::signInAtStart(const std::function<void()>& prepare)
 
 void Walker::watchTheNewReadings()
 {
+    // A short morning may end before she has come to the reader; the small file has then timed out.
     if (m_newReadingsHeld && m_day != releaseDay()) {
-        fault(QStringLiteral(
-            "she found no road to the online reader while the new readings were on their way"));
+        note(QStringLiteral("        (the new readings never came in)"));
         m_newReadingsHeld = false;
     }
     ChatManager& chat = *tree().chat->manager();

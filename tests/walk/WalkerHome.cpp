@@ -1,7 +1,7 @@
 // The walker on her way home in the middle of a visit: on some visits she goes back to the home screen now
 // and then, by the chat's own way back, and taps a cell there for her next reading. Each one takes its gold,
-// so that at last she finds a cell she cannot afford, on the quick menu or on the strip of suggestions, and
-// taps it to hear what the chat says to that.
+// so that at last she finds cells she cannot afford, on the quick menu or on the strip of suggestions, and
+// taps one of them to hear the chat say so.
 #include "walk/Walker.h"
 
 #include "app/ChatWiring.h"
@@ -12,6 +12,7 @@
 #include "core/CurrentPlayerData.h"
 #include "core/economy/PlayerEconomy.h"
 #include "home/menus/FalOyunOner.h"
+#include "home/menus/HizliFalOyunManager.h"
 #include "home/welcome/WelcomeScreen.h"
 
 #include <algorithm>
@@ -62,8 +63,19 @@ bool Walker::goesHomeForACell()
                   .arg(tree().state->playerData()->Mod()));
         return false;
     }
-    if (!tapSuggestion(gold) && !startFromQuickMenu())
+    // A cell she cannot afford first: the chat must say her purse is too light for it. With gold for every
+    // cell she spends it on one.
+    if (const QString cell = tapCellBeyondHerPurse(gold); !cell.isEmpty()) {
+        run(1);
+        if (tree().state->playerData()->Mod() != kTooLittleGold)
+            fault(
+                QStringLiteral("the home screen's \"%1\", tapped with %2 gold, opens the chat in mode \"%3\"")
+                    .arg(cell)
+                    .arg(gold)
+                    .arg(tree().state->playerData()->Mod()));
+    } else if (!startFromQuickMenu()) {
         tree().home->welcome()->ButtonSohbeteGec();
+    }
     // She waits for the chat that the cell opens before she reads on.
     run(1);
     m_idle = 0;
@@ -71,22 +83,45 @@ bool Walker::goesHomeForACell()
     return true;
 }
 
-bool Walker::tapSuggestion(double gold)
+QString Walker::tapCellBeyondHerPurse(double gold)
 {
-    // The strip draws its cells anew as it comes into view; she taps half the time one she cannot afford.
+    // The cells of the quick menu's tabs, and of the strip of suggestions, which draws its cells anew as it
+    // comes into view.
+    struct Cell {
+        QString tab;
+        int index = 0;
+        QString title;
+    };
+    std::vector<Cell> beyond;
+    HizliFalOyunManager& menu = *tree().home->quickMenu();
+    menu.SetActive(true);
+    for (const QString& tab : HizliFalOyunManager::kTabs) {
+        menu.SetSubMenuState(tab);
+        const int count =
+            std::min<int>(HizliFalOyunManager::kCellCount, static_cast<int>(menu.elements.size()));
+        for (int index = 0; index < count; ++index)
+            if (menu.clickable(index) && menu.element(index).energy > gold)
+                beyond.push_back({tab, index, menu.element(index).title});
+    }
     FalOyunOner& strip = *tree().home->suggestions();
     strip.enable();
-    std::vector<int> wanted;
     for (int index = 0; index < FalOyunOner::kCellCount; ++index)
         if (strip.clickable(index) && strip.element(index).energy > gold)
-            wanted.push_back(index);
-    if (wanted.empty() || m_reachedModes.contains(kTooLittleGold) ||
-        std::uniform_int_distribution<int>(0, 1)(m_random))
-        return false;
-    const int index = wanted[std::uniform_int_distribution<size_t>(0, wanted.size() - 1)(m_random)];
-    note(QStringLiteral("        > %1").arg(strip.element(index).title));
-    strip.ClickButton(index);
-    return true;
+            beyond.push_back({{}, index, strip.element(index).title});
+    if (beyond.empty()) {
+        menu.SetActive(false);
+        return {};
+    }
+    const Cell& cell = beyond[std::uniform_int_distribution<size_t>(0, beyond.size() - 1)(m_random)];
+    note(QStringLiteral("        > %1").arg(cell.title));
+    if (cell.tab.isEmpty()) {
+        menu.SetActive(false);
+        strip.ClickButton(cell.index);
+    } else {
+        menu.SetSubMenuState(cell.tab);
+        menu.ClickButton(cell.index);
+    }
+    return cell.title;
 }
 
 } // namespace lurova::test
