@@ -46,8 +46,8 @@ bool Walker::goesHomeForACell()
             return bubble && bubble->shown && bubble->view && bubble->view->property("tappable").toBool();
         }))
         return false;
-    // Until she has heard what the chat says to a purse too light, she spends hers so on every visit that
-    // has gold to spend; then on one visit in four.
+    // Until she has heard what the chat says to a purse too light, she goes home for her readings on every
+    // visit; then on one visit in four.
     if (!m_goesHome)
         m_goesHome = spending || drawBelow(4) == 0;
     if (!*m_goesHome || drawBelow(spending ? kSpendingChance : kTripChance) > 0)
