@@ -191,8 +191,8 @@ void Walker::visit()
         if (m_report.visits == 1)
             fillProfile(player);
     };
-    if (m_day == releaseDay())
-        signInAtStart(prepare);
+    if (newReadingsDue())
+        startWithNewReadings(prepare);
     else
         startAtHome(prepare);
     run(2);

@@ -236,17 +236,24 @@ private:
     void serveAccounts();
     // The morning on which she makes an account and the newer package comes; -1 for a walk of one day.
     int releaseDay() const;
-    // Starts the app, signs in anonymously on its sign-in panel and goes home as on other mornings.
-    void signInAtStart(const std::function<void()>& prepare);
-    // Once a frame: the new readings come in when the chat first waits for the online reader that morning,
-    // and the chat must then welcome them.
+    // From that morning on, until the chat has welcomed the new readings, each start offers a newer package.
+    bool newReadingsDue() const;
+    // Publishes a newer package and starts the app; on its sign-in panel she signs in anonymously. Then she
+    // goes home as on other mornings.
+    void startWithNewReadings(const std::function<void()>& prepare);
+    // Once a frame: the new readings come in when the chat first waits for the online reader's answer to
+    // her question that morning, and the chat must then welcome them.
     void watchTheNewReadings();
     // While they are on their way, the answers on the shortest road to a question to the reader.
     std::vector<QObject*>
     onTheRoadToTheReader(const std::vector<std::pair<QObject*, const OnlineCevapSohbetData*>>& offered);
+    int m_publishedVersion = 1;
     bool m_newReadingsHeld = false;
+    // When the small file was asked for, in the loop's seconds; the frame it was let go on.
+    double m_newReadingsAskedAt = -1;
     qint64 m_newReadingsFrame = -10;
     int m_welcomeDueBy = -1;
+    bool m_welcomed = false;
     QByteArray m_onlineRecord = "null";
 
     void note(const QString& line);

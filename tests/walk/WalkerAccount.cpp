@@ -4,7 +4,8 @@
 // published a newer one than the device holds, made of the very packages the walk reads. The connection is
 // slow that morning: the package's small file is still on its way when she asks Lurova a question, and it
 // comes in while the chat waits for the online reader's answer. Once that answer is in, the chat welcomes
-// the new readings.
+// the new readings. Should the small file time out before she has asked, the operators publish another
+// package for the next morning.
 //
 // The server's side is a few routes of the device's network: anonymous accounts, her record, the release
 // gates, the package's version and its files in storage. What they do not answer fails as an unreachable
@@ -17,6 +18,7 @@
 #include "chat/ChatManager.h"
 #include "core/CurrentPlayerData.h"
 #include "core/account/AuthenticationManager.h"
+#include "core/online/CloudStorage.h"
 #include "core/startup/IntroManager.h"
 #include "core/sync/ReleaseGates.h"
 #include "platform/Desktop.h"
@@ -33,9 +35,6 @@ const QString kUid = QStringLiteral("walker-anonymous");
 const QString kWelcome = QStringLiteral("hosgeldin");
 // The question to the online reader that she asks while the new readings are on their way.
 const QString kAsking = QStringLiteral("ask to gpt end");
-// The package version the operators publish; the device, which has read only the packages it ships with,
-// holds none.
-constexpr int kPublishedVersion = 2;
 // The exchanges after the new readings came in by which the chat has welcomed them.
 constexpr int kWelcomeExchanges = 3;
 
@@ -72,21 +71,26 @@ void Walker::serveAccounts()
     http.route("/db/Bakim", "false");
     http.route("/db/SohbetModlari/Kapali", "null");
     http.route("/db/Versions/OnlineDataVersionsByAppVersion/" + ReleaseGates::versionKey(Desktop::version()),
-               QByteArray::number(kPublishedVersion));
+               [this](const HttpRequest&) { return json(QByteArray::number(m_publishedVersion)); });
     // The published package's files are the packages that ship with the app. Its small file comes in once
     // the chat waits for the reader, and the reader's answer, which never comes, only after it.
     const auto file = [this](const HttpRequest& request) {
         const QString name = request.url.path().section(u'/', -1);
         QFile shipped(this->shipped.package(name));
         if (!request.url.path().startsWith(
-                QStringLiteral("/files/OnlineSohbetData/%1/").arg(kPublishedVersion)) ||
+                QStringLiteral("/files/OnlineSohbetData/%1/").arg(m_publishedVersion)) ||
             !shipped.open(QIODevice::ReadOnly))
             return HttpResponse{.status = 404, .error = QStringLiteral("HTTP 404")};
         return json(shipped.readAll());
     };
     http.route("/files/OnlineSohbetData/", file);
-    http.route(QStringLiteral("/files/OnlineSohbetData/%1/small").arg(kPublishedVersion), file,
-               [this] { return !m_newReadingsHeld; });
+    http.route(
+        "/smallOnline",
+        [this, file](const HttpRequest& request) {
+            m_newReadingsAskedAt = loop.realTime();
+            return file(request);
+        },
+        [this] { return !m_newReadingsHeld; });
     http.route(
         "/v1/chat/completions", [](const HttpRequest&) { return unreachable(); },
         [this] { return loop.frameCount() > m_newReadingsFrame + 2; });
@@ -97,36 +101,49 @@ int Walker::releaseDay() const
     return m_options.days >= 2 ? std::min(8, m_options.days - 1) : -1;
 }
 
-void Walker::signInAtStart(const std::function<void()>& prepare)
+void Walker::startWithNewReadings(const std::function<void()>& prepare)
 {
+    // The operators publish a package newer than the one the device holds, and its small file is held on the
+    // way.
+    ++m_publishedVersion;
+    m_newReadingsHeld = true;
+    m_newReadingsAskedAt = -1;
     tree().start();
     IntroManager& intro = *tree().startup->intro();
-    if (!runUntil([&] { return intro.panel() == IntroManager::Panel::SignIn; })) {
-        fault(QStringLiteral("the start shows panel %1, not the sign-in, to a device without an account")
-                  .arg(int(intro.panel())));
-    } else {
+    if (!runUntil([&] { return intro.panel() != IntroManager::Panel::None; }))
+        fault(QStringLiteral("the start shows no panel"));
+    if (intro.panel() == IntroManager::Panel::SignIn) {
         note(QStringLiteral("--- she makes an account"));
-        m_newReadingsHeld = true;
         tree().startup->authentication()->OnClickSignInAnonymousButton();
         // The start goes on as a signed-in user's: her record, the gates, then a returning user's intro.
-        if (!runUntil([&] { return intro.panel() != IntroManager::Panel::SignIn; }) ||
-            intro.panel() != IntroManager::Panel::PhotoIntro)
-            fault(QStringLiteral("signed in, the start shows panel %1 instead of the intro")
-                      .arg(int(intro.panel())));
+        if (!runUntil([&] { return intro.panel() != IntroManager::Panel::SignIn; }))
+            fault(QStringLiteral("signing in, the start stays on the sign-in panel"));
     }
+    if (intro.panel() != IntroManager::Panel::PhotoIntro)
+        fault(QStringLiteral("signed in, the start shows panel %1 instead of the intro")
+                  .arg(int(intro.panel())));
     prepare();
     intro.showHome();
 }
 
+bool Walker::newReadingsDue() const
+{
+    return releaseDay() >= 0 && m_day >= releaseDay() && !m_welcomed;
+}
+
 void Walker::watchTheNewReadings()
 {
-    // A short morning may end before she has come to the reader; the small file has then timed out.
-    if (m_newReadingsHeld && m_day != releaseDay()) {
-        note(QStringLiteral("        (the new readings never came in)"));
+    // A morning may go by before she comes to the reader: the small file then times out on its way, and the
+    // main one makes the package the device's own.
+    if (m_newReadingsHeld && m_newReadingsAskedAt >= 0 &&
+        loop.realTime() - m_newReadingsAskedAt > CloudStorage::kTimeoutSeconds) {
+        note(QStringLiteral("        (the new readings time out on their way)"));
         m_newReadingsHeld = false;
     }
     ChatManager& chat = *tree().chat->manager();
-    if (m_newReadingsHeld && chat.flow().isWaitingForGptResponse) {
+    // Her own question, not another reading that waits for the reader on her way to it.
+    if (m_newReadingsHeld && m_newReadingsAskedAt >= 0 && chat.flow().isWaitingForGptResponse &&
+        tree().state->playerData()->Mod() == kAsking) {
         note(QStringLiteral("        (the new readings come in)"));
         m_newReadingsHeld = false;
         m_newReadingsFrame = loop.frameCount();
@@ -141,11 +158,13 @@ void Walker::watchTheNewReadings()
                                         condition.degiskenDegeri == kWelcome;
                              })) {
         m_welcomeDueBy = -1;
+        m_welcomed = true;
     } else if (m_report.exchanges > m_welcomeDueBy) {
         fault(QStringLiteral("the newer readings that came in while the chat waited for the reader are not "
                              "welcomed (mode \"%1\")")
                   .arg(tree().state->playerData()->Mod()));
         m_welcomeDueBy = -1;
+        m_welcomed = true;
     }
 }
 

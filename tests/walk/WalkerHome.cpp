@@ -32,8 +32,9 @@ constexpr int kTripChance = 8;
 
 bool Walker::goesHomeForACell()
 {
-    // A walk that begins in a chosen mode follows that road and does not wander home.
-    if (!m_options.firstMode.isEmpty())
+    // A walk that begins in a chosen mode follows that road and does not wander home, nor does she while she
+    // has a question for the reader.
+    if (!m_options.firstMode.isEmpty() || m_newReadingsHeld)
         return false;
     const bool spending = !m_reachedModes.contains(kTooLittleGold);
     if (m_tripsHome >= (spending ? kMostTripsToSpend : kMostTrips))
