@@ -48,15 +48,30 @@ void FakeHttp::route(const QString& fragment, const QByteArray& body, int status
 void FakeHttp::send(const HttpRequest& request, QObject* owner, Done done)
 {
     requests.append(request);
-    const auto route = std::ranges::find_if(
-        m_routes, [&](const auto& candidate) { return request.url.toString().contains(candidate.first); });
+    const auto route = std::ranges::find_if(m_routes, [&](const Route& candidate) {
+        return request.url.toString().contains(candidate.fragment);
+    });
     if (route == m_routes.end() && network)
         return network->send(request, owner, std::move(done));
 
     const bool answered = route != m_routes.end() && latency <= request.timeoutSeconds;
-    const HttpResponse response = answered ? route->second(request) : HttpResponse{.error = "No reply"};
+    const HttpResponse response = answered ? route->handler(request) : HttpResponse{.error = "No reply"};
+    if (answered && route->released) {
+        m_replies.start(heldReply(route->released, request.timeoutSeconds,
+                                  [done = whileAlive(owner, std::move(done)), response](bool released) {
+                                      done(released ? response : HttpResponse{.error = "No reply"});
+                                  }));
+        return;
+    }
     m_replies.start(m_loop.after(std::min(latency, request.timeoutSeconds),
                                  [done = whileAlive(owner, std::move(done)), response] { done(response); }));
+}
+
+Routine FakeHttp::heldReply(std::function<bool()> released, double limit, std::function<void(bool)> reply)
+{
+    co_await m_loop.frame();
+    co_await m_loop.until(released, limit);
+    reply(released());
 }
 
 std::unique_ptr<AudioPlayer> FakeAudio::open(const QString& path)

@@ -49,6 +49,12 @@ public:
     // For every address that holds the fragment; the latest route wins.
     void route(const QString& fragment, Handler handler) { m_routes.prepend({fragment, std::move(handler)}); }
     void route(const QString& fragment, const QByteArray& body, int status = 200);
+    // The same, its replies held until `released` holds or the request times out: a download that comes in
+    // at the moment a test chooses.
+    void route(const QString& fragment, Handler handler, std::function<bool()> released)
+    {
+        m_routes.prepend({fragment, std::move(handler), std::move(released)});
+    }
 
     void send(const HttpRequest& request, QObject* owner, Done done) override;
 
@@ -59,7 +65,13 @@ public:
 
 private:
     FrameLoop& m_loop;
-    QList<std::pair<QString, Handler>> m_routes;
+    struct Route {
+        QString fragment;
+        Handler handler;
+        std::function<bool()> released;
+    };
+    Routine heldReply(std::function<bool()> released, double limit, std::function<void(bool)> reply);
+    QList<Route> m_routes;
     RoutineGroup m_replies;
 };
 

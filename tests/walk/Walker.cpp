@@ -86,6 +86,7 @@ Walker::Walker(Options options) : m_options(options), m_random(options.seed)
     }
     drawSubjects();
     knowTheSky();
+    serveAccounts();
     http.route("/health", R"({"status":"ok"})");
     http.route("/classification/", [this](const HttpRequest& request) {
         if (m_offline)
@@ -175,19 +176,25 @@ void Walker::fillProfile(CurrentPlayerData& player)
     };
     for (const auto& [name, value] : values)
         player.AddElementToChatVariableList(QString::fromUtf8(name), value);
+    // The interview ends on the intro, which a later start with an account plays again.
+    player.datas().introGosterildi = true;
 }
 
 void Walker::visit()
 {
     ++m_report.visits;
-    // The walk is about the chat, not the account: the player is taken as signed in, so that the saves are
-    // written and the next visit finds them.
-    startAtHome([this] {
+    // The walk is about the chat, not the account: until the morning she makes one, the player is taken as
+    // signed in, so that the saves are written and the next visit finds them.
+    const auto prepare = [this] {
         CurrentPlayerData& player = *tree().state->playerData();
         player.setAbleToWriteDataOnline();
         if (m_report.visits == 1)
             fillProfile(player);
-    });
+    };
+    if (newReadingsDue())
+        startWithNewReadings(prepare);
+    else
+        startAtHome(prepare);
     run(2);
     if (m_report.visits > 1)
         checkReturn();
@@ -210,6 +217,8 @@ void Walker::visit()
     m_checked.clear();
     m_idle = 0;
     m_timerWaits = 0;
+    m_goesHome.reset();
+    m_tripsHome = 0;
 }
 
 void Walker::checkReturn()
@@ -258,11 +267,14 @@ void Walker::checkShown()
     ChatManager& chat = *tree().chat->manager();
     const SharedChat shownChat = chat.flow().sohbet;
     const QString mode = tree().state->playerData()->Mod();
+    // The chat-not-found chat also stands in, unseen, as the chat that a hand-back from the home screen ends
+    // while the bubbles of the chat left behind are still being typed: it is a fault only once its own
+    // words show.
+    const SharedChat notFound = chat.notFoundChat();
+    const bool notFoundShown = shownChat && shownChat->ID == notFound->ID;
     if (shownChat) {
         m_reachedModes.insert(mode);
         m_shownChats.insert(shownChat->ID);
-        if (shownChat->ID == chat.notFoundChat()->ID)
-            fault(QStringLiteral("\"chat not found\" in mode \"%1\"").arg(mode));
     }
     for (const BubbleColumn::Bubble& bubble : chat.column()->bubbles()) {
         if (!bubble.shown || m_checked.contains(bubble.id))
@@ -278,6 +290,10 @@ void Walker::checkShown()
             checkText(bubble.view->property("shownText").toString(), QStringLiteral("mode \"%1\"").arg(mode));
         if (bubble.view && bubble.kind == BubbleColumn::Kind::persona) {
             const QString shown = plain(bubble.view->property("shownText").toString());
+            if (notFoundShown &&
+                std::any_of(notFound->aciklamalar.begin(), notFound->aciklamalar.end(),
+                            [&](const QString& text) { return pieces(text).contains(shown); }))
+                fault(QStringLiteral("\"chat not found\" in mode \"%1\"").arg(mode));
             note(QStringLiteral("[%1] <%2> %3").arg(mode, shownChat ? shownChat->ID : QString(), shown));
             // A picture that opens the greeting has no words; its first words are what the user reads.
             // The first visit's welcome is no greeting of a user who comes back: until she has heard it to
@@ -347,7 +363,10 @@ bool Walker::tapSomething()
         unexplored = onTheShortestRoad(answers);
     // At the tarot menu, the spread that promises the most cards she has not seen.
     const std::vector<QObject*> spreads = bestTarotSpreads(offered);
-    if (!toGames.empty() && std::uniform_int_distribution<int>(0, 3)(m_random) > 0)
+    // While the new readings are on their way, she asks the online reader something.
+    if (const std::vector<QObject*> toTheReader = onTheRoadToTheReader(offered); !toTheReader.empty())
+        answers = toTheReader;
+    else if (!toGames.empty() && std::uniform_int_distribution<int>(0, 3)(m_random) > 0)
         answers = toGames;
     else if (!spreads.empty())
         answers = spreads;
@@ -467,6 +486,7 @@ bool Walker::stepOnce()
     m_idle += kWalkFrame;
     checkShown();
     checkBalances();
+    watchTheNewReadings();
     ChatManager& chat = *tree().chat->manager();
     if (!chat.isChatScreenActive()) {
         // An answer led to another screen; the user comes back to the chat.
@@ -492,7 +512,7 @@ bool Walker::stepOnce()
     // The user answers once the persona has finished speaking, and not through a panel that covers the chat.
     if (busyBeforeAnswering())
         return true;
-    if (!chat.isCreatingBubbles() && !chat.flow().otomatikOdak && tapSomething())
+    if (!chat.isCreatingBubbles() && !chat.flow().otomatikOdak && (goesHomeForACell() || tapSomething()))
         return true;
     // The user comes back when the chat's timer has run out. A panel that holds the chat holds its timer too:
     // behind a panel that pauses it, the user plays the panel.

@@ -219,6 +219,43 @@ private:
     // The modes from which a game still to be played is so many chats away.
     QHash<QString, int> m_roadsToGames;
 
+    // The way home in the middle of a visit (WalkerHome.cpp).
+    // On some visits she now and then leaves the chat by its own way home and taps a cell there, one she
+    // cannot afford first; true when she went.
+    bool goesHomeForACell();
+    // Taps a cell of the home screen that costs more gold than she has, and gives its title; nothing when
+    // she can afford them all.
+    QString tapCellBeyondHerPurse(double gold);
+    // Whether she goes home for her readings this visit, drawn when she first could, and how often she went.
+    std::optional<bool> m_goesHome;
+    int m_tripsHome = 0;
+
+    // The account and a newer content package (WalkerAccount.cpp).
+    // The server's side that a signed-in device reaches: anonymous accounts, her record, the release gates,
+    // and a newer package and its files, the small one coming in late.
+    void serveAccounts();
+    // The morning on which she makes an account and the newer package comes; -1 for a walk of one day.
+    int releaseDay() const;
+    // From that morning on, until the chat has welcomed the new readings, each start offers a newer package.
+    bool newReadingsDue() const;
+    // Publishes a newer package and starts the app; on its sign-in panel she signs in anonymously. Then she
+    // goes home as on other mornings.
+    void startWithNewReadings(const std::function<void()>& prepare);
+    // Once a frame: the new readings come in when the chat first waits for the online reader's answer to
+    // her question that morning, and the chat must then welcome them.
+    void watchTheNewReadings();
+    // While they are on their way, the answers on the shortest road to a question to the reader.
+    std::vector<QObject*>
+    onTheRoadToTheReader(const std::vector<std::pair<QObject*, const OnlineCevapSohbetData*>>& offered);
+    int m_publishedVersion = 1;
+    bool m_newReadingsHeld = false;
+    // When the small file was asked for, in the loop's seconds; the frame it was let go on.
+    double m_newReadingsAskedAt = -1;
+    qint64 m_newReadingsFrame = -10;
+    int m_welcomeDueBy = -1;
+    bool m_welcomed = false;
+    QByteArray m_onlineRecord = "null";
+
     void note(const QString& line);
 
     // The chat's activities: the cleansing panel, the scratch cards, the spin wheel and the mode picker,
