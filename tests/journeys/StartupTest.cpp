@@ -1,6 +1,7 @@
 // The start-up through the real window against a real server: every road with its panel, and the sign-in
 // menu and the account screen that lead in and out.
 #include "app/AppTree.h"
+#include "app/Application.h"
 #include "app/ChatWiring.h"
 #include "app/HomeWiring.h"
 #include "app/PresentationWiring.h"
@@ -15,10 +16,14 @@
 #include "support/WindowHarness.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QRegularExpression>
 
 namespace lurova::test {
@@ -556,6 +561,50 @@ TEST(Startup, ARefundIsExplainedAtTheStart)
     EXPECT_TRUE(app.findText("kahve falın yarıda kaldı"));
     app.screenshot("startup-refund");
     app.tap("crashPanelClose");
+}
+
+// The app as `./run` starts it, with its own window and frame timer: the object tree before the window, the
+// start-up's screens first and the rest behind them. A restart builds the tree and its scene again.
+TEST(Startup, TheAppItselfStartsAndRestartsIntoTheSignInMenu)
+{
+    FakePlatform fakes;
+    fakes.http.route("/health", "ok");
+    const Application application(fakes.platform());
+    QQuickWindow* window = nullptr;
+    for (QWindow* candidate : QGuiApplication::topLevelWindows())
+        if (candidate->isVisible())
+            window = qobject_cast<QQuickWindow*>(candidate);
+    ASSERT_TRUE(window);
+    // Whether an item of that name hangs in the window, and whether it shows.
+    const auto found = [&](const QString& objectName, bool visibleOnly) {
+        const std::function<bool(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (visibleOnly && (!item->isVisible() || item->opacity() == 0))
+                return false;
+            if (item->objectName() == objectName)
+                return true;
+            const QList<QQuickItem*> children = item->childItems();
+            return std::any_of(children.begin(), children.end(), walk);
+        };
+        return walk(window->contentItem());
+    };
+    const auto shown = [&](const QString& objectName) { return found(objectName, true); };
+    const auto within = [](const std::function<bool()>& condition) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!condition() && timer.elapsed() < 30'000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return condition();
+    };
+    // The home screens are built behind the menu.
+    ASSERT_TRUE(within([&] { return shown("signInAnonymousButton"); }));
+    EXPECT_TRUE(within([&] { return found("homeScreen", false); }));
+
+    fakes.desktop.restart();
+    ASSERT_TRUE(within([&] { return !shown("signInAnonymousButton"); }));
+    EXPECT_TRUE(within([&] { return shown("signInAnonymousButton"); }));
+    QStringList warnings = fakes.log.qmlWarnings();
+    warnings.removeDuplicates();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
 }
 
 } // namespace
