@@ -3,6 +3,7 @@
 // panels that open over the chat, and writes down what a user should never meet.
 #pragma once
 
+#include "model/BilgiEkraniSettings.h"
 #include "model/OnlineSohbetData.h"
 #include "readings/stacking/BuildingGameData.h"
 #include "server/classification/ClassifierStandIn.h"
@@ -196,6 +197,14 @@ private:
     // Taps a cell of the home screen's quick menu, which charges its price or, short of it, says so; false
     // when no cell can be tapped.
     bool startFromQuickMenu();
+    // The quick menu's cells that take a tap, by tab and place, with the menu open on the home screen. A
+    // tab's cells are drawn anew as it opens, so each is taken as it stood.
+    struct QuickMenuCell {
+        QString tab;
+        int index = 0;
+        BilgiEkraniSettings::HizliFalOyun::Element element;
+    };
+    std::vector<QuickMenuCell> quickMenuCells();
     // Whether she has still to hear what the chat says to a purse too light for a cell.
     bool purseToTry() const;
     // Plays the open game one move, or waits for it between moves; false when no game is being played.

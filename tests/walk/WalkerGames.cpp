@@ -172,6 +172,22 @@ bool Walker::purseToTry() const
            !m_reachedModes.contains(QStringLiteral("konsantrasyon bitti"));
 }
 
+std::vector<Walker::QuickMenuCell> Walker::quickMenuCells()
+{
+    HizliFalOyunManager& menu = *tree().home->quickMenu();
+    std::vector<QuickMenuCell> cells;
+    menu.SetActive(true);
+    for (const QString& tab : HizliFalOyunManager::kTabs) {
+        menu.SetSubMenuState(tab);
+        const int count =
+            std::min<int>(HizliFalOyunManager::kCellCount, static_cast<int>(menu.elements.size()));
+        for (int index = 0; index < count; ++index)
+            if (menu.clickable(index))
+                cells.push_back({tab, index, menu.element(index)});
+    }
+    return cells;
+}
+
 bool Walker::startFromQuickMenu()
 {
     HizliFalOyunManager& menu = *tree().home->quickMenu();
@@ -185,16 +201,8 @@ bool Walker::startFromQuickMenu()
         double diamonds = 0;
     };
     std::vector<Cell> cells;
-    menu.SetActive(true);
-    for (const QString& tab : HizliFalOyunManager::kTabs) {
-        menu.SetSubMenuState(tab);
-        const int count =
-            std::min<int>(HizliFalOyunManager::kCellCount, static_cast<int>(menu.elements.size()));
-        for (int index = 0; index < count; ++index)
-            if (menu.clickable(index))
-                cells.push_back(
-                    {tab, index, double(menu.element(index).energy), double(menu.element(index).kons)});
-    }
+    for (const QuickMenuCell& cell : quickMenuCells())
+        cells.push_back({cell.tab, cell.index, double(cell.element.energy), double(cell.element.kons)});
     if (cells.empty()) {
         menu.SetActive(false);
         return false;

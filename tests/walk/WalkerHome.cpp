@@ -95,15 +95,9 @@ QString Walker::tapCellBeyondHerPurse(double gold)
     };
     std::vector<Cell> beyond;
     HizliFalOyunManager& menu = *tree().home->quickMenu();
-    menu.SetActive(true);
-    for (const QString& tab : HizliFalOyunManager::kTabs) {
-        menu.SetSubMenuState(tab);
-        const int count =
-            std::min<int>(HizliFalOyunManager::kCellCount, static_cast<int>(menu.elements.size()));
-        for (int index = 0; index < count; ++index)
-            if (menu.clickable(index) && menu.element(index).energy > gold)
-                beyond.push_back({tab, index, menu.element(index).title});
-    }
+    for (const QuickMenuCell& cell : quickMenuCells())
+        if (cell.element.energy > gold)
+            beyond.push_back({cell.tab, cell.index, cell.element.title});
     FalOyunOner& strip = *tree().home->suggestions();
     strip.enable();
     for (int index = 0; index < FalOyunOner::kCellCount; ++index)
