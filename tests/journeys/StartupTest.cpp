@@ -569,7 +569,9 @@ TEST(Startup, TheAppItselfStartsAndRestartsIntoTheSignInMenu)
 {
     FakePlatform fakes;
     fakes.http.route("/health", "ok");
-    const Application application(fakes.platform());
+    // The app keeps the platform it is given, so it must outlive the app.
+    const Platform platform = fakes.platform();
+    const Application application(platform);
     QQuickWindow* window = nullptr;
     for (QWindow* candidate : QGuiApplication::topLevelWindows())
         if (candidate->isVisible())
