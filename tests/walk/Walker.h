@@ -238,6 +238,7 @@ private:
     // Whether she goes home for her readings this visit, drawn when she first could, and how often she went.
     std::optional<bool> m_goesHome;
     int m_tripsHome = 0;
+    int m_exchangesAtTripHome = 0;
 
     // The account and a newer content package (WalkerAccount.cpp).
     // The server's side that a signed-in device reaches: anonymous accounts, her record, the release gates,

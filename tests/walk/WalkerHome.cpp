@@ -39,6 +39,10 @@ bool Walker::goesHomeForACell()
     const bool spending = !m_reachedModes.contains(kTooLittleGold);
     if (m_tripsHome >= (spending ? kMostTripsToSpend : kMostTrips))
         return false;
+    // She reads the chat that her last cell opened, and answers it, before she goes again: a chat is counted
+    // as seen once it is chosen, so leaving it unread would spend it.
+    if (m_tripsHome > 0 && m_report.exchanges == m_exchangesAtTripHome)
+        return false;
     // Only while the chat waits for her answer: she does not leave in the middle of what it says.
     ChatManager& chat = *tree().chat->manager();
     const auto offered = chat.column()->answerIds();
@@ -54,6 +58,7 @@ bool Walker::goesHomeForACell()
     if (!*m_goesHome || drawBelow(spending ? kSpendingChance : kTripChance) > 0)
         return false;
     ++m_tripsHome;
+    m_exchangesAtTripHome = m_report.exchanges;
     const double gold = tree().services->economy().balance(Currency::Gold);
     note(QStringLiteral("        (home, with %1 gold)").arg(gold));
     // The chat's way back: the home button beside its bottom buttons, or the device's back.
